@@ -1,0 +1,48 @@
+#!/bin/bash
+# Installs every Debian 12 package the build, the program and the tests need.
+# Usage: scripts/install-deps.sh [--tests]
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+BUILD_PKGS=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev qt6-multimedia-dev
+  qt6-webengine-dev qt6-webengine-dev-tools libqt6opengl6-dev libgl-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtwebengine qml6-module-qtqml-models
+  qt6-qpa-plugins
+  libsdl2-dev libsdl2-ttf-dev
+  libavcodec-dev libavutil-dev libswscale-dev libavformat-dev ffmpeg
+  libplacebo-dev libva-dev libvdpau-dev libdrm-dev
+  libegl-dev libgles-dev libvulkan-dev mesa-vulkan-drivers
+  libwayland-dev wayland-protocols libx11-dev libasound2-dev libopus-dev
+  libssl-dev openssl
+)
+TEST_PKGS=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qml6-module-qttest libqt6quicktest6
+  xvfb xauth weston xwayland
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  libenet-dev libisal-dev
+  iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf
+  python3-cryptography
+)
+PKGS=("${BUILD_PKGS[@]}")
+if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi
+
+missing=()
+for p in "${PKGS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  echo "wireshark-common wireshark-common/install-setuid boolean false" | $SUDO debconf-set-selections
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
