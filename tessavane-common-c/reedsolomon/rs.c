@@ -1,0 +1,526 @@
+// Reed-Solomon erasure coder over GF(2^8); see rs.h for the matrix the hosts share with us.
+//
+// Recovery solves only for the erased shards: with erased data set E, surviving data S and the
+// chosen parity rows R, the parity equations give C[R][E] d_E = p_R + C[R][S] d_S, so only the
+// k x k Cauchy block C[R][E] (k = |E|) is inverted. The inverse of the full D x D decode matrix is
+// unique, and row e of it equals the coefficients built here, so the output bytes are those of
+// inverting the whole matrix.
+#include "rs.h"
+
+#include <pthread.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define RS_HAVE_X86 1
+#endif
+
+// Coefficients of x^0..x^8 of the field polynomial x^8 + x^4 + x^3 + x^2 + 1.
+static const char s_Polynomial[] = "101110001";
+enum { RS_GENERATOR = 2, RS_FIELD_SIZE = 256 };
+
+// Largest erasure count: k <= P and k <= D with D + P <= 255.
+enum { RS_MAX_ERASURES = RS_MAX_SHARDS / 2 };
+
+static unsigned char s_GfExp[2 * RS_FIELD_SIZE - 2];
+static unsigned char s_GfLog[RS_FIELD_SIZE];
+static unsigned char s_Inverse[RS_FIELD_SIZE];
+static unsigned char s_GfMulTable[RS_FIELD_SIZE][RS_FIELD_SIZE] __attribute__((aligned(64)));
+// Per coefficient c: c * x for x = 0..15, then c * (x << 4); a byte's product is the XOR of the
+// two nibble products. 8 KiB, so it stays in L1 during a long dot product.
+static unsigned char s_NibbleTable[RS_FIELD_SIZE][32] __attribute__((aligned(32)));
+
+static pthread_once_t s_InitOnce = PTHREAD_ONCE_INIT;
+static int s_UseAvx2;
+
+static unsigned char gfMulSlow(unsigned char a, unsigned char b)
+{
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return s_GfExp[s_GfLog[a] + s_GfLog[b]];
+}
+
+static void buildTables(void)
+{
+    unsigned int poly = 0;
+    for (int i = 0; s_Polynomial[i] != '\0'; i++) {
+        if (s_Polynomial[i] == '1') {
+            poly |= 1u << i;
+        }
+    }
+
+    unsigned int x = 1;
+    for (int i = 0; i < RS_FIELD_SIZE - 1; i++) {
+        s_GfExp[i] = (unsigned char)x;
+        s_GfExp[i + RS_FIELD_SIZE - 1] = (unsigned char)x;
+        s_GfLog[x] = (unsigned char)i;
+        // Multiply by the generator (2): a shift, reduced by the polynomial.
+        x *= RS_GENERATOR;
+        if (x & 0x100) {
+            x ^= poly;
+        }
+    }
+    s_GfLog[0] = RS_FIELD_SIZE - 1;
+
+    s_Inverse[0] = 0;
+    s_Inverse[1] = 1;
+    for (int i = 2; i < RS_FIELD_SIZE; i++) {
+        s_Inverse[i] = s_GfExp[RS_FIELD_SIZE - 1 - s_GfLog[i]];
+    }
+
+    for (int a = 0; a < RS_FIELD_SIZE; a++) {
+        for (int b = 0; b < RS_FIELD_SIZE; b++) {
+            s_GfMulTable[a][b] = gfMulSlow((unsigned char)a, (unsigned char)b);
+        }
+        for (int n = 0; n < 16; n++) {
+            s_NibbleTable[a][n] = s_GfMulTable[a][n];
+            s_NibbleTable[a][16 + n] = s_GfMulTable[a][n << 4];
+        }
+    }
+
+#ifdef RS_HAVE_X86
+    __builtin_cpu_init();
+    s_UseAvx2 = __builtin_cpu_supports("avx2") && getenv("RS_NO_SIMD") == NULL;
+#endif
+}
+
+void reed_solomon_init(void)
+{
+    pthread_once(&s_InitOnce, buildTables);
+}
+
+unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b)
+{
+    return s_GfMulTable[a][b];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dot products: out[o] = sum_i coefs[o][i] * in[i].
+
+static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int nIn,
+                          const unsigned char* const* in, unsigned char* const* out,
+                          int from, int to)
+{
+    for (int o = 0; o < nOut; o++) {
+        unsigned char* dst = out[o];
+        memset(dst + from, 0, (size_t)(to - from));
+        for (int i = 0; i < nIn; i++) {
+            unsigned char c = coefs[o * stride + i];
+            if (c == 0) {
+                continue;
+            }
+            const unsigned char* row = s_GfMulTable[c];
+            const unsigned char* src = in[i];
+            for (int b = from; b < to; b++) {
+                dst[b] ^= row[src[b]];
+            }
+        }
+    }
+}
+
+#ifdef RS_HAVE_X86
+
+#define RS_ATTR_AVX2 __attribute__((target("avx2"), always_inline)) static inline
+
+// 64 bytes at pos for NO outputs: every source byte is loaded once per output group, the
+// accumulators stay in registers.
+RS_ATTR_AVX2 void chunk64(const unsigned char* coefs, int stride, int nIn,
+                          const unsigned char* const* in, unsigned char* const* out,
+                          int pos, const int no)
+{
+    const __m256i mask = _mm256_set1_epi8(0x0f);
+    __m256i a0[4], a1[4];
+#pragma GCC unroll 4
+    for (int o = 0; o < no; o++) {
+        a0[o] = _mm256_setzero_si256();
+        a1[o] = _mm256_setzero_si256();
+    }
+    for (int i = 0; i < nIn; i++) {
+        const unsigned char* src = in[i] + pos;
+        __m256i x0 = _mm256_loadu_si256((const __m256i*)src);
+        __m256i x1 = _mm256_loadu_si256((const __m256i*)(src + 32));
+        __m256i l0 = _mm256_and_si256(x0, mask);
+        __m256i h0 = _mm256_and_si256(_mm256_srli_epi64(x0, 4), mask);
+        __m256i l1 = _mm256_and_si256(x1, mask);
+        __m256i h1 = _mm256_and_si256(_mm256_srli_epi64(x1, 4), mask);
+#pragma GCC unroll 4
+        for (int o = 0; o < no; o++) {
+            const unsigned char* t = s_NibbleTable[coefs[o * stride + i]];
+            __m256i tl = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)t));
+            __m256i th = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)(t + 16)));
+            a0[o] = _mm256_xor_si256(a0[o], _mm256_xor_si256(_mm256_shuffle_epi8(tl, l0),
+                                                             _mm256_shuffle_epi8(th, h0)));
+            a1[o] = _mm256_xor_si256(a1[o], _mm256_xor_si256(_mm256_shuffle_epi8(tl, l1),
+                                                             _mm256_shuffle_epi8(th, h1)));
+        }
+    }
+#pragma GCC unroll 4
+    for (int o = 0; o < no; o++) {
+        _mm256_storeu_si256((__m256i*)(out[o] + pos), a0[o]);
+        _mm256_storeu_si256((__m256i*)(out[o] + pos + 32), a1[o]);
+    }
+}
+
+RS_ATTR_AVX2 void chunk32(const unsigned char* coefs, int stride, int nIn,
+                          const unsigned char* const* in, unsigned char* const* out,
+                          int pos, const int no)
+{
+    const __m256i mask = _mm256_set1_epi8(0x0f);
+    __m256i a0[4];
+#pragma GCC unroll 4
+    for (int o = 0; o < no; o++) {
+        a0[o] = _mm256_setzero_si256();
+    }
+    for (int i = 0; i < nIn; i++) {
+        __m256i x0 = _mm256_loadu_si256((const __m256i*)(in[i] + pos));
+        __m256i l0 = _mm256_and_si256(x0, mask);
+        __m256i h0 = _mm256_and_si256(_mm256_srli_epi64(x0, 4), mask);
+#pragma GCC unroll 4
+        for (int o = 0; o < no; o++) {
+            const unsigned char* t = s_NibbleTable[coefs[o * stride + i]];
+            __m256i tl = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)t));
+            __m256i th = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)(t + 16)));
+            a0[o] = _mm256_xor_si256(a0[o], _mm256_xor_si256(_mm256_shuffle_epi8(tl, l0),
+                                                             _mm256_shuffle_epi8(th, h0)));
+        }
+    }
+#pragma GCC unroll 4
+    for (int o = 0; o < no; o++) {
+        _mm256_storeu_si256((__m256i*)(out[o] + pos), a0[o]);
+    }
+}
+
+// len >= 32. The tail is covered by one more 32-byte chunk ending at len: it overlaps bytes
+// already written, but recomputes them from the (unaliased) inputs, so they come out the same.
+RS_ATTR_AVX2 void dotProdAvx2Group(const unsigned char* coefs, int stride, int nIn,
+                                   const unsigned char* const* in, unsigned char* const* out,
+                                   int len, const int no)
+{
+    int pos = 0;
+    for (; pos + 64 <= len; pos += 64) {
+        chunk64(coefs, stride, nIn, in, out, pos, no);
+    }
+    if (pos + 32 <= len) {
+        chunk32(coefs, stride, nIn, in, out, pos, no);
+        pos += 32;
+    }
+    if (pos < len) {
+        chunk32(coefs, stride, nIn, in, out, len - 32, no);
+    }
+}
+
+__attribute__((target("avx2"))) static void dotProdAvx2(const unsigned char* coefs, int stride,
+                                                        int nOut, int nIn,
+                                                        const unsigned char* const* in,
+                                                        unsigned char* const* out, int len)
+{
+    int o = 0;
+    for (; nOut - o >= 4; o += 4) {
+        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 4);
+    }
+    switch (nOut - o) {
+    case 3:
+        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 3);
+        break;
+    case 2:
+        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 2);
+        break;
+    case 1:
+        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+#endif
+
+static void dotProd(const unsigned char* coefs, int stride, int nOut, int nIn,
+                    const unsigned char* const* in, unsigned char* const* out, int len)
+{
+    if (nOut <= 0 || len <= 0) {
+        return;
+    }
+#ifdef RS_HAVE_X86
+    if (s_UseAvx2 && len >= 32) {
+        dotProdAvx2(coefs, stride, nOut, nIn, in, out, len);
+        return;
+    }
+#endif
+    dotProdScalar(coefs, stride, nOut, nIn, in, out, 0, len);
+}
+
+void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,
+                           const unsigned char* const* in, unsigned char* const* out, int len)
+{
+    dotProd(coefs, n_in, n_out, n_in, in, out, len);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coder
+
+// In-place Gauss-Jordan inversion of an n x n matrix; -1 when it is singular.
+static int invertMatrix(unsigned char* a, int n)
+{
+    int indxc[RS_MAX_SHARDS], indxr[RS_MAX_SHARDS];
+    unsigned char ipiv[RS_MAX_SHARDS] = {0};
+    if (n <= 0 || n > RS_MAX_SHARDS) {
+        return -1;
+    }
+
+    for (int col = 0; col < n; col++) {
+        int irow = -1, icol = -1;
+        if (ipiv[col] == 0 && a[col * n + col] != 0) {
+            irow = col;
+            icol = col;
+        } else {
+            for (int row = 0; row < n && irow < 0; row++) {
+                if (ipiv[row] != 0) {
+                    continue;
+                }
+                for (int ix = 0; ix < n; ix++) {
+                    if (ipiv[ix] == 0 && a[row * n + ix] != 0) {
+                        irow = row;
+                        icol = ix;
+                        break;
+                    }
+                }
+            }
+        }
+        if (icol < 0) {
+            fprintf(stderr, "XXX pivot not found!\n");
+            return -1;
+        }
+        ipiv[icol] = 1;
+
+        if (irow != icol) {
+            for (int ix = 0; ix < n; ix++) {
+                unsigned char t = a[irow * n + ix];
+                a[irow * n + ix] = a[icol * n + ix];
+                a[icol * n + ix] = t;
+            }
+        }
+        indxr[col] = irow;
+        indxc[col] = icol;
+
+        unsigned char* pivotRow = &a[icol * n];
+        unsigned char c = pivotRow[icol];
+        if (c == 0) {
+            fprintf(stderr, "singular matrix\n");
+            return -1;
+        }
+        if (c != 1) {
+            unsigned char ci = s_Inverse[c];
+            pivotRow[icol] = 1;
+            for (int ix = 0; ix < n; ix++) {
+                pivotRow[ix] = s_GfMulTable[ci][pivotRow[ix]];
+            }
+        }
+
+        // A unit pivot row eliminates nothing but its own column.
+        int unitRow = 1;
+        for (int ix = 0; ix < n && unitRow; ix++) {
+            if (ix != icol && pivotRow[ix] != 0) {
+                unitRow = 0;
+            }
+        }
+        for (int row = 0; row < n; row++) {
+            if (row == icol) {
+                continue;
+            }
+            unsigned char f = a[row * n + icol];
+            if (f == 0) {
+                continue;
+            }
+            a[row * n + icol] = 0;
+            if (unitRow) {
+                continue;
+            }
+            const unsigned char* mul = s_GfMulTable[f];
+            for (int ix = 0; ix < n; ix++) {
+                a[row * n + ix] ^= mul[pivotRow[ix]];
+            }
+        }
+    }
+
+    for (int col = n - 1; col >= 0; col--) {
+        if (indxr[col] < 0 || indxr[col] >= n) {
+            fprintf(stderr, "AARGH, indxr[col] %d\n", indxr[col]);
+            return -1;
+        }
+        if (indxc[col] < 0 || indxc[col] >= n) {
+            fprintf(stderr, "AARGH, indxc[col] %d\n", indxc[col]);
+            return -1;
+        }
+        if (indxr[col] != indxc[col]) {
+            for (int row = 0; row < n; row++) {
+                unsigned char t = a[row * n + indxr[col]];
+                a[row * n + indxr[col]] = a[row * n + indxc[col]];
+                a[row * n + indxc[col]] = t;
+            }
+        }
+    }
+    return 0;
+}
+
+reed_solomon* reed_solomon_new(int data_shards, int parity_shards)
+{
+    reed_solomon_init();
+
+    if (data_shards < 1 || parity_shards < 1 || data_shards + parity_shards > RS_MAX_SHARDS) {
+        fprintf(stderr, "err=%d\n", 1);
+        return NULL;
+    }
+
+    reed_solomon* rs = calloc(1, sizeof(*rs));
+    if (rs == NULL) {
+        fprintf(stderr, "err=%d\n", 2);
+        return NULL;
+    }
+    rs->data_shards = data_shards;
+    rs->parity_shards = parity_shards;
+    rs->shards = data_shards + parity_shards;
+
+    int d = data_shards;
+    rs->m = calloc((size_t)rs->shards * (size_t)d, 1);
+    if (rs->m == NULL) {
+        fprintf(stderr, "err=%d\n", 3);
+        free(rs);
+        return NULL;
+    }
+    // The identity on top; the identity's inverse times the matrix leaves it unchanged.
+    for (int i = 0; i < d; i++) {
+        rs->m[i * d + i] = 1;
+    }
+    for (int j = 0; j < parity_shards; j++) {
+        for (int i = 0; i < d; i++) {
+            rs->m[(d + j) * d + i] = s_Inverse[(parity_shards + i) ^ j];
+        }
+    }
+
+    rs->parity = malloc((size_t)parity_shards * (size_t)d);
+    if (rs->parity == NULL) {
+        fprintf(stderr, "err=%d\n", 5);
+        free(rs->m);
+        free(rs);
+        return NULL;
+    }
+    memcpy(rs->parity, rs->m + (size_t)d * (size_t)d, (size_t)parity_shards * (size_t)d);
+    return rs;
+}
+
+void reed_solomon_release(reed_solomon* rs)
+{
+    if (rs == NULL) {
+        return;
+    }
+    free(rs->m);
+    free(rs->parity);
+    free(rs);
+}
+
+int reed_solomon_encode(reed_solomon* rs, unsigned char** shards, int nr_shards, int block_size)
+{
+    int d = rs->data_shards, p = rs->parity_shards;
+    int groups = nr_shards / rs->shards;
+    for (int g = 0; g < groups; g++) {
+        dotProd(rs->parity, d, p, d, (const unsigned char* const*)&shards[g * d],
+                &shards[groups * d + g * p], block_size);
+    }
+    return 0;
+}
+
+int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned char* marks,
+                             int nr_shards, int block_size)
+{
+    const int d = rs->data_shards, p = rs->parity_shards;
+    const int groups = nr_shards / rs->shards;
+    int result = 0;
+
+    for (int g = 0; g < groups; g++) {
+        unsigned char** data = &shards[g * d];
+        unsigned char* dataMarks = &marks[g * d];
+        unsigned char** par = &shards[groups * d + g * p];
+        unsigned char* parMarks = &marks[groups * d + g * p];
+
+        int erased[RS_MAX_ERASURES + 1];
+        int k = 0;
+        int tooMany = 0;
+        for (int i = 0; i < d; i++) {
+            if (dataMarks[i]) {
+                if (k == RS_MAX_ERASURES || k == p) {
+                    tooMany = 1;
+                    break;
+                }
+                erased[k++] = i;
+            }
+        }
+        if (k == 0 && !tooMany) {
+            continue;
+        }
+        if (p == 0 || tooMany) {
+            result = -1;
+            continue;
+        }
+
+        int chosen[RS_MAX_ERASURES];
+        int c = 0;
+        for (int j = 0; j < p && c < k; j++) {
+            if (!parMarks[j]) {
+                chosen[c++] = j;
+            }
+        }
+        if (c < k) {
+            result = -1;
+            continue;
+        }
+
+        // A = C[R][E], inverted in place.
+        unsigned char a[RS_MAX_ERASURES * RS_MAX_ERASURES];
+        for (int r = 0; r < k; r++) {
+            const unsigned char* row = &rs->m[(size_t)(d + chosen[r]) * (size_t)d];
+            for (int e = 0; e < k; e++) {
+                a[r * k + e] = row[erased[e]];
+            }
+        }
+        if (invertMatrix(a, k) != 0) {
+            result = -1;
+            continue;
+        }
+
+        // Inputs: surviving data shards, then the chosen parity shards. Output e's coefficient
+        // on parity r is Ainv[e][r]; on survivor s it is sum_r Ainv[e][r] * C[r][s].
+        const unsigned char* inputs[RS_MAX_SHARDS];
+        unsigned char* outputs[RS_MAX_ERASURES];
+        unsigned char coefs[RS_MAX_ERASURES * RS_MAX_SHARDS];
+        int nIn = 0;
+        for (int i = 0; i < d; i++) {
+            if (dataMarks[i]) {
+                continue;
+            }
+            for (int e = 0; e < k; e++) {
+                unsigned char sum = 0;
+                for (int r = 0; r < k; r++) {
+                    sum ^= s_GfMulTable[a[e * k + r]][rs->m[(size_t)(d + chosen[r]) * d + i]];
+                }
+                coefs[e * d + nIn] = sum;
+            }
+            inputs[nIn++] = data[i];
+        }
+        for (int r = 0; r < k; r++) {
+            for (int e = 0; e < k; e++) {
+                coefs[e * d + nIn] = a[e * k + r];
+            }
+            inputs[nIn++] = par[chosen[r]];
+        }
+        for (int e = 0; e < k; e++) {
+            outputs[e] = data[erased[e]];
+        }
+        dotProd(coefs, d, k, nIn, inputs, outputs, block_size);
+    }
+    return result;
+}
