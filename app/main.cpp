@@ -1,15 +1,32 @@
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include <QCoreApplication>
-#include <cstdio>
-#include <cstring>
+#include <QTemporaryFile>
+
+#include "logrouting.h"
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; i++) {
-        if (!strcmp(argv[i], "--version")) {
-            printf("Corvantis %s\n", CORVANTIS_VERSION);
-            return 0;
-        }
+    SDL_SetMainReady();
+
+    Startup::setApplicationIdentity();
+    Startup::setUpPortableMode();
+    Startup::presetQmlCacheDirectory();
+    LogRouting::install();
+
+    // Relative template: Qt's EGLFS reads the override from the working directory.
+    QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
+    Startup::prepareForWindowSystem(eglfsOverride);
+
+    int status;
+    {
+        QCoreApplication app(argc, argv);
+        status = Startup::runCommandLine(app.arguments());
     }
-    printf("Usage: corvantis [--help] [--version]\n");
-    return 0;
+
+    LogRouting::uninstall();
+    LogRouting::drain();
+    return status;
 }
