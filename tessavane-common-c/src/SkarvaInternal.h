@@ -1,0 +1,124 @@
+/*
+ * Internal interface shared by the modules of the protocol core: the platform layer, the
+ * process-wide connection state, logging and the small helpers every stream uses.
+ */
+#ifndef SKARVA_INTERNAL_H
+#define SKARVA_INTERNAL_H
+
+#include "Skarva.h"
+
+#include "ByteBuffer.h"
+#include "LinkedBlockingQueue.h"
+#include "Platform.h"
+#include "PlatformCrypto.h"
+#include "PlatformSockets.h"
+#include "PlatformThreads.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------------------------------ */
+/* Process-wide connection state (one connection at a time), defined in ConnectionState.c.    */
+/* ------------------------------------------------------------------------------------------ */
+
+/* The core's adjusted copy of the caller's configuration. */
+extern STREAM_CONFIGURATION StreamConfig;
+/* The core's copies of the three tables, every slot filled. */
+extern CONNECTION_LISTENER_CALLBACKS ListenerCallbacks;
+extern DECODER_RENDERER_CALLBACKS VideoCallbacks;
+extern AUDIO_RENDERER_CALLBACKS AudioCallbacks;
+/* Private copy of serverInfo->address. */
+extern char* RemoteAddrString;
+/* The resolved host address. */
+extern struct sockaddr_storage RemoteAddr;
+extern socklen_t AddrLen;
+/* Local address of the RTSP connection. */
+extern struct sockaddr_storage LocalAddr;
+extern socklen_t LocalAddrLen;
+/* Host version quad (VERSION_QUAD_* indexes). */
+extern int AppVersionQuad[4];
+/* Video format chosen in the RTSP handshake; 0 before. */
+extern int NegotiatedVideoFormat;
+/* Host ports. */
+extern unsigned short RtspPortNumber;
+extern unsigned short VideoPortNumber;
+extern unsigned short AudioPortNumber;
+extern unsigned short ControlPortNumber;
+/* Set by SkInterruptConnection and the stop; use the accessors below across threads. */
+extern bool ConnectionInterrupted;
+
+static inline bool isConnectionInterrupted(void)
+{
+    return __atomic_load_n(&ConnectionInterrupted, __ATOMIC_ACQUIRE);
+}
+
+static inline void setConnectionInterrupted(bool interrupted)
+{
+    __atomic_store_n(&ConnectionInterrupted, interrupted, __ATOMIC_RELEASE);
+}
+
+/* The core logs only through the listener's logMessage (none before the first start). */
+#define Sklog(...)                                                                               \
+    do {                                                                                         \
+        ConnListenerLogMessage sklogFn_ = ListenerCallbacks.logMessage;                          \
+        if (sklogFn_ != NULL) {                                                                  \
+            sklogFn_(__VA_ARGS__);                                                               \
+        }                                                                                        \
+    } while (0)
+
+/* Replaces NULL table pointers by built-in no-op tables and fills every empty slot of the
+ * caller's tables with the matching no-op, in place. */
+void fixupMissingCallbacks(PDECODER_RENDERER_CALLBACKS* drCallbacks, PAUDIO_RENDERER_CALLBACKS* arCallbacks,
+                           PCONNECTION_LISTENER_CALLBACKS* clCallbacks);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Sequence numbers: a is before b when a - b, as a signed number of the width, is negative.  */
+/* ------------------------------------------------------------------------------------------ */
+
+static inline bool isBefore16(uint16_t a, uint16_t b)
+{
+    return (int16_t)(uint16_t)(a - b) < 0;
+}
+
+static inline bool isBefore24(uint32_t a, uint32_t b)
+{
+    return (((a - b) & 0xFFFFFFu) & 0x800000u) != 0;
+}
+
+static inline bool isBefore32(uint32_t a, uint32_t b)
+{
+    return (int32_t)(uint32_t)(a - b) < 0;
+}
+
+/* ------------------------------------------------------------------------------------------ */
+/* Stage operations of the connection start (each owned by its stream module).                */
+/* ------------------------------------------------------------------------------------------ */
+
+int initializeAudioStream(void);
+void destroyAudioStream(void);
+int startAudioStream(void* audioContext, int arFlags);
+void stopAudioStream(void);
+
+int performRtspHandshake(PSERVER_INFORMATION serverInfo);
+
+int initializeControlStream(void);
+void destroyControlStream(void);
+int startControlStream(void);
+int stopControlStream(void);
+
+void initializeVideoStream(void);
+void destroyVideoStream(void);
+int startVideoStream(void* rendererContext, int drFlags);
+void stopVideoStream(void);
+
+int initializeInputStream(void);
+void destroyInputStream(void);
+int startInputStream(void);
+int stopInputStream(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* SKARVA_INTERNAL_H */
