@@ -1,0 +1,16 @@
+# Tests of the top-level app/ files: log routing, paths, window-system probes and start-up.
+
+# A child process for cases that need their own process: the log hooks and the probe
+# caches are process-wide.
+add_executable(corvantis-appchild ${CMAKE_CURRENT_LIST_DIR}/appchild.cpp)
+target_link_libraries(corvantis-appchild PRIVATE corvantis-client)
+
+set(CORVANTIS_APP_TEST_DEFS
+  APPCHILD_PATH="$<TARGET_FILE:corvantis-appchild>"
+  CORVANTIS_PROGRAM_PATH="$<TARGET_FILE:corvantis>")
+
+corvantis_add_qt_test(tst_logrouting
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_logrouting.cpp
+  TIMEOUT 60 LABELS app)
+target_compile_definitions(tst_logrouting PRIVATE ${CORVANTIS_APP_TEST_DEFS})
+add_dependencies(tst_logrouting corvantis-appchild)
