@@ -14,3 +14,9 @@ corvantis_add_qt_test(tst_logrouting
   TIMEOUT 60 LABELS app)
 target_compile_definitions(tst_logrouting PRIVATE ${CORVANTIS_APP_TEST_DEFS})
 add_dependencies(tst_logrouting corvantis-appchild)
+
+corvantis_add_qt_test(tst_path
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_path.cpp
+  TIMEOUT 60 LABELS app)
+qt_add_resources(tst_path "tst_path_data" PREFIX "/data"
+  BASE ${CMAKE_CURRENT_LIST_DIR}/data FILES ${CMAKE_CURRENT_LIST_DIR}/data/tst_path_probe.txt)
