@@ -165,32 +165,39 @@ RS_ATTR_AVX2 void chunk64(const unsigned char* coefs, int stride, int nIn,
     }
 }
 
-RS_ATTR_AVX2 void chunk32(const unsigned char* coefs, int stride, int nIn,
+// 32 bytes at pos for NO outputs, one table load per coefficient: lane 0 of a table holds the
+// low-nibble products and lane 1 the high-nibble ones, so the index vectors carry the low
+// nibbles of 16 source bytes in lane 0 and their high nibbles in lane 1; folding the two lanes
+// of the accumulator at the end gives the 16 products.
+RS_ATTR_AVX2 void chunk32(const unsigned char* tables, int nIn,
                           const unsigned char* const* in, unsigned char* const* out,
                           int pos, const int no)
 {
     const __m256i mask = _mm256_set1_epi8(0x0f);
-    __m256i a0[4];
-#pragma GCC unroll 4
+    __m256i accA[6], accB[6];
+#pragma GCC unroll 6
     for (int o = 0; o < no; o++) {
-        a0[o] = _mm256_setzero_si256();
+        accA[o] = _mm256_setzero_si256();
+        accB[o] = _mm256_setzero_si256();
     }
     for (int i = 0; i < nIn; i++) {
-        __m256i x0 = _mm256_loadu_si256((const __m256i*)(in[i] + pos));
-        __m256i l0 = _mm256_and_si256(x0, mask);
-        __m256i h0 = _mm256_and_si256(_mm256_srli_epi64(x0, 4), mask);
-#pragma GCC unroll 4
+        __m256i x = _mm256_loadu_si256((const __m256i*)(in[i] + pos));
+        __m256i lo = _mm256_and_si256(x, mask);
+        __m256i hi = _mm256_and_si256(_mm256_srli_epi64(x, 4), mask);
+        __m256i idxA = _mm256_permute2x128_si256(lo, hi, 0x20);
+        __m256i idxB = _mm256_permute2x128_si256(lo, hi, 0x31);
+#pragma GCC unroll 6
         for (int o = 0; o < no; o++) {
-            const unsigned char* t = s_NibbleTable[coefs[o * stride + i]];
-            __m256i tl = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)t));
-            __m256i th = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)(t + 16)));
-            a0[o] = _mm256_xor_si256(a0[o], _mm256_xor_si256(_mm256_shuffle_epi8(tl, l0),
-                                                             _mm256_shuffle_epi8(th, h0)));
+            __m256i t = _mm256_load_si256((const __m256i*)(tables + ((size_t)i * no + o) * 32));
+            accA[o] = _mm256_xor_si256(accA[o], _mm256_shuffle_epi8(t, idxA));
+            accB[o] = _mm256_xor_si256(accB[o], _mm256_shuffle_epi8(t, idxB));
         }
     }
-#pragma GCC unroll 4
+#pragma GCC unroll 6
     for (int o = 0; o < no; o++) {
-        _mm256_storeu_si256((__m256i*)(out[o] + pos), a0[o]);
+        __m256i l = _mm256_permute2x128_si256(accA[o], accB[o], 0x20);
+        __m256i h = _mm256_permute2x128_si256(accA[o], accB[o], 0x31);
+        _mm256_storeu_si256((__m256i*)(out[o] + pos), _mm256_xor_si256(l, h));
     }
 }
 
@@ -200,40 +207,71 @@ RS_ATTR_AVX2 void dotProdAvx2Group(const unsigned char* coefs, int stride, int n
                                    const unsigned char* const* in, unsigned char* const* out,
                                    int len, const int no)
 {
+    // The pass's tables in the order the loop reads them (source, then output).
+    unsigned char tables[RS_MAX_SHARDS * 6 * 32] __attribute__((aligned(32)));
+    for (int i = 0; i < nIn; i++) {
+        for (int o = 0; o < no; o++) {
+            memcpy(&tables[((size_t)i * no + o) * 32], s_NibbleTable[coefs[o * stride + i]], 32);
+        }
+    }
     int pos = 0;
-    for (; pos + 64 <= len; pos += 64) {
-        chunk64(coefs, stride, nIn, in, out, pos, no);
+    // Two vectors per source load while the accumulators fit in registers.
+    if (no <= 4) {
+        for (; pos + 64 <= len; pos += 64) {
+            chunk64(coefs, stride, nIn, in, out, pos, no);
+        }
+    }
+    for (; pos + 64 <= len; pos += 32) {
+        chunk32(tables, nIn, in, out, pos, no);
     }
     if (pos + 32 <= len) {
-        chunk32(coefs, stride, nIn, in, out, pos, no);
+        chunk32(tables, nIn, in, out, pos, no);
         pos += 32;
     }
     if (pos < len) {
-        chunk32(coefs, stride, nIn, in, out, len - 32, no);
+        chunk32(tables, nIn, in, out, len - 32, no);
     }
 }
 
-__attribute__((target("avx2"))) static void dotProdAvx2(const unsigned char* coefs, int stride,
-                                                        int nOut, int nIn,
-                                                        const unsigned char* const* in,
-                                                        unsigned char* const* out, int len)
+__attribute__((target("avx2"))) static void dotProdAvx2Pass(const unsigned char* coefs,
+                                                            int stride, int nIn,
+                                                            const unsigned char* const* in,
+                                                            unsigned char* const* out, int len,
+                                                            int n)
 {
-    int o = 0;
-    for (; nOut - o >= 4; o += 4) {
-        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 4);
-    }
-    switch (nOut - o) {
+    switch (n) {
+    case 6:
+        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 6);
+        break;
+    case 5:
+        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 5);
+        break;
+    case 4:
+        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 4);
+        break;
     case 3:
-        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 3);
+        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 3);
         break;
     case 2:
-        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 2);
-        break;
-    case 1:
-        dotProdAvx2Group(coefs + o * stride, stride, nIn, in, out + o, len, 1);
+        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 2);
         break;
     default:
+        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 1);
         break;
+    }
+}
+
+static void dotProdAvx2(const unsigned char* coefs, int stride, int nOut, int nIn,
+                        const unsigned char* const* in, unsigned char* const* out, int len)
+{
+    // Up to six outputs per pass over the sources; a remainder of 7 to 9 splits into two
+    // passes of similar size rather than leaving a pass with one or two outputs.
+    int o = 0;
+    while (o < nOut) {
+        int left = nOut - o;
+        int n = (left >= 10 || left == 6) ? 6 : left > 6 ? (left + 1) / 2 : left;
+        dotProdAvx2Pass(coefs + o * stride, stride, nIn, in, out + o, len, n);
+        o += n;
     }
 }
 
@@ -263,8 +301,46 @@ void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,
 // ---------------------------------------------------------------------------------------------
 // Coder
 
-// In-place Gauss-Jordan inversion of an n x n matrix; -1 when it is singular.
-static int invertMatrix(unsigned char* a, int n)
+// Row operations of the small matrices: dst = c * src (xorInto 0) or dst ^= c * src (xorInto 1)
+// over n bytes; n is a multiple of 32 (rows are padded with zeros).
+#ifdef RS_HAVE_X86
+__attribute__((target("avx2"))) static void rowMulAvx2(unsigned char* dst, const unsigned char* src,
+                                                       unsigned char c, int n, int xorInto)
+{
+    const __m256i mask = _mm256_set1_epi8(0x0f);
+    const unsigned char* t = s_NibbleTable[c];
+    __m256i tl = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)t));
+    __m256i th = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)(t + 16)));
+    for (int pos = 0; pos < n; pos += 32) {
+        __m256i x = _mm256_loadu_si256((const __m256i*)(src + pos));
+        __m256i prod = _mm256_xor_si256(
+            _mm256_shuffle_epi8(tl, _mm256_and_si256(x, mask)),
+            _mm256_shuffle_epi8(th, _mm256_and_si256(_mm256_srli_epi64(x, 4), mask)));
+        if (xorInto) {
+            prod = _mm256_xor_si256(prod, _mm256_loadu_si256((const __m256i*)(dst + pos)));
+        }
+        _mm256_storeu_si256((__m256i*)(dst + pos), prod);
+    }
+}
+#endif
+
+static void rowMul(unsigned char* dst, const unsigned char* src, unsigned char c, int n, int xorInto)
+{
+#ifdef RS_HAVE_X86
+    if (s_UseAvx2) {
+        rowMulAvx2(dst, src, c, n, xorInto);
+        return;
+    }
+#endif
+    const unsigned char* mul = s_GfMulTable[c];
+    for (int i = 0; i < n; i++) {
+        dst[i] = (unsigned char)((xorInto ? dst[i] : 0) ^ mul[src[i]]);
+    }
+}
+
+// In-place Gauss-Jordan inversion of an n x n matrix whose rows are `stride` bytes apart (a
+// multiple of 32, zero padded); -1 when it is singular.
+static int invertMatrix(unsigned char* a, int n, int stride)
 {
     int indxc[RS_MAX_SHARDS], indxr[RS_MAX_SHARDS];
     unsigned char ipiv[RS_MAX_SHARDS] = {0};
@@ -274,7 +350,7 @@ static int invertMatrix(unsigned char* a, int n)
 
     for (int col = 0; col < n; col++) {
         int irow = -1, icol = -1;
-        if (ipiv[col] == 0 && a[col * n + col] != 0) {
+        if (ipiv[col] == 0 && a[col * stride + col] != 0) {
             irow = col;
             icol = col;
         } else {
@@ -283,7 +359,7 @@ static int invertMatrix(unsigned char* a, int n)
                     continue;
                 }
                 for (int ix = 0; ix < n; ix++) {
-                    if (ipiv[ix] == 0 && a[row * n + ix] != 0) {
+                    if (ipiv[ix] == 0 && a[row * stride + ix] != 0) {
                         irow = row;
                         icol = ix;
                         break;
@@ -299,26 +375,23 @@ static int invertMatrix(unsigned char* a, int n)
 
         if (irow != icol) {
             for (int ix = 0; ix < n; ix++) {
-                unsigned char t = a[irow * n + ix];
-                a[irow * n + ix] = a[icol * n + ix];
-                a[icol * n + ix] = t;
+                unsigned char t = a[irow * stride + ix];
+                a[irow * stride + ix] = a[icol * stride + ix];
+                a[icol * stride + ix] = t;
             }
         }
         indxr[col] = irow;
         indxc[col] = icol;
 
-        unsigned char* pivotRow = &a[icol * n];
+        unsigned char* pivotRow = &a[icol * stride];
         unsigned char c = pivotRow[icol];
         if (c == 0) {
             fprintf(stderr, "singular matrix\n");
             return -1;
         }
         if (c != 1) {
-            unsigned char ci = s_Inverse[c];
             pivotRow[icol] = 1;
-            for (int ix = 0; ix < n; ix++) {
-                pivotRow[ix] = s_GfMulTable[ci][pivotRow[ix]];
-            }
+            rowMul(pivotRow, pivotRow, s_Inverse[c], stride, 0);
         }
 
         // A unit pivot row eliminates nothing but its own column.
@@ -332,17 +405,13 @@ static int invertMatrix(unsigned char* a, int n)
             if (row == icol) {
                 continue;
             }
-            unsigned char f = a[row * n + icol];
+            unsigned char f = a[row * stride + icol];
             if (f == 0) {
                 continue;
             }
-            a[row * n + icol] = 0;
-            if (unitRow) {
-                continue;
-            }
-            const unsigned char* mul = s_GfMulTable[f];
-            for (int ix = 0; ix < n; ix++) {
-                a[row * n + ix] ^= mul[pivotRow[ix]];
+            a[row * stride + icol] = 0;
+            if (!unitRow) {
+                rowMul(&a[row * stride], pivotRow, f, stride, 1);
             }
         }
     }
@@ -358,9 +427,9 @@ static int invertMatrix(unsigned char* a, int n)
         }
         if (indxr[col] != indxc[col]) {
             for (int row = 0; row < n; row++) {
-                unsigned char t = a[row * n + indxr[col]];
-                a[row * n + indxr[col]] = a[row * n + indxc[col]];
-                a[row * n + indxc[col]] = t;
+                unsigned char t = a[row * stride + indxr[col]];
+                a[row * stride + indxr[col]] = a[row * stride + indxc[col]];
+                a[row * stride + indxc[col]] = t;
             }
         }
     }
@@ -480,40 +549,56 @@ int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned 
         }
 
         // A = C[R][E], inverted in place.
-        unsigned char a[RS_MAX_ERASURES * RS_MAX_ERASURES];
+        enum { ROW_STRIDE = 128 };  // >= RS_MAX_ERASURES, a multiple of 32
+        unsigned char a[RS_MAX_ERASURES * ROW_STRIDE] __attribute__((aligned(32)));
+        memset(a, 0, sizeof(a));
         for (int r = 0; r < k; r++) {
             const unsigned char* row = &rs->m[(size_t)(d + chosen[r]) * (size_t)d];
             for (int e = 0; e < k; e++) {
-                a[r * k + e] = row[erased[e]];
+                a[r * ROW_STRIDE + e] = row[erased[e]];
             }
         }
-        if (invertMatrix(a, k) != 0) {
+        if (invertMatrix(a, k, ROW_STRIDE) != 0) {
             result = -1;
             continue;
         }
 
         // Inputs: surviving data shards, then the chosen parity shards. Output e's coefficient
-        // on parity r is Ainv[e][r]; on survivor s it is sum_r Ainv[e][r] * C[r][s].
+        // on parity r is Ainv[e][r]; on the survivors it is row e of Ainv x C[R][S], computed as
+        // a dot product over the gathered rows C[R][S].
         const unsigned char* inputs[RS_MAX_SHARDS];
         unsigned char* outputs[RS_MAX_ERASURES];
         unsigned char coefs[RS_MAX_ERASURES * RS_MAX_SHARDS];
+        unsigned char gathered[RS_MAX_ERASURES * RS_MAX_SHARDS];
+        const unsigned char* gatheredRows[RS_MAX_ERASURES];
+        unsigned char* coefRows[RS_MAX_ERASURES];
+        unsigned char ainv[RS_MAX_ERASURES * RS_MAX_ERASURES];
+        int nSurvivors = d - k;
         int nIn = 0;
         for (int i = 0; i < d; i++) {
-            if (dataMarks[i]) {
-                continue;
+            if (!dataMarks[i]) {
+                inputs[nIn++] = data[i];
             }
-            for (int e = 0; e < k; e++) {
-                unsigned char sum = 0;
-                for (int r = 0; r < k; r++) {
-                    sum ^= s_GfMulTable[a[e * k + r]][rs->m[(size_t)(d + chosen[r]) * d + i]];
-                }
-                coefs[e * d + nIn] = sum;
-            }
-            inputs[nIn++] = data[i];
         }
         for (int r = 0; r < k; r++) {
+            const unsigned char* row = &rs->m[(size_t)(d + chosen[r]) * (size_t)d];
+            unsigned char* g = &gathered[r * nSurvivors];
+            int n = 0;
+            for (int i = 0; i < d; i++) {
+                if (!dataMarks[i]) {
+                    g[n++] = row[i];
+                }
+            }
+            gatheredRows[r] = g;
+            coefRows[r] = &coefs[r * d];
             for (int e = 0; e < k; e++) {
-                coefs[e * d + nIn] = a[e * k + r];
+                ainv[e * k + r] = a[e * ROW_STRIDE + r];
+            }
+        }
+        dotProd(ainv, k, k, k, gatheredRows, coefRows, nSurvivors);
+        for (int r = 0; r < k; r++) {
+            for (int e = 0; e < k; e++) {
+                coefs[e * d + nSurvivors + r] = ainv[e * k + r];
             }
             inputs[nIn++] = par[chosen[r]];
         }
