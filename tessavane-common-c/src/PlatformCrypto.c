@@ -1,0 +1,184 @@
+// AES-128 GCM and CBC message encryption over OpenSSL EVP. Each context keeps its key schedule,
+// so per message only the IV is loaded.
+#include "PlatformCrypto.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+PPLT_CRYPTO_CONTEXT PltCreateCryptoContext(void)
+{
+    PPLT_CRYPTO_CONTEXT ctx = (PPLT_CRYPTO_CONTEXT)malloc(sizeof(*ctx));
+    if (ctx == NULL) {
+        return NULL;
+    }
+
+    ctx->ctx = EVP_CIPHER_CTX_new();
+    if (ctx->ctx == NULL) {
+        free(ctx);
+        return NULL;
+    }
+    ctx->initialized = false;
+    return ctx;
+}
+
+void PltDestroyCryptoContext(PPLT_CRYPTO_CONTEXT ctx)
+{
+    if (ctx == NULL) {
+        return;
+    }
+    EVP_CIPHER_CTX_free(ctx->ctx);
+    free(ctx);
+}
+
+// A context initialised for another mode or direction must be loaded from scratch, or the IV
+// alone would go to the wrong cipher.
+static bool matchesLoadedCipher(PPLT_CRYPTO_CONTEXT ctx, int mode, int encrypt)
+{
+    return ctx->initialized && EVP_CIPHER_CTX_get_mode(ctx->ctx) == mode &&
+           EVP_CIPHER_CTX_is_encrypting(ctx->ctx) == encrypt;
+}
+
+static bool prepareGcm(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* key, unsigned char* iv, int ivLength, int encrypt)
+{
+    if (!matchesLoadedCipher(ctx, EVP_CIPH_GCM_MODE, encrypt) || (flags & CIPHER_FLAG_RESET_IV)) {
+        ctx->initialized = false;
+        if (EVP_CipherInit_ex(ctx->ctx, EVP_aes_128_gcm(), NULL, NULL, NULL, encrypt) != 1) {
+            return false;
+        }
+        if (EVP_CIPHER_CTX_ctrl(ctx->ctx, EVP_CTRL_GCM_SET_IVLEN, ivLength, NULL) != 1) {
+            return false;
+        }
+        if (EVP_CipherInit_ex(ctx->ctx, NULL, NULL, key, iv, encrypt) != 1) {
+            return false;
+        }
+        ctx->initialized = true;
+        return true;
+    }
+
+    return EVP_CipherInit_ex(ctx->ctx, NULL, NULL, NULL, iv, encrypt) == 1;
+}
+
+static bool prepareCbc(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* key, unsigned char* iv, int encrypt)
+{
+    if (!matchesLoadedCipher(ctx, EVP_CIPH_CBC_MODE, encrypt)) {
+        ctx->initialized = false;
+        if (EVP_CipherInit_ex(ctx->ctx, EVP_aes_128_cbc(), NULL, key, iv, encrypt) != 1) {
+            return false;
+        }
+        ctx->initialized = true;
+    }
+    else if (flags & CIPHER_FLAG_RESET_IV) {
+        if (EVP_CipherInit_ex(ctx->ctx, NULL, NULL, NULL, iv, encrypt) != 1) {
+            return false;
+        }
+    }
+    // Without a reset the chain continues from the previous message.
+
+    // Padding is only added or stripped when the message is finished; otherwise the cipher
+    // would hold back the last block of a decryption.
+    EVP_CIPHER_CTX_set_padding(ctx->ctx, (flags & CIPHER_FLAG_FINISH) ? 1 : 0);
+    return true;
+}
+
+static bool runGcm(PPLT_CRYPTO_CONTEXT ctx, int encrypt, unsigned char* tag, int tagLength, unsigned char* inputData,
+                   int inputDataLength, unsigned char* outputData, int* outputDataLength)
+{
+    int len = 0;
+    if (inputDataLength > 0 && EVP_CipherUpdate(ctx->ctx, outputData, &len, inputData, inputDataLength) != 1) {
+        return false;
+    }
+
+    if (!encrypt && EVP_CIPHER_CTX_ctrl(ctx->ctx, EVP_CTRL_GCM_SET_TAG, tagLength, tag) != 1) {
+        return false;
+    }
+
+    // For decryption this is where the tag is checked.
+    int finalLen = 0;
+    if (EVP_CipherFinal_ex(ctx->ctx, outputData + len, &finalLen) != 1) {
+        return false;
+    }
+
+    if (encrypt && EVP_CIPHER_CTX_ctrl(ctx->ctx, EVP_CTRL_GCM_GET_TAG, tagLength, tag) != 1) {
+        return false;
+    }
+
+    *outputDataLength = len + finalLen;
+    return true;
+}
+
+static bool runCbc(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* inputData, int inputDataLength,
+                   unsigned char* outputData, int* outputDataLength)
+{
+    int len = 0;
+    if (inputDataLength > 0 && EVP_CipherUpdate(ctx->ctx, outputData, &len, inputData, inputDataLength) != 1) {
+        return false;
+    }
+
+    if (flags & CIPHER_FLAG_FINISH) {
+        int finalLen = 0;
+        if (EVP_CipherFinal_ex(ctx->ctx, outputData + len, &finalLen) != 1) {
+            return false;
+        }
+        len += finalLen;
+    }
+
+    *outputDataLength = len;
+    return true;
+}
+
+bool PltEncryptMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsigned char* key, int keyLength,
+                       unsigned char* iv, int ivLength, unsigned char* tag, int tagLength, unsigned char* inputData,
+                       int inputDataLength, unsigned char* outputData, int* outputDataLength)
+{
+    if (algorithm == ALGORITHM_AES_GCM_128) {
+        if (!prepareGcm(ctx, flags, key, iv, ivLength, 1)) {
+            return false;
+        }
+        return runGcm(ctx, 1, tag, tagLength, inputData, inputDataLength, outputData, outputDataLength);
+    }
+
+    if (algorithm == ALGORITHM_AES_CBC_128) {
+        if (flags & CIPHER_FLAG_PAD_TO_BLOCK) {
+            int padLength = PLT_AES_BLOCK_SIZE - (inputDataLength % PLT_AES_BLOCK_SIZE);
+            if (padLength != PLT_AES_BLOCK_SIZE) {
+                memset(inputData + inputDataLength, padLength, (size_t)padLength);
+                inputDataLength += padLength;
+            }
+        }
+        if (!prepareCbc(ctx, flags, key, iv, 1)) {
+            return false;
+        }
+        return runCbc(ctx, flags, inputData, inputDataLength, outputData, outputDataLength);
+    }
+
+    return false;
+}
+
+bool PltDecryptMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsigned char* key, int keyLength,
+                       unsigned char* iv, int ivLength, unsigned char* tag, int tagLength, unsigned char* inputData,
+                       int inputDataLength, unsigned char* outputData, int* outputDataLength)
+{
+    if (algorithm == ALGORITHM_AES_GCM_128) {
+        if (!prepareGcm(ctx, flags, key, iv, ivLength, 0)) {
+            return false;
+        }
+        return runGcm(ctx, 0, tag, tagLength, inputData, inputDataLength, outputData, outputDataLength);
+    }
+
+    if (algorithm == ALGORITHM_AES_CBC_128) {
+        if (!prepareCbc(ctx, flags, key, iv, 0)) {
+            return false;
+        }
+        return runCbc(ctx, flags, inputData, inputDataLength, outputData, outputDataLength);
+    }
+
+    return false;
+}
+
+int PltGenerateRandomData(unsigned char* data, int length)
+{
+    return RAND_bytes(data, length);
+}
