@@ -47,6 +47,11 @@ QString WMUtils::DrmCardAccess::cardDirectory() const
     return QStringLiteral("/dev/dri");
 }
 
+QStringList WMUtils::DrmCardAccess::cardPaths() const
+{
+    return listDrmCards(cardDirectory());
+}
+
 bool WMUtils::DrmCardAccess::hasModeResources(int fd) const
 {
     drmModeRes *resources = drmModeGetResources(fd);
@@ -87,6 +92,18 @@ bool WMUtils::isRunningDesktopEnvironment()
     return isRunningWindowManager();
 }
 
+QStringList WMUtils::listDrmCards(const QString &directory)
+{
+    const QDir dir(directory);
+    QStringList paths;
+    const QStringList names =
+        dir.entryList(QStringList { QStringLiteral("card*") }, QDir::Files | QDir::System, QDir::Unsorted);
+    for (const QString &name : names) {
+        paths << dir.filePath(name);
+    }
+    return paths;
+}
+
 QString WMUtils::getDrmCardOverride()
 {
     return getDrmCardOverride(DrmCardAccess());
@@ -94,14 +111,9 @@ QString WMUtils::getDrmCardOverride()
 
 QString WMUtils::getDrmCardOverride(const DrmCardAccess &access)
 {
-    const QDir dir(access.cardDirectory());
-    const QStringList cards =
-        dir.entryList(QStringList { QStringLiteral("card*") }, QDir::Files | QDir::System, QDir::Unsorted);
-
     // Only a render-only first card followed by one that can drive displays needs an override.
     bool earlierCardLacksModes = false;
-    for (const QString &card : cards) {
-        const QString path = dir.filePath(card);
+    for (const QString &path : access.cardPaths()) {
         const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             continue;

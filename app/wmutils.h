@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Answers, before any toolkit is initialised, whether an X11 server or a Wayland compositor
 // can be reached and which DRM card EGLFS should use on a bare console. Every function is
@@ -8,15 +9,19 @@
 class WMUtils
 {
 public:
-    // What getDrmCardOverride needs of the machine: where the card nodes live and whether a
-    // card's descriptor offers KMS mode resources. Tests replace both.
+    // What getDrmCardOverride needs of the machine: the card nodes, in the directory's own
+    // order, and whether a card's descriptor offers KMS mode resources. Tests replace both.
     class DrmCardAccess
     {
     public:
         virtual ~DrmCardAccess() = default;
         virtual QString cardDirectory() const;
+        virtual QStringList cardPaths() const;
         virtual bool hasModeResources(int fd) const;
     };
+
+    // Full paths of the "card*" files and device nodes in the directory, unsorted.
+    static QStringList listDrmCards(const QString &directory);
 
     static bool isRunningX11();
     static bool isRunningWayland();

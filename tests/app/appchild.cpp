@@ -2,12 +2,14 @@
 // probe caches are process-wide, so every case gets a fresh process and the test reads what
 // reaches its real standard error or standard output.
 #include "logrouting.h"
+#include "startup.h"
 #include "wmutils.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <SDL.h>
@@ -114,6 +116,14 @@ int main(int argc, char *argv[])
         std::string line;
         std::getline(std::cin, line);
         printProbes();
+        return 0;
+    }
+
+    if (mode == "prepare") {
+        QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
+        const bool reachable = Startup::prepareForWindowSystem(eglfsOverride);
+        printf("reachable=%d qpa=%s render=%s\n", reachable, qgetenv("QT_QPA_PLATFORM").constData(),
+               SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? SDL_GetHint(SDL_HINT_RENDER_DRIVER) : "");
         return 0;
     }
 

@@ -20,3 +20,16 @@ corvantis_add_qt_test(tst_path
   TIMEOUT 60 LABELS app)
 qt_add_resources(tst_path "tst_path_data" PREFIX "/data"
   BASE ${CMAKE_CURRENT_LIST_DIR}/data FILES ${CMAKE_CURRENT_LIST_DIR}/data/tst_path_probe.txt)
+
+corvantis_add_qt_test(tst_wmutils
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wmutils.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/displayservers.cpp ${CMAKE_CURRENT_LIST_DIR}/displayservers.h
+  TIMEOUT 120 LABELS app)
+target_compile_definitions(tst_wmutils PRIVATE ${CORVANTIS_APP_TEST_DEFS})
+add_dependencies(tst_wmutils corvantis-appchild)
+
+corvantis_add_qt_test(tst_startup
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startup.cpp
+  TIMEOUT 60 LABELS app)
+target_compile_definitions(tst_startup PRIVATE ${CORVANTIS_APP_TEST_DEFS})
+add_dependencies(tst_startup corvantis)

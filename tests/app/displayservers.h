@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A real Xvfb on a display number it picks itself (-displayfd), stopped on destruction.
+class XvfbServer
+{
+public:
+    ~XvfbServer();
+    bool start(QString *error);
+    void stop();
+    QString display() const { return m_Display; } // ":N"
+
+private:
+    QProcess m_Process;
+    QString m_Display;
+};
+
+// A real headless weston on a private runtime directory, optionally with XWayland.
+class WestonServer
+{
+public:
+    ~WestonServer();
+    // Fixes the runtime directory and socket name before the compositor runs.
+    bool prepare(bool xwayland);
+    bool start(bool xwayland, QString *error);
+    void stop();
+    QString runtimeDir() const { return m_RuntimeDir ? m_RuntimeDir->path() : QString(); }
+    QString socketName() const { return m_Socket; }
+    QString xDisplay() const { return m_XDisplay; } // ":N" with XWayland, else empty
+
+private:
+    QProcess m_Process;
+    std::unique_ptr<QTemporaryDir> m_RuntimeDir;
+    QString m_Socket;
+    QString m_XDisplay;
+    QByteArray m_Log;
+};
+
+// The test's environment without any way to a window system.
+QProcessEnvironment environmentWithoutWindowSystem();

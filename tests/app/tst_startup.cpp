@@ -1,0 +1,256 @@
+#include "startup.h"
+#include "wmutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <SDL.h>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray k_KmsCard = "kms";
+
+class FakeDrm : public WMUtils::DrmCardAccess
+{
+public:
+    QString directory;
+    QStringList paths;
+
+    QString cardDirectory() const override { return directory; }
+    QStringList cardPaths() const override { return paths; }
+    bool hasModeResources(int fd) const override
+    {
+        char buf[8] = {};
+        return pread(fd, buf, sizeof(buf) - 1, 0) > 0 && QByteArray(buf) == k_KmsCard;
+    }
+};
+
+QStringList s_Messages;
+QMutex s_MessagesLock;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    QMutexLocker lock(&s_MessagesLock);
+    s_Messages << QStringLiteral("%1 %2").arg(type == QtInfoMsg ? "I" : type == QtWarningMsg ? "W" : "?", msg);
+}
+
+const char *const k_Vars[] = { "QT_QPA_PLATFORM", "QT_QPA_EGLFS_ALWAYS_SET_MODE", "QT_QPA_EGLFS_KMS_CONFIG" };
+
+const QString k_EglfsInfo = QStringLiteral(
+    "I Unable to detect Wayland or X11, so EGLFS will be used by default. Set QT_QPA_PLATFORM to override this.");
+const QString k_ModeInfo =
+    QStringLiteral("I Setting display mode by default. Set QT_QPA_EGLFS_ALWAYS_SET_MODE=0 to override this.");
+const QStringList k_NoDeviceWarnings {
+    QStringLiteral("W Unable to find a KMSDRM display device!"),
+    QStringLiteral("W On the Raspberry Pi, you must enable the 'fake KMS' driver in raspi-config to use "
+                   "Tessavane outside of the GUI environment."),
+};
+
+// Runs the real program in a private network namespace.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList &args, const QProcessEnvironment &env)
+{
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral("unshare"), QStringList { "-n", "--", CORVANTIS_PROGRAM_PATH } + args);
+    ProgramRun run;
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_WorkDir;
+    QTemporaryDir m_RuntimeDir;
+
+    QProcessEnvironment consoleEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_EGLFS_ALWAYS_SET_MODE",
+                                  "QT_QPA_EGLFS_KMS_CONFIG" }) {
+            env.remove(name);
+        }
+        env.insert("XDG_RUNTIME_DIR", m_RuntimeDir.path());
+        return env;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_WorkDir.isValid());
+        QVERIFY(m_RuntimeDir.isValid());
+        // A bare console for this process: the probes answer once and keep it.
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        qputenv("XDG_RUNTIME_DIR", m_RuntimeDir.path().toUtf8());
+        QVERIFY(!WMUtils::isRunningWindowManager());
+        QVERIFY(QDir::setCurrent(m_WorkDir.path()));
+    }
+
+    void bareConsole_data()
+    {
+        QTest::addColumn<QByteArrayList>("presets"); // platform, always-set-mode, KMS config; null = unset
+        QTest::addColumn<QStringList>("cards");      // "missing" for no card directory, else kms/render
+        QTest::addColumn<QByteArrayList>("expected"); // the three variables afterwards; "OVERRIDE" = our file
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("overrideCard");
+
+        const QByteArray unset;
+        QTest::newRow("no card directory")
+            << QByteArrayList { unset, unset, unset } << QStringList { "missing" }
+            << QByteArrayList { "eglfs", "1", unset }
+            << (QStringList { k_EglfsInfo, k_ModeInfo } + k_NoDeviceWarnings) << -1;
+        QTest::newRow("user keeps mode setting off")
+            << QByteArrayList { unset, "0", unset } << QStringList { "missing" }
+            << QByteArrayList { "eglfs", "0", unset } << (QStringList { k_EglfsInfo } + k_NoDeviceWarnings) << -1;
+        QTest::newRow("render-only card before the KMS card")
+            << QByteArrayList { unset, unset, unset } << QStringList { "render", "kms" }
+            << QByteArrayList { "eglfs", "1", "OVERRIDE" }
+            << QStringList { k_EglfsInfo, k_ModeInfo, "I Overriding default Qt EGLFS card selection to \"CARD\"" } << 1;
+        QTest::newRow("KMS card first needs no override")
+            << QByteArrayList { unset, unset, unset } << QStringList { "kms", "render" }
+            << QByteArrayList { "eglfs", "1", unset } << QStringList { k_EglfsInfo, k_ModeInfo } << -1;
+        QTest::newRow("user's own KMS config")
+            << QByteArrayList { unset, unset, "/etc/corvantis-kms.json" } << QStringList { "render", "kms" }
+            << QByteArrayList { "eglfs", "1", "/etc/corvantis-kms.json" } << QStringList { k_EglfsInfo, k_ModeInfo }
+            << -1;
+        QTest::newRow("user's own platform skips EGLFS set-up")
+            << QByteArrayList { "offscreen", unset, unset } << QStringList { "render", "kms" }
+            << QByteArrayList { "offscreen", unset, unset } << QStringList {} << -1;
+    }
+
+    void bareConsole()
+    {
+        QFETCH(QByteArrayList, presets);
+        QFETCH(QStringList, cards);
+        QFETCH(QByteArrayList, expected);
+        QFETCH(QStringList, messages);
+        QFETCH(int, overrideCard);
+
+        for (int i = 0; i < 3; i++) {
+            if (presets[i].isNull()) {
+                qunsetenv(k_Vars[i]);
+            } else {
+                qputenv(k_Vars[i], presets[i]);
+            }
+        }
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+
+        QTemporaryDir cardDir;
+        FakeDrm drm;
+        drm.directory = cards == QStringList { "missing" } ? cardDir.filePath("absent") : cardDir.path();
+        if (cards != QStringList { "missing" }) {
+            for (int i = 0; i < cards.size(); i++) {
+                QFile card(cardDir.filePath(QStringLiteral("card%1").arg(i)));
+                QVERIFY(card.open(QIODevice::WriteOnly));
+                card.write(cards[i].toLatin1());
+                drm.paths << card.fileName();
+            }
+        }
+        const QString cardPath = overrideCard >= 0 ? drm.paths[overrideCard] : QString();
+        for (QString &message : messages) {
+            message.replace("CARD", cardPath);
+        }
+
+        s_Messages.clear();
+        bool reachable;
+        QString overrideName;
+        {
+            QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
+            const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+            reachable = Startup::prepareForWindowSystem(eglfsOverride, drm);
+            qInstallMessageHandler(previous);
+
+            if (overrideCard >= 0) {
+                overrideName = QFileInfo(eglfsOverride).absoluteFilePath();
+                QCOMPARE(QFileInfo(overrideName).absolutePath(), QDir::currentPath());
+                QFile written(overrideName);
+                QVERIFY(written.open(QIODevice::ReadOnly));
+                QCOMPARE(written.readAll(), QStringLiteral("{ \"device\": \"%1\" }\n").arg(cardPath).toUtf8());
+            }
+        }
+        // The override lives only as long as its owner.
+        QVERIFY(QDir::current().entryList({ "eglfs_override_*" }).isEmpty());
+
+        QVERIFY(!reachable);
+        QCOMPARE(s_Messages, messages);
+        for (int i = 0; i < 3; i++) {
+            const QByteArray want = expected[i] == "OVERRIDE" ? overrideName.toUtf8() : expected[i];
+            QCOMPARE(qEnvironmentVariableIsSet(k_Vars[i]), !want.isNull());
+            QCOMPARE(qgetenv(k_Vars[i]), want.isNull() ? QByteArray() : want);
+        }
+        QCOMPARE(QByteArray(SDL_GetHint(SDL_HINT_RENDER_DRIVER)), QByteArray("opengles2"));
+    }
+
+    void programVersion()
+    {
+        const ProgramRun run = runProgram({ "--version" }, consoleEnvironment());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("Corvantis 1.0.280\n"));
+    }
+
+    void programHelp_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList { "--help" };
+        QTest::newRow("-h") << QStringList { "-h" };
+        QTest::newRow("single-dash long") << QStringList { "-help" };
+    }
+
+    void programHelp()
+    {
+        QFETCH(QStringList, args);
+        const ProgramRun run = runProgram(args, consoleEnvironment());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QLatin1String("Usage: ")), qPrintable(run.out));
+        QVERIFY(run.out.contains(QLatin1String("Starts Corvantis Client normally if no arguments are given.")));
+        QVERIFY(run.out.contains(QLatin1String("-h, --help")));
+        QVERIFY(run.out.contains(QLatin1String("-v, --version")));
+    }
+
+    void programRejectsUnknownOption()
+    {
+        const ProgramRun run = runProgram({ "--no-such-option" }, consoleEnvironment());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QLatin1String("Unknown option 'no-such-option'.")), qPrintable(run.err));
+        QVERIFY(run.err.contains(QLatin1String("Usage: ")));
+    }
+
+    void programRoutesStartupLogThroughHooks()
+    {
+        // On a console the window-system check logs before the command line is read; those
+        // lines reach standard error in the log format, so the hooks are in and drained.
+        const ProgramRun run = runProgram({ "--version" }, consoleEnvironment());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QLatin1String("00:00:00 - Qt Info: Unable to detect Wayland or X11, so EGLFS will be used by default.")),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(QLatin1String("00:00:00 - Qt Warning: Unable to find a KMSDRM display device!")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
