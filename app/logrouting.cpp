@@ -17,6 +17,9 @@ extern "C" {
 
 namespace {
 
+const QRegularExpression k_RikeyRegex(QStringLiteral("([?&])rikey=\\w+"));
+const QRegularExpression k_RikeyIdRegex(QStringLiteral("([?&])rikeyid=[\\d-]+"));
+
 // Declared in this order on purpose: statics die in reverse, so the pool finishes its
 // writes before the stream goes away.
 QTextStream s_LoggerStream(stderr);
@@ -25,6 +28,7 @@ QThreadPool s_LoggerThread;
 QElapsedTimer s_LoggerTime;
 std::atomic<bool> s_SuppressVerboseOutput { false };
 
+std::atomic<bool> s_Installed { false };
 SDL_LogOutputFunction s_OldSdlOutputFunction = nullptr;
 void *s_OldSdlOutputUserData = nullptr;
 
@@ -34,9 +38,6 @@ QMutex s_FfmpegLineLock;
 int s_FfmpegPrintPrefix = 1;
 
 thread_local bool s_OnLoggerThread = false;
-
-const QRegularExpression k_RikeyRegex(QStringLiteral("([?&])rikey=\\w+"));
-const QRegularExpression k_RikeyIdRegex(QStringLiteral("([?&])rikeyid=[\\d-]+"));
 
 // How long a fatal message waits for earlier lines before it writes itself.
 constexpr int k_FatalDrainTimeoutMs = 5000;
@@ -78,12 +79,27 @@ void writeFatalLine(QString line)
     fflush(stderr);
 }
 
+// A process that ends through exit() without the orderly shutdown still writes what it
+// queued, and no hook may reach the pool once it is gone. Declared after the pool, so it
+// runs first.
+struct LoggerTeardown
+{
+    ~LoggerTeardown()
+    {
+        LogRouting::uninstall();
+        LogRouting::drain();
+    }
+} s_LoggerTeardown;
+
 } // namespace
 
 namespace LogRouting {
 
 void install()
 {
+    if (s_Installed.exchange(true)) {
+        return;
+    }
     s_LoggerThread.setMaxThreadCount(1);
     s_LoggerTime.start();
 
@@ -95,6 +111,9 @@ void install()
 
 void uninstall()
 {
+    if (!s_Installed.exchange(false)) {
+        return;
+    }
     SDL_LogSetOutputFunction(s_OldSdlOutputFunction, s_OldSdlOutputUserData);
     qInstallMessageHandler(nullptr);
     av_log_set_callback(av_log_default_callback);

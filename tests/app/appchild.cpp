@@ -147,6 +147,10 @@ int main(int argc, char *argv[])
             qInfo("burst %d", i);
         }
         qInfo("last line before exit");
+        if (argc > 3 && !strcmp(argv[3], "exit")) {
+            // Leaves without the orderly shutdown, as a parser that prints help does.
+            exit(0);
+        }
     } else if (mode == "clock") {
         QThread::msleep(1100);
         qInfo("after a second");

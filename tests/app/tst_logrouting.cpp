@@ -192,10 +192,22 @@ private slots:
         }
     }
 
+    void lastLineBeforeExitIsWritten_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("orderly shutdown") << QString();
+        QTest::newRow("exit() without shutdown") << QStringLiteral("exit");
+    }
+
     void lastLineBeforeExitIsWritten()
     {
+        QFETCH(QString, ending);
         const int burst = 5000;
-        const ChildResult result = runChild({ QStringLiteral("burst"), QString::number(burst) });
+        QStringList args { QStringLiteral("burst"), QString::number(burst) };
+        if (!ending.isEmpty()) {
+            args << ending;
+        }
+        const ChildResult result = runChild(args);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines.size(), burst + 1);
         QVERIFY(result.lines.first().endsWith(QLatin1String("Qt Info: burst 0")));
