@@ -43,7 +43,9 @@ static bool matchesLoadedCipher(PPLT_CRYPTO_CONTEXT ctx, int mode, int encrypt)
 
 static bool prepareGcm(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* key, unsigned char* iv, int ivLength, int encrypt)
 {
-    if (!matchesLoadedCipher(ctx, EVP_CIPH_GCM_MODE, encrypt) || (flags & CIPHER_FLAG_RESET_IV)) {
+    // The IV length is part of the GCM set-up, so a new length needs the full load too.
+    if (!matchesLoadedCipher(ctx, EVP_CIPH_GCM_MODE, encrypt) || (flags & CIPHER_FLAG_RESET_IV) ||
+        EVP_CIPHER_CTX_get_iv_length(ctx->ctx) != ivLength) {
         ctx->initialized = false;
         if (EVP_CipherInit_ex(ctx->ctx, EVP_aes_128_gcm(), NULL, NULL, NULL, encrypt) != 1) {
             return false;

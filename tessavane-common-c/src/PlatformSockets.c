@@ -420,6 +420,11 @@ bool isPrivateNetworkAddress(struct sockaddr_storage* address)
     }
     if (address->ss_family == AF_INET6) {
         const struct sockaddr_in6* sin6 = (const struct sockaddr_in6*)address;
+        // An IPv4-mapped address is the IPv4 host itself, written for an IPv6 socket.
+        if (IN6_IS_ADDR_V4MAPPED(&sin6->sin6_addr)) {
+            return matchesAnyPrefix((const unsigned char*)&sin6->sin6_addr + 12, s_PrivateIpv4Prefixes,
+                                    sizeof(s_PrivateIpv4Prefixes) / sizeof(s_PrivateIpv4Prefixes[0]));
+        }
         return matchesAnyPrefix((const unsigned char*)&sin6->sin6_addr, s_PrivateIpv6Prefixes,
                                 sizeof(s_PrivateIpv6Prefixes) / sizeof(s_PrivateIpv6Prefixes[0]));
     }
@@ -464,6 +469,11 @@ bool isNat64SynthesizedFrom(const struct in6_addr* address, const struct in6_add
     const unsigned char* host = (const unsigned char*)address;
     const unsigned char* known = (const unsigned char*)answer;
 
+    // Mapped addresses are local notation for IPv4 hosts, never a translator's output.
+    if (IN6_IS_ADDR_V4MAPPED(address)) {
+        return false;
+    }
+
     for (size_t w = 0; w < sizeof(s_WellKnownIpv4) / sizeof(s_WellKnownIpv4[0]); w++) {
         const NAT64_LAYOUT* found = NULL;
         int positions = 0;
@@ -492,7 +502,8 @@ bool isNat64SynthesizedFrom(const struct in6_addr* address, const struct in6_add
 
 bool isNat64SynthesizedAddress(struct sockaddr_storage* address)
 {
-    if (address->ss_family != AF_INET6) {
+    if (address->ss_family != AF_INET6 ||
+        IN6_IS_ADDR_V4MAPPED(&((const struct sockaddr_in6*)address)->sin6_addr)) {
         return false;
     }
 

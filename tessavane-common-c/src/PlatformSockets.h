@@ -72,7 +72,8 @@ int enableNoDelay(SOCKET s);
 void shutdownTcpSocket(SOCKET s);
 void closeSocket(SOCKET s);
 
-/* IPv4 10/8, 172.16/12, 192.168/16, 169.254/16; IPv6 fe80::/10, fec0::/10, fc00::/7. */
+/* IPv4 10/8, 172.16/12, 192.168/16, 169.254/16; IPv6 fe80::/10, fec0::/10, fc00::/7; an
+ * IPv4-mapped IPv6 address by the IPv4 address it embeds. */
 bool isPrivateNetworkAddress(struct sockaddr_storage* address);
 /* Resolves "ipv4only.arpa." and matches the address against the NAT64 prefixes it reveals. */
 bool isNat64SynthesizedAddress(struct sockaddr_storage* address);
