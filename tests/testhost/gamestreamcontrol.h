@@ -1,0 +1,34 @@
+#pragma once
+
+// The host side of the GameStream control protocol: serverinfo, applist, launch, resume, cancel
+// and appasset, served alike on the HTTP and HTTPS listeners, with the fault switches applied.
+
+#include "hostconfig.h"
+#include "httpserver.h"
+#include "requestlog.h"
+
+#include <functional>
+
+class GameStreamControl
+{
+public:
+    GameStreamControl(HostConfig& config, RequestLog& log, std::function<quint16()> httpsPort);
+
+    HttpResponse handle(const HttpRequest& request);
+
+private:
+    QByteArray serverInfo(const HttpRequest& request);
+    QByteArray appList();
+    QByteArray launch(const HttpRequest& request, bool resume, bool* ok);
+    QByteArray cancel();
+    HttpResponse appAsset(const HttpRequest& request);
+
+    HostConfig& m_Config;
+    RequestLog& m_Log;
+    std::function<quint16()> m_HttpsPort;
+};
+
+// XML text escaping shared by the reply builders.
+QByteArray xmlEscape(const QString& text);
+QByteArray xmlElement(const QString& tag, const QString& text);
+QByteArray statusRoot(int statusCode, const QString& message);

@@ -1,0 +1,35 @@
+#pragma once
+
+// The simulated host's configuration and live state, one JSON object. Tests replace top-level
+// keys through the control channel; see README.md for every key.
+
+#include <QJsonObject>
+#include <QString>
+
+class HostConfig
+{
+public:
+    // preset: "gfe7", "gfe6" or "sunshine".
+    static QJsonObject defaults(const QString& preset);
+
+    explicit HostConfig(const QJsonObject& initial);
+
+    const QJsonObject& json() const { return m_Config; }
+
+    // Top-level keys of the patch replace the current ones; a null value removes the key.
+    void merge(const QJsonObject& patch);
+    void replace(const QJsonObject& config);
+    void reset();
+
+    QString text(const QString& key) const;
+    int number(const QString& key, int fallback = 0) const;
+    bool flag(const QString& key) const;
+    void set(const QString& key, const QJsonValue& value);
+
+    // The fault switches for one endpoint on one listener ("https:applist" beats "applist").
+    QJsonObject faultFor(const QString& listener, const QString& endpoint) const;
+
+private:
+    QJsonObject m_Initial;
+    QJsonObject m_Config;
+};

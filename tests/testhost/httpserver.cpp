@@ -1,0 +1,225 @@
+#include "httpserver.h"
+
+#include <QCryptographicHash>
+#include <QPointer>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+static constexpr int k_MaxHeaderBytes = 64 * 1024;
+static constexpr int k_MaxBodyBytes = 16 * 1024 * 1024;
+
+static QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+HttpServer::HttpServer(const QString& listenerName, Handler handler, QObject* parent)
+    : QObject(parent), m_ListenerName(listenerName), m_Handler(std::move(handler))
+{
+}
+
+HttpServer::~HttpServer()
+{
+    close();
+}
+
+bool HttpServer::listen(const QHostAddress& address, quint16 port, const QSslConfiguration* tls)
+{
+    close();
+
+    m_Tls = tls != nullptr;
+    if (m_Tls) {
+        m_TlsConfig = *tls;
+        auto* sslServer = new QSslServer(this);
+        sslServer->setSslConfiguration(m_TlsConfig);
+        // Any client certificate is welcome; the host records it instead of judging it.
+        connect(sslServer, &QSslServer::sslErrors, this,
+                [](QSslSocket* socket, const QList<QSslError>&) { socket->ignoreSslErrors(); });
+        connect(sslServer, &QSslServer::peerVerifyError, this,
+                [](QSslSocket* socket, const QSslError&) { socket->ignoreSslErrors(); });
+        m_Server = sslServer;
+    }
+    else {
+        m_Server = new QTcpServer(this);
+    }
+
+    // A TLS socket becomes pending only after its handshake, which newConnection does not wait for.
+    connect(m_Server, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::acceptConnections);
+
+    if (!m_Server->listen(address, port)) {
+        m_ErrorString = m_Server->errorString();
+        delete m_Server;
+        m_Server = nullptr;
+        return false;
+    }
+
+    m_Address = address;
+    m_Port = m_Server->serverPort();
+    return true;
+}
+
+void HttpServer::close()
+{
+    if (m_Server != nullptr) {
+        m_Server->close();
+        delete m_Server;
+        m_Server = nullptr;
+    }
+}
+
+bool HttpServer::isListening() const
+{
+    return m_Server != nullptr && m_Server->isListening();
+}
+
+quint16 HttpServer::port() const
+{
+    return m_Port;
+}
+
+QString HttpServer::errorString() const
+{
+    return m_ErrorString;
+}
+
+void HttpServer::acceptConnections()
+{
+    while (m_Server != nullptr && m_Server->hasPendingConnections()) {
+        QTcpSocket* socket = m_Server->nextPendingConnection();
+        // Sockets outlive a closed listener so that delayed answers still arrive.
+        socket->setParent(this);
+
+        QByteArray sha256;
+        QByteArray pem;
+        if (auto* sslSocket = qobject_cast<QSslSocket*>(socket)) {
+            QSslCertificate peer = sslSocket->peerCertificate();
+            if (!peer.isNull()) {
+                sha256 = peer.digest(QCryptographicHash::Sha256).toHex();
+                pem = peer.toPem();
+            }
+        }
+        serve(socket, sha256, pem);
+    }
+}
+
+void HttpServer::serve(QTcpSocket* socket, const QByteArray& certSha256, const QByteArray& certPem)
+{
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, this,
+            [this, socket, certSha256, certPem]() { tryParse(socket, certSha256, certPem); });
+    if (socket->bytesAvailable() > 0) {
+        tryParse(socket, certSha256, certPem);
+    }
+}
+
+void HttpServer::tryParse(QTcpSocket* socket, const QByteArray& certSha256, const QByteArray& certPem)
+{
+    if (socket->property("answered").toBool()) {
+        socket->readAll();
+        return;
+    }
+
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    socket->setProperty("buffer", buffer);
+
+    qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0) {
+        if (buffer.size() > k_MaxHeaderBytes) {
+            socket->abort();
+        }
+        return;
+    }
+
+    HttpRequest request;
+    request.listener = m_ListenerName;
+    request.clientCertSha256 = certSha256;
+    request.clientCertPem = certPem;
+    request.peerAddress = socket->peerAddress().toString().toLatin1();
+    request.localPort = socket->localPort();
+
+    QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    if (requestLine.size() < 2) {
+        HttpResponse bad;
+        bad.status = 400;
+        bad.body = "bad request line\n";
+        sendResponse(socket, bad);
+        return;
+    }
+    request.method = requestLine[0];
+    request.target = requestLine[1];
+
+    qsizetype contentLength = 0;
+    for (int i = 1; i < lines.size(); i++) {
+        QByteArray line = lines[i].trimmed();
+        qsizetype colon = line.indexOf(':');
+        if (colon <= 0) {
+            continue;
+        }
+        QByteArray name = line.left(colon).trimmed();
+        QByteArray value = line.mid(colon + 1).trimmed();
+        request.headers.append({ name, value });
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            contentLength = value.toLongLong();
+        }
+    }
+
+    if (contentLength < 0 || contentLength > k_MaxBodyBytes) {
+        socket->abort();
+        return;
+    }
+    if (buffer.size() < headerEnd + 4 + contentLength) {
+        return; // wait for the rest of the body
+    }
+    request.body = buffer.mid(headerEnd + 4, contentLength);
+
+    qsizetype q = request.target.indexOf('?');
+    QByteArray rawPath = q < 0 ? request.target : request.target.left(q);
+    request.rawQuery = q < 0 ? QByteArray() : request.target.mid(q + 1);
+    request.path = QUrl::fromPercentEncoding(rawPath);
+
+    socket->setProperty("answered", true);
+    socket->setProperty("buffer", QByteArray());
+
+    HttpResponse response = m_Handler(request);
+    if (response.delayMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(response.delayMs, this, [this, guard, response]() {
+            if (guard) {
+                sendResponse(guard, response);
+            }
+        });
+    }
+    else {
+        sendResponse(socket, response);
+    }
+}
+
+void HttpServer::sendResponse(QTcpSocket* socket, const HttpResponse& response)
+{
+    if (response.closeWithoutReply) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+
+    QByteArray out;
+    out += "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
+    out += "Content-Type: " + response.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += response.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// Minimal HTTP/1.1 server for the test host: one request per connection, optional TLS that asks
+// for (but never verifies) a client certificate. Each protocol module plugs in a handler.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+struct HttpRequest
+{
+    QString listener;                 // "http", "https" or "control"
+    QByteArray method;
+    QByteArray target;                // request target as sent: path plus query
+    QString path;                     // decoded path
+    QByteArray rawQuery;              // query as sent, without "?"
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QByteArray clientCertSha256;      // hex; empty when no certificate was presented
+    QByteArray clientCertPem;
+    QByteArray peerAddress;
+    quint16 localPort = 0;
+};
+
+struct HttpResponse
+{
+    int status = 200;
+    QByteArray contentType = "application/xml";
+    QByteArray body;
+    int delayMs = 0;                  // hold the answer back this long
+    bool closeWithoutReply = false;   // drop the connection instead of answering
+};
+
+class HttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    // tls: null for plain HTTP.
+    HttpServer(const QString& listenerName, Handler handler, QObject* parent = nullptr);
+    ~HttpServer() override;
+
+    bool listen(const QHostAddress& address, quint16 port, const QSslConfiguration* tls);
+    void close();
+    bool isListening() const;
+    quint16 port() const;
+    QString errorString() const;
+
+private:
+    void acceptConnections();
+    void serve(QTcpSocket* socket, const QByteArray& certSha256, const QByteArray& certPem);
+    void tryParse(QTcpSocket* socket, const QByteArray& certSha256, const QByteArray& certPem);
+    void sendResponse(QTcpSocket* socket, const HttpResponse& response);
+
+    QString m_ListenerName;
+    Handler m_Handler;
+    QTcpServer* m_Server = nullptr;
+    QHostAddress m_Address;
+    quint16 m_Port = 0;
+    bool m_Tls = false;
+    QSslConfiguration m_TlsConfig;
+    QString m_ErrorString;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the stream side saw and did, as one JSON document that tests read back. Every thread of
+// the stream side writes into it, so each call takes the lock.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <chrono>
+#include <mutex>
+
+namespace tstream {
+
+class StreamRecord
+{
+public:
+    StreamRecord();
+
+    // Appends `entry` (with a "t_ms" time stamp) to the array `list` of `section`.
+    void append(const QString& section, const QString& list, QJsonObject entry);
+    void set(const QString& section, const QString& key, const QJsonValue& value);
+    void add(const QString& section, const QString& key, qint64 delta = 1);
+    QJsonValue get(const QString& section, const QString& key) const;
+    void error(const QString& text);
+
+    QJsonObject snapshot() const;
+    // Writes the document atomically (temporary file and rename); false on failure.
+    bool writeTo(const QString& path) const;
+
+    qint64 elapsedMs() const;
+
+private:
+    mutable std::mutex m_Lock;
+    QJsonObject m_Root;
+    std::chrono::steady_clock::time_point m_Start;
+};
+
+} // namespace tstream

@@ -1,0 +1,46 @@
+#pragma once
+
+// One simulated host: its configuration, its listeners and its request record.
+
+#include "controlchannel.h"
+#include "gamestreamcontrol.h"
+#include "hostconfig.h"
+#include "httpserver.h"
+#include "requestlog.h"
+#include "tlsidentity.h"
+
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QObject>
+
+class TestHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestHost(const QHostAddress& address, const QJsonObject& config, const TlsIdentity& identity);
+
+    bool start(quint16 httpPort, quint16 httpsPort, quint16 controlPort, QString* error);
+
+    // listener: "http" or "https".
+    bool setListenerOpen(const QString& listener, bool open, QString* error);
+
+    QJsonObject status() const;
+
+    HostConfig& config() { return m_Config; }
+    RequestLog& log() { return m_Log; }
+
+private:
+    QHostAddress m_Address;
+    HostConfig m_Config;
+    RequestLog m_Log;
+    TlsIdentity m_Identity;
+    QSslConfiguration m_TlsConfig;
+    quint16 m_HttpPort = 0;
+    quint16 m_HttpsPort = 0;
+    GameStreamControl m_GameStream;
+    ControlChannel m_Control;
+    HttpServer m_HttpServer;
+    HttpServer m_HttpsServer;
+    HttpServer m_ControlServer;
+};
