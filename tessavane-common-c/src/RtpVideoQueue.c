@@ -1,0 +1,473 @@
+// Video RTP queue with Reed-Solomon recovery; see RtpVideoQueue.h.
+#include "RtpVideoQueue.h"
+
+#include "VideoDepacketizer.h"
+
+#include <endian.h>
+
+_Static_assert(sizeof(RTP_PACKET) == RTP_HEADER_SIZE, "RTP header is 12 bytes");
+_Static_assert(sizeof(NV_VIDEO_PACKET) == 16, "video header is 16 bytes");
+_Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
+
+// Speculative loss prediction comes back after this much presentation time without
+// out-of-sequence data.
+#define OOS_DATA_QUIET_PERIOD_MS 300000u
+
+static inline int rtpHeaderSize(const RTP_PACKET* packet)
+{
+    return (packet->header & RTP_FLAG_EXTENSION) ? MAX_RTP_HEADER_SIZE : RTP_HEADER_SIZE;
+}
+
+static inline PNV_VIDEO_PACKET videoHeader(PRTP_PACKET packet)
+{
+    return (PNV_VIDEO_PACKET)((char*)packet + rtpHeaderSize(packet));
+}
+
+static inline uint8_t blockIndexOf(const NV_VIDEO_PACKET* nv)
+{
+    return (nv->multiFecBlocks >> 4) & 0x3;
+}
+
+static inline uint8_t lastBlockIndexOf(const NV_VIDEO_PACKET* nv)
+{
+    return (nv->multiFecBlocks >> 6) & 0x3;
+}
+
+static void listAppend(PRTPV_QUEUE_LIST list, PRTPV_QUEUE_ENTRY entry)
+{
+    entry->next = NULL;
+    entry->prev = list->tail;
+    if (list->tail != NULL) {
+        list->tail->next = entry;
+    } else {
+        list->head = entry;
+    }
+    list->tail = entry;
+    list->count++;
+}
+
+static void listPurge(PRTPV_QUEUE_LIST list)
+{
+    PRTPV_QUEUE_ENTRY entry = list->head;
+    while (entry != NULL) {
+        PRTPV_QUEUE_ENTRY next = entry->next;
+        free(entry->packet);
+        entry = next;
+    }
+    list->head = list->tail = NULL;
+    list->count = 0;
+}
+
+void RtpvInitializeQueue(PRTP_VIDEO_QUEUE queue)
+{
+    reed_solomon_init();
+    memset(queue, 0, sizeof(*queue));
+    queue->currentFrameNumber = 1;
+    queue->multiFecCapable = SkVersionIsAtLeast(AppVersionQuad, 7, 1, 431);
+}
+
+void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue)
+{
+    listPurge(&queue->pendingFecBlockList);
+    listPurge(&queue->completedFecBlockList);
+    reed_solomon_release(queue->coder);
+    queue->coder = NULL;
+}
+
+uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue)
+{
+    return queue->currentFrameNumber;
+}
+
+static void reportFinalFrameFecStatus(PRTP_VIDEO_QUEUE queue)
+{
+    SS_FRAME_FEC_STATUS status;
+    status.frameIndex = htobe32(queue->currentFrameNumber);
+    status.highestReceivedSequenceNumber = htobe16(queue->receivedHighestSequenceNumber);
+    status.nextContiguousSequenceNumber = htobe16(queue->nextContiguousSequenceNumber);
+    status.missingPacketsBeforeHighestReceived = htobe16((uint16_t)queue->missingPackets);
+    status.totalDataPackets = htobe16((uint16_t)queue->bufferDataPackets);
+    status.totalParityPackets = htobe16((uint16_t)queue->bufferParityPackets);
+    status.receivedDataPackets = htobe16((uint16_t)queue->receivedDataPackets);
+    status.receivedParityPackets = htobe16((uint16_t)queue->receivedParityPackets);
+    status.fecPercentage = (uint8_t)queue->fecPercentage;
+    status.multiFecBlockIndex = queue->multiFecCurrentBlockNumber;
+    status.multiFecBlockCount = (uint8_t)(queue->multiFecLastBlockNumber + 1);
+    connectionSendFrameFecStatus(&status);
+}
+
+// False for a duplicate.
+static bool queuePacket(PRTP_VIDEO_QUEUE queue, PRTPV_QUEUE_ENTRY entry, PRTP_PACKET packet,
+                        int length, bool isParity, bool isFecRecovery)
+{
+    bool outOfSequence = false;
+
+    if (queue->useFastQueuePath && packet->sequenceNumber == queue->nextContiguousSequenceNumber) {
+        queue->nextContiguousSequenceNumber++;
+    } else {
+        for (PRTPV_QUEUE_ENTRY e = queue->pendingFecBlockList.head; e != NULL; e = e->next) {
+            if (e->packet->sequenceNumber == packet->sequenceNumber) {
+                return false;
+            }
+            if (isBefore16(packet->sequenceNumber, e->packet->sequenceNumber)) {
+                outOfSequence = true;
+            }
+        }
+        queue->useFastQueuePath = false;
+    }
+
+    entry->packet = packet;
+    entry->length = length;
+    entry->isParity = isParity;
+    entry->presentationTimeMs = packet->timestamp / 90;
+    entry->receiveTimeMs = 0;
+    entry->next = entry->prev = NULL;
+
+    if (!isFecRecovery) {
+        if (outOfSequence) {
+            queue->lastOosFramePresentationTimestamp = entry->presentationTimeMs;
+            if (!queue->receivedOosData) {
+                queue->receivedOosData = true;
+                Sklog("Leaving speculative RFI mode after OOS video data at frame %u\n",
+                      queue->currentFrameNumber);
+            }
+        } else if (queue->receivedOosData &&
+                   entry->presentationTimeMs - queue->lastOosFramePresentationTimestamp > OOS_DATA_QUIET_PERIOD_MS &&
+                   (int32_t)(entry->presentationTimeMs - queue->lastOosFramePresentationTimestamp) > 0) {
+            queue->receivedOosData = false;
+            Sklog("Entering speculative RFI mode after sequenced video data at frame %u\n",
+                  queue->currentFrameNumber);
+        }
+    }
+
+    listAppend(&queue->pendingFecBlockList, entry);
+    return true;
+}
+
+// A recovered data shard must look like the packet it replaces.
+static bool isRecoveredShardSane(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET* nv, uint32_t index)
+{
+    if (nv->flags & ~0x07) {
+        return false;
+    }
+    if (index == 0) {
+        return (nv->flags & VIDEO_FLAG_START_OF_FRAME) != 0;
+    }
+    if (index == queue->bufferDataPackets - 1) {
+        return (nv->flags & VIDEO_FLAG_END_OF_FRAME) != 0;
+    }
+    return (nv->flags & VIDEO_FLAG_PICTURE_DATA) != 0;
+}
+
+// 0 when every data shard of the block is present (received or rebuilt), -1 while it is not.
+static int reconstructFrame(PRTP_VIDEO_QUEUE queue)
+{
+    const uint32_t dataShards = queue->bufferDataPackets;
+    const uint32_t parityShards = queue->bufferParityPackets;
+    const uint32_t totalShards = dataShards + parityShards;
+
+    if (queue->pendingFecBlockList.count < dataShards) {
+        if (!queue->reportedLostFrame && !queue->receivedOosData &&
+            queue->missingPackets > parityShards) {
+            notifyFrameLost(queue->currentFrameNumber, true);
+            queue->reportedLostFrame = true;
+        }
+        return -1;
+    }
+
+    if (queue->reportedLostFrame && !queue->receivedOosData) {
+        queue->receivedOosData = true;
+        queue->lastOosFramePresentationTimestamp = queue->pendingFecBlockList.head->presentationTimeMs;
+        Sklog("Leaving speculative RFI mode due to incorrect loss prediction of frame %u\n",
+              queue->currentFrameNumber);
+    }
+
+    if (queue->receivedDataPackets == dataShards) {
+        return 0;
+    }
+
+    if (AppVersionQuad[VERSION_QUAD_MAJOR] < 5) {
+        Sklog("FEC recovery not supported on Gen %d servers\n", AppVersionQuad[VERSION_QUAD_MAJOR]);
+        return -1;
+    }
+
+    // Geometry was validated when the block started: 1 <= D and D + P <= RS_MAX_SHARDS.
+    unsigned char* shards[RS_MAX_SHARDS];
+    unsigned char marks[RS_MAX_SHARDS];
+    const int blockSize = StreamConfig.packetSize + MAX_RTP_HEADER_SIZE;
+    const size_t bufferSize = RtpvReceiveBufferSize(StreamConfig.packetSize);
+
+    if (queue->coder == NULL || queue->coder->data_shards != (int)dataShards ||
+        queue->coder->parity_shards != (int)parityShards) {
+        reed_solomon_release(queue->coder);
+        queue->coder = reed_solomon_new((int)dataShards, (int)parityShards);
+        if (queue->coder == NULL) {
+            return -1;
+        }
+    }
+
+    memset(shards, 0, sizeof(shards));
+    memset(marks, 1, totalShards);
+    for (PRTPV_QUEUE_ENTRY e = queue->pendingFecBlockList.head; e != NULL; e = e->next) {
+        uint16_t index = (uint16_t)(e->packet->sequenceNumber - queue->bufferLowestSequenceNumber);
+        shards[index] = (unsigned char*)e->packet;
+        marks[index] = 0;
+        memset(shards[index] + e->length, 0, (size_t)(blockSize - e->length));
+    }
+
+    int result = 0;
+    for (uint32_t i = 0; i < totalShards; i++) {
+        if (marks[i]) {
+            shards[i] = malloc(bufferSize);
+            if (shards[i] == NULL) {
+                result = -1;
+                break;
+            }
+        }
+    }
+    if (result == 0) {
+        result = reed_solomon_reconstruct(queue->coder, shards, marks, (int)totalShards, blockSize);
+        // Data had to be rebuilt: the host learns how the block went.
+        reportFinalFrameFecStatus(queue);
+    }
+
+    const PRTP_PACKET first = queue->pendingFecBlockList.head->packet;
+    for (uint32_t i = 0; i < totalShards; i++) {
+        if (!marks[i]) {
+            continue;
+        }
+        if (result != 0 || i >= dataShards) {
+            free(shards[i]);
+            continue;
+        }
+
+        PRTP_PACKET rtp = (PRTP_PACKET)shards[i];
+        rtp->header = first->header;
+        rtp->sequenceNumber = (uint16_t)(queue->bufferLowestSequenceNumber + i);
+        rtp->timestamp = first->timestamp;
+        rtp->ssrc = first->ssrc;
+
+        PNV_VIDEO_PACKET nv = videoHeader(rtp);
+        nv->frameIndex = htole32(queue->currentFrameNumber);
+        nv->multiFecBlocks = (uint8_t)(((queue->multiFecLastBlockNumber << 2) | queue->multiFecCurrentBlockNumber) << 4);
+
+        if (!isRecoveredShardSane(queue, nv, i)) {
+            Sklog("FEC recovery returned corrupt packet %d (frame %d)", (int)i, (int)queue->currentFrameNumber);
+            free(shards[i]);
+            result = -1;
+            continue;
+        }
+
+        PRTPV_QUEUE_ENTRY entry = (PRTPV_QUEUE_ENTRY)(shards[i] + RtpvEntryOffset(StreamConfig.packetSize));
+        queuePacket(queue, entry, rtp, rtpHeaderSize(rtp) + StreamConfig.packetSize, false, true);
+    }
+    return result;
+}
+
+static void stageCompleteFecBlock(PRTP_VIDEO_QUEUE queue)
+{
+    PRTPV_QUEUE_ENTRY byIndex[RS_MAX_SHARDS];
+    const uint32_t totalShards = queue->bufferDataPackets + queue->bufferParityPackets;
+    memset(byIndex, 0, sizeof(byIndex[0]) * totalShards);
+
+    PRTPV_QUEUE_ENTRY entry = queue->pendingFecBlockList.head;
+    while (entry != NULL) {
+        PRTPV_QUEUE_ENTRY next = entry->next;
+        uint16_t index = (uint16_t)(entry->packet->sequenceNumber - queue->bufferLowestSequenceNumber);
+        if (entry->isParity) {
+            free(entry->packet);
+        } else {
+            byIndex[index] = entry;
+        }
+        entry = next;
+    }
+    queue->pendingFecBlockList.head = queue->pendingFecBlockList.tail = NULL;
+    queue->pendingFecBlockList.count = 0;
+
+    for (uint32_t i = 0; i < queue->bufferDataPackets; i++) {
+        if (byIndex[i] != NULL) {
+            byIndex[i]->receiveTimeMs = queue->bufferFirstRecvTimeMs;
+            listAppend(&queue->completedFecBlockList, byIndex[i]);
+        }
+    }
+}
+
+static void submitCompletedFrame(PRTP_VIDEO_QUEUE queue)
+{
+    PRTPV_QUEUE_ENTRY entry = queue->completedFecBlockList.head;
+    queue->completedFecBlockList.head = queue->completedFecBlockList.tail = NULL;
+    queue->completedFecBlockList.count = 0;
+    while (entry != NULL) {
+        PRTPV_QUEUE_ENTRY next = entry->next;
+        // The depacketizer owns the buffer from here on and reuses the entry area.
+        queueRtpPacket(entry);
+        entry = next;
+    }
+}
+
+static void purgeBothLists(PRTP_VIDEO_QUEUE queue)
+{
+    listPurge(&queue->pendingFecBlockList);
+    listPurge(&queue->completedFecBlockList);
+}
+
+static void reportLossOfCurrentFrame(PRTP_VIDEO_QUEUE queue)
+{
+    if (!queue->reportedLostFrame) {
+        notifyFrameLost(queue->currentFrameNumber, false);
+        queue->reportedLostFrame = true;
+    }
+}
+
+// FEC parameters come from the network: a block is only sized from sane values.
+static bool isBlockGeometryValid(uint32_t dataShards, uint32_t parityShards, uint32_t shardIndex,
+                                 int length)
+{
+    return dataShards >= 1 && dataShards + parityShards <= RS_MAX_SHARDS &&
+           shardIndex < dataShards + parityShards &&
+           length <= StreamConfig.packetSize + MAX_RTP_HEADER_SIZE;
+}
+
+int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
+{
+    if (isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
+        return RTPV_ADD_REJECTED;
+    }
+
+    const int headerSize = rtpHeaderSize(packet);
+    if (length < headerSize + (int)sizeof(NV_VIDEO_PACKET)) {
+        return RTPV_ADD_REJECTED;
+    }
+
+    PNV_VIDEO_PACKET nv = videoHeader(packet);
+    if (!queue->multiFecCapable) {
+        nv->multiFecFlags = 0x10;
+        nv->multiFecBlocks = 0;
+    }
+
+    const uint32_t frameIndex = le32toh(nv->frameIndex);
+    const uint32_t fecInfo = le32toh(nv->fecInfo);
+    if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber)) {
+        return RTPV_ADD_REJECTED;
+    }
+    const uint8_t block = blockIndexOf(nv);
+    if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
+        return RTPV_ADD_REJECTED;
+    }
+
+    if (queue->pendingFecBlockList.head == NULL || frameIndex != queue->currentFrameNumber ||
+        block != queue->multiFecCurrentBlockNumber) {
+        const uint32_t dataShards = fecInfo >> 22;
+        const uint32_t percentage = (fecInfo >> 4) & 0xFF;
+        const uint32_t parityShards = (dataShards * percentage + 99) / 100;
+        const uint32_t shardIndex = (fecInfo >> 12) & 0x3FF;
+        if (!isBlockGeometryValid(dataShards, parityShards, shardIndex, length)) {
+            return RTPV_ADD_REJECTED;
+        }
+
+        if (queue->pendingFecBlockList.head != NULL) {
+            // An unfinished block is being abandoned.
+            reportFinalFrameFecStatus(queue);
+            if (queue->multiFecLastBlockNumber != 0) {
+                Sklog("Unrecoverable frame %d (block %d of %d): %d+%d=%d received < %d needed\n",
+                      (int)queue->currentFrameNumber, queue->multiFecCurrentBlockNumber + 1,
+                      queue->multiFecLastBlockNumber + 1, (int)queue->receivedDataPackets,
+                      (int)queue->receivedParityPackets, (int)queue->pendingFecBlockList.count,
+                      (int)queue->bufferDataPackets);
+                if (frameIndex == queue->currentFrameNumber) {
+                    purgeBothLists(queue);
+                    reportLossOfCurrentFrame(queue);
+                    queue->currentFrameNumber++;
+                    queue->multiFecCurrentBlockNumber = 0;
+                    return RTPV_ADD_REJECTED;
+                }
+            } else {
+                Sklog("Unrecoverable frame %d: %d+%d=%d received < %d needed\n",
+                      (int)queue->currentFrameNumber, (int)queue->receivedDataPackets,
+                      (int)queue->receivedParityPackets, (int)queue->pendingFecBlockList.count,
+                      (int)queue->bufferDataPackets);
+            }
+        }
+
+        const uint8_t expectedBlock = frameIndex == queue->currentFrameNumber ? queue->multiFecCurrentBlockNumber : 0;
+        if (block != expectedBlock) {
+            reportFinalFrameFecStatus(queue);
+            Sklog("Unrecoverable frame %d: lost FEC blocks %d to %d\n", (int)frameIndex,
+                  expectedBlock + 1, block);
+            purgeBothLists(queue);
+            reportLossOfCurrentFrame(queue);
+            queue->currentFrameNumber = frameIndex + 1;
+            queue->multiFecCurrentBlockNumber = 0;
+            return RTPV_ADD_REJECTED;
+        }
+
+        listPurge(&queue->pendingFecBlockList);
+        if (frameIndex != queue->currentFrameNumber) {
+            listPurge(&queue->completedFecBlockList);
+            if (frameIndex != queue->currentFrameNumber + 1 || !queue->reportedLostFrame) {
+                notifyFrameLost(frameIndex - 1, false);
+            }
+        }
+
+        queue->currentFrameNumber = frameIndex;
+        connectionSawFrame(frameIndex);
+        queue->bufferFirstRecvTimeMs = PltGetMillis();
+        queue->bufferDataPackets = dataShards;
+        queue->fecPercentage = percentage;
+        queue->bufferParityPackets = parityShards;
+        queue->bufferLowestSequenceNumber = (uint16_t)(packet->sequenceNumber - shardIndex);
+        queue->bufferFirstParitySequenceNumber = (uint16_t)(queue->bufferLowestSequenceNumber + dataShards);
+        queue->bufferHighestSequenceNumber = (uint16_t)(queue->bufferLowestSequenceNumber + dataShards + parityShards - 1);
+        queue->nextContiguousSequenceNumber = queue->bufferLowestSequenceNumber;
+        queue->receivedDataPackets = 0;
+        queue->receivedParityPackets = 0;
+        queue->receivedHighestSequenceNumber = 0;
+        queue->missingPackets = 0;
+        queue->useFastQueuePath = true;
+        queue->reportedLostFrame = false;
+        queue->multiFecCurrentBlockNumber = block;
+        queue->multiFecLastBlockNumber = lastBlockIndexOf(nv);
+    }
+
+    if (isBefore16(queue->bufferHighestSequenceNumber, packet->sequenceNumber)) {
+        return RTPV_ADD_REJECTED;
+    }
+    if (length > StreamConfig.packetSize + MAX_RTP_HEADER_SIZE) {
+        return RTPV_ADD_REJECTED;
+    }
+
+    const bool isParity = !isBefore16(packet->sequenceNumber, queue->bufferFirstParitySequenceNumber);
+    if (!queuePacket(queue, packetEntry, packet, length, isParity, false)) {
+        return RTPV_ADD_REJECTED;
+    }
+
+    if (queue->receivedDataPackets + queue->receivedParityPackets == 0) {
+        queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->bufferLowestSequenceNumber);
+        queue->receivedHighestSequenceNumber = packet->sequenceNumber;
+    } else if (isBefore16(queue->receivedHighestSequenceNumber, packet->sequenceNumber)) {
+        queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->receivedHighestSequenceNumber - 1);
+        queue->receivedHighestSequenceNumber = packet->sequenceNumber;
+    } else {
+        queue->missingPackets--;
+    }
+    if (isParity) {
+        queue->receivedParityPackets++;
+    } else {
+        queue->receivedDataPackets++;
+    }
+
+    if (reconstructFrame(queue) != 0) {
+        // Not complete yet; the packet stays queued.
+        return RTPV_ADD_QUEUED;
+    }
+
+    stageCompleteFecBlock(queue);
+    if (queue->multiFecCurrentBlockNumber != queue->multiFecLastBlockNumber) {
+        queue->multiFecCurrentBlockNumber++;
+    } else {
+        submitCompletedFrame(queue);
+        queue->currentFrameNumber++;
+        queue->multiFecCurrentBlockNumber = 0;
+    }
+    return RTPV_ADD_QUEUED;
+}
