@@ -248,7 +248,9 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.contains(QLatin1String("00:00:00 - Qt Info: Unable to detect Wayland or X11, so EGLFS will be used by default.")),
                  qPrintable(run.err));
-        QVERIFY(run.err.contains(QLatin1String("00:00:00 - Qt Warning: Unable to find a KMSDRM display device!")));
+        if (!QFileInfo::exists(QStringLiteral("/dev/dri"))) {
+            QVERIFY(run.err.contains(QLatin1String("00:00:00 - Qt Warning: Unable to find a KMSDRM display device!")));
+        }
     }
 };
 
