@@ -408,7 +408,7 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
                                               k_LaunchTimeoutMs, NVLL_VERBOSE);
     args.fill(QChar(0));
 
-    qInfo() << "Launch response:" << redactReply(response);
+    qInfo().noquote() << "Launch response:" << redactReply(response);
 
     verifyResponseStatus(response);
 
@@ -465,7 +465,7 @@ void NvHTTP::quitApp()
 {
     QString response = openConnectionToString(m_BaseUrlHttps, "cancel", QString(),
                                               k_QuitTimeoutMs, NVLL_VERBOSE);
-    qInfo() << "Quit response:" << response;
+    qInfo().noquote() << "Quit response:" << response;
     verifyResponseStatus(response);
 
     // The host may report success while the game keeps running.
@@ -702,7 +702,7 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
     }
 
     if (logLevel >= NVLL_VERBOSE) {
-        qInfo() << "Executing request:" << logUrl.toString();
+        qInfo().noquote() << "Executing request:" << logUrl.toString();
     }
 
     if (!reply->isFinished()) {
@@ -719,7 +719,7 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
 
     if (!reply->isFinished()) {
         if (logLevel >= NVLL_ERROR) {
-            qWarning() << "Aborting timed out request for" << logUrl.toString();
+            qWarning().noquote() << "Aborting timed out request for" << logUrl.toString();
         }
         reply->abort();
     }
