@@ -83,11 +83,7 @@ void AutoUpdateChecker::requestManifest(const QUrl& url, int timeoutMs)
             guard->abort();
         }
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > kMaxManifestBytes) {
-            reply->abort();
-        }
-    });
+    DownloadSources::limitReplySize(reply, kMaxManifestBytes);
 }
 
 void AutoUpdateChecker::handleUpdateCheckRequestFinished(QNetworkReply* reply)

@@ -25,11 +25,7 @@ void CompatFetcher::start()
     }
     QNetworkReply* reply = m_Nam->get(DownloadSources::makeRequest(DownloadSources::url(DownloadSources::DS_COMPATIBILITY)));
     // The file is a short version text; anything much larger is not it.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxBodyBytes || total > kMaxBodyBytes) {
-            reply->abort();
-        }
-    });
+    DownloadSources::limitReplySize(reply, kMaxBodyBytes);
 }
 
 bool CompatFetcher::isVersionText(const QString& text)

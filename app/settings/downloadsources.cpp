@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QtDebug>
@@ -74,6 +75,20 @@ QNetworkRequest DownloadSources::makeRequest(const QUrl& url)
         request.setSslConfiguration(conf);
     }
     return request;
+}
+
+void DownloadSources::limitReplySize(QNetworkReply* reply, qint64 maxBytes)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes) {
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
+        if (reply->bytesAvailable() > maxBytes) {
+            reply->abort();
+        }
+    });
 }
 
 QNetworkAccessManager* DownloadSources::createNetworkAccessManager(QObject* parent)

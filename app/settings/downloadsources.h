@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QObject;
 
 // Where the client's background downloads come from and how their requests are built.
@@ -31,6 +32,10 @@ public:
 
     // GET request with HTTP/2 allowed and the client's TLS trust (system CAs plus any extra ones).
     static QNetworkRequest makeRequest(const QUrl& url);
+
+    // Aborts the reply as soon as it announces or holds more than maxBytes, so an oversized
+    // body never finishes as a success.
+    static void limitReplySize(QNetworkReply* reply, qint64 maxBytes);
 
     // Manager with strict transport security on and redirects only to equally safe schemes.
     static QNetworkAccessManager* createNetworkAccessManager(QObject* parent);

@@ -40,11 +40,7 @@ void MappingFetcher::start()
     }
 
     QNetworkReply* reply = m_Nam->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxDatabaseBytes || total > kMaxDatabaseBytes) {
-            reply->abort();
-        }
-    });
+    DownloadSources::limitReplySize(reply, kMaxDatabaseBytes);
 }
 
 void MappingFetcher::handleMappingListFetched(QNetworkReply* reply)

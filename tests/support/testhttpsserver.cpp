@@ -127,7 +127,7 @@ public:
         const auto sockets = findChildren<QSslSocket*>();
         for (QSslSocket* s : sockets) {
             s->abort();
-            s->deleteLater();
+            delete s;
         }
     }
 
@@ -147,6 +147,12 @@ protected:
         socket->setSslConfiguration(conf);
         connect(socket, &QSslSocket::readyRead, socket, [this, socket] { onReadyRead(socket); });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        // Sockets are keyed by address, and a new socket may reuse a deleted one's address.
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_Buffers.remove(socket);
+            m_Answered.remove(socket);
+            m_Remaining.remove(socket);
+        });
         connect(socket, &QSslSocket::bytesWritten, socket, [this, socket] { feedOversized(socket); });
         socket->startServerEncryption();
     }

@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QMutex>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -109,3 +110,5 @@ private:
     TestHttpsServerWorker* m_Worker = nullptr;
     quint16 m_Port = 0;
 };
+
+Q_DECLARE_METATYPE(TestHttpsServer::Response)

@@ -1,0 +1,8 @@
+# Update checker tests (app/backend/autoupdatechecker.*, app/gui/UpdateNotificationButton.qml).
+corvantis_add_qt_test(tst_autoupdatechecker
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/autoupdate_tst_checker.cpp
+  TIMEOUT 60 LABELS backend)
+
+corvantis_add_qt_test(tst_autoupdatebutton
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/autoupdate_tst_button.cpp
+  TIMEOUT 60 LABELS backend)

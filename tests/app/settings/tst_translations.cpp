@@ -1,0 +1,107 @@
+// The compiled-in catalogs: retranslate() loads the catalog of a non-English language (with
+// the territory fallback), none for English, and re-evaluates an attached engine's bindings.
+#include "portablesettingsfixture.h"
+#include "settings/streamingpreferences.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+using SP = StreamingPreferences;
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PortableSettingsFixture> m_Store;
+
+    static QString yes() { return QCoreApplication::translate("QPlatformTheme", "&Yes"); }
+    static QString emptyReport()
+    {
+        return QCoreApplication::translate("StreamingPreferences",
+            "Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("WAYLAND_DISPLAY", "wayland-corvantis-absent");
+        m_Store = std::make_unique<PortableSettingsFixture>();
+        QVERIFY(m_Store->isValid());
+    }
+
+    void everyCatalogIsCompiledIn()
+    {
+        const QStringList suffixes = { "bg", "ckb", "cs", "de", "el", "eo", "es", "et", "fr", "he", "hi", "hu",
+                                       "it", "ja", "ko", "lt", "nb_NO", "nl", "pl", "pt", "ru", "sv", "ta", "th",
+                                       "tr", "uk", "vi", "zh_CN", "zh_TW" };
+        for (const QString& s : suffixes) {
+            QVERIFY2(QFile::exists(":/languages/qml_" + s + ".qm"), qPrintable(s));
+        }
+        QVERIFY(!QFile::exists(":/languages/qml_en.qm"));
+    }
+
+    void retranslate_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("German") << int(SP::LANG_DE) << "Successfully loaded translation for \"de\"" << "&Ja";
+        QTest::newRow("Brazilian falls back to Portuguese") << int(SP::LANG_PT_BR) << "Successfully loaded translation for \"pt_BR\"" << "&Sim";
+        QTest::newRow("Japanese") << int(SP::LANG_JA) << "Successfully loaded translation for \"ja\"" << "はい(&Y)";
+        QTest::newRow("English has none") << int(SP::LANG_EN) << "No translation available for \"en\"" << "&Yes";
+        QTest::newRow("French after English") << int(SP::LANG_FR) << "Successfully loaded translation for \"fr\"" << "&Oui";
+    }
+
+    void retranslate()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, log);
+        QFETCH(QString, yes);
+        SP prefs;
+        prefs.language = static_cast<SP::Language>(language);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(log));
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(TestTranslations::yes(), yes);
+    }
+
+    void catalogCarriesClientTexts()
+    {
+        SP prefs;
+        prefs.language = SP::LANG_DE;
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(emptyReport(), QStringLiteral("Starten Sie einen Stream mit aktivierter Joystick-/Lenkrad-Weiterleitung, um Gerätediagnosen zu sammeln."));
+        // Loaded after the switch, the hint comes out in German.
+        SP fresh;
+        QCOMPARE(fresh.joystickDiagnosticReport, emptyReport());
+
+        prefs.language = SP::LANG_EN;
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(emptyReport(), QStringLiteral("Start a stream with joystick/wheel forwarding enabled to collect device diagnostics."));
+    }
+
+    void attachedEngineReevaluatesBindings()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        // The file name gives the QML texts their context, as for the real button.
+        component.setData("import QtQuick\nQtObject { property string text: qsTr(\"Update available for Corvantis Client: Version %1\").arg(\"2.0.0\") }",
+                          QUrl("file:///corvantis/UpdateNotificationButton.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update available for Corvantis Client: Version 2.0.0"));
+
+        SP prefs(&engine);
+        prefs.language = SP::LANG_DE;
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update für Corvantis Client verfügbar: Version 2.0.0"));
+
+        prefs.language = SP::LANG_EN;
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update available for Corvantis Client: Version 2.0.0"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
