@@ -12,6 +12,18 @@
 
 namespace {
 
+// Waits up to ten seconds for a condition that other threads make true.
+template <typename Condition> bool eventually(Condition condition)
+{
+    for (int i = 0; i < 1000; i++) {
+        if (condition()) {
+            return true;
+        }
+        PltSleepMs(10);
+    }
+    return condition();
+}
+
 struct NameProbe {
     char name[32];
 };
@@ -125,10 +137,14 @@ TEST(Events, SetReleasesEveryWaiterAndStaysSetUntilCleared)
     EXPECT_EQ(released.load(), 0);
 
     PltSetEvent(&event);
+    EXPECT_TRUE(eventually([&] { return released.load() == 3; })) << "a waiter stayed blocked on a set event";
+    while (released.load() < 3) {
+        PltSetEvent(&event); // only to end the threads after a failure
+        PltSleepMs(10);
+    }
     for (PLT_THREAD& t : threads) {
         PltJoinThread(&t);
     }
-    EXPECT_EQ(released.load(), 3);
 
     // Manual reset: a later wait passes straight through.
     PltWaitForEvent(&event);
@@ -334,6 +350,19 @@ TEST_F(Queue, ShutdownReleasesEveryBlockedWaiter)
     }
     PltSleepMs(50);
     LbqSignalQueueShutdown(&m_Queue);
+    auto allReturned = [&] {
+        for (Waiter& w : waiters) {
+            if (w.result.load() == -1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(eventually(allReturned)) << "a waiter stayed blocked after shutdown";
+    while (!allReturned()) {
+        LbqSignalQueueUserWake(&m_Queue); // only to end the threads after a failure
+        PltSleepMs(10);
+    }
     for (int i = 0; i < 3; i++) {
         PltJoinThread(&threads[i]);
         EXPECT_EQ(waiters[i].result.load(), LBQ_RESULT_INTERRUPTED);
