@@ -1,0 +1,363 @@
+// The multicast DNS server, browser and resolver against a real announcer (python3-zeroconf).
+// Everything runs in a private network namespace that the test enters before Qt starts: a veth
+// pair v0/v1 is the only multicast-capable link, so no packet reaches the machine's networks.
+#include "backend/mdns/dnsmessage.h"
+#include "backend/mdns/mdnsbrowser.h"
+#include "backend/mdns/mdnsresolver.h"
+#include "backend/mdns/mdnsserver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <dirent.h>
+#include <sched.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// ctest reports this exit code as a skip: without a private namespace nothing may be sent.
+constexpr int k_ExitNoNamespace = 77;
+
+const QByteArray k_Type = "_nvstream._tcp.local.";
+const QByteArray k_Instance = "Test PC._nvstream._tcp.local.";
+const QByteArray k_Host = "testpc.local.";
+constexpr quint16 k_ServicePort = 47989;
+
+int threadCount()
+{
+    int count = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                count++;
+            }
+        }
+        closedir(dir);
+    }
+    return count;
+}
+
+// A namespace belongs to a thread; only a single-threaded process moves whole into it.
+bool enterPrivateNetwork()
+{
+    if (threadCount() != 1) {
+        fprintf(stderr, "cannot enter a private network: the process already has threads\n");
+        return false;
+    }
+    if (unshare(CLONE_NEWNET) != 0) {
+        fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+QList<QHostAddress> addressList(const QStringList& texts)
+{
+    QList<QHostAddress> list;
+    for (const QString& text : texts) {
+        list.append(QHostAddress(text));
+    }
+    return list;
+}
+
+QSet<QString> textSet(const QList<QHostAddress>& addresses)
+{
+    QSet<QString> set;
+    for (const QHostAddress& address : addresses) {
+        set.insert(address.toString());
+    }
+    return set;
+}
+
+// One python3-zeroconf announcer; closing its input makes it say goodbye and exit.
+class Announcer
+{
+public:
+    explicit Announcer(const QStringList& arguments)
+    {
+        QString script = QDir(QStringLiteral(CORVANTIS_SOURCE_DIR)).filePath(QStringLiteral("tests/mdns/announcer.py"));
+        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_Process.start(QStringLiteral("/usr/bin/python3"), QStringList{ script } + arguments);
+    }
+
+    ~Announcer()
+    {
+        if (m_Process.state() != QProcess::NotRunning) {
+            m_Process.closeWriteChannel();
+            if (!m_Process.waitForFinished(5000)) {
+                m_Process.kill();
+                m_Process.waitForFinished(2000);
+            }
+        }
+    }
+
+    // Waits for a line the announcer prints ("ready", "addresses", "unregistered").
+    bool waitFor(const QByteArray& line, int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            while (m_Process.canReadLine()) {
+                if (m_Process.readLine().trimmed() == line) {
+                    return true;
+                }
+            }
+            if (m_Process.state() == QProcess::NotRunning) {
+                return false;
+            }
+            // Keep our own event loop turning: the browser and resolver live on it.
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    void send(const QByteArray& command) { m_Process.write(command + '\n'); }
+
+private:
+    QProcess m_Process;
+};
+
+} // namespace
+
+class TestMdnsDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void browsesAndResolvesAnAnnouncedHost_data();
+    void browsesAndResolvesAnAnnouncedHost();
+    void resolvesWithheldAddressesWhenTheyAppear();
+    void reportsTheGoodbyeOfAService();
+    void ignoresResponsesFromOtherPortsAndGarbage();
+
+private:
+    static void run(const QString& program, const QStringList& arguments);
+};
+
+void TestMdnsDiscovery::run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    QVERIFY2(process.waitForFinished(10000), qPrintable(program));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(program + ' ' + arguments.join(' ') + ": " + process.readAll()));
+}
+
+void TestMdnsDiscovery::initTestCase()
+{
+    // The namespace starts with nothing but a downed loopback: prove it before sending anything.
+    const QList<QNetworkInterface> before = QNetworkInterface::allInterfaces();
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(before.first().name(), QStringLiteral("lo"));
+
+    // Link-local IPv6 addresses are usable at once without duplicate detection.
+    for (const char* path : { "/proc/sys/net/ipv6/conf/all/accept_dad", "/proc/sys/net/ipv6/conf/default/accept_dad" }) {
+        QFile file(QString::fromLatin1(path));
+        QVERIFY2(file.open(QIODevice::WriteOnly), path);
+        file.write("0\n");
+    }
+    const QString ip = QStringLiteral("ip");
+    run(ip, { "link", "set", "lo", "up" });
+    run(ip, { "link", "add", "v0", "type", "veth", "peer", "name", "v1" });
+    run(ip, { "addr", "add", "10.77.0.1/24", "dev", "v0" });
+    run(ip, { "addr", "add", "10.77.0.2/24", "dev", "v1" });
+    run(ip, { "link", "set", "v0", "up" });
+    run(ip, { "link", "set", "v1", "up" });
+
+    auto linkLocalCount = [] {
+        int count = 0;
+        for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+            for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+                if (entry.ip().protocol() == QAbstractSocket::IPv6Protocol && entry.ip().isLinkLocal()) {
+                    count++;
+                }
+            }
+        }
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(linkLocalCount(), 2, 5000);
+}
+
+void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost_data()
+{
+    QTest::addColumn<QString>("ipVersion");
+    QTest::addColumn<bool>("browserFirst");
+    QTest::addColumn<QStringList>("addresses");
+
+    const QStringList mixed{ "192.168.1.30", "fe80::1", "2001:db8::30" };
+    // Announcements while the browser listens, and answers to its queries afterwards.
+    QTest::newRow("both families, browser listening first") << "all" << true << mixed;
+    QTest::newRow("both families, announcer first") << "all" << false << mixed;
+    QTest::newRow("IPv4 transport only") << "v4" << false << mixed;
+    QTest::newRow("IPv6 transport only") << "v6" << false << mixed;
+    QTest::newRow("two IPv4 addresses") << "all" << false << QStringList{ "192.168.1.30", "192.168.1.31" };
+    QTest::newRow("Teredo and 6to4 only") << "all" << false << QStringList{ "2001:0:4136::1", "2002:c000:204::1" };
+}
+
+void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost()
+{
+    QFETCH(QString, ipVersion);
+    QFETCH(bool, browserFirst);
+    QFETCH(QStringList, addresses);
+
+    QStringList arguments{ "--ip-version", ipVersion, "--also-type", "_http._tcp.local." };
+    for (const QString& address : addresses) {
+        arguments << "--address" << address;
+    }
+
+    auto server = QSharedPointer<MdnsServer>::create();
+    QVERIFY(server->isListening());
+    std::unique_ptr<MdnsBrowser> browser;
+    std::unique_ptr<QSignalSpy> added;
+    auto startBrowser = [&] {
+        browser = std::make_unique<MdnsBrowser>(server.data(), k_Type);
+        added = std::make_unique<QSignalSpy>(browser.get(), &MdnsBrowser::serviceAdded);
+    };
+    if (browserFirst) {
+        startBrowser();
+    }
+    Announcer announcer(arguments);
+    QVERIFY(announcer.waitFor("ready"));
+    if (!browserFirst) {
+        // Let the announcements pass so that only an answer to our query can find the host.
+        QTest::qWait(1500);
+        startBrowser();
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(added->count() >= 1, 8000);
+    // Only the browsed type is reported, and only once however many copies arrive.
+    QTest::qWait(500);
+    QCOMPARE(added->count(), 1);
+    MdnsService service = added->first().first().value<MdnsService>();
+    QCOMPARE(service.name(), k_Instance);
+    QCOMPARE(service.type(), k_Type);
+    QCOMPARE(service.hostname(), k_Host);
+    QCOMPARE(service.port(), k_ServicePort);
+    QCOMPARE(service.attributes().value("source"), QByteArray("test"));
+    QCOMPARE(browser->services().size(), 1);
+
+    MdnsResolver resolver(server.data(), service.hostname());
+    QSignalSpy resolved(&resolver, &MdnsResolver::resolved);
+    QSet<QString> expected = textSet(addressList(addresses));
+    QTRY_COMPARE_WITH_TIMEOUT(textSet(resolver.addresses()), expected, 5000);
+    QTest::qWait(300);
+    // Each address is reported once, though it arrives on several interfaces and families.
+    QCOMPARE(resolved.count(), addresses.size());
+    for (const QList<QVariant>& arguments : resolved) {
+        QVERIFY(expected.contains(arguments.first().value<QHostAddress>().toString()));
+    }
+}
+
+void TestMdnsDiscovery::resolvesWithheldAddressesWhenTheyAppear()
+{
+    auto server = QSharedPointer<MdnsServer>::create();
+    MdnsBrowser browser(server.data(), k_Type);
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    Announcer announcer({ "--withhold", "5", "--address", "192.168.1.30", "--address", "2001:db8::30" });
+    QVERIFY(announcer.waitFor("ready"));
+    QTRY_VERIFY_WITH_TIMEOUT(added.count() == 1, 5000);
+    QElapsedTimer sinceSeen;
+    sinceSeen.start();
+
+    MdnsResolver resolver(server.data(), added.first().first().value<MdnsService>().hostname());
+    // While the announcer holds its address records back, queries go unanswered.
+    QTest::qWait(2500);
+    QVERIFY2(resolver.addresses().isEmpty(), "addresses arrived while they were withheld");
+    QVERIFY(announcer.waitFor("addresses"));
+    QTRY_COMPARE_WITH_TIMEOUT(textSet(resolver.addresses()), (QSet<QString>{ "192.168.1.30", "2001:db8::30" }), 8000);
+
+    // A resolver started afterwards is answered from the announcer's records.
+    MdnsResolver later(server.data(), k_Host);
+    QTRY_COMPARE_WITH_TIMEOUT(later.addresses().size(), 2, 4000);
+}
+
+void TestMdnsDiscovery::reportsTheGoodbyeOfAService()
+{
+    auto server = QSharedPointer<MdnsServer>::create();
+    MdnsBrowser browser(server.data(), k_Type);
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    QSignalSpy removed(&browser, &MdnsBrowser::serviceRemoved);
+    Announcer announcer({ "--address", "192.168.1.30" });
+    QVERIFY(announcer.waitFor("ready"));
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 5000);
+    QCOMPARE(removed.count(), 0);
+
+    announcer.send("unregister");
+    QVERIFY(announcer.waitFor("unregistered"));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+    QCOMPARE(removed.first().first().value<MdnsService>().name(), k_Instance);
+    QVERIFY(browser.services().isEmpty());
+}
+
+void TestMdnsDiscovery::ignoresResponsesFromOtherPortsAndGarbage()
+{
+    auto server = QSharedPointer<MdnsServer>::create();
+    auto* resolver = new MdnsResolver(server.data(), "rogue.local.");
+    QPointer<MdnsResolver> watch(resolver);
+    QList<QHostAddress> seen;
+    // Deleting the resolver from its own report must be safe, even with more addresses pending.
+    QObject::connect(resolver, &MdnsResolver::resolved, resolver, [&](const QHostAddress& address) {
+        seen.append(address);
+        delete resolver;
+    });
+
+    DnsMessage response;
+    response.flags = DF_RESPONSE | DF_AUTHORITATIVE;
+    for (uint8_t last : { uint8_t(7), uint8_t(8) }) {
+        DnsRecord a;
+        a.name = "rogue.local.";
+        a.type = DRT_A;
+        a.ttl = 120;
+        a.address = { 10, 9, 8, last };
+        response.answers.push_back(a);
+    }
+    std::vector<uint8_t> packet;
+    QVERIFY(dnsWriteMessage(response, packet));
+    QByteArray valid(reinterpret_cast<const char*>(packet.data()), qsizetype(packet.size()));
+
+    auto sendFrom = [](quint16 port, const QByteArray& datagram) {
+        QUdpSocket socket;
+        QVERIFY(socket.bind(QHostAddress(QStringLiteral("10.77.0.2")), port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+        socket.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("v1")));
+        QVERIFY(socket.writeDatagram(datagram, MdnsServer::groupAddressV4(), MdnsServer::k_Port) == datagram.size());
+    };
+
+    // Not a responder: ignored.
+    sendFrom(0, valid);
+    // Garbage, a cut-off copy and a loop from the responder port: dropped without harm.
+    sendFrom(MdnsServer::k_Port, QByteArray::fromHex("0000840000010000c00c"));
+    sendFrom(MdnsServer::k_Port, valid.left(valid.size() - 3));
+    sendFrom(MdnsServer::k_Port, QByteArray::fromHex("000084000000000100000000c00c0001000100000078000401020304"));
+    QTest::qWait(500);
+    QVERIFY(seen.isEmpty());
+    QVERIFY(watch);
+
+    sendFrom(MdnsServer::k_Port, valid);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, 3000);
+    QCOMPARE(seen.first(), QHostAddress(QStringLiteral("10.9.8.7")));
+    QVERIFY(!watch);
+}
+
+int main(int argc, char** argv)
+{
+    if (!enterPrivateNetwork()) {
+        return k_ExitNoNamespace;
+    }
+    QCoreApplication app(argc, argv);
+    TestMdnsDiscovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mdnsdiscovery.moc"
