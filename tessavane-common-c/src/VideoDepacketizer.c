@@ -187,7 +187,11 @@ void requestDecoderRefresh(void)
 void notifyFrameLost(uint32_t frameNumber, bool speculative)
 {
     dropFrameState();
-    if (!loadFlag(&waitingForIdrFrame)) {
+    if (loadFlag(&waitingForIdrFrame)) {
+        // A gap like any other: the next frame that ends cleanly asks for the key frame. Without
+        // this, frames after a lost one that arrive in order would wait with no request sent.
+        waitingForNextSuccessfulFrame = true;
+    } else {
         if (speculative) {
             Sklog("Sending speculative RFI request for predicted loss of frame %d\n", (int)frameNumber);
         } else {
