@@ -1,6 +1,7 @@
 #include "backend/autoupdatechecker.h"
 
 #include "settings/downloadsources.h"
+#include "startup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,7 +35,7 @@ AutoUpdateChecker::AutoUpdateChecker(QObject* parent)
 {
     createNetworkAccessManager();
 
-    const QString version = QStringLiteral(CORVANTIS_VERSION);
+    const QString version = Startup::applicationVersion();
     qDebug().noquote() << "Current Corvantis version:" << version;
 
     QString trimmed = version.trimmed();
