@@ -1,0 +1,192 @@
+// Interop with Debian's libenet 1.3.17, which runs in its own process (enet_interop_peer): both
+// directions, connect data, many channels, fragmented packets, disconnects and time-outs.
+#include "EnetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace enettest;
+
+namespace {
+
+struct Session {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    EventLog log;
+    std::unique_ptr<ChildPeer> child;
+    ~Session() { enet_host_destroy(host); }
+    std::function<void()> pump()
+    {
+        return [this] { serviceUntil({{host, &log}}, [] { return false; }, 2); };
+    }
+    bool service(const std::function<bool()>& done, int timeoutMs) { return serviceUntil({{host, &log}}, done, timeoutMs); }
+};
+
+// Our client against their host.
+void startAsClient(Session& s, uint32_t connectData)
+{
+    s.child = std::make_unique<ChildPeer>(std::vector<std::string>{ENET_INTEROP_PEER, "server"});
+    std::string line = s.child->waitFor("PORT ", 5000, nullptr);
+    ASSERT_FALSE(line.empty());
+    unsigned port = 0, unused = 0;
+    ASSERT_EQ(sscanf(line.c_str(), "PORT %u %u", &port, &unused), 2);
+    s.host = enet_host_create(AF_INET, nullptr, 1, 48, 0, 0);
+    ASSERT_NE(s.host, nullptr);
+    ENetAddress to = makeAddress("127.0.0.1", (uint16_t)port);
+    s.peer = enet_host_connect(s.host, &to, 48, connectData);
+    ASSERT_NE(s.peer, nullptr);
+    ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 5000));
+    line = s.child->waitFor("CONNECT ", 3000, s.pump());
+    unsigned data = 0, channels = 0;
+    ASSERT_EQ(sscanf(line.c_str(), "CONNECT %u %u", &data, &channels), 2);
+    EXPECT_EQ(data, connectData);
+    EXPECT_EQ(channels, 48u);
+}
+
+// Their client against our (dual-stack) host.
+void startAsServer(Session& s, uint32_t connectData)
+{
+    ENetAddress any = makeAddress("::", 0);
+    s.host = enet_host_create(AF_INET6, &any, 4, 48, 0, 0);
+    ASSERT_NE(s.host, nullptr);
+    s.child = std::make_unique<ChildPeer>(std::vector<std::string>{
+        ENET_INTEROP_PEER, "client", std::to_string(portOf(s.host->address)), "48", std::to_string(connectData)});
+    ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 5000));
+    s.peer = s.log.connects[0].peer;
+    EXPECT_EQ(s.log.connects[0].data, connectData);
+    EXPECT_EQ(s.peer->channelCount, 48u);
+    ASSERT_FALSE(s.child->waitFor("CONNECT ", 3000, s.pump()).empty());
+}
+
+void exchange(Session& s)
+{
+    // Echoes of reliable and unreliable packets on many channels, one fragmented.
+    std::map<uint8_t, std::vector<uint8_t>> sent;
+    for (uint8_t channel = 1; channel < 48; channel += 3) {
+        sent[channel] = pattern(50 + channel * 11u, channel);
+        sendPacket(s.peer, channel, sent[channel], channel % 2 ? ENET_PACKET_FLAG_RELIABLE : 0);
+    }
+    sent[2] = pattern(200 * 1024, 2);
+    sendPacket(s.peer, 2, sent[2], ENET_PACKET_FLAG_RELIABLE);
+    ASSERT_TRUE(s.service([&] { return s.log.received.size() >= sent.size(); }, 10000)) << s.log.received.size();
+    for (const auto& received : s.log.received) {
+        ASSERT_TRUE(sent.count(received.channel)) << (int)received.channel;
+        EXPECT_EQ(received.data, sent[received.channel]) << (int)received.channel;
+        EXPECT_EQ((received.flags & ENET_PACKET_FLAG_RELIABLE) != 0, received.channel == 2 || received.channel % 2 == 1);
+    }
+    s.log.received.clear();
+
+    // Their large packets, one at a time: reliable fragments, then unreliable fragments (small
+    // enough that a burst without flow control fits the socket buffer).
+    struct Ask {
+        uint8_t channel;
+        size_t size;
+        uint32_t flags;
+    } asks[] = {{5, 400000, ENET_PACKET_FLAG_RELIABLE}, {6, 60000, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT}, {9, 700, 0}};
+    for (const Ask& ask : asks) {
+        sendText(s.peer, "CMD SEND " + std::to_string(ask.channel) + " " + std::to_string(ask.size) + " " +
+                             std::to_string(ask.flags) + " " + std::to_string(ask.channel));
+        ASSERT_TRUE(s.service([&] { return !s.log.received.empty(); }, 10000)) << (int)ask.channel;
+        EXPECT_EQ(s.log.received[0].channel, ask.channel);
+        EXPECT_EQ(s.log.received[0].data, pattern(ask.size, ask.channel)) << (int)ask.channel;
+        s.log.received.clear();
+    }
+    s.log.received.clear();
+}
+
+} // namespace
+
+TEST(EnetInterop, OurClientTheirHost)
+{
+    Session s;
+    startAsClient(s, 0x12345678);
+    exchange(s);
+    enet_peer_disconnect(s.peer, 77);
+    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+    EXPECT_EQ(s.child->waitFor("DISCONNECT ", 3000, nullptr), "DISCONNECT 77 0");
+}
+
+TEST(EnetInterop, TheirClientOurHost)
+{
+    Session s;
+    startAsServer(s, 0xABCDEF);
+    exchange(s);
+    sendText(s.peer, "CMD DISCONNECT 55");
+    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+    EXPECT_EQ(s.log.disconnects[0].data, 55u);
+}
+
+struct DisconnectCase {
+    const char* name;
+    bool weAreClient;
+    bool weInitiate;
+    const char* how; // DISCONNECT, DISCONNECT_NOW or DISCONNECT_LATER
+};
+
+class EnetInteropDisconnect : public ::testing::TestWithParam<DisconnectCase> {};
+
+TEST_P(EnetInteropDisconnect, OtherSideSeesTheData)
+{
+    const DisconnectCase& c = GetParam();
+    Session s;
+    if (c.weAreClient) {
+        startAsClient(s, 1);
+    } else {
+        startAsServer(s, 1);
+    }
+    if (HasFatalFailure()) {
+        return;
+    }
+    const uint32_t data = 900 + (uint32_t)strlen(c.how);
+    if (c.weInitiate) {
+        // Data still queued must arrive before a later disconnect.
+        sendPacket(s.peer, 4, pattern(5000, 4), ENET_PACKET_FLAG_RELIABLE);
+        std::string how = c.how;
+        if (how == "DISCONNECT_NOW") {
+            enet_peer_disconnect_now(s.peer, data);
+        } else if (how == "DISCONNECT_LATER") {
+            enet_peer_disconnect_later(s.peer, data);
+        } else {
+            enet_peer_disconnect(s.peer, data);
+        }
+        std::string line = s.child->waitFor("DISCONNECT ", 5000, s.pump());
+        EXPECT_EQ(line, "DISCONNECT " + std::to_string(data) + " 0");
+    } else {
+        sendText(s.peer, std::string("CMD ") + c.how + " " + std::to_string(data));
+        ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+        EXPECT_EQ(s.log.disconnects[0].data, data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EnetInteropDisconnect,
+                         ::testing::Values(DisconnectCase{"client_graceful", true, true, "DISCONNECT"},
+                                           DisconnectCase{"client_now", true, true, "DISCONNECT_NOW"},
+                                           DisconnectCase{"client_later", true, true, "DISCONNECT_LATER"},
+                                           DisconnectCase{"host_now", false, true, "DISCONNECT_NOW"},
+                                           DisconnectCase{"their_host_graceful", true, false, "DISCONNECT"},
+                                           DisconnectCase{"their_host_now", true, false, "DISCONNECT_NOW"},
+                                           DisconnectCase{"their_client_now", false, false, "DISCONNECT_NOW"},
+                                           DisconnectCase{"their_client_later", false, false, "DISCONNECT_LATER"}),
+                         [](const ::testing::TestParamInfo<DisconnectCase>& info) { return std::string(info.param.name); });
+
+TEST(EnetInterop, WeTimeOutTheirSilentHost)
+{
+    Session s;
+    startAsClient(s, 2);
+    enet_peer_timeout(s.peer, 4, 500, 1500);
+    sendText(s.peer, "CMD FREEZE 6000");
+    ASSERT_FALSE(s.child->waitFor("FROZEN", 3000, s.pump()).empty());
+    uint64_t frozenAt = nowMs();
+    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+    EXPECT_EQ(s.log.disconnects[0].data, 0u);
+    EXPECT_GE(nowMs() - frozenAt, 400u);
+}
+
+TEST(EnetInterop, TheyTimeOutOurSilentHost)
+{
+    Session s;
+    startAsServer(s, 3);
+    sendText(s.peer, "CMD TIMEOUT 4 500 1500");
+    s.service([] { return false; }, 300);
+    // Stop servicing: nothing acknowledges their pings any more.
+    EXPECT_EQ(s.child->waitFor("DISCONNECT ", 6000, nullptr), "DISCONNECT 0 0");
+}

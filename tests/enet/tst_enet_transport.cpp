@@ -1,0 +1,383 @@
+// The transport against itself: address handling, dual-stack and IPv4-mapped connections,
+// replies from the address the peer wrote to, retransmission back-off, quality-of-service
+// fallback and delivery under loss.
+#include "EnetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/ip.h>
+#include <sched.h>
+
+#include <random>
+
+using namespace enettest;
+
+namespace {
+
+struct Pair {
+    ENetHost* server = nullptr;
+    ENetHost* client = nullptr;
+    ENetPeer* clientPeer = nullptr;
+    ENetPeer* serverPeer = nullptr;
+    EventLog serverLog;
+    EventLog clientLog;
+    ~Pair()
+    {
+        enet_host_destroy(client);
+        enet_host_destroy(server);
+    }
+    std::vector<std::pair<ENetHost*, EventLog*>> both() { return {{server, &serverLog}, {client, &clientLog}}; }
+    bool connect(const ENetAddress& to, uint32_t data, size_t channels = 48)
+    {
+        clientPeer = enet_host_connect(client, &to, channels, data);
+        if (clientPeer == nullptr) {
+            return false;
+        }
+        bool ok = serviceUntil(both(), [&] { return !serverLog.connects.empty() && !clientLog.connects.empty(); }, 5000);
+        if (ok) {
+            serverPeer = serverLog.connects[0].peer;
+        }
+        return ok;
+    }
+};
+
+void exchangeAndCheck(Pair& pair)
+{
+    // Reliable packets on many channels, one of them large enough for hundreds of fragments,
+    // and an unreliable one; each side checks what arrived.
+    std::vector<std::pair<uint8_t, std::vector<uint8_t>>> sent;
+    for (uint8_t channel = 0; channel < 48; channel += 5) {
+        sent.push_back({channel, pattern(100 + channel * 37u, channel)});
+        sendPacket(pair.clientPeer, channel, sent.back().second, ENET_PACKET_FLAG_RELIABLE);
+    }
+    sent.push_back({7, pattern(300 * 1024, 99)});
+    sendPacket(pair.clientPeer, 7, sent.back().second, ENET_PACKET_FLAG_RELIABLE);
+    sendPacket(pair.serverPeer, 3, pattern(500, 3), 0);
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] {
+        return pair.serverLog.received.size() >= sent.size() && pair.clientLog.received.size() >= 1;
+    }, 10000));
+    ASSERT_EQ(pair.serverLog.received.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(pair.serverLog.received[i].channel, sent[i].first) << i;
+        EXPECT_EQ(pair.serverLog.received[i].data, sent[i].second) << i;
+    }
+    EXPECT_EQ(pair.clientLog.received[0].channel, 3);
+    EXPECT_EQ(pair.clientLog.received[0].data, pattern(500, 3));
+}
+
+} // namespace
+
+TEST(EnetAddress, SetPortEqualAndLimits)
+{
+    ENetAddress zero;
+    memset(&zero, 0, sizeof(zero));
+    EXPECT_EQ(enet_address_set_port(&zero, 5), -1);
+
+    struct sockaddr_storage big[2];
+    memset(big, 0, sizeof(big));
+    ENetAddress address;
+    EXPECT_EQ(enet_address_set_address(&address, (sockaddr*)big, sizeof(big)), -1);
+
+    ENetAddress a = makeAddress("127.0.0.1", 4000);
+    ENetAddress b = makeAddress("127.0.0.1", 4000);
+    ENetAddress c = makeAddress("127.0.0.1", 4001);
+    ENetAddress d = makeAddress("::1", 4000);
+    ENetAddress e = makeAddress("::1", 4000);
+    ((sockaddr_in6*)&e.address)->sin6_flowinfo = 77;
+    ((sockaddr_in6*)&e.address)->sin6_scope_id = 3;
+    ENetAddress f = makeAddress("::ffff:127.0.0.1", 4000);
+    struct {
+        const ENetAddress* x;
+        const ENetAddress* y;
+        bool equal;
+    } cases[] = {{&a, &b, true}, {&a, &c, false}, {&a, &d, false}, {&d, &e, true}, {&a, &f, false}, {&zero, &zero, false}};
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(enet_address_equal(testCase.x, testCase.y), testCase.equal);
+    }
+    EXPECT_EQ(enet_address_set_port(&d, 9), 0);
+    EXPECT_EQ(portOf(d), 9);
+
+    ENetAddress resolved;
+    memset(&resolved, 0, sizeof(resolved));
+    ASSERT_EQ(enet_address_set_host(&resolved, "127.0.0.1"), 0);
+    EXPECT_EQ(ipOf(resolved), "127.0.0.1");
+    EXPECT_EQ(portOf(resolved), 0);
+
+    EXPECT_EQ(enet_host_create(AF_INET, nullptr, 4096, 1, 0, 0), nullptr);
+    EXPECT_EQ(enet_linked_version(), ENET_VERSION_CREATE(1, 3, 17));
+}
+
+TEST(EnetSocket, TransientSendErrorsReportNothingSent)
+{
+    // Inside a fresh network namespace lo is down, so every send fails with ENETUNREACH.
+    pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNET) != 0) {
+            _exit(10);
+        }
+        ENetSocket s = enet_socket_create(AF_INET, ENET_SOCKET_TYPE_DATAGRAM);
+        ENetAddress to = makeAddress("127.0.0.1", 9);
+        char byte = 0;
+        ENetBuffer buffer = {&byte, 1};
+        int transient = enet_socket_send(s, &to, nullptr, &buffer, 1);
+        int fatal = enet_socket_send(-1, &to, nullptr, &buffer, 1);
+        _exit(transient == 0 && fatal == -1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+struct SelfCase {
+    const char* name;
+    int serverFamily;
+    const char* serverBind;
+    int clientFamily;
+    const char* connectTo;
+    const char* serverSeesLocal; // the local address the server answers from
+};
+
+class EnetSelf : public ::testing::TestWithParam<SelfCase> {};
+
+TEST_P(EnetSelf, ConnectExchangeDisconnect)
+{
+    const SelfCase& c = GetParam();
+    Pair pair;
+    ENetAddress bind = makeAddress(c.serverBind, 0);
+    pair.server = enet_host_create(c.serverFamily, &bind, 4, 48, 0, 0);
+    ASSERT_NE(pair.server, nullptr);
+    pair.client = enet_host_create(c.clientFamily, nullptr, 1, 48, 0, 0);
+    ASSERT_NE(pair.client, nullptr);
+
+    ENetAddress to = makeAddress(c.connectTo, portOf(pair.server->address));
+    ASSERT_TRUE(pair.connect(to, 0xC0FFEE));
+    EXPECT_EQ(pair.serverLog.connects[0].data, 0xC0FFEEu);
+    EXPECT_EQ(pair.serverPeer->channelCount, 48u);
+    EXPECT_EQ(pair.clientPeer->mtu, (uint32_t)ENET_HOST_DEFAULT_MTU);
+    EXPECT_EQ(ipOf(pair.serverPeer->localAddress), c.serverSeesLocal);
+    // Replies from another source would have been ignored, so the client still talks to the
+    // address it wrote to.
+    EXPECT_EQ(ipOf(pair.clientPeer->address), c.connectTo);
+
+    exchangeAndCheck(pair);
+
+    enet_peer_disconnect(pair.clientPeer, 4242);
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] {
+        return !pair.serverLog.disconnects.empty() && !pair.clientLog.disconnects.empty();
+    }, 5000));
+    EXPECT_EQ(pair.serverLog.disconnects[0].data, 4242u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, EnetSelf,
+                         ::testing::Values(SelfCase{"ipv6_loopback", AF_INET6, "::1", AF_INET6, "::1", "::1"},
+                                           SelfCase{"ipv4_to_dual_stack", AF_INET6, "::", AF_INET, "127.0.0.1", "127.0.0.1"},
+                                           SelfCase{"mapped_client", AF_INET, "127.0.0.1", AF_INET6, "::ffff:127.0.0.1",
+                                                    "127.0.0.1"},
+                                           SelfCase{"second_address_v4", AF_INET, "0.0.0.0", AF_INET, "127.0.0.2", "127.0.0.2"},
+                                           SelfCase{"second_address_dual", AF_INET6, "::", AF_INET, "127.0.0.2", "127.0.0.2"}),
+                         [](const ::testing::TestParamInfo<SelfCase>& info) { return std::string(info.param.name); });
+
+TEST(EnetWire, ConnectAnsweredFromTheAddressWrittenTo)
+{
+    // A hand-built connect datagram from a plain socket: the verify comes back from 127.0.0.2
+    // (not the system's choice, 127.0.0.1) and echoes the connect id.
+    ENetAddress any = makeAddress("0.0.0.0", 0);
+    ENetHost* server = enet_host_create(AF_INET, &any, 2, 8, 0, 0);
+    ASSERT_NE(server, nullptr);
+    int s = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(s, (sockaddr*)&local, sizeof(local)), 0);
+
+    uint8_t datagram[4 + sizeof(ENetProtocolConnect)] = {0};
+    ENetProtocolHeader header = {htons(ENET_PROTOCOL_MAXIMUM_PEER_ID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME), htons(1234)};
+    ENetProtocolConnect connect{};
+    connect.header.command = ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    connect.header.channelID = 0xFF;
+    connect.header.reliableSequenceNumber = htons(1);
+    connect.outgoingPeerID = htons(0);
+    connect.incomingSessionID = 0xFF;
+    connect.outgoingSessionID = 0xFF;
+    connect.mtu = htonl(1400);
+    connect.windowSize = htonl(65536);
+    connect.channelCount = htonl(4);
+    connect.packetThrottleInterval = htonl(5000);
+    connect.packetThrottleAcceleration = htonl(2);
+    connect.packetThrottleDeceleration = htonl(2);
+    connect.connectID = 0xA1B2C3D4;
+    connect.data = htonl(7);
+    memcpy(datagram, &header, 4);
+    memcpy(datagram + 4, &connect, sizeof(connect));
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.2", &to.sin_addr);
+    to.sin_port = htons(portOf(server->address));
+    ASSERT_EQ(sendto(s, datagram, sizeof(datagram), 0, (sockaddr*)&to, sizeof(to)), (ssize_t)sizeof(datagram));
+
+    uint8_t reply[1500];
+    sockaddr_in from{};
+    ssize_t n = -1;
+    uint64_t deadline = nowMs() + 3000;
+    while (nowMs() < deadline) {
+        ENetEvent event;
+        enet_host_service(server, &event, 5);
+        socklen_t fromLength = sizeof(from);
+        n = recvfrom(s, reply, sizeof(reply), MSG_DONTWAIT, (sockaddr*)&from, &fromLength);
+        if (n > 0) {
+            break;
+        }
+    }
+    ASSERT_GT(n, 0);
+    char text[INET_ADDRSTRLEN];
+    inet_ntop(AF_INET, &from.sin_addr, text, sizeof(text));
+    EXPECT_STREQ(text, "127.0.0.2");
+    EXPECT_EQ(ntohs(from.sin_port), portOf(server->address));
+    auto commands = commandsOf(std::vector<uint8_t>(reply, reply + n));
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].header.command & ENET_PROTOCOL_COMMAND_MASK, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
+    EXPECT_EQ(commands[0].verifyConnect.connectID, 0xA1B2C3D4u);
+    EXPECT_EQ(ntohl(commands[0].verifyConnect.mtu), (uint32_t)ENET_HOST_DEFAULT_MTU);
+    EXPECT_EQ(ntohl(commands[0].verifyConnect.channelCount), 4u);
+    close(s);
+    enet_host_destroy(server);
+}
+
+struct BackoffCase {
+    uint32_t roundTripTime;
+    uint32_t variance;
+    uint32_t timeoutMaximum;
+    uint32_t base;
+};
+
+class EnetBackoff : public ::testing::TestWithParam<BackoffCase> {};
+
+TEST_P(EnetBackoff, RetransmissionWaitsGrowLinearly)
+{
+    const BackoffCase& c = GetParam();
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
+    UdpProxy proxy(portOf(pair.server->address), nullptr);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", proxy.port()), 0, 4));
+    // Let the handshake's last acknowledgements settle, then silence the server.
+    serviceUntil(pair.both(), [] { return false; }, 100);
+    proxy.setDecide([](UdpProxy::Direction d, const std::vector<uint8_t>&, size_t) { return d == UdpProxy::FromClient; });
+
+    enet_peer_timeout(pair.clientPeer, 32, 5000, c.timeoutMaximum);
+    pair.clientPeer->roundTripTime = c.roundTripTime;
+    pair.clientPeer->roundTripTimeVariance = c.variance;
+    sendPacket(pair.clientPeer, 1, pattern(10, 1), ENET_PACKET_FLAG_RELIABLE);
+    const int resends = 4;
+    uint32_t total = c.base * (1 + 1 + 2 + 3) + 150;
+    serviceUntil({{pair.client, &pair.clientLog}}, [] { return false; }, (int)total);
+
+    // The sender's own time stamps, so the proxy's scheduling does not blur the waits.
+    std::vector<int> times;
+    for (const auto& record : proxy.records()) {
+        if (record.direction != UdpProxy::FromClient) {
+            continue;
+        }
+        for (const auto& command : commandsOf(record.data)) {
+            if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_SEND_RELIABLE &&
+                command.header.channelID == 1) {
+                times.push_back(sentTimeOf(record.data));
+            }
+        }
+    }
+    ASSERT_GE(times.size(), (size_t)resends);
+    const uint32_t factors[] = {1, 1, 2, 3};
+    for (int i = 0; i + 1 < resends; ++i) {
+        int wait = (times[i + 1] - times[i]) & 0xFFFF;
+        int expected = (int)(c.base * factors[i]);
+        EXPECT_GE(wait, expected) << "resend " << i + 1;
+        EXPECT_LE(wait, expected + 25) << "resend " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, EnetBackoff,
+                         ::testing::Values(BackoffCase{20, 2, 30000, 28}, BackoffCase{30, 0, 30000, 34},
+                                           BackoffCase{5000, 0, 500, 100}));
+
+TEST(EnetQos, MarkingSwitchedOffAfterThreeLostConnects)
+{
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
+    ASSERT_EQ(enet_socket_set_option(pair.client->socket, ENET_SOCKOPT_QOS, 1), 0);
+    UdpProxy proxy(portOf(pair.server->address),
+                   [](UdpProxy::Direction d, const std::vector<uint8_t>&, size_t index) {
+                       return !(d == UdpProxy::FromClient && index < 3);
+                   });
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", proxy.port()), 0, 4));
+
+    std::vector<int> tos;
+    for (const auto& record : proxy.records()) {
+        if (record.direction == UdpProxy::FromClient) {
+            tos.push_back(record.tos);
+        }
+    }
+    ASSERT_GE(tos.size(), 4u);
+    EXPECT_EQ(tos[0], 0xB9);
+    EXPECT_EQ(tos[1], 0xB9);
+    EXPECT_EQ(tos[2], 0xB9);
+    EXPECT_EQ(tos[3], 0);
+    int value = -1;
+    socklen_t length = sizeof(value);
+    getsockopt(pair.client->socket, IPPROTO_IP, IP_TOS, &value, &length);
+    EXPECT_EQ(value, 0);
+    getsockopt(pair.client->socket, SOL_SOCKET, SO_PRIORITY, &value, &length);
+    EXPECT_EQ(value, 0);
+}
+
+TEST(EnetLoss, NothingLostOrDuplicatedUnderTenPercentLoss)
+{
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 8, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 8, 0, 0);
+    std::mt19937 random(12345);
+    std::mutex randomMutex;
+    UdpProxy proxy(portOf(pair.server->address), [&](UdpProxy::Direction, const std::vector<uint8_t>&, size_t) {
+        std::lock_guard<std::mutex> lock(randomMutex);
+        return random() % 10 != 0;
+    }, 2);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", proxy.port()), 0, 8));
+
+    // Each packet carries its channel and index in front of its pattern; some need fragments.
+    const int perChannel = 60;
+    auto makePayload = [](uint8_t channel, int index) {
+        std::vector<uint8_t> data = pattern((size_t)(20 + (index * 397) % 3000), (unsigned)index);
+        data[0] = channel;
+        data[1] = (uint8_t)index;
+        return data;
+    };
+    for (int index = 0; index < perChannel; ++index) {
+        for (uint8_t channel = 0; channel < 8; ++channel) {
+            sendPacket(pair.clientPeer, channel, makePayload(channel, index), ENET_PACKET_FLAG_RELIABLE);
+            sendPacket(pair.serverPeer, channel, makePayload(channel, index), ENET_PACKET_FLAG_RELIABLE);
+        }
+    }
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] {
+        return pair.serverLog.received.size() >= 8u * perChannel && pair.clientLog.received.size() >= 8u * perChannel;
+    }, 30000)) << pair.serverLog.received.size() << " " << pair.clientLog.received.size();
+    serviceUntil(pair.both(), [] { return false; }, 200);
+
+    for (EventLog* log : {&pair.serverLog, &pair.clientLog}) {
+        ASSERT_EQ(log->received.size(), 8u * perChannel);
+        int next[8] = {0};
+        for (const auto& received : log->received) {
+            ASSERT_LT(received.channel, 8);
+            int index = next[received.channel]++;
+            EXPECT_EQ(received.data, makePayload(received.channel, index)) << (int)received.channel << " " << index;
+        }
+    }
+    int dropped = 0;
+    for (const auto& record : proxy.records()) {
+        dropped += record.forwarded ? 0 : 1;
+    }
+    EXPECT_GT(dropped, 20);
+}
