@@ -17,33 +17,29 @@ void StreamRecord::append(const QString& section, const QString& list, QJsonObje
 {
     entry["t_ms"] = elapsedMs();
     std::lock_guard<std::mutex> g(m_Lock);
-    QJsonObject s = m_Root.value(section).toObject();
-    QJsonArray a = s.value(list).toArray();
-    a.append(entry);
-    s[list] = a;
-    m_Root[section] = s;
+    m_Lists[{ section, list }].append(entry);
 }
 
 void StreamRecord::set(const QString& section, const QString& key, const QJsonValue& value)
 {
     std::lock_guard<std::mutex> g(m_Lock);
-    QJsonObject s = m_Root.value(section).toObject();
-    s[key] = value;
-    m_Root[section] = s;
+    m_Sections[section][key] = value;
 }
 
 void StreamRecord::add(const QString& section, const QString& key, qint64 delta)
 {
     std::lock_guard<std::mutex> g(m_Lock);
-    QJsonObject s = m_Root.value(section).toObject();
+    QJsonObject& s = m_Sections[section];
     s[key] = s.value(key).toInteger() + delta;
-    m_Root[section] = s;
 }
 
 QJsonValue StreamRecord::get(const QString& section, const QString& key) const
 {
     std::lock_guard<std::mutex> g(m_Lock);
-    return m_Root.value(section).toObject().value(key);
+    auto it = m_Sections.find(section);
+    if (it != m_Sections.end() && it->second.contains(key)) return it->second.value(key);
+    auto lt = m_Lists.find({ section, key });
+    return lt == m_Lists.end() ? QJsonValue() : QJsonValue(lt->second);
 }
 
 void StreamRecord::error(const QString& text)
@@ -56,7 +52,14 @@ void StreamRecord::error(const QString& text)
 QJsonObject StreamRecord::snapshot() const
 {
     std::lock_guard<std::mutex> g(m_Lock);
-    return m_Root;
+    QJsonObject root;
+    for (const auto& s : m_Sections) root[s.first] = s.second;
+    for (const auto& l : m_Lists) {
+        QJsonObject s = root.value(l.first.first).toObject();
+        s[l.first.second] = l.second;
+        root[l.first.first] = s;
+    }
+    return root;
 }
 
 bool StreamRecord::writeTo(const QString& path) const

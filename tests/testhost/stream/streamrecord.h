@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <map>
 #include <mutex>
 
 namespace tstream {
@@ -32,7 +33,9 @@ public:
 
 private:
     mutable std::mutex m_Lock;
-    QJsonObject m_Root;
+    // Kept apart and merged only in snapshot(), so appends and counters change in place.
+    std::map<QString, QJsonObject> m_Sections;
+    std::map<std::pair<QString, QString>, QJsonArray> m_Lists;
     std::chrono::steady_clock::time_point m_Start;
 };
 

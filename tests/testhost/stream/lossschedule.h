@@ -1,0 +1,48 @@
+#pragma once
+
+// A seeded, repeatable schedule of what happens to each datagram a sender emits. This kernel has
+// no netem, so the sender makes the loss itself.
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace tstream {
+
+struct LossSettings
+{
+    uint32_t seed = 1;
+    double lossPercent = 0;      // chance that a burst of drops starts at a datagram
+    int burstLength = 1;         // datagrams per burst
+    double duplicatePercent = 0;
+    double reorderPercent = 0;   // datagram held back and sent after the next one
+    int delayMs = 0;             // extra wait before each delayed datagram
+    double delayPercent = 0;
+    // Exact drops: video (frame, block, shard index within the block), audio (sequence number).
+    std::set<std::tuple<uint32_t, int, int>> videoDrops;
+    std::set<uint16_t> audioDrops;
+
+    static LossSettings fromJson(const QJsonObject& o);
+    bool active() const;
+};
+
+enum class LossAction { Send, Drop, Duplicate, Reorder, Delay };
+
+class LossSchedule
+{
+public:
+    explicit LossSchedule(const LossSettings& s);
+    // The decision for the next datagram of the stream.
+    LossAction next();
+    const LossSettings& settings() const { return m_Settings; }
+
+private:
+    LossSettings m_Settings;
+    std::mt19937 m_Rng;
+    int m_BurstLeft = 0;
+};
+
+} // namespace tstream

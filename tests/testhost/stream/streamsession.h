@@ -1,0 +1,94 @@
+#pragma once
+
+// What the handshake settled and every part of the stream side reads: the host's options, the
+// ports it listens on and the parameters the client announced.
+
+#include "bytes.h"
+#include "lossschedule.h"
+#include "streamprofile.h"
+#include "streamrecord.h"
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace tstream {
+
+struct StreamHostOptions
+{
+    std::string address = "127.0.0.1";
+    StreamProfile profile;
+    uint16_t rtspPort = 48010;      // 0: any free port
+    uint16_t videoPort = 47998;
+    uint16_t audioPort = 48000;
+    uint16_t controlPort = 47999;
+    uint8_t key[16] = {};           // rikey of the launch
+    uint32_t keyId = 0;             // rikeyid of the launch
+    uint8_t inputIv[16] = {};       // input IV; by default keyId big-endian then zeros
+    bool inputIvSet = false;
+    int fecPercent = 20;
+    int maxDataShardsPerBlock = 60;
+    int videoFrames = 0;            // frames to send, 0: until stopped
+    int audioPackets = 0;           // packets to send, 0: until stopped
+    LossSettings videoLoss, audioLoss;
+    std::string recordPath;
+    uint32_t connectData = 0x12345678;
+};
+
+struct AnnouncedStream
+{
+    int width = 1280, height = 720, fps = 60, packetSize = 1024, bitrateKbps = 10000;
+    int codec = 0;                  // 0 H.264, 1 HEVC, 2 AV1
+    bool tenBit = false, yuv444 = false;
+    uint32_t ssEncryptionEnabled = 0, nvFeatureFlags = 0;
+    bool videoEncrypted = false, audioEncrypted = false, controlIvNegotiated = false;
+    int audioChannels = 2;
+    uint32_t channelMask = 0x3;
+    bool highQualitySurround = false;
+    int packetDurationMs = 5;
+    int minRequiredFec = 0;
+    int slices = 1;
+    std::map<std::string, std::string> attributes;
+};
+
+// The negotiated state, filled by the RTSP side and read by the senders and the control peer.
+class StreamSession
+{
+public:
+    explicit StreamSession(const StreamHostOptions& options) : m_Options(options) {}
+
+    const StreamHostOptions& options() const { return m_Options; }
+    const StreamProfile& profile() const { return m_Options.profile; }
+    StreamRecord& record() { return m_Record; }
+
+    void setAnnounced(const AnnouncedStream& a);
+    bool announced() const;
+    AnnouncedStream stream() const;
+
+    // PLAY arrived (the streams may start) and the wait for it.
+    void markPlaying();
+    bool waitPlaying(int timeoutMs);
+    bool playing() const { return m_Playing; }
+
+    std::atomic<uint16_t> rtspPort { 0 }, videoPort { 0 }, audioPort { 0 }, controlPort { 0 };
+    std::atomic<bool> stopping { false };
+    Bytes videoPingPayload, audioPingPayload;   // 16 ASCII bytes, empty when not offered
+    std::string sessionId = "CorvantisTestSession";
+
+private:
+    StreamHostOptions m_Options;
+    StreamRecord m_Record;
+    mutable std::mutex m_Lock;
+    std::condition_variable m_Cond;
+    AnnouncedStream m_Stream;
+    bool m_Announced = false;
+    std::atomic<bool> m_Playing { false };
+};
+
+AnnouncedStream parseAnnounce(const StreamProfile& profile, const std::string& body);
+
+} // namespace tstream

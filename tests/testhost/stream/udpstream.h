@@ -1,0 +1,59 @@
+#pragma once
+
+// The UDP side shared by the video and audio senders: one socket on the host's port that takes
+// the client's pings and sends the stream to the address of the first ping, with the loss
+// schedule applied to every datagram.
+
+#include "bytes.h"
+#include "lossschedule.h"
+#include "streamsession.h"
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace tstream {
+
+class UdpStream
+{
+public:
+    UdpStream(StreamSession& session, const char* name, const LossSettings& loss);
+    ~UdpStream();
+
+    bool bind(uint16_t port, std::string* error);
+    uint16_t port() const { return m_Port; }
+    void startPingListener(const Bytes& expectedPayload);
+    void stop();
+
+    // Blocks until the first ping arrived (or the host stops); false on stop or time-out.
+    bool waitFirstPing(int timeoutMs);
+
+    // Sends one datagram through the loss schedule; `forceDrop` drops it as an exact drop.
+    void send(const Bytes& datagram, bool forceDrop, const char* label);
+    // Sends what the reorder step still holds.
+    void flushHeld();
+
+private:
+    void pingLoop();
+    void rawSend(const Bytes& d);
+
+    StreamSession& m_Session;
+    std::string m_Name;
+    LossSchedule m_Loss;
+    int m_Fd = -1;
+    uint16_t m_Port = 0;
+    Bytes m_ExpectedPing;
+    std::thread m_PingThread;
+    std::mutex m_Lock;
+    sockaddr_storage m_Target {};
+    socklen_t m_TargetLen = 0;
+    std::atomic<bool> m_HaveTarget { false };
+    std::atomic<bool> m_StopPings { false };
+    Bytes m_Held;
+    bool m_HaveHeld = false;
+};
+
+} // namespace tstream

@@ -1,0 +1,164 @@
+#include "videosender.h"
+
+#include "streamcrypto.h"
+#include "videoencoder.h"
+#include "videopacketizer.h"
+
+#include <QJsonObject>
+
+#include <chrono>
+
+namespace tstream {
+
+VideoSender::VideoSender(StreamSession& session)
+    : m_Session(session), m_Udp(session, "video", session.options().videoLoss)
+{
+}
+
+VideoSender::~VideoSender()
+{
+    stop();
+}
+
+bool VideoSender::bind(std::string* error)
+{
+    if (!m_Udp.bind(m_Session.options().videoPort, error)) return false;
+    m_Session.videoPort = m_Udp.port();
+    return true;
+}
+
+void VideoSender::start()
+{
+    m_Udp.startPingListener(m_Session.videoPingPayload);
+    m_Thread = std::thread([this] { run(); });
+}
+
+void VideoSender::stop()
+{
+    m_Session.stopping = true;
+    if (m_Thread.joinable()) m_Thread.join();
+    m_Udp.stop();
+}
+
+void VideoSender::requestRfi(uint64_t first, uint64_t last)
+{
+    // Without invalidation support in this host, the only repair is a key frame.
+    if (m_Session.profile().refPicInvalidation) m_RfiRequested = true;
+    else m_IdrRequested = true;
+}
+
+bool VideoSender::sealDatagram(const Bytes& plain, uint32_t frame, Bytes* out)
+{
+    // IV, frame number, tag, ciphertext; the IV only has to be unique per key.
+    out->assign(32 + plain.size(), 0);
+    const uint64_t n = ++m_SealCounter;
+    putLe64(out->data(), n);
+    (*out)[8] = 'V';
+    (*out)[9] = 'H';
+    putLe32(out->data() + 12, frame);
+    return gcmSeal(m_Session.options().key, out->data(), 12, plain.data(), plain.size(), out->data() + 32,
+                   out->data() + 16);
+}
+
+void VideoSender::run()
+{
+    StreamRecord& rec = m_Session.record();
+    while (!m_Session.stopping && !m_Session.waitPlaying(100)) {
+    }
+    if (m_Session.stopping) return;
+    const AnnouncedStream a = m_Session.stream();
+    if (!m_Udp.waitFirstPing(20000)) {
+        if (!m_Session.stopping) rec.error("no video ping arrived within 20 s of PLAY");
+        return;
+    }
+
+    VideoEncoderSettings es;
+    es.codec = a.codec;
+    es.width = a.width;
+    es.height = a.height;
+    es.fps = std::max(1, a.fps);
+    es.bitrateKbps = std::min(a.bitrateKbps, 20000);
+    es.tenBit = a.tenBit;
+    es.yuv444 = a.yuv444;
+    VideoEncoder encoder;
+    std::string error;
+    if (!encoder.open(es, &error)) {
+        rec.error(QString::fromStdString("video encoder: " + error));
+        return;
+    }
+    rec.set("video", "encoder", QString::fromStdString(encoder.encoderName()));
+    rec.set("video", "encrypted", a.videoEncrypted);
+
+    const StreamProfile& profile = m_Session.profile();
+    VideoPacketizerSettings ps;
+    ps.packetSize = a.packetSize;
+    ps.fecPercent = m_Session.options().fecPercent;
+    ps.minRequiredFec = a.minRequiredFec;
+    ps.maxDataShardsPerBlock = m_Session.options().maxDataShardsPerBlock;
+    ps.multiFecBlocks = profile.multiFecBlocks();
+    ps.frameHeaderSize = profile.frameHeaderSize();
+    ps.shortFrameHeader = profile.shortFrameHeader();
+    ps.lastPayloadLengthInHeader = a.codec == 2;
+    rec.set("video", "packetSize", ps.packetSize);
+    rec.set("video", "frameHeaderSize", ps.frameHeaderSize);
+    VideoPacketizer packetizer(ps);
+
+    const auto& drops = m_Session.options().videoLoss.videoDrops;
+    const auto interval = std::chrono::microseconds(1000000 / es.fps);
+    auto next = std::chrono::steady_clock::now();
+    uint32_t frameIndex = 1;
+    bool first = true;
+    const int limit = m_Session.options().videoFrames;
+    while (!m_Session.stopping && (limit == 0 || int(frameIndex) <= limit)) {
+        std::this_thread::sleep_until(next);
+        next += interval;
+        if (m_Paused) continue;
+        const bool idr = first || m_IdrRequested.exchange(false);
+        const bool rfi = !idr && m_RfiRequested.exchange(false);
+        Bytes bitstream;
+        bool key = false;
+        if (!encoder.encode(idr || rfi, &bitstream, &key, &error)) {
+            rec.error(QString::fromStdString("video encoder: " + error));
+            return;
+        }
+        if (bitstream.empty()) continue;
+        first = false;
+        const FrameType type = rfi ? FrameTypeAfterInvalidation : key ? FrameTypeIdr : FrameTypeP;
+        const uint32_t timestamp = uint32_t(uint64_t(frameIndex) * 90000 / uint64_t(es.fps));
+        std::vector<VideoDatagram> datagrams = packetizer.packetize(frameIndex, timestamp, type, bitstream);
+
+        QJsonObject f;
+        f["frame"] = qint64(frameIndex);
+        f["type"] = type;
+        f["keyFrame"] = key;
+        f["bytes"] = qint64(bitstream.size());
+        f["datagrams"] = qint64(datagrams.size());
+        f["blocks"] = datagrams.back().block + 1;
+        f["firstSequence"] = datagrams.front().sequence;
+        if (idr) f["reason"] = frameIndex == 1 ? "start" : "request";
+        if (rfi) f["reason"] = "invalidation";
+        rec.append("video", "frames", f);
+        if (key) rec.add("video", "keyFrames");
+
+        for (const VideoDatagram& d : datagrams) {
+            const bool drop = drops.count({ frameIndex, d.block, d.shard }) > 0;
+            if (a.videoEncrypted) {
+                Bytes sealed;
+                if (!sealDatagram(d.data, frameIndex, &sealed)) {
+                    rec.error("sealing a video datagram failed");
+                    return;
+                }
+                m_Udp.send(sealed, drop, d.parity ? "parity" : "data");
+            }
+            else {
+                m_Udp.send(d.data, drop, d.parity ? "parity" : "data");
+            }
+        }
+        m_Udp.flushHeld();
+        rec.set("video", "framesSent", qint64(frameIndex));
+        frameIndex++;
+    }
+    rec.set("video", "finished", true);
+}
+
+} // namespace tstream

@@ -1,0 +1,42 @@
+#pragma once
+
+// Sends live video after PLAY to the address of the first video ping: encodes, packetizes with
+// FEC, seals with AES-GCM when the client negotiated video encryption, and reacts to key-frame
+// and reference-frame-invalidation requests.
+
+#include "streamsession.h"
+#include "udpstream.h"
+
+#include <atomic>
+#include <thread>
+
+namespace tstream {
+
+class VideoSender
+{
+public:
+    explicit VideoSender(StreamSession& session);
+    ~VideoSender();
+
+    bool bind(std::string* error);
+    void start();
+    void stop();
+
+    void requestIdr() { m_IdrRequested = true; }
+    void requestRfi(uint64_t first, uint64_t last);
+    void pause(bool paused) { m_Paused = paused; }
+
+private:
+    void run();
+    bool sealDatagram(const Bytes& plain, uint32_t frame, Bytes* out);
+
+    StreamSession& m_Session;
+    UdpStream m_Udp;
+    std::thread m_Thread;
+    std::atomic<bool> m_IdrRequested { false };
+    std::atomic<bool> m_RfiRequested { false };
+    std::atomic<bool> m_Paused { false };
+    uint64_t m_SealCounter = 0;
+};
+
+} // namespace tstream
