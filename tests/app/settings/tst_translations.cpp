@@ -66,6 +66,24 @@ private slots:
         QCOMPARE(TestTranslations::yes(), yes);
     }
 
+    // Run twice by ctest: in the C locale and with LANG=de_DE.UTF-8.
+    void automaticFollowsTheSystemLocale()
+    {
+        const QString name = QLocale::system().name();
+        const bool german = name.startsWith("de");
+        SP prefs;
+        prefs.language = SP::LANG_AUTO;
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QString(german ? "Successfully loaded translation for \"%1\""
+                                                                   : "No translation available for \"%1\"").arg(name)));
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(yes(), german ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
+
+        prefs.language = static_cast<SP::Language>(99); // unknown values behave like automatic
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QString(german ? "Successfully loaded translation for \"%1\""
+                                                                   : "No translation available for \"%1\"").arg(name)));
+        QVERIFY(prefs.retranslate());
+    }
+
     void catalogCarriesClientTexts()
     {
         SP prefs;
