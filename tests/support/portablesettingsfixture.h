@@ -10,6 +10,12 @@
 //   ... QSettings().value("width") ...
 //   fixture.iniText()                           // what the client wrote
 //
+// Background downloads (controller database, compatibility list, update manifest) go to the
+// public defaults unless their base-URL settings say otherwise. A test that creates anything
+// that fetches (MappingManager, CompatFetcher, ComputerManager, AutoUpdateChecker) must point
+// them at loopback: keepDownloadsOnLoopback() (nothing listens there, the fetch fails at once),
+// or put loopbackDownloadsIni(server port) into its INI fixture to reach a TestHttpsServer.
+//
 // Header-only so that only tests that link the client library pull in its start-up code.
 #pragma once
 
@@ -69,6 +75,23 @@ public:
     }
 
     void clear() const { writeIni(QByteArray()); }
+
+    // INI section pointing every download base URL at https://127.0.0.1:<port>.
+    static QByteArray loopbackDownloadsIni(quint16 port = 9)
+    {
+        const QByteArray base = "https://127.0.0.1:" + QByteArray::number(port);
+        return "[downloads]\ncompatibilitybase=" + base + "\ncontrollerdbbase=" + base + "\nupdatebase=" + base + "\n";
+    }
+
+    // Sets the download base URLs in the current store to a loopback port where nothing listens.
+    void keepDownloadsOnLoopback() const
+    {
+        const QByteArray base = "https://127.0.0.1:9";
+        QSettings settings;
+        for (const char* key : { "downloads/compatibilitybase", "downloads/controllerdbbase", "downloads/updatebase" }) {
+            settings.setValue(key, QString::fromLatin1(base));
+        }
+    }
 
     QByteArray iniText() const
     {

@@ -111,6 +111,19 @@ private slots:
         QCOMPARE(m_Server.requestCount(), 1);
     }
 
+    void unreachableServerKeepsTheOldValue()
+    {
+        m_Store->keepDownloadsOnLoopback();
+        QCOMPARE(DownloadSources::url(DownloadSources::DS_COMPATIBILITY), QUrl("https://127.0.0.1:9/compatibility/v1"));
+        QSettings().setValue(k_Key, "3.23.0.74");
+        QTest::ignoreMessage(QtWarningMsg, "Failed to download latest compatibility data: ConnectionRefusedError");
+        CompatFetcher fetcher;
+        QSignalSpy done(&fetcher, &CompatFetcher::fetchFinished);
+        fetcher.start();
+        QVERIFY(done.wait(20000));
+        QCOMPARE(QSettings().value(k_Key).toString(), QStringLiteral("3.23.0.74"));
+    }
+
     void nonHttpsBaseFallsBackToDefault()
     {
         QSettings().setValue(DownloadSources::baseUrlKey(DownloadSources::DS_COMPATIBILITY), "http://127.0.0.1:1");
