@@ -1,3 +1,6 @@
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE /* struct in6_pktinfo */
+#endif
 /* POSIX sockets, addresses, clock and random seed of the transport. Sockets are dual-stack and
  * carry packet information so each datagram can leave from the local address its peer used. */
 #include <errno.h>
@@ -9,8 +12,7 @@
 #include <sys/ioctl.h>
 #include <time.h>
 
-#include <openssl/rand.h>
-
+#include "PlatformCrypto.h"
 #include "enet/enet.h"
 
 /* Expedited forwarding (DSCP 46) with ECN bits 01, and the matching socket priority. */
@@ -56,15 +58,10 @@ void enet_time_set(enet_uint32 newTimeBase)
     s_timeBaseSet = 1;
 }
 
-static int enetRandomBytes(unsigned char* data, int length)
-{
-    return RAND_bytes(data, length);
-}
-
 enet_uint32 enet_host_random_seed(void)
 {
     enet_uint32 seed = 0;
-    if (enetRandomBytes((unsigned char*)&seed, (int)sizeof(seed)) != 1) {
+    if (PltGenerateRandomData((unsigned char*)&seed, (int)sizeof(seed)) != 1) {
         /* Connect ids only need to differ between attempts; the clock still gives that. */
         seed = enetMonotonicMillis();
     }

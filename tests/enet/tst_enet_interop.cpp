@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace enettest;
 
 namespace {
@@ -190,3 +192,64 @@ TEST(EnetInterop, TheyTimeOutOurSilentHost)
     // Stop servicing: nothing acknowledges their pings any more.
     EXPECT_EQ(s.child->waitFor("DISCONNECT ", 6000, nullptr), "DISCONNECT 0 0");
 }
+
+class EnetInteropLoss : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EnetInteropLoss, EchoesArriveOnceAndInOrderUnderTenPercentLoss)
+{
+    const bool weAreClient = GetParam();
+    Session s;
+    std::mt19937 random(777);
+    std::mutex randomMutex;
+    auto lossy = [&](UdpProxy::Direction, const std::vector<uint8_t>&, size_t) {
+        std::lock_guard<std::mutex> lock(randomMutex);
+        return random() % 10 != 0;
+    };
+    std::unique_ptr<UdpProxy> proxy;
+    if (weAreClient) {
+        s.child = std::make_unique<ChildPeer>(std::vector<std::string>{ENET_INTEROP_PEER, "server"});
+        std::string line = s.child->waitFor("PORT ", 5000, nullptr);
+        unsigned port = 0, unused = 0;
+        ASSERT_EQ(sscanf(line.c_str(), "PORT %u %u", &port, &unused), 2);
+        proxy = std::make_unique<UdpProxy>((uint16_t)port, lossy, 1);
+        s.host = enet_host_create(AF_INET, nullptr, 1, 8, 0, 0);
+        ENetAddress to = makeAddress("127.0.0.1", proxy->port());
+        s.peer = enet_host_connect(s.host, &to, 8, 5);
+        ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 10000));
+    } else {
+        ENetAddress any = makeAddress("127.0.0.1", 0);
+        s.host = enet_host_create(AF_INET, &any, 2, 8, 0, 0);
+        proxy = std::make_unique<UdpProxy>(portOf(s.host->address), lossy, 1);
+        s.child = std::make_unique<ChildPeer>(std::vector<std::string>{ENET_INTEROP_PEER, "client",
+                                                                       std::to_string(proxy->port()), "8", "5"});
+        ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 10000));
+        s.peer = s.log.connects[0].peer;
+    }
+
+    const int perChannel = 40;
+    auto makePayload = [](uint8_t channel, int index) {
+        std::vector<uint8_t> data = pattern((size_t)(16 + (index * 211) % 2500), (unsigned)(index + channel));
+        data[0] = channel;
+        data[1] = (uint8_t)index;
+        return data;
+    };
+    for (int index = 0; index < perChannel; ++index) {
+        for (uint8_t channel = 1; channel < 5; ++channel) {
+            sendPacket(s.peer, channel, makePayload(channel, index), ENET_PACKET_FLAG_RELIABLE);
+        }
+    }
+    ASSERT_TRUE(s.service([&] { return s.log.received.size() >= 4u * perChannel; }, 30000)) << s.log.received.size();
+    s.service([] { return false; }, 300);
+    ASSERT_EQ(s.log.received.size(), 4u * perChannel);
+    int next[5] = {0};
+    for (const auto& received : s.log.received) {
+        ASSERT_TRUE(received.channel >= 1 && received.channel < 5);
+        int index = next[received.channel]++;
+        EXPECT_EQ(received.data, makePayload(received.channel, index)) << (int)received.channel << " " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, EnetInteropLoss, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "our_client" : "their_client");
+                         });
