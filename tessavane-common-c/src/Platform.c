@@ -4,12 +4,7 @@
 
 #include <time.h>
 
-#if defined(__has_include)
-#if __has_include(<enet/enet.h>)
 #include <enet/enet.h>
-#define SK_HAVE_ENET 1
-#endif
-#endif
 
 int initializePlatform(void)
 {
@@ -18,12 +13,10 @@ int initializePlatform(void)
         return err;
     }
 
-#ifdef SK_HAVE_ENET
     err = enet_initialize();
     if (err != 0) {
         return err;
     }
-#endif
 
     enterLowLatencyMode();
     return 0;
@@ -33,9 +26,7 @@ void cleanupPlatform(void)
 {
     exitLowLatencyMode();
     cleanupPlatformSockets();
-#ifdef SK_HAVE_ENET
     enet_deinitialize();
-#endif
 }
 
 uint64_t PltGetMillis(void)
