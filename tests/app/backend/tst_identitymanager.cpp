@@ -73,7 +73,7 @@ static int runChild(const QString& action)
         IdentityManager* im = IdentityManager::get();
         constexpr int threadCount = 8;
         std::barrier start(threadCount);
-        QStringList ids(threadCount);
+        std::vector<QString> ids(threadCount);
         std::vector<std::thread> threads;
         for (int i = 0; i < threadCount; i++) {
             threads.emplace_back([&, i]() {
@@ -84,7 +84,7 @@ static int runChild(const QString& action)
         for (auto& t : threads) {
             t.join();
         }
-        out["ids"] = QJsonArray::fromStringList(ids);
+        out["ids"] = QJsonArray::fromStringList(QStringList(ids.begin(), ids.end()));
     }
     else {
         return 3;
