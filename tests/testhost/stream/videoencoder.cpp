@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -35,6 +36,8 @@ bool VideoEncoder::open(const VideoEncoderSettings& s, std::string* error)
         *error = "no encoder for this codec in libavcodec";
         return false;
     }
+    // Encoder chatter would drown the test output; errors still show.
+    av_log_set_level(AV_LOG_ERROR);
     m_Name = codec->name;
     m_Ctx = avcodec_alloc_context3(codec);
     m_Ctx->width = s.width;

@@ -1,0 +1,16 @@
+import sys
+sys.path.insert(0, sys.argv[2])
+from stream_client import *
+h = Host(sys.argv[1], "--rtsp-port", "0", "--video-port", "0", "--audio-port", "0", "--control-port", "0", "--profile", "sunshine")
+print(h.status)
+c = RtspClient("127.0.0.1", h.ports["rtsp"])
+out = c.handshake(sdp_offer())
+print(out["describe"])
+v = UdpReceiver("127.0.0.1", h.ports["video"], ping_payload(out["video"]))
+pk = v.collect(30)
+print(len(pk), [len(p) for p in pk[:5]], pk[0][:40].hex())
+a = UdpReceiver("127.0.0.1", h.ports["audio"], ping_payload(out["audio"]))
+pk = a.collect(12)
+print(len(pk), [(p[1], len(p)) for p in pk])
+h.command({"action":"write"})
+h.stop()
