@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSignalSpy>
@@ -127,6 +128,82 @@ private:
     QProcess m_Process;
 };
 
+// A responder played by the test itself on v1, for records no real announcer sends on cue.
+class ScriptedResponder
+{
+public:
+    bool start()
+    {
+        if (!m_Socket.bind(QHostAddress::AnyIPv4, MdnsServer::k_Port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+            return false;
+        }
+        QNetworkInterface v1 = QNetworkInterface::interfaceFromName(QStringLiteral("v1"));
+        m_Socket.setMulticastInterface(v1);
+        return m_Socket.joinMulticastGroup(MdnsServer::groupAddressV4(), v1);
+    }
+
+    void respond(const std::vector<DnsRecord>& answers)
+    {
+        DnsMessage response;
+        response.flags = DF_RESPONSE | DF_AUTHORITATIVE;
+        response.answers = answers;
+        std::vector<uint8_t> packet;
+        QVERIFY(dnsWriteMessage(response, packet));
+        m_Socket.writeDatagram(reinterpret_cast<const char*>(packet.data()), qint64(packet.size()),
+                               MdnsServer::groupAddressV4(), MdnsServer::k_Port);
+    }
+
+    // Waits for a query that asks for `type` of `name`.
+    bool waitForQuestion(const std::string& name, uint16_t type, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            while (m_Socket.hasPendingDatagrams()) {
+                QNetworkDatagram datagram = m_Socket.receiveDatagram();
+                QByteArray data = datagram.data();
+                DnsMessage message;
+                if (dnsParseMessage(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()), message) != DPR_OK ||
+                        message.isResponse()) {
+                    continue;
+                }
+                for (const DnsQuestion& question : message.questions) {
+                    if (question.type == type && dnsNamesEqual(question.name, name)) {
+                        return true;
+                    }
+                }
+            }
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    static DnsRecord ptr(uint32_t ttl)
+    {
+        DnsRecord record;
+        record.name = k_Type.toStdString();
+        record.type = DRT_PTR;
+        record.ttl = ttl;
+        record.target = "Crafted._nvstream._tcp.local.";
+        return record;
+    }
+
+    static DnsRecord srv(uint16_t port)
+    {
+        DnsRecord record;
+        record.name = "Crafted._nvstream._tcp.local.";
+        record.type = DRT_SRV;
+        record.cacheFlush = true;
+        record.ttl = 120;
+        record.port = port;
+        record.target = "crafted.local.";
+        return record;
+    }
+
+private:
+    QUdpSocket m_Socket;
+};
+
 } // namespace
 
 class TestMdnsDiscovery : public QObject
@@ -139,6 +216,7 @@ private slots:
     void browsesAndResolvesAnAnnouncedHost();
     void resolvesWithheldAddressesWhenTheyAppear();
     void reportsTheGoodbyeOfAService();
+    void followsAnInstanceThroughItsRecords();
     void ignoresResponsesFromOtherPortsAndGarbage();
 
 private:
@@ -199,11 +277,11 @@ void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost_data()
     const QStringList mixed{ "192.168.1.30", "fe80::1", "2001:db8::30" };
     // Announcements while the browser listens, and answers to its queries afterwards.
     QTest::newRow("both families, browser listening first") << "all" << true << mixed;
-    QTest::newRow("both families, announcer first") << "all" << false << mixed;
-    QTest::newRow("IPv4 transport only") << "v4" << false << mixed;
-    QTest::newRow("IPv6 transport only") << "v6" << false << mixed;
-    QTest::newRow("two IPv4 addresses") << "all" << false << QStringList{ "192.168.1.30", "192.168.1.31" };
-    QTest::newRow("Teredo and 6to4 only") << "all" << false << QStringList{ "2001:0:4136::1", "2002:c000:204::1" };
+    QTest::newRow("IPv4 transport, announcer first") << "v4" << false << mixed;
+    QTest::newRow("IPv6 transport, announcer first") << "v6" << false << mixed;
+    // Every address is reported as announced; choosing among them is the caller's business.
+    QTest::newRow("many kinds of address") << "all" << false
+        << QStringList{ "192.168.1.30", "192.168.1.31", "fd12::30", "2001:0:4136::1", "2002:c000:204::1", "fe80::1" };
 }
 
 void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost()
@@ -298,6 +376,52 @@ void TestMdnsDiscovery::reportsTheGoodbyeOfAService()
     QVERIFY(announcer.waitFor("unregistered"));
     QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
     QCOMPARE(removed.first().first().value<MdnsService>().name(), k_Instance);
+    QVERIFY(browser.services().isEmpty());
+}
+
+void TestMdnsDiscovery::followsAnInstanceThroughItsRecords()
+{
+    ScriptedResponder responder;
+    QVERIFY(responder.start());
+    auto server = QSharedPointer<MdnsServer>::create();
+    MdnsBrowser browser(server.data(), k_Type);
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    QSignalSpy updated(&browser, &MdnsBrowser::serviceUpdated);
+    QSignalSpy removed(&browser, &MdnsBrowser::serviceRemoved);
+    QVERIFY(responder.waitForQuestion(k_Type.toStdString(), DRT_PTR, 3000));
+
+    // A pointer alone is not reported; the browser asks for the details itself.
+    responder.respond({ ScriptedResponder::ptr(120) });
+    QVERIFY(responder.waitForQuestion("Crafted._nvstream._tcp.local.", DRT_SRV, 3000));
+    QCOMPARE(added.count(), 0);
+
+    DnsRecord txt;
+    txt.name = "Crafted._nvstream._tcp.local.";
+    txt.type = DRT_TXT;
+    txt.ttl = 120;
+    txt.texts = { "flag", "key=a=b", "key=second", "=novalue" };
+    responder.respond({ ScriptedResponder::srv(1000), txt });
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 3000);
+    MdnsService service = added.first().first().value<MdnsService>();
+    QCOMPARE(service.hostname(), QByteArray("crafted.local."));
+    QCOMPARE(service.port(), quint16(1000));
+    QMap<QByteArray, QByteArray> attributes{ { "flag", "" }, { "key", "a=b" } };
+    QCOMPARE(service.attributes(), attributes);
+
+    // The same records again change nothing; a new port is an update.
+    responder.respond({ ScriptedResponder::ptr(120), ScriptedResponder::srv(1000) });
+    QTest::qWait(300);
+    QCOMPARE(updated.count(), 0);
+    responder.respond({ ScriptedResponder::srv(2000) });
+    QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 3000);
+    QCOMPARE(updated.first().first().value<MdnsService>().port(), quint16(2000));
+    QCOMPARE(added.count(), 1);
+
+    // A pointer renewed with a short lifetime is asked for again near its end, then expires.
+    responder.respond({ ScriptedResponder::ptr(3) });
+    QVERIFY(responder.waitForQuestion(k_Type.toStdString(), DRT_PTR, 4000));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+    QCOMPARE(removed.first().first().value<MdnsService>().port(), quint16(2000));
     QVERIFY(browser.services().isEmpty());
 }
 

@@ -57,7 +57,7 @@ private:
         bool hasSrv = false;
         QDeadlineTimer srvExpiry;
         bool reported = false;      // serviceAdded was emitted
-        QDeadlineTimer detailsAsked; // when asking again for SRV/TXT is allowed
+        QDeadlineTimer detailsAsked = QDeadlineTimer(qint64(0)); // when SRV/TXT may be asked again
     };
     enum Report {
         R_ADDED,
