@@ -9,6 +9,7 @@
 #include <sched.h>
 
 #include <random>
+#include <set>
 
 using namespace enettest;
 
@@ -381,3 +382,121 @@ TEST(EnetLoss, NothingLostOrDuplicatedUnderTenPercentLoss)
     }
     EXPECT_GT(dropped, 20);
 }
+
+TEST(EnetLoss, UnreliableStaysOrderedAndUnsequencedUniqueUnderLoss)
+{
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
+    std::mt19937 random(4711);
+    std::mutex randomMutex;
+    UdpProxy proxy(portOf(pair.server->address), [&](UdpProxy::Direction, const std::vector<uint8_t>&, size_t) {
+        std::lock_guard<std::mutex> lock(randomMutex);
+        return random() % 10 != 0;
+    }, 1);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", proxy.port()), 0, 4));
+
+    // Channel 1 mixes unreliable packets with a reliable one now and then (which the unreliable
+    // ones that follow must wait for); channel 2 is unsequenced; some unreliable ones fragment.
+    const int count = 300;
+    int reliableSent = 0;
+    for (int index = 0; index < count; ++index) {
+        std::vector<uint8_t> data = pattern(index % 50 == 7 ? 2500 : 40, (unsigned)index);
+        data[0] = (uint8_t)(index >> 8);
+        data[1] = (uint8_t)index;
+        bool reliable = index % 25 == 0;
+        reliableSent += reliable ? 1 : 0;
+        sendPacket(pair.clientPeer, 1, data, reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+        sendPacket(pair.clientPeer, 2, data, ENET_PACKET_FLAG_UNSEQUENCED);
+        if (index % 20 == 0) {
+            serviceUntil(pair.both(), [] { return false; }, 3);
+        }
+    }
+    serviceUntil(pair.both(), [] { return false; }, 1500);
+
+    int lastSequenced = -1;
+    int reliableReceived = 0;
+    std::set<int> unsequenced;
+    for (const auto& received : pair.serverLog.received) {
+        int index = (received.data[0] << 8) | received.data[1];
+        std::vector<uint8_t> expected = pattern(index % 50 == 7 ? 2500 : 40, (unsigned)index);
+        expected[0] = received.data[0];
+        expected[1] = received.data[1];
+        EXPECT_EQ(received.data, expected) << index;
+        if (received.channel == 1) {
+            EXPECT_GT(index, lastSequenced);
+            lastSequenced = index;
+            reliableReceived += index % 25 == 0 ? 1 : 0;
+        } else {
+            EXPECT_TRUE(unsequenced.insert(index).second) << "duplicate " << index;
+        }
+    }
+    EXPECT_EQ(reliableReceived, reliableSent);
+    EXPECT_GT(unsequenced.size(), (size_t)count / 2);
+}
+
+struct SmoothingCase {
+    uint16_t samplesSoFar;
+    uint32_t roundTripTime;
+    uint32_t variance;
+    uint32_t sample;
+    uint32_t expectedRoundTripTime;
+    uint32_t expectedVariance;
+};
+
+class EnetSmoothing : public ::testing::TestWithParam<SmoothingCase> {};
+
+TEST_P(EnetSmoothing, AcknowledgementUpdatesEstimateRoundingUp)
+{
+    // An acknowledgement for a command sent at S, handled at S + sample.
+    const SmoothingCase& c = GetParam();
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", portOf(pair.server->address)), 0, 4));
+    serviceUntil(pair.both(), [] { return false; }, 50);
+
+    sendPacket(pair.clientPeer, 1, pattern(10, 1), ENET_PACKET_FLAG_RELIABLE);
+    enet_host_flush(pair.client);
+    ASSERT_FALSE(enet_list_empty(&pair.clientPeer->sentReliableCommands));
+    auto* sent = (ENetOutgoingCommand*)enet_list_front(&pair.clientPeer->sentReliableCommands);
+
+    pair.clientPeer->roundTripSamples = c.samplesSoFar;
+    pair.clientPeer->roundTripTime = c.roundTripTime;
+    pair.clientPeer->roundTripTimeVariance = c.variance;
+
+    uint8_t datagram[4 + sizeof(ENetProtocolAcknowledge)];
+    uint16_t peerID = (uint16_t)(pair.clientPeer->incomingPeerID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME |
+                                 (pair.clientPeer->incomingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+    ENetProtocolHeader header = {htons(peerID), htons(1)};
+    ENetProtocolAcknowledge ack{};
+    ack.header.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+    ack.header.channelID = 1;
+    ack.header.reliableSequenceNumber = htons(sent->reliableSequenceNumber);
+    ack.receivedReliableSequenceNumber = htons(sent->reliableSequenceNumber);
+    ack.receivedSentTime = htons((uint16_t)sent->sentTime);
+    memcpy(datagram, &header, 4);
+    memcpy(datagram + 4, &ack, sizeof(ack));
+    memcpy(pair.client->packetData[0], datagram, sizeof(datagram));
+    pair.client->receivedData = pair.client->packetData[0];
+    pair.client->receivedDataLength = sizeof(datagram);
+    pair.client->receivedPeerAddress = pair.clientPeer->address;
+    pair.client->receivedLocalAddress = pair.clientPeer->localAddress;
+    pair.client->serviceTime = sent->sentTime + c.sample;
+    ENetEvent event{};
+    ASSERT_EQ(enet_protocol_handle_datagram(pair.client, &event), 0);
+
+    EXPECT_TRUE(enet_list_empty(&pair.clientPeer->sentReliableCommands));
+    EXPECT_EQ(pair.clientPeer->roundTripTime, c.expectedRoundTripTime);
+    EXPECT_EQ(pair.clientPeer->roundTripTimeVariance, c.expectedVariance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EnetSmoothing,
+                         ::testing::Values(SmoothingCase{0, 500, 0, 7, 7, 4},        // first sample
+                                           SmoothingCase{0, 500, 0, 0, 1, 1},        // at least 1 ms
+                                           SmoothingCase{3, 20, 2, 29, 22, 4},       // slower: up by ceil(9/8)
+                                           SmoothingCase{3, 20, 2, 19, 19, 2},       // faster by 1 still moves
+                                           SmoothingCase{3, 20, 0, 20, 20, 0},       // steady
+                                           SmoothingCase{3, 100, 40, 20, 90, 50}));  // 40-10+20, 100-10
