@@ -253,3 +253,30 @@ INSTANTIATE_TEST_SUITE_P(Directions, EnetInteropLoss, ::testing::Values(true, fa
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "our_client" : "their_client");
                          });
+
+TEST(EnetInterop, EchoAcrossSequenceWrap)
+{
+    // More reliable packets than the 16-bit sequence space, both ways through their echo.
+    Session s;
+    startAsClient(s, 4);
+    const uint32_t count = 70000;
+    uint32_t queued = 0;
+    uint32_t next = 0;
+    bool inOrder = true;
+    ASSERT_TRUE(s.service([&] {
+        while (queued < count && queued < next + 2000) {
+            uint8_t bytes[4] = {(uint8_t)(queued >> 24), (uint8_t)(queued >> 16), (uint8_t)(queued >> 8), (uint8_t)queued};
+            sendPacket(s.peer, 3, std::vector<uint8_t>(bytes, bytes + 4), ENET_PACKET_FLAG_RELIABLE);
+            ++queued;
+        }
+        for (auto& received : s.log.received) {
+            uint32_t value = ((uint32_t)received.data[0] << 24) | ((uint32_t)received.data[1] << 16) |
+                             ((uint32_t)received.data[2] << 8) | received.data[3];
+            inOrder = inOrder && received.channel == 3 && value == next;
+            ++next;
+        }
+        s.log.received.clear();
+        return next >= count;
+    }, 40000)) << next;
+    EXPECT_TRUE(inOrder);
+}

@@ -500,3 +500,43 @@ INSTANTIATE_TEST_SUITE_P(Samples, EnetSmoothing,
                                            SmoothingCase{3, 20, 2, 19, 19, 2},       // faster by 1 still moves
                                            SmoothingCase{3, 20, 0, 20, 20, 0},       // steady
                                            SmoothingCase{3, 100, 40, 20, 90, 50}));  // 40-10+20, 100-10
+
+TEST(EnetSequence, WindowsAndSequenceNumbersWrapAround)
+{
+    // More reliable commands than the 16-bit sequence space, and a packet whose fragments span
+    // several reliable windows, all delivered once and in order.
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", portOf(pair.server->address)), 0, 4));
+
+    const uint32_t count = 70000;
+    uint32_t queued = 0;
+    std::vector<uint8_t> big = pattern(6 * 1024 * 1024, 5);
+    sendPacket(pair.clientPeer, 2, big, ENET_PACKET_FLAG_RELIABLE);
+    uint32_t next = 0;
+    bool inOrder = true;
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] {
+        // Keep a bounded backlog queued so memory stays small.
+        while (queued < count && queued < next + 2000) {
+            uint8_t bytes[4] = {(uint8_t)(queued >> 24), (uint8_t)(queued >> 16), (uint8_t)(queued >> 8), (uint8_t)queued};
+            sendPacket(pair.clientPeer, 3, std::vector<uint8_t>(bytes, bytes + 4), ENET_PACKET_FLAG_RELIABLE);
+            ++queued;
+        }
+        for (auto& received : pair.serverLog.received) {
+            if (received.channel == 3) {
+                uint32_t value = ((uint32_t)received.data[0] << 24) | ((uint32_t)received.data[1] << 16) |
+                                 ((uint32_t)received.data[2] << 8) | received.data[3];
+                inOrder = inOrder && value == next;
+                ++next;
+            } else {
+                inOrder = inOrder && received.channel == 2 && received.data == big;
+                big.clear();
+            }
+        }
+        pair.serverLog.received.clear();
+        return next >= count && big.empty();
+    }, 40000)) << next;
+    EXPECT_TRUE(inOrder);
+}
