@@ -53,6 +53,7 @@ private slots:
     void cleanupTestCase();
 
     void queryPrefixAndIdentity();
+    void builtFromHostRecord();
     void pinning_data();
     void pinning();
     void serverInfoFallsBackToHttpOn401_data();
@@ -175,6 +176,34 @@ void TestNvHttpRequests::queryPrefixAndIdentity()
     QCOMPARE(recorded[0].toObject().value("listener").toString(), QString("https"));
     QCOMPARE(recorded[0].toObject().value("clientCertSha256").toString().toLatin1(), ownSha);
     QCOMPARE(recorded[1].toObject().value("clientCertSha256").toString(), QString());
+}
+
+void TestNvHttpRequests::builtFromHostRecord()
+{
+    NvComputer computer;
+    computer.activeAddress = NvAddress(m_Host.address(), m_Host.httpPort());
+    computer.activeHttpsPort = m_Host.httpsPort();
+    computer.serverCert = m_Host.certificate();
+    computer.uuid = "4d3f5a9e-8f3c-4b9a-9a9e-3d1c2b7a6e01";
+
+    NvHTTP http(&computer);
+    QCOMPARE(http.address(), computer.activeAddress);
+    QCOMPARE(http.httpPort(), m_Host.httpPort());
+    QCOMPARE(http.httpsPort(), m_Host.httpsPort());
+    QCOMPARE(http.serverCert(), m_Host.certificate());
+    QCOMPARE(http.m_BaseUrlHttps.scheme(), QString("https"));
+    QCOMPARE(http.m_BaseUrlHttps.host(), m_Host.address());
+
+    // Over HTTPS with the record's pin straight away.
+    QString serverInfo = http.getServerInfo(NvHTTP::NVLL_NONE);
+    QCOMPARE(NvHTTP::getXmlString(serverInfo, "PairStatus"), QString("1"));
+    QCOMPARE(m_Host.requestsFor("serverinfo")[0].toObject().value("listener").toString(), QString("https"));
+
+    // A fresh address moves both base URLs but keeps the HTTPS port.
+    http.setAddress(NvAddress("127.0.0.2", 1234));
+    QCOMPARE(http.httpPort(), quint16(1234));
+    QCOMPARE(http.httpsPort(), m_Host.httpsPort());
+    QCOMPARE(http.m_BaseUrlHttps.host(), QString("127.0.0.2"));
 }
 
 void TestNvHttpRequests::pinning_data()
