@@ -417,6 +417,23 @@ void TestMdnsDiscovery::followsAnInstanceThroughItsRecords()
     QCOMPARE(updated.first().first().value<MdnsService>().port(), quint16(2000));
     QCOMPARE(added.count(), 1);
 
+    // A flood of pointers to made-up instances is capped and leaves the known one alone.
+    const int floodSize = MdnsBrowser::k_MaxInstances / 2 + 10;
+    const int overflow = 1 + 2 * floodSize - MdnsBrowser::k_MaxInstances;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ignoring %1 instances").arg(overflow)));
+    for (int batch = 0; batch < 2; batch++) {
+        std::vector<DnsRecord> flood;
+        for (int i = 0; i < floodSize; i++) {
+            DnsRecord record = ScriptedResponder::ptr(120);
+            record.target = "f" + std::to_string(batch) + "-" + std::to_string(i) + "._nvstream._tcp.local.";
+            flood.push_back(record);
+        }
+        responder.respond(flood);
+    }
+    QTest::qWait(500);
+    QCOMPARE(browser.services().size(), 1);
+    QCOMPARE(added.count(), 1);
+
     // A pointer renewed with a short lifetime is asked for again near its end, then expires.
     responder.respond({ ScriptedResponder::ptr(3) });
     QVERIFY(responder.waitForQuestion(k_Type.toStdString(), DRT_PTR, 4000));

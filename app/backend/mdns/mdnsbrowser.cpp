@@ -7,8 +7,10 @@
 
 namespace {
 
-// Details of one instance are asked for at most this often.
-constexpr int k_DetailsQueryIntervalMs = 1000;
+// Details of one instance are asked for after 1 s, 2 s, 4 s, ... up to a minute.
+constexpr int k_FirstDetailsIntervalMs = 1000;
+constexpr int k_MaxDetailsIntervalMs = 60 * 1000;
+constexpr qsizetype k_DetailsPerQuery = 16;
 
 QByteArray toBytes(const std::string& text)
 {
@@ -112,18 +114,33 @@ void MdnsBrowser::askForDetails(const QList<QByteArray>& names)
     if (!m_Server || names.isEmpty()) {
         return;
     }
-    DnsMessage query;
-    for (const QByteArray& name : names) {
-        query.questions.push_back({ name.toStdString(), DRT_SRV, DC_IN, false });
-        query.questions.push_back({ name.toStdString(), DRT_TXT, DC_IN, false });
+    // Several small queries rather than one that no link carries unfragmented.
+    for (qsizetype first = 0; first < names.size(); first += k_DetailsPerQuery) {
+        DnsMessage query;
+        for (const QByteArray& name : names.mid(first, k_DetailsPerQuery)) {
+            query.questions.push_back({ name.toStdString(), DRT_SRV, DC_IN, false });
+            query.questions.push_back({ name.toStdString(), DRT_TXT, DC_IN, false });
+        }
+        m_Server->sendMessage(query);
     }
-    m_Server->sendMessage(query);
+}
+
+bool MdnsBrowser::dueForDetails(Instance& instance)
+{
+    if (!instance.detailsAsked.hasExpired()) {
+        return false;
+    }
+    instance.detailsIntervalMs = instance.detailsIntervalMs == 0
+        ? k_FirstDetailsIntervalMs : qMin(instance.detailsIntervalMs * 2, k_MaxDetailsIntervalMs);
+    instance.detailsAsked.setRemainingTime(instance.detailsIntervalMs);
+    return true;
 }
 
 void MdnsBrowser::handleMessage(const DnsMessage& message)
 {
     QList<QPair<Report, MdnsService>> reports;
     QList<QByteArray> touched;
+    int ignored = 0;
 
     const std::vector<DnsRecord>* sections[] = { &message.answers, &message.additionals };
     // Pointers first, so that details in the same packet find their instance.
@@ -144,6 +161,10 @@ void MdnsBrowser::handleMessage(const DnsMessage& message)
                 }
                 continue;
             }
+            if (!m_Instances.contains(key) && m_Instances.size() >= k_MaxInstances) {
+                ignored++;
+                continue;
+            }
             Instance& instance = m_Instances[key];
             if (instance.service.name().isEmpty()) {
                 instance.service.setName(toBytes(record.target));
@@ -156,6 +177,10 @@ void MdnsBrowser::handleMessage(const DnsMessage& message)
                 touched.append(key);
             }
         }
+    }
+
+    if (ignored > 0) {
+        qWarning() << "mDNS: ignoring" << ignored << "instances of" << toBytes(m_Type) << "beyond" << k_MaxInstances;
     }
 
     QHash<QByteArray, MdnsService> before;
@@ -181,6 +206,7 @@ void MdnsBrowser::handleMessage(const DnsMessage& message)
                 it->service.setHostname(toBytes(record.target));
                 it->service.setPort(record.port);
                 it->hasSrv = true;
+                it->detailsIntervalMs = 0;
                 it->srvExpiry.setRemainingTime(qint64(record.ttl) * 1000);
             }
             else {
@@ -196,9 +222,8 @@ void MdnsBrowser::handleMessage(const DnsMessage& message)
             continue;
         }
         if (!it->hasSrv) {
-            if (it->detailsAsked.hasExpired()) {
+            if (dueForDetails(*it)) {
                 needDetails.append(it->service.name());
-                it->detailsAsked.setRemainingTime(k_DetailsQueryIntervalMs);
             }
             continue;
         }
@@ -235,9 +260,8 @@ void MdnsBrowser::checkExpiry()
         if (it->hasSrv && it->srvExpiry.hasExpired()) {
             it->hasSrv = false;
         }
-        if (!it->hasSrv && it->detailsAsked.hasExpired()) {
+        if (!it->hasSrv && dueForDetails(*it)) {
             needDetails.append(it->service.name());
-            it->detailsAsked.setRemainingTime(k_DetailsQueryIntervalMs);
         }
         ++it;
     }

@@ -25,6 +25,8 @@ public:
     static constexpr int k_FirstQueryIntervalMs = 1000;
     static constexpr int k_MaxQueryIntervalMs = 3600 * 1000;
     static constexpr int k_ExpiryCheckIntervalMs = 1000;
+    // Far more instances than any network offers; a flood of pointers stops here.
+    static constexpr int k_MaxInstances = 512;
 
     // The server must outlive the browser's use of it; a browser whose server is gone is idle.
     MdnsBrowser(MdnsServer* server, const QByteArray& serviceType, QObject* parent = nullptr);
@@ -58,6 +60,7 @@ private:
         QDeadlineTimer srvExpiry;
         bool reported = false;      // serviceAdded was emitted
         QDeadlineTimer detailsAsked = QDeadlineTimer(qint64(0)); // when SRV/TXT may be asked again
+        int detailsIntervalMs = 0;
     };
     enum Report {
         R_ADDED,
@@ -66,6 +69,7 @@ private:
     };
 
     void askForDetails(const QList<QByteArray>& names);
+    static bool dueForDetails(Instance& instance);
     void emitReports(const QList<QPair<Report, MdnsService>>& reports);
 
     QPointer<MdnsServer> m_Server;
