@@ -540,3 +540,28 @@ TEST(EnetSequence, WindowsAndSequenceNumbersWrapAround)
     }, 40000)) << next;
     EXPECT_TRUE(inOrder);
 }
+
+TEST(EnetBandwidth, LimitedHostsNegotiateWindowsAndStillDeliver)
+{
+    // With bandwidth limits both ends size their windows from them and exchange bandwidth
+    // limit commands once connected; a large reliable packet still arrives intact.
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 2, 4, 128 * 1024, 256 * 1024);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 512 * 1024, 128 * 1024);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", portOf(pair.server->address)), 0, 4));
+    EXPECT_EQ(pair.clientPeer->windowSize, 2u * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE);
+    EXPECT_EQ(pair.serverPeer->incomingBandwidth, 512u * 1024);
+    EXPECT_EQ(pair.serverPeer->outgoingBandwidth, 128u * 1024);
+
+    std::vector<uint8_t> data = pattern(300 * 1024, 8);
+    sendPacket(pair.clientPeer, 1, data, ENET_PACKET_FLAG_RELIABLE);
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 15000));
+    EXPECT_EQ(pair.serverLog.received[0].data, data);
+    // Once a throttle interval has passed, the client shares its 512 KiB/s downstream and
+    // grants the server only what the server can send (256 KiB/s).
+    serviceUntil(pair.both(), [] { return false; }, 1200);
+    EXPECT_EQ(pair.client->recalculateBandwidthLimits, 0);
+    EXPECT_EQ(pair.serverPeer->incomingBandwidth, 256u * 1024);
+    EXPECT_EQ(pair.server->bandwidthLimitedPeers, 1u);
+}

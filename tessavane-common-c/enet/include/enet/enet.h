@@ -1,7 +1,7 @@
 /* Reliable UDP transport of the protocol core: the ENet 1.3 protocol (wire-compatible with ENet
  * 1.3.17) with full IPv4/IPv6 socket addresses, dual-stack sockets that answer from the local
  * address the peer wrote to, a quality-of-service option, a 900-byte MTU and linear
- * retransmission back-off. No fields should be modified unless otherwise specified. A host and
+ * retransmission back-off. Fields are read-only unless their comment says otherwise. A host and
  * its peers must be used by one thread at a time. */
 #ifndef ENET_ENET_H
 #define ENET_ENET_H
