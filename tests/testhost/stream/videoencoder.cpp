@@ -1,6 +1,7 @@
 #include "videoencoder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -18,6 +19,10 @@ VideoEncoder::~VideoEncoder()
 
 void VideoEncoder::close()
 {
+    if (m_Ctx && m_Packet && avcodec_send_frame(m_Ctx, nullptr) == 0) {
+        // Drain so that encoders with their own threads end cleanly.
+        while (avcodec_receive_packet(m_Ctx, m_Packet) == 0) av_packet_unref(m_Packet);
+    }
     avcodec_free_context(&m_Ctx);
     av_frame_free(&m_Frame);
     av_packet_free(&m_Packet);
@@ -64,6 +69,8 @@ bool VideoEncoder::open(const VideoEncoderSettings& s, std::string* error)
         av_dict_set(&opts, "x265-params", "repeat-headers=1:log-level=error:info=0", 0);
     }
     else if (m_Name == "libsvtav1") {
+        // SVT-AV1 prints its whole configuration unless told to keep to errors.
+        setenv("SVT_LOG", "1", 0);
         av_dict_set(&opts, "preset", "12", 0);
         av_dict_set(&opts, "svtav1-params", "pred-struct=1:lp=2", 0);
     }

@@ -320,8 +320,9 @@ void TestUdpReceiver::ping()
     sendto(m_Fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
 }
 
-std::vector<Bytes> TestUdpReceiver::collect(size_t count, int timeoutMs)
+std::vector<Bytes> TestUdpReceiver::collect(size_t count, int timeoutMs, int idleMs)
 {
+    auto lastData = std::chrono::steady_clock::now();
     std::vector<Bytes> out;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     auto lastPing = std::chrono::steady_clock::now() - std::chrono::seconds(1);
@@ -331,10 +332,16 @@ std::vector<Bytes> TestUdpReceiver::collect(size_t count, int timeoutMs)
             ping();
             lastPing = std::chrono::steady_clock::now();
         }
+        if (idleMs > 0 && !out.empty() && std::chrono::steady_clock::now() - lastData > std::chrono::milliseconds(idleMs)) {
+            break;
+        }
         pollfd p { m_Fd, POLLIN, 0 };
         if (poll(&p, 1, 50) <= 0) continue;
         ssize_t n = recv(m_Fd, buf, sizeof(buf), 0);
-        if (n > 0) out.emplace_back(buf, buf + n);
+        if (n > 0) {
+            out.emplace_back(buf, buf + n);
+            lastData = std::chrono::steady_clock::now();
+        }
     }
     return out;
 }

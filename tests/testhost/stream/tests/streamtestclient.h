@@ -76,8 +76,9 @@ class TestUdpReceiver
 public:
     TestUdpReceiver(uint16_t hostPort, const std::string& pingPayload);
     ~TestUdpReceiver();
-    // Pings every 500 ms while collecting; stops after `count` datagrams or the time-out.
-    std::vector<Bytes> collect(size_t count, int timeoutMs);
+    // Pings every 500 ms while collecting; stops after `count` datagrams, the time-out, or, with
+    // `idleMs`, that long without a datagram once the first one arrived.
+    std::vector<Bytes> collect(size_t count, int timeoutMs, int idleMs = 0);
 
 private:
     void ping();

@@ -420,7 +420,7 @@ TEST(StreamLoopback, HevcAndAv1Decode)
         ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5, codec)));
         TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
         std::map<uint32_t, Bytes> frames;
-        const std::vector<Bytes> units = accessUnits(video.collect(400, 6000), 1024, 8, &frames);
+        const std::vector<Bytes> units = accessUnits(video.collect(100000, 8000, 500), 1024, 8, &frames);
         std::vector<Bytes> cut = units;
         if (codec == 2) {
             // AV1 has no Annex B: the frame header says how much of the last packet counts.
@@ -572,7 +572,7 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
     ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
     TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
     std::map<uint32_t, int> recovered;
-    std::vector<Bytes> dgrams = video.collect(1000, 2500);
+    std::vector<Bytes> dgrams = video.collect(100000, 4000, 400);
     const auto frames = reassembleFrames(dgrams, 1024, &recovered);
     EXPECT_EQ(frames.size(), 6u);
     EXPECT_EQ(recovered[2], 2);
@@ -581,7 +581,7 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
 
     TestUdpReceiver audio(s.host->session().audioPort, s.ping("audio"));
     std::set<uint16_t> seqs;
-    for (const Bytes& p : audio.collect(200, 1500)) {
+    for (const Bytes& p : audio.collect(100000, 3000, 300)) {
         if (p[1] == 97) seqs.insert(getBe16(p.data() + 2));
     }
     EXPECT_FALSE(seqs.count(8));
