@@ -122,4 +122,4 @@ BENCHMARK(BM_RsRecover)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
