@@ -45,6 +45,33 @@ extern unsigned short RtspPortNumber;
 extern unsigned short VideoPortNumber;
 extern unsigned short AudioPortNumber;
 extern unsigned short ControlPortNumber;
+/* Results of the RTSP handshake (and the SDP offer) that the later stages read. */
+#define HOST_ENCRYPTION_CONTROL 0x1
+#define HOST_ENCRYPTION_VIDEO 0x2
+#define HOST_ENCRYPTION_AUDIO 0x4
+extern uint32_t HostFeatureFlags;
+extern uint32_t EncryptionFeaturesSupported;
+extern uint32_t EncryptionFeaturesRequested;
+extern uint32_t EncryptionFeaturesEnabled;
+extern bool ReferenceFrameInvalidationSupported;
+extern OPUS_MULTISTREAM_CONFIGURATION NormalQualityOpusConfig;
+extern OPUS_MULTISTREAM_CONFIGURATION HighQualityOpusConfig;
+extern bool HighQualitySurroundSupported;
+extern bool HighQualitySurroundEnabled;
+extern bool AudioEncryptionEnabled;
+/* Opus packet duration in milliseconds (5 or 10), settled by the SDP offer. */
+extern int AudioPacketDuration;
+extern uint32_t ControlConnectData;
+
+/* Ping datagram of the video and audio streams: the 16-byte payload from SETUP, then a
+ * big-endian sequence number. */
+typedef struct _SS_PING {
+    char payload[16];
+    uint32_t sequenceNumber;
+} SS_PING, *PSS_PING;
+extern SS_PING AudioPingPayload;
+extern SS_PING VideoPingPayload;
+
 /* Set by SkInterruptConnection and the stop; use the accessors below across threads. */
 extern bool ConnectionInterrupted;
 
