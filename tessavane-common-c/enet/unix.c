@@ -338,7 +338,12 @@ int enet_socket_send(ENetSocket socket, const ENetAddress* peerAddress, const EN
 
     ssize_t sent = sendmsg(socket, &msg, MSG_NOSIGNAL);
     if (sent < 0) {
-        return enetIsTransientSendError(errno) ? 0 : -1;
+        /* An IPv6 source address that just left the interface is refused with EINVAL: the same
+         * brief network change as an unreachable network, not a broken host. */
+        if (enetIsTransientSendError(errno) || (errno == EINVAL && msg.msg_controllen > 0)) {
+            return 0;
+        }
+        return -1;
     }
     return (int)sent;
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <net/if.h>
 #include <netinet/ip.h>
+#include <sys/ioctl.h>
 #include <sched.h>
 
 #include <random>
@@ -110,19 +112,37 @@ TEST(EnetAddress, SetPortEqualAndLimits)
 
 TEST(EnetSocket, TransientSendErrorsReportNothingSent)
 {
-    // Inside a fresh network namespace lo is down, so every send fails with ENETUNREACH.
+    // In a fresh network namespace: with lo down every send fails with ENETUNREACH; with lo up,
+    // a source address that is not (or no longer) local is refused. Both count as nothing sent;
+    // a broken descriptor is a real failure.
     pid_t child = fork();
     if (child == 0) {
         if (unshare(CLONE_NEWNET) != 0) {
             _exit(10);
         }
-        ENetSocket s = enet_socket_create(AF_INET, ENET_SOCKET_TYPE_DATAGRAM);
-        ENetAddress to = makeAddress("127.0.0.1", 9);
         char byte = 0;
         ENetBuffer buffer = {&byte, 1};
-        int transient = enet_socket_send(s, &to, nullptr, &buffer, 1);
-        int fatal = enet_socket_send(-1, &to, nullptr, &buffer, 1);
-        _exit(transient == 0 && fatal == -1 ? 0 : 1);
+        ENetSocket s4 = enet_socket_create(AF_INET, ENET_SOCKET_TYPE_DATAGRAM);
+        ENetAddress to4 = makeAddress("127.0.0.1", 9);
+        int unreachable = enet_socket_send(s4, &to4, nullptr, &buffer, 1);
+        int fatal = enet_socket_send(-1, &to4, nullptr, &buffer, 1);
+
+        int control = socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq request{};
+        strcpy(request.ifr_name, "lo");
+        ioctl(control, SIOCGIFFLAGS, &request);
+        request.ifr_flags |= IFF_UP;
+        if (ioctl(control, SIOCSIFFLAGS, &request) != 0) {
+            _exit(11);
+        }
+        ENetSocket s6 = enet_socket_create(AF_INET6, ENET_SOCKET_TYPE_DATAGRAM);
+        ENetAddress to6 = makeAddress("::1", 9);
+        ENetAddress gone6 = makeAddress("fd00::1", 0);
+        ENetAddress gone4 = makeAddress("10.1.1.1", 0);
+        int goneSource6 = enet_socket_send(s6, &to6, &gone6, &buffer, 1);
+        int goneSource4 = enet_socket_send(s4, &to4, &gone4, &buffer, 1);
+        int delivered = enet_socket_send(s6, &to6, nullptr, &buffer, 1);
+        _exit(unreachable == 0 && fatal == -1 && goneSource6 == 0 && goneSource4 == 0 && delivered == 1 ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
