@@ -19,7 +19,7 @@ std::atomic<bool> s_Interrupted { false };
 void onSignal(int) { s_Interrupted = true; }
 
 const CliOption s_Options[] = {
-    { "profile", "host generation: sunshine, sunshine-strict, gfe or gfe-legacy" },
+    { "profile", "host generation: sunshine, sunshine-strict, gfe, gfe-legacy or gfe6" },
     { "address", "loopback address to bind (default 127.0.0.1)" },
     { "rtsp-port", "RTSP port, TCP and (legacy) UDP (default 48010, 0 = any)" },
     { "video-port", "video UDP port (default 47998, 0 = any)" },
@@ -38,11 +38,12 @@ const CliOption s_Options[] = {
     { "scenario", "JSON file with scripted steps" },
     { "duration", "seconds to run, 0 = until stopped" },
     { "connect-data", "control connect data handed out in SETUP (decimal)" },
+    { "sealed-rtsp", "1: the launch URL is rtspenc:// (default 1 for sunshine-strict)" },
     { nullptr, nullptr },
 };
 
 const char* s_NumericOptions[] = { "rtsp-port", "video-port", "audio-port", "control-port", "rikeyid", "fec-percent",
-                                   "max-shards", "frames", "audio-packets", "duration", "connect-data", nullptr };
+                                   "max-shards", "frames", "audio-packets", "duration", "connect-data", "sealed-rtsp", nullptr };
 }
 
 const CliOption* streamCliOptions()

@@ -20,7 +20,13 @@ ENetPeer* asPeer(void* p) { return static_cast<ENetPeer*>(p); }
 
 ControlPeer::ControlPeer(StreamSession& session) : m_Session(session)
 {
-    const StreamHostOptions& o = session.options();
+    resetInputCipher();
+}
+
+void ControlPeer::resetInputCipher()
+{
+    // The input cipher starts over with each control connection, from the launch's key id.
+    const StreamHostOptions& o = m_Session.options();
     if (o.inputIvSet) {
         memcpy(m_InputIv, o.inputIv, 16);
     }
@@ -28,6 +34,7 @@ ControlPeer::ControlPeer(StreamSession& session) : m_Session(session)
         memset(m_InputIv, 0, 16);
         putBe32(m_InputIv, o.keyId);
     }
+    m_InputCbc.reset();
 }
 
 ControlPeer::~ControlPeer()
@@ -122,6 +129,8 @@ void ControlPeer::loop()
             std::lock_guard<std::mutex> g(m_Lock);
             m_Peer = ev.peer;
             m_Connected = true;
+            m_StartA = m_StartB = false;
+            resetInputCipher();
             m_Session.record().set("control", "connected", true);
         }
         else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {

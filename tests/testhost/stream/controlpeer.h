@@ -52,6 +52,7 @@ private:
     void handleGameDeviceFromClient(const uint8_t* frame);
     bool queue(uint16_t type, const Bytes& payload, const char* name);
     void transmit(uint16_t type, const Bytes& payload);
+    void resetInputCipher();
     void controlIv(uint32_t seq, bool fromHost, uint8_t iv[16], int* ivLen) const;
 
     StreamSession& m_Session;

@@ -85,7 +85,8 @@ QJsonObject StreamHost::status() const
     s["ports"] = ports;
     s["profile"] = QString::fromStdString(m_Session.profile().name);
     s["appVersion"] = QString::fromStdString(m_Session.profile().appVersion());
-    s["sessionUrl"] = QString::fromStdString(sessionUrl(false));
+    s["sessionUrl"] = QString::fromStdString(sessionUrl(m_Session.options().sealedRtsp));
+    s["plainSessionUrl"] = QString::fromStdString(sessionUrl(false));
     s["sealedSessionUrl"] = QString::fromStdString(sessionUrl(true));
     s["rtspOverReliableUdp"] = m_Session.profile().rtspOverEnet();
     return s;
@@ -102,6 +103,7 @@ std::string StreamHost::execute(const QJsonObject& c)
         return b;
     };
     QJsonObject e = c;
+    if (e.contains("rikey")) e["rikey"] = "redacted";
     m_Session.record().append("host", "commands", e);
     bool ok = true;
     if (action == "hdr") {
@@ -127,6 +129,11 @@ std::string StreamHost::execute(const QJsonObject& c)
         ok = m_Control.sendTermination(uint32_t(reason), c.value("wide").toBool(reason > 0xFFFF));
     }
     else if (action == "raw") ok = m_Control.sendRaw(u16("type"), hex("payload"));
+    else if (action == "launch") {
+        const Bytes key = hex("rikey");
+        if (key.size() != 16) return "launch needs a 16-byte rikey in hex";
+        setStreamKey(key.data(), uint32_t(c.value("rikeyid").toInteger()));
+    }
     else if (action == "idr") m_Video.requestIdr();
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
     else if (action == "write") ok = writeRecord();
@@ -208,6 +215,7 @@ bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::st
     s.audioLoss = LossSettings::fromJson(o.value("audio-loss").toObject());
     s.recordPath = o.value("record").toString().toStdString();
     s.connectData = uint32_t(o.value("connect-data").toInteger(s.connectData));
+    s.sealedRtsp = o.value("sealed-rtsp").toInteger(s.profile.encryptionRequested ? 1 : 0) != 0;
     if (s.fecPercent < 0 || s.fecPercent > 255) {
         *error = "fec-percent must lie in 0 to 255";
         return false;

@@ -33,6 +33,9 @@ public:
     // thread of its own.
     void runScenario(const QJsonObject& scenario);
 
+    // The stream key of a launch (rikey, rikeyid); before the client's RTSP handshake.
+    void setStreamKey(const uint8_t key[16], uint32_t keyId) { m_Session.setStreamKey(key, keyId); }
+
     // The URL a launch reply hands out: "rtspenc://" when the host seals RTSP.
     std::string sessionUrl(bool sealed) const;
     QJsonObject status() const;

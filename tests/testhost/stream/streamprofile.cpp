@@ -63,6 +63,14 @@ bool StreamProfile::byName(const std::string& name, StreamProfile* out)
         p.av1 = false;
         p.highQualitySurround = false;
     }
+    else if (name == "gfe6") {
+        // A GeForce Experience 6 host: RTSP over reliable UDP, generation 7 control, CBC input
+        // chained over the whole stream, no audio FEC.
+        p.major = 6; p.minor = 1; p.build = 400; p.fourth = 0;
+        p.av1 = false;
+        p.refPicInvalidation = false;
+        p.highQualitySurround = false;
+    }
     else {
         return false;
     }
@@ -72,7 +80,7 @@ bool StreamProfile::byName(const std::string& name, StreamProfile* out)
 
 std::vector<std::string> StreamProfile::names()
 {
-    return { "sunshine", "sunshine-strict", "gfe", "gfe-legacy" };
+    return { "sunshine", "sunshine-strict", "gfe", "gfe-legacy", "gfe6" };
 }
 
 ControlTypes ControlTypes::forGeneration(int g)

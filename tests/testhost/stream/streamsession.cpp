@@ -4,8 +4,16 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 namespace tstream {
+
+void StreamSession::setStreamKey(const uint8_t key[16], uint32_t keyId)
+{
+    std::lock_guard<std::mutex> g(m_Lock);
+    memcpy(m_Options.key, key, 16);
+    m_Options.keyId = keyId;
+}
 
 void StreamSession::setAnnounced(const AnnouncedStream& a)
 {

@@ -37,6 +37,7 @@ struct StreamHostOptions
     LossSettings videoLoss, audioLoss;
     std::string recordPath;
     uint32_t connectData = 0x12345678;
+    bool sealedRtsp = false;        // the launch hands out "rtspenc://"
 };
 
 struct AnnouncedStream
@@ -62,6 +63,8 @@ public:
     explicit StreamSession(const StreamHostOptions& options) : m_Options(options) {}
 
     const StreamHostOptions& options() const { return m_Options; }
+    // The key and key id of a launch; called before the RTSP handshake of that launch.
+    void setStreamKey(const uint8_t key[16], uint32_t keyId);
     const StreamProfile& profile() const { return m_Options.profile; }
     StreamRecord& record() { return m_Record; }
 

@@ -160,6 +160,52 @@ int decodeOpus(const std::string& describe, int channels, bool highQuality, cons
     return good;
 }
 
+// The handshake of hosts that take RTSP over reliable UDP: head and body as separate packets,
+// the DESCRIBE reply as two.
+bool enetRtspHandshake(uint16_t port, const std::string& offer)
+{
+    ENetHost* client = enet_host_create(nullptr, 1, 1, 0, 0);
+    ENetAddress a;
+    enet_address_set_host_ip(&a, "127.0.0.1");
+    a.port = port;
+    ENetPeer* peer = enet_host_connect(client, &a, 1, 0);
+    ENetEvent ev;
+    if (enet_host_service(client, &ev, 3000) <= 0 || ev.type != ENET_EVENT_TYPE_CONNECT) {
+        enet_host_destroy(client);
+        return false;
+    }
+    auto transact = [&](const std::string& head, const std::string& body, int replies) {
+        enet_peer_send(peer, 0, enet_packet_create(head.data(), head.size(), ENET_PACKET_FLAG_RELIABLE));
+        if (!body.empty()) enet_peer_send(peer, 0, enet_packet_create(body.data(), body.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(client);
+        std::string reply;
+        for (int got = 0; got < replies;) {
+            if (enet_host_service(client, &ev, 3000) <= 0) break;
+            if (ev.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            reply.append(reinterpret_cast<char*>(ev.packet->data), ev.packet->dataLength);
+            enet_packet_destroy(ev.packet);
+            got++;
+        }
+        return reply;
+    };
+    const std::string url = "rtspru://127.0.0.1:" + std::to_string(port);
+    const std::string session = "Session: CorvantisTestSession\r\n";
+    const std::string ok = "RTSP/1.0 200";
+    bool good = transact("OPTIONS " + url + " RTSP/1.0\r\nCSeq: 1\r\n\r\n", "", 1).rfind(ok, 0) == 0;
+    const std::string describe = transact("DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 2\r\n\r\n", "", 2);
+    good = good && describe.rfind(ok, 0) == 0 && describe.find("surround-params") != std::string::npos;
+    good = good && transact("SETUP streamid=audio/0/0 RTSP/1.0\r\nCSeq: 3\r\n\r\n", "", 1).find("Session: CorvantisTestSession;") != std::string::npos;
+    good = good && transact("SETUP streamid=video/0/0 RTSP/1.0\r\nCSeq: 4\r\n" + session + "\r\n", "", 1).rfind(ok, 0) == 0;
+    good = good && transact("SETUP streamid=control/1/0 RTSP/1.0\r\nCSeq: 5\r\n" + session + "\r\n", "", 1).rfind(ok, 0) == 0;
+    good = good && transact("ANNOUNCE streamid=video RTSP/1.0\r\nCSeq: 6\r\n" + session + "Content-length: "
+                                + std::to_string(offer.size()) + "\r\n\r\n", offer, 1).rfind(ok, 0) == 0;
+    good = good && transact("PLAY streamid=video RTSP/1.0\r\nCSeq: 7\r\n" + session + "\r\n", "", 1).rfind(ok, 0) == 0;
+    good = good && transact("PLAY streamid=audio RTSP/1.0\r\nCSeq: 8\r\n" + session + "\r\n", "", 1).rfind(ok, 0) == 0;
+    enet_peer_disconnect_now(peer, 0);
+    enet_host_destroy(client);
+    return good;
+}
+
 struct Streaming
 {
     std::unique_ptr<StreamHost> host;
@@ -468,45 +514,7 @@ TEST(StreamLoopback, GeForceExperienceGenerations)
         StreamHost host(o);
         std::string error;
         ASSERT_TRUE(host.start(&error)) << error;
-        ENetHost* client = enet_host_create(nullptr, 1, 1, 0, 0);
-        ENetAddress a;
-        enet_address_set_host_ip(&a, "127.0.0.1");
-        a.port = host.session().rtspPort;
-        ENetPeer* peer = enet_host_connect(client, &a, 1, 0);
-        ENetEvent ev;
-        ASSERT_GT(enet_host_service(client, &ev, 3000), 0);
-        ASSERT_EQ(ev.type, ENET_EVENT_TYPE_CONNECT);
-        auto transact = [&](const std::string& head, const std::string& body, int replies) {
-            enet_peer_send(peer, 0, enet_packet_create(head.data(), head.size(), ENET_PACKET_FLAG_RELIABLE));
-            if (!body.empty()) enet_peer_send(peer, 0, enet_packet_create(body.data(), body.size(), ENET_PACKET_FLAG_RELIABLE));
-            enet_host_flush(client);
-            std::string reply;
-            for (int got = 0; got < replies;) {
-                if (enet_host_service(client, &ev, 3000) <= 0) break;
-                if (ev.type != ENET_EVENT_TYPE_RECEIVE) continue;
-                reply.append(reinterpret_cast<char*>(ev.packet->data), ev.packet->dataLength);
-                enet_packet_destroy(ev.packet);
-                got++;
-            }
-            return reply;
-        };
-        const std::string url = "rtspru://127.0.0.1:" + std::to_string(host.session().rtspPort);
-        EXPECT_EQ(transact("OPTIONS " + url + " RTSP/1.0\r\nCSeq: 1\r\n\r\n", "", 1).rfind("RTSP/1.0 200", 0), 0u);
-        const std::string describe = transact("DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 2\r\n\r\n", "", 2);
-        EXPECT_NE(describe.find("surround-params"), std::string::npos);
-        EXPECT_NE(transact("SETUP streamid=audio/0/0 RTSP/1.0\r\nCSeq: 3\r\n\r\n", "", 1).find("Session: CorvantisTestSession"),
-                  std::string::npos);
-        const std::string session = "Session: CorvantisTestSession\r\n";
-        transact("SETUP streamid=video/0/0 RTSP/1.0\r\nCSeq: 4\r\n" + session + "\r\n", "", 1);
-        transact("SETUP streamid=control/1/0 RTSP/1.0\r\nCSeq: 5\r\n" + session + "\r\n", "", 1);
-        const std::string offer = sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5);
-        EXPECT_EQ(transact("ANNOUNCE streamid=video RTSP/1.0\r\nCSeq: 6\r\n" + session
-                               + "Content-length: " + std::to_string(offer.size()) + "\r\n\r\n", offer, 1)
-                      .rfind("RTSP/1.0 200", 0), 0u);
-        EXPECT_EQ(transact("PLAY streamid=video RTSP/1.0\r\nCSeq: 7\r\n" + session + "\r\n", "", 1).rfind("RTSP/1.0 200", 0), 0u);
-        EXPECT_EQ(transact("PLAY streamid=audio RTSP/1.0\r\nCSeq: 8\r\n" + session + "\r\n", "", 1).rfind("RTSP/1.0 200", 0), 0u);
-        enet_peer_disconnect_now(peer, 0);
-        enet_host_destroy(client);
+        ASSERT_TRUE(enetRtspHandshake(host.session().rtspPort, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
         EXPECT_EQ(host.session().record().get("announce", "width").toInt(), 320);
 
         TestControlClient control(kKey, false, false);
@@ -591,4 +599,75 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
     for (const QJsonValue& v : recordList(*s.host, "video", "schedule")) exact += v.toObject().value("exact").toBool();
     EXPECT_EQ(exact, 3);
     EXPECT_GT(recordList(*s.host, "video", "schedule").size(), 3);
+}
+
+TEST(StreamLoopback, GeForce6CbcInputChainsAcrossPackets)
+{
+    StreamHostOptions o = optionsFor("gfe6");
+    StreamHost host(o);
+    std::string error;
+    ASSERT_TRUE(host.start(&error)) << error;
+    // The launch brings the key; the host takes it before the handshake.
+    uint8_t key[16];
+    for (int i = 0; i < 16; i++) key[i] = uint8_t(0xA0 + i);
+    host.setStreamKey(key, 0x11223344);
+    ASSERT_TRUE(enetRtspHandshake(host.session().rtspPort, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
+    TestControlClient control(key, false, false);
+    ASSERT_TRUE(control.connect(host.session().controlPort, 0));
+    control.send(0x0305, { 0, 0 });
+    control.send(0x0307, { 0 });
+
+    // One CBC chain for the stream, each packet padded with its pad count.
+    uint8_t iv[16] = {};
+    putBe32(iv, 0x11223344);
+    EVP_CIPHER_CTX* enc = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(enc, EVP_aes_128_cbc(), nullptr, key, iv);
+    EVP_CIPHER_CTX_set_padding(enc, 0);
+    auto seal = [&](Bytes packet) {
+        const size_t pad = packet.size() % 16 ? 16 - packet.size() % 16 : 0;
+        packet.insert(packet.end(), pad, uint8_t(pad));
+        Bytes wire(4 + packet.size());
+        putBe32(wire.data(), uint32_t(packet.size()));
+        int len = 0;
+        EVP_EncryptUpdate(enc, wire.data() + 4, &len, packet.data(), int(packet.size()));
+        return wire;
+    };
+    control.send(0x0206, seal(inputPacket(3, { 0, 0x41, 0, 0x01, 0, 0 })));
+    control.send(0x0206, seal(inputPacket(23, { 'h', 'i' })));
+    control.send(0x0206, seal(inputPacket(12, Bytes(26, 0))));
+    EVP_CIPHER_CTX_free(enc);
+    ASSERT_TRUE(waitFor([&] { return host.session().record().get("input", "count").toInt() == 3; }));
+    const QJsonArray events = recordList(host, "input", "events");
+    EXPECT_EQ(events[0].toObject().value("kind").toString(), "keyboard");
+    EXPECT_EQ(events[0].toObject().value("modifiers").toInt(), 1);
+    EXPECT_EQ(events[1].toObject().value("text").toString(), "hi");
+    EXPECT_EQ(events[2].toObject().value("kind").toString(), "multiController");
+    EXPECT_EQ(events[2].toObject().value("wrapping").toString(), "cbc");
+    EXPECT_EQ(host.session().record().get("control", "lossStats").toInt(), 0);
+}
+
+TEST(StreamLoopback, ScenarioStepsFollowTheStream)
+{
+    Streaming s;
+    StreamHostOptions o = optionsFor("sunshine");
+    ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
+    s.host->runScenario(QJsonDocument::fromJson(R"({"steps":[
+        {"after":"control","action":"led","controller":1,"r":1,"g":2,"b":3},
+        {"after":"input","count":1,"delay_ms":50,"action":"rumble","controller":1,"low":5,"high":6},
+        {"action":"terminate","reason":2148439043}]})").object());
+    TestControlClient control(kKey, true, false);
+    ASSERT_TRUE(control.connect(s.host->session().controlPort, o.connectData));
+    uint16_t type;
+    Bytes payload;
+    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    EXPECT_EQ(type, 0x5502);
+    EXPECT_EQ(payload, (Bytes { 1, 0, 1, 2, 3 }));
+    EXPECT_FALSE(control.receive(&type, &payload, 300));   // the rumble waits for input
+    control.send(0x0206, inputPacket(7, { 0, 1, 0, 1 }), 3);
+    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    EXPECT_EQ(type, 0x010B);
+    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    EXPECT_EQ(type, 0x0109);
+    EXPECT_EQ(getBe32(payload.data()), 0x800E9403u);
+    EXPECT_EQ(recordList(*s.host, "host", "commands").size(), 3);
 }
