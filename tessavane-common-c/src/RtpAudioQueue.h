@@ -80,9 +80,6 @@ int RtpaAddPacket(PRTP_AUDIO_QUEUE queue, PRTP_PACKET packet, uint16_t length);
  * the packet length, 0 for a loss marker. NULL when nothing is ready. */
 void* RtpaGetQueuedPacket(PRTP_AUDIO_QUEUE queue, uint16_t customHeaderLength, uint16_t* length);
 
-/* Opus packet duration in milliseconds negotiated in RTSP (owned by the audio stream). */
-extern int AudioPacketDuration;
-
 #ifdef __cplusplus
 }
 #endif

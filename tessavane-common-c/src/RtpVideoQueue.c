@@ -132,8 +132,7 @@ static bool queuePacket(PRTP_VIDEO_QUEUE queue, PRTPV_QUEUE_ENTRY entry, PRTP_PA
                       queue->currentFrameNumber);
             }
         } else if (queue->receivedOosData &&
-                   entry->presentationTimeMs - queue->lastOosFramePresentationTimestamp > OOS_DATA_QUIET_PERIOD_MS &&
-                   (int32_t)(entry->presentationTimeMs - queue->lastOosFramePresentationTimestamp) > 0) {
+                   (int32_t)(entry->presentationTimeMs - queue->lastOosFramePresentationTimestamp) > (int32_t)OOS_DATA_QUIET_PERIOD_MS) {
             queue->receivedOosData = false;
             Sklog("Entering speculative RFI mode after sequenced video data at frame %u\n",
                   queue->currentFrameNumber);
@@ -447,7 +446,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
     } else if (isBefore16(queue->receivedHighestSequenceNumber, packet->sequenceNumber)) {
         queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->receivedHighestSequenceNumber - 1);
         queue->receivedHighestSequenceNumber = packet->sequenceNumber;
-    } else {
+    } else if (queue->missingPackets > 0) {
         queue->missingPackets--;
     }
     if (isParity) {

@@ -8,8 +8,6 @@
 extern "C" {
 #include "VideoDepacketizer.h"
 
-int AudioPacketDuration = 5;
-
 void connectionSawFrame(uint32_t frameIndex) { fakecore::record().sawFrames.push_back(frameIndex); }
 void connectionSendFrameFecStatus(PSS_FRAME_FEC_STATUS fecStatus) { fakecore::record().fecStatus.push_back(*fecStatus); }
 void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame) { fakecore::record().lossRanges.emplace_back(startFrame, endFrame); }
