@@ -419,7 +419,6 @@ extern void enet_peer_dispatch_incoming_reliable_commands(ENetPeer* peer, ENetCh
                                                           ENetIncomingCommand* queuedCommand);
 extern void enet_peer_on_connect(ENetPeer* peer);
 extern void enet_peer_on_disconnect(ENetPeer* peer);
-extern void enet_host_bandwidth_throttle(ENetHost* host);
 extern size_t enet_protocol_command_size(enet_uint8 commandNumber);
 /** Processes host->receivedData as one datagram from host->receivedPeerAddress. */
 extern int enet_protocol_handle_datagram(ENetHost* host, ENetEvent* event);
