@@ -213,9 +213,9 @@ TEST(EnetWire, ConnectAnsweredFromTheAddressWrittenTo)
     ASSERT_EQ(bind(s, (sockaddr*)&local, sizeof(local)), 0);
 
     uint8_t datagram[4 + sizeof(ENetProtocolConnect)] = {0};
-    ENetProtocolHeader header = {htons(ENET_PROTOCOL_MAXIMUM_PEER_ID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME), htons(1234)};
+    ENetProtocolHeader header = {htons((int)ENET_PROTOCOL_MAXIMUM_PEER_ID | (int)ENET_PROTOCOL_HEADER_FLAG_SENT_TIME), htons(1234)};
     ENetProtocolConnect connect{};
-    connect.header.command = ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    connect.header.command = (int)ENET_PROTOCOL_COMMAND_CONNECT | (int)ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     connect.header.channelID = 0xFF;
     connect.header.reliableSequenceNumber = htons(1);
     connect.outgoingPeerID = htons(0);
