@@ -11,6 +11,7 @@ namespace {
 constexpr int k_FirstDetailsIntervalMs = 1000;
 constexpr int k_MaxDetailsIntervalMs = 60 * 1000;
 constexpr qsizetype k_DetailsPerQuery = 16;
+constexpr size_t k_MaxKnownAnswers = 32;
 
 QByteArray toBytes(const std::string& text)
 {
@@ -92,8 +93,12 @@ void MdnsBrowser::sendQuery()
     }
     DnsMessage query;
     query.questions.push_back({ m_Type, DRT_PTR, DC_IN, false });
-    // Known answers with more than half their lifetime left spare responders a reply.
+    // Known answers with more than half their lifetime left spare responders a reply. Leaving
+    // some out only costs a few answers, so the query stays one small packet.
     for (const Instance& instance : m_Instances) {
+        if (query.answers.size() >= k_MaxKnownAnswers) {
+            break;
+        }
         if (instance.ptrExpiry.remainingTime() * 2 > instance.ptrTtlMs) {
             DnsRecord known;
             known.name = m_Type;
