@@ -69,11 +69,17 @@ void exchange(Session& s)
     }
     sent[2] = pattern(200 * 1024, 2);
     sendPacket(s.peer, 2, sent[2], ENET_PACKET_FLAG_RELIABLE);
+    sent[47] = pattern(300, 47);
+    sendPacket(s.peer, 47, sent[47], ENET_PACKET_FLAG_UNSEQUENCED);
+    // Settings commands the peer must accept without disturbing the stream.
+    enet_peer_throttle_configure(s.peer, 4000, 3, 3);
+    enet_peer_ping(s.peer);
     ASSERT_TRUE(s.service([&] { return s.log.received.size() >= sent.size(); }, 10000)) << s.log.received.size();
     for (const auto& received : s.log.received) {
         ASSERT_TRUE(sent.count(received.channel)) << (int)received.channel;
         EXPECT_EQ(received.data, sent[received.channel]) << (int)received.channel;
-        EXPECT_EQ((received.flags & ENET_PACKET_FLAG_RELIABLE) != 0, received.channel == 2 || received.channel % 2 == 1);
+        EXPECT_EQ((received.flags & ENET_PACKET_FLAG_RELIABLE) != 0,
+                  received.channel == 2 || (received.channel % 2 == 1 && received.channel != 47));
     }
     s.log.received.clear();
 
