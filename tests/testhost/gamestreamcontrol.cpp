@@ -217,6 +217,12 @@ QByteArray GameStreamControl::launch(const HttpRequest& request, bool resume, bo
     QString sessionUrl = launch.contains("sessionUrl0")
                              ? launch.value("sessionUrl0").toString()
                              : QString("rtsp://%1:48010").arg(QString::fromLatin1(request.peerAddress));
+    if (onLaunch) {
+        const QString streamUrl = onLaunch(queryValue(request, "rikey"), queryValue(request, "rikeyid"));
+        if (!streamUrl.isEmpty()) {
+            sessionUrl = streamUrl;
+        }
+    }
 
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root status_code=\"200\">\n";
     xml += xmlElement("sessionUrl0", sessionUrl);

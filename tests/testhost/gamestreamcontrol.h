@@ -16,6 +16,10 @@ public:
 
     HttpResponse handle(const HttpRequest& request);
 
+    // Called on launch and resume with the query's rikey and rikeyid (the stream side takes the
+    // stream key from them); a non-empty result replaces the session URL of the reply.
+    std::function<QString(const QString& rikey, const QString& rikeyid)> onLaunch;
+
 private:
     QByteArray serverInfo(const HttpRequest& request);
     QByteArray appList();

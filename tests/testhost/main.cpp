@@ -1,6 +1,7 @@
 // corvantis-testhost: a simulated GameStream host for tests, bound to a loopback address.
 
 #include "hostconfig.h"
+#include "streamhost.h"
 #include "testhost.h"
 #include "tlsidentity.h"
 
@@ -35,7 +36,8 @@ int main(int argc, char** argv)
     QCommandLineOption configOpt("config", "JSON file whose keys override the preset.", "file");
     QCommandLineOption certOpt("cert", "PEM certificate of the host (default: made fresh).", "file");
     QCommandLineOption keyOpt("key", "PEM private key of the host.", "file");
-    parser.addOptions({ addressOpt, httpOpt, httpsOpt, controlOpt, presetOpt, configOpt, certOpt, keyOpt });
+    QCommandLineOption streamOpt("stream", "Also run the stream side, its options as a JSON object (stream/README.md).", "json");
+    parser.addOptions({ addressOpt, httpOpt, httpsOpt, controlOpt, presetOpt, configOpt, certOpt, keyOpt, streamOpt });
     parser.process(app);
 
     QHostAddress address(parser.value(addressOpt));
@@ -79,8 +81,39 @@ int main(int argc, char** argv)
         return fail(error);
     }
 
+    std::unique_ptr<tstream::StreamHost> stream;
+    if (parser.isSet(streamOpt)) {
+        const QJsonDocument streamDoc = QJsonDocument::fromJson(parser.value(streamOpt).toUtf8());
+        if (!streamDoc.isObject()) {
+            return fail("--stream needs a JSON object");
+        }
+        QJsonObject streamJson = streamDoc.object();
+        if (!streamJson.contains("address")) {
+            streamJson["address"] = address.toString();
+        }
+        tstream::StreamHostOptions streamOptions;
+        std::string streamError;
+        if (!tstream::streamOptionsFromJson(streamJson, &streamOptions, &streamError)) {
+            return fail(QString::fromStdString(streamError));
+        }
+        stream = std::make_unique<tstream::StreamHost>(streamOptions);
+        if (!stream->start(&streamError)) {
+            return fail(QString::fromStdString(streamError));
+        }
+        host.gameStream().onLaunch = [&stream](const QString& rikey, const QString& rikeyid) {
+            const QByteArray key = QByteArray::fromHex(rikey.toLatin1());
+            if (key.size() == 16) {
+                stream->setStreamKey(reinterpret_cast<const uint8_t*>(key.constData()), uint32_t(rikeyid.toLongLong()));
+            }
+            return stream->status().value("sessionUrl").toString();
+        };
+    }
+
     // One JSON line tells the starter where everything listens.
     QJsonObject ready = host.status();
+    if (stream) {
+        ready["stream"] = stream->status();
+    }
     ready["ready"] = true;
     fprintf(stdout, "%s\n", QJsonDocument(ready).toJson(QJsonDocument::Compact).constData());
     fflush(stdout);

@@ -28,6 +28,7 @@ public:
     QJsonObject status() const;
 
     HostConfig& config() { return m_Config; }
+    GameStreamControl& gameStream() { return m_GameStream; }
     RequestLog& log() { return m_Log; }
 
 private:
