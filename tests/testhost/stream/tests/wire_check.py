@@ -4,6 +4,8 @@
   wire_check.py openssl HOST_BINARY   sealed RTSP replies and video datagrams decrypt with
                                       `openssl enc -aes-128-ctr` (GCM's keystream) and audio
                                       packets with `openssl enc -aes-128-cbc` and its padding check
+  wire_check.py launch TESTHOST       corvantis-testhost --stream: a launch over HTTP hands its
+                                      rikey to the stream side, whose sealed RTSP then opens with it
   wire_check.py tshark HOST_BINARY    run inside a private network namespace (unshare -n): a
                                       capture on lo is dissected by tshark as valid RTSP and RTP
 """
@@ -135,5 +137,27 @@ def run_tshark(binary):
     check(seqs == sorted(seqs) and seqs[0] % 4 == 0, "audio data sequence numbers rise from a block start")
 
 
+def run_launch(binary):
+    import urllib.request
+    stream = {"profile": "sunshine", "rtsp-port": 0, "video-port": 0, "audio-port": 0, "control-port": 0,
+              "sealed-rtsp": 1}
+    proc = subprocess.Popen([binary, "--http-port", "0", "--https-port", "0", "--preset", "sunshine",
+                             "--stream", json.dumps(stream)], stdout=subprocess.PIPE, text=True)
+    try:
+        ready = json.loads(proc.stdout.readline())
+        ports = ready["stream"]["ports"]
+        key = bytes(range(0x50, 0x60))
+        reply = urllib.request.urlopen("http://127.0.0.1:%d/launch?uniqueid=0123456789ABCDEF&appid=1&rikey=%s"
+                                       "&rikeyid=%d" % (ready["httpPort"], key.hex(), 77), timeout=10).read().decode()
+        url = "rtspenc://127.0.0.1:%d" % ports["rtsp"]
+        check("<sessionUrl0>%s</sessionUrl0>" % url in reply, "the launch reply carries the sealed session URL")
+        rtsp = RtspClient("127.0.0.1", ports["rtsp"], key=key)
+        status, _, _ = rtsp.request("OPTIONS", url)
+        check(status == 200, "sealed RTSP opens with the key of the launch")
+    finally:
+        proc.terminate()
+        proc.wait(timeout=20)
+
+
 if __name__ == "__main__":
-    {"openssl": run_openssl, "tshark": run_tshark}[sys.argv[1]](sys.argv[2])
+    {"openssl": run_openssl, "tshark": run_tshark, "launch": run_launch}[sys.argv[1]](sys.argv[2])
