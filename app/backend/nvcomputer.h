@@ -4,10 +4,14 @@
 #include "nvapp.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QReadWriteLock>
 #include <QSslCertificate>
+#include <QSettings>
 #include <QString>
+
+class NvHTTP;
 
 // One display mode a host offers.
 struct NvDisplayMode
@@ -27,8 +31,9 @@ public:
     CopySafeReadWriteLock& operator=(const CopySafeReadWriteLock&) { return *this; }
 };
 
-// Everything the client knows about one host. This holds the record's fields; the serverinfo
-// parsing, persistence and merge rules are built on top of it by the host list code.
+// Everything the client knows about one host: how to reach it, its pairing, what its software
+// reports and its application list. Built from a serverinfo reply, from one element of the
+// settings array "hosts", or by copying.
 class NvComputer
 {
 public:
@@ -54,9 +59,47 @@ public:
     };
 
     NvComputer() = default;
+    // From a serverinfo reply fetched through http (its address, ports and pinned certificate).
+    NvComputer(NvHTTP& http, const QString& serverInfo);
+    // From settings positioned on one element of the "hosts" array.
+    explicit NvComputer(QSettings& settings);
     NvComputer(const NvComputer&) = default;
     NvComputer& operator=(const NvComputer&) = default;
     ~NvComputer() = default;
+
+    // Takes the read lock.
+    void serialize(QSettings& settings, bool serializeApps) const;
+
+    // Merges a fresh record of the same host; true when anything but the app list changed.
+    // Takes this record's write lock, then that's read lock.
+    bool update(const NvComputer& that);
+
+    // Whether everything serialize writes is equal. Takes no lock.
+    bool isEqualSerialized(const NvComputer& that) const;
+
+    // The caller holds the write lock for both.
+    bool updateAppList(QList<NvApp> newAppList);
+    void sortAppList();
+
+    // Distinct non-null addresses, active address first. Takes the read lock.
+    QList<NvAddress> uniqueAddresses() const;
+
+    // Takes the write lock.
+    void setRemoteAddress(const QHostAddress& address);
+
+    // Sends wake-on-LAN magic packets; blocks for name resolution. True when the host is
+    // already online or at least one packet went out.
+    bool wake() const;
+
+    // Classifies the interface a TCP connection to the active address leaves through.
+    // Blocks for up to 3 seconds.
+    ReachabilityType getActiveAddressReachability() const;
+
+    // Host MAC text ("AA:BB:CC:DD:EE:FF") as bytes; anything but six valid bytes gives empty.
+    static QByteArray parseMacAddress(const QString& text);
+
+    // The magic packet for a MAC: six 0xFF bytes and the MAC sixteen times.
+    static QByteArray wakePacket(const QByteArray& mac);
 
     bool pendingQuit = false;
     ComputerState state = CS_UNKNOWN;

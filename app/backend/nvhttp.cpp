@@ -32,8 +32,10 @@ static constexpr int k_StatusStillRunning = 599;
 // Marks a reply whose TLS peer was not the pinned certificate.
 static const char* const k_PinMismatchProperty = "corvantisPinMismatch";
 
-// Query keys whose values never reach the log.
-static const char* const k_SecretQueryKeys[] = { "rikey", "phrase", "clientpairingsecret" };
+// Query keys whose values never reach the log. The pairing salt and challenges are among them:
+// together they would let a logged PIN be brute-forced offline.
+static const char* const k_SecretQueryKeys[] = { "rikey", "phrase", "clientpairingsecret",
+                                                 "salt", "clientchallenge", "serverchallengeresp" };
 
 // Launch reply elements that carry channel secrets.
 static const char* const k_SecretReplyTags[] = { "CameraSession", "ClipboardSession" };

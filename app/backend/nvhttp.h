@@ -125,6 +125,10 @@ public:
 
     void probeHttpsServerCert(int timeoutMs);
 
+    // Asks a Sunshine host's web API (HTTPS port + 6) to shut the machine down. Never throws;
+    // messageOut receives the sentence for the user. True when accepted or the host seems offline.
+    bool postSystemShutdown(const QString& username, const QString& password, QString* messageOut);
+
     void setServerCert(const QSslCertificate& serverCert);
     void setAddress(const NvAddress& address);
     void setHttpsPort(quint16 port);
