@@ -19,7 +19,7 @@ std::atomic<bool> s_Interrupted { false };
 void onSignal(int) { s_Interrupted = true; }
 
 const CliOption s_Options[] = {
-    { "profile", "host generation: sunshine, sunshine-strict, gfe, gfe-legacy or gfe6" },
+    { "profile", "host generation: sunshine, sunshine-strict, gfe, gfe-legacy, gfe6 or gfe5" },
     { "address", "loopback address to bind (default 127.0.0.1)" },
     { "rtsp-port", "RTSP port, TCP and (legacy) UDP (default 48010, 0 = any)" },
     { "video-port", "video UDP port (default 47998, 0 = any)" },

@@ -71,6 +71,14 @@ bool StreamProfile::byName(const std::string& name, StreamProfile* out)
         p.refPicInvalidation = false;
         p.highQualitySurround = false;
     }
+    else if (name == "gfe5") {
+        // Generation 5: reliable UDP control without host messages, its own input message number.
+        p.major = 5; p.minor = 0; p.build = 300; p.fourth = 0;
+        p.hevc = false;
+        p.av1 = false;
+        p.refPicInvalidation = false;
+        p.highQualitySurround = false;
+    }
     else {
         return false;
     }
@@ -80,7 +88,7 @@ bool StreamProfile::byName(const std::string& name, StreamProfile* out)
 
 std::vector<std::string> StreamProfile::names()
 {
-    return { "sunshine", "sunshine-strict", "gfe", "gfe-legacy", "gfe6" };
+    return { "sunshine", "sunshine-strict", "gfe", "gfe-legacy", "gfe6", "gfe5" };
 }
 
 ControlTypes ControlTypes::forGeneration(int g)

@@ -144,7 +144,8 @@ bool TestRtspClient::handshake(const std::string& offer, bool singlePlay)
 }
 
 std::string sdpOffer(int width, int height, int fps, int packetSize, uint32_t encryption, uint32_t featureFlags,
-                     int channels, int durationMs, int codec, bool highQuality)
+                     int channels, int durationMs, int codec, bool highQuality,
+                     const std::vector<std::pair<std::string, std::string>>& extra)
 {
     const uint32_t mask = channels == 8 ? 0x63F : channels == 6 ? 0x3F : 0x3;
     std::vector<std::pair<std::string, std::string>> attrs = {
@@ -162,6 +163,7 @@ std::string sdpOffer(int width, int height, int fps, int packetSize, uint32_t en
         { "x-nv-audio.surround.AudioQuality", highQuality ? "1" : "0" },
         { "x-nv-aqos.packetDuration", std::to_string(durationMs) },
     };
+    attrs.insert(attrs.end(), extra.begin(), extra.end());
     std::string s = "v=0\r\no=android 0 14 IN IPv4 127.0.0.1\r\ns=NVIDIA Streaming Client\r\n";
     for (const auto& a : attrs) s += "a=" + a.first + ":" + a.second + " \r\n";
     return s + "t=0 0\r\nm=video 47998  \r\n";

@@ -46,7 +46,8 @@ private:
 };
 
 std::string sdpOffer(int width, int height, int fps, int packetSize, uint32_t encryption, uint32_t featureFlags,
-                     int channels, int durationMs, int codec = 0, bool highQuality = false);
+                     int channels, int durationMs, int codec = 0, bool highQuality = false,
+                     const std::vector<std::pair<std::string, std::string>>& extra = {});
 
 // The client end of the control stream.
 class TestControlClient

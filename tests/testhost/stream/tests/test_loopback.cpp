@@ -601,49 +601,56 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
     EXPECT_GT(recordList(*s.host, "video", "schedule").size(), 3);
 }
 
-TEST(StreamLoopback, GeForce6CbcInputChainsAcrossPackets)
+TEST(StreamLoopback, OlderGenerationsChainCbcInputAcrossPackets)
 {
-    StreamHostOptions o = optionsFor("gfe6");
-    StreamHost host(o);
-    std::string error;
-    ASSERT_TRUE(host.start(&error)) << error;
-    // The launch brings the key; the host takes it before the handshake.
-    uint8_t key[16];
-    for (int i = 0; i < 16; i++) key[i] = uint8_t(0xA0 + i);
-    host.setStreamKey(key, 0x11223344);
-    ASSERT_TRUE(enetRtspHandshake(host.session().rtspPort, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
-    TestControlClient control(key, false, false);
-    ASSERT_TRUE(control.connect(host.session().controlPort, 0));
-    control.send(0x0305, { 0, 0 });
-    control.send(0x0307, { 0 });
+    // Generation 7 (major 6) and generation 5 differ in the input message number.
+    for (auto [profile, inputType] : { std::pair<const char*, uint16_t> { "gfe6", 0x0206 }, { "gfe5", 0x0207 } }) {
+        SCOPED_TRACE(profile);
+        StreamHostOptions o = optionsFor(profile);
+        StreamHost host(o);
+        std::string error;
+        ASSERT_TRUE(host.start(&error)) << error;
+        // The launch brings the key; the host takes it before the handshake.
+        uint8_t key[16];
+        for (int i = 0; i < 16; i++) key[i] = uint8_t(0xA0 + i);
+        host.setStreamKey(key, 0x11223344);
+        ASSERT_TRUE(enetRtspHandshake(host.session().rtspPort, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
+        TestControlClient control(key, false, false);
+        ASSERT_TRUE(control.connect(host.session().controlPort, 0));
+        control.send(0x0305, { 0, 0 });
+        control.send(0x0307, { 0 });
 
-    // One CBC chain for the stream, each packet padded with its pad count.
-    uint8_t iv[16] = {};
-    putBe32(iv, 0x11223344);
-    EVP_CIPHER_CTX* enc = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(enc, EVP_aes_128_cbc(), nullptr, key, iv);
-    EVP_CIPHER_CTX_set_padding(enc, 0);
-    auto seal = [&](Bytes packet) {
-        const size_t pad = packet.size() % 16 ? 16 - packet.size() % 16 : 0;
-        packet.insert(packet.end(), pad, uint8_t(pad));
-        Bytes wire(4 + packet.size());
-        putBe32(wire.data(), uint32_t(packet.size()));
-        int len = 0;
-        EVP_EncryptUpdate(enc, wire.data() + 4, &len, packet.data(), int(packet.size()));
-        return wire;
-    };
-    control.send(0x0206, seal(inputPacket(3, { 0, 0x41, 0, 0x01, 0, 0 })));
-    control.send(0x0206, seal(inputPacket(23, { 'h', 'i' })));
-    control.send(0x0206, seal(inputPacket(12, Bytes(26, 0))));
-    EVP_CIPHER_CTX_free(enc);
-    ASSERT_TRUE(waitFor([&] { return host.session().record().get("input", "count").toInt() == 3; }));
-    const QJsonArray events = recordList(host, "input", "events");
-    EXPECT_EQ(events[0].toObject().value("kind").toString(), "keyboard");
-    EXPECT_EQ(events[0].toObject().value("modifiers").toInt(), 1);
-    EXPECT_EQ(events[1].toObject().value("text").toString(), "hi");
-    EXPECT_EQ(events[2].toObject().value("kind").toString(), "multiController");
-    EXPECT_EQ(events[2].toObject().value("wrapping").toString(), "cbc");
-    EXPECT_EQ(host.session().record().get("control", "lossStats").toInt(), 0);
+        // One CBC chain for the stream, each packet padded with its pad count.
+        uint8_t iv[16] = {};
+        putBe32(iv, 0x11223344);
+        EVP_CIPHER_CTX* enc = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex(enc, EVP_aes_128_cbc(), nullptr, key, iv);
+        EVP_CIPHER_CTX_set_padding(enc, 0);
+        auto seal = [&](Bytes packet) {
+            const size_t pad = packet.size() % 16 ? 16 - packet.size() % 16 : 0;
+            packet.insert(packet.end(), pad, uint8_t(pad));
+            Bytes wire(4 + packet.size());
+            putBe32(wire.data(), uint32_t(packet.size()));
+            int len = 0;
+            EVP_EncryptUpdate(enc, wire.data() + 4, &len, packet.data(), int(packet.size()));
+            return wire;
+        };
+        control.send(inputType, seal(inputPacket(3, { 0, 0x41, 0, 0x01, 0, 0 })));
+        control.send(inputType, seal(inputPacket(23, { 'h', 'i' })));
+        control.send(inputType, seal(inputPacket(12, Bytes(26, 0))));
+        EVP_CIPHER_CTX_free(enc);
+        ASSERT_TRUE(waitFor([&] { return host.session().record().get("input", "count").toInt() == 3; }));
+        const QJsonArray events = recordList(host, "input", "events");
+        EXPECT_EQ(events[0].toObject().value("kind").toString(), "keyboard");
+        EXPECT_EQ(events[0].toObject().value("modifiers").toInt(), 1);
+        EXPECT_EQ(events[1].toObject().value("text").toString(), "hi");
+        EXPECT_EQ(events[2].toObject().value("kind").toString(), "multiController");
+        EXPECT_EQ(events[2].toObject().value("wrapping").toString(), "cbc");
+        EXPECT_EQ(host.session().record().get("control", "lossStats").toInt(), 0);
+        if (std::string(profile) == "gfe5") {
+            EXPECT_NE(host.execute(QJsonDocument::fromJson(R"({"action":"rumble"})").object()), "");
+        }
+    }
 }
 
 TEST(StreamLoopback, ScenarioStepsFollowTheStream)
@@ -670,4 +677,35 @@ TEST(StreamLoopback, ScenarioStepsFollowTheStream)
     EXPECT_EQ(type, 0x0109);
     EXPECT_EQ(getBe32(payload.data()), 0x800E9403u);
     EXPECT_EQ(recordList(*s.host, "host", "commands").size(), 3);
+}
+
+TEST(StreamLoopback, DynamicRangeAndChromaVariantsDecode)
+{
+    struct Case
+    {
+        int codec;
+        bool tenBit, yuv444;
+    } cases[] = { { 0, false, true }, { 1, true, false }, { 1, false, true }, { 2, true, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.codec) + (c.tenBit ? " 10-bit" : "") + (c.yuv444 ? " 4:4:4" : ""));
+        Streaming s;
+        StreamHostOptions o = optionsFor("sunshine");
+        o.videoFrames = 4;
+        ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5, c.codec, false,
+                                        { { "x-nv-video[0].dynamicRangeMode", c.tenBit ? "1" : "0" },
+                                          { "x-ss-video[0].chromaSamplingType", c.yuv444 ? "1" : "0" } })));
+        TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
+        std::map<uint32_t, Bytes> frames;
+        std::vector<Bytes> units = accessUnits(video.collect(100000, 8000, 500), 1024, 8, &frames);
+        if (c.codec == 2) {
+            units.clear();
+            for (auto& f : frames) {
+                const size_t last = getLe16(f.second.data() + 4);
+                const size_t full = (f.second.size() / 1008 - 1) * 1008 + last;
+                units.emplace_back(f.second.begin() + 8, f.second.begin() + long(full));
+            }
+        }
+        EXPECT_GE(decodeFrames(c.codec, units), 3);
+        EXPECT_TRUE(s.host->session().record().get("host", "errors").toArray().isEmpty());
+    }
 }
