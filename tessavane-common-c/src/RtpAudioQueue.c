@@ -290,7 +290,9 @@ int RtpaAddPacket(PRTP_AUDIO_QUEUE queue, PRTP_PACKET packet, uint16_t length)
         return 0;
     }
 
-    if (queue->synchronizing && queue->oldestRtpBaseSequenceNumber == 0) {
+    // Only the very first packet: once a block exists, an oldest base of 0 is a real base (the
+    // head of a stream that jumped to sequence 0).
+    if (queue->synchronizing && queue->oldestRtpBaseSequenceNumber == 0 && queue->blockHead == NULL) {
         // Start at the next block boundary.
         queue->nextRtpSequenceNumber = (uint16_t)(header.baseSequenceNumber + RTPA_DATA_SHARDS);
         queue->oldestRtpBaseSequenceNumber = queue->nextRtpSequenceNumber;
@@ -314,10 +316,13 @@ int RtpaAddPacket(PRTP_AUDIO_QUEUE queue, PRTP_PACKET packet, uint16_t length)
         block->marks[index] = 0;
         block->dataShardsReceived++;
 
-        if (packet->sequenceNumber == queue->nextRtpSequenceNumber) {
+        // In order only for the head block's next packet: bases far apart compare inconsistently
+        // modulo 2^16, and a later block must never be advanced past its four packets.
+        if (packet->sequenceNumber == queue->nextRtpSequenceNumber && block == queue->blockHead &&
+            index == block->nextDataPacketIndex) {
             queue->nextRtpSequenceNumber++;
             block->nextDataPacketIndex++;
-            if (index == RTPA_DATA_SHARDS - 1 && block == queue->blockHead) {
+            if (block->nextDataPacketIndex == RTPA_DATA_SHARDS) {
                 freeFecBlockHead(queue);
             } else {
                 // This packet may be the fourth shard: rebuild the later ones now rather than
