@@ -292,6 +292,16 @@ TEST(AudioQueue, SlowRecoveryAfterOutOfSequenceData)
     EXPECT_EQ(r.out, cat({range(4, 8), {kLoss, kLoss, kLoss}, {12, 13}}));
 }
 
+// A stream that restarts at sequence 0 right after synchronising: block 0 becomes the head
+// with an oldest base of 0, which must not be taken for the unsynchronised start again.
+TEST(AudioQueue, JumpToSequenceZeroAfterSynchronising)
+{
+    Receiver r;
+    r.feed(r.host.data(65280));
+    r.feedAll(r.host.blocks(0, 3));
+    EXPECT_EQ(r.out, range(0, 15));
+}
+
 // Released blocks are reused: a long steady stream allocates a bounded number of blocks and
 // every packet comes out in order across the sequence wrap.
 TEST(AudioQueue, LongStreamAcrossSequenceWrap)
