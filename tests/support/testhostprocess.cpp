@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QTcpSocket>
+#include <QThread>
 
 static constexpr int k_StartTimeoutMs = 20000;
 static constexpr int k_ControlTimeoutMs = 10000;
@@ -68,6 +69,7 @@ bool TestHostProcess::start(const QString& preset, const QJsonObject& config,
     m_HttpPort = static_cast<quint16>(ready.value("httpPort").toInt());
     m_HttpsPort = static_cast<quint16>(ready.value("httpsPort").toInt());
     m_ControlPort = static_cast<quint16>(ready.value("controlPort").toInt());
+    m_WebApiPort = static_cast<quint16>(ready.value("webApiPort").toInt());
     m_Certificate = QSslCertificate(ready.value("certificatePem").toString().toLatin1());
 
     return config.isEmpty() || configure(config);
@@ -184,4 +186,28 @@ bool TestHostProcess::setListenerOpen(const QString& listener, bool open)
 {
     QJsonObject body { { "listener", listener }, { "open", open } };
     return !control("POST", "/listener", QJsonDocument(body).toJson(QJsonDocument::Compact)).isNull();
+}
+
+bool TestHostProcess::submitPin(const QString& pin)
+{
+    QJsonObject body { { "pin", pin } };
+    return !control("POST", "/pairing/pin", QJsonDocument(body).toJson(QJsonDocument::Compact)).isNull();
+}
+
+QJsonObject TestHostProcess::pairingStatus()
+{
+    return QJsonDocument::fromJson(control("GET", "/pairing")).object();
+}
+
+bool TestHostProcess::waitForPinPrompt(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (pairingStatus().value("waitingForPin").toBool()) {
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    m_LastError = "no pairing request waited for its PIN";
+    return false;
 }

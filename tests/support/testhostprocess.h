@@ -33,6 +33,8 @@ public:
     quint16 httpPort() const { return m_HttpPort; }
     quint16 httpsPort() const { return m_HttpsPort; }
     quint16 controlPort() const { return m_ControlPort; }
+    // The web API listener, always on the HTTPS port + 6.
+    quint16 webApiPort() const { return m_WebApiPort; }
     QSslCertificate certificate() const { return m_Certificate; }
     QString lastError() const { return m_LastError; }
 
@@ -49,7 +51,16 @@ public:
     QJsonArray requestsFor(const QString& command);
     bool clearRequests();
 
+    // listener: "http", "https" or "webapi".
     bool setListenerOpen(const QString& listener, bool open);
+
+    // The PIN the user "typed" on the host: releases a held stage-1 pairing request, or is kept
+    // for the next one.
+    bool submitPin(const QString& pin);
+    // {"waitingForPin", "stage", "heldCount", "paired": {certSha256: uniqueid}}
+    QJsonObject pairingStatus();
+    // Waits until a stage-1 pairing request is held for its PIN.
+    bool waitForPinPrompt(int timeoutMs = 10000);
 
     // A raw control call; returns the reply body, or a null array on failure.
     QByteArray control(const QByteArray& method, const QString& path, const QByteArray& body = {});
@@ -60,6 +71,7 @@ private:
     quint16 m_HttpPort = 0;
     quint16 m_HttpsPort = 0;
     quint16 m_ControlPort = 0;
+    quint16 m_WebApiPort = 0;
     QSslCertificate m_Certificate;
     QString m_LastError;
 };

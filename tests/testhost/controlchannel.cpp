@@ -61,6 +61,7 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
     if (path == "/reset" && post) {
         m_Host.config().reset();
         m_Host.log().clear();
+        m_Host.pairing().reset();
         return jsonResponse(m_Host.config().json());
     }
     if (path == "/requests") {
@@ -76,6 +77,17 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
             return errorResponse(400, error);
         }
         return jsonResponse(m_Host.status());
+    }
+    if (path == "/pairing" && !post) {
+        return jsonResponse(m_Host.pairing().status());
+    }
+    if (path == "/pairing/pin" && post) {
+        m_Host.pairing().submitPin(body.value("pin").toString());
+        return jsonResponse(m_Host.pairing().status());
+    }
+    if (path == "/pairing/reset" && post) {
+        m_Host.pairing().reset();
+        return jsonResponse(m_Host.pairing().status());
     }
     if (path == "/certificate" && !post) {
         HttpResponse response;

@@ -37,9 +37,9 @@ static QString valueText(const QJsonValue& v)
     return v.toString();
 }
 
-GameStreamControl::GameStreamControl(HostConfig& config, RequestLog& log,
+GameStreamControl::GameStreamControl(HostConfig& config, RequestLog& log, PairingHost& pairing,
                                      std::function<quint16()> httpsPort)
-    : m_Config(config), m_Log(log), m_HttpsPort(std::move(httpsPort))
+    : m_Config(config), m_Log(log), m_Pairing(pairing), m_HttpsPort(std::move(httpsPort))
 {
 }
 
@@ -71,6 +71,20 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
         response.body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root status_code=\"" + codeText +
                         "\" status_message=\"" + xmlEscape(fault.value("statusMessage").toString()) +
                         "\"/>\n";
+        return response;
+    }
+
+    if (endpoint == "pair") {
+        HttpResponse pairing = m_Pairing.handlePair(request);
+        pairing.delayMs = response.delayMs;
+        return pairing;
+    }
+    if (endpoint == "unpair") {
+        return m_Pairing.handleUnpair(request);
+    }
+    if (request.listener == "https" && m_Config.flag("requirePairing") &&
+        !m_Pairing.isPaired(request.clientCertSha256)) {
+        response.body = statusRoot(401, "The client is not authorized. Certificate verification failed.");
         return response;
     }
 
@@ -159,7 +173,9 @@ QByteArray GameStreamControl::serverInfo(const HttpRequest& request)
     }
     xml += "</SupportedDisplayMode>\n";
     // Over plain HTTP the host cannot know who is asking, so it never claims a pairing there.
-    bool paired = request.listener == "https" && m_Config.number("pairStatus") == 1;
+    bool paired = request.listener == "https" &&
+                  (m_Config.flag("requirePairing") ? m_Pairing.isPaired(request.clientCertSha256)
+                                                   : m_Config.number("pairStatus") == 1);
     xml += xmlElement("PairStatus", paired ? "1" : "0");
     xml += xmlElement("currentgame", QString::number(currentGame));
     xml += xmlElement("state", currentGame != 0 ? m_Config.text("stateBusy") : m_Config.text("stateIdle"));

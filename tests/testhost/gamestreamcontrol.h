@@ -1,10 +1,12 @@
 #pragma once
 
 // The host side of the GameStream control protocol: serverinfo, applist, launch, resume, cancel
-// and appasset, served alike on the HTTP and HTTPS listeners, with the fault switches applied.
+// and appasset, served alike on the HTTP and HTTPS listeners, with the fault switches applied;
+// pair and unpair go to the pairing module.
 
 #include "hostconfig.h"
 #include "httpserver.h"
+#include "pairinghost.h"
 #include "requestlog.h"
 
 #include <functional>
@@ -12,7 +14,8 @@
 class GameStreamControl
 {
 public:
-    GameStreamControl(HostConfig& config, RequestLog& log, std::function<quint16()> httpsPort);
+    GameStreamControl(HostConfig& config, RequestLog& log, PairingHost& pairing,
+                      std::function<quint16()> httpsPort);
 
     HttpResponse handle(const HttpRequest& request);
 
@@ -29,6 +32,7 @@ private:
 
     HostConfig& m_Config;
     RequestLog& m_Log;
+    PairingHost& m_Pairing;
     std::function<quint16()> m_HttpsPort;
 };
 

@@ -30,6 +30,16 @@ QJsonObject HostConfig::defaults(const QString& preset)
     c["launch"] = QJsonObject();
     c["serverInfoExtra"] = QJsonObject();
     c["faults"] = QJsonObject();
+    // Off: any client certificate may use HTTPS and PairStatus follows "pairStatus".
+    // On: HTTPS commands need a paired certificate and PairStatus reports the caller's pairing.
+    c["requirePairing"] = false;
+    c["pairing"] = QJsonObject();
+    c["credentialPin"] = "5931";
+    c["webApi"] = QJsonObject {
+        { "user", "sunshine" },
+        { "password", "test-password" },
+        { "reply", QJsonObject { { "status", true }, { "message", "System shutdown initiated" } } },
+    };
 
     if (preset == "sunshine") {
         c["kind"] = "sunshine";

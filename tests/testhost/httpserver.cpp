@@ -17,6 +17,9 @@ static QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 405: return "Method Not Allowed";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -193,6 +196,13 @@ void HttpServer::tryParse(QTcpSocket* socket, const QByteArray& certSha256, cons
     socket->setProperty("buffer", QByteArray());
 
     HttpResponse response = m_Handler(request);
+    if (response.defer) {
+        auto deferred = std::make_shared<DeferredReply>();
+        deferred->m_Server = this;
+        deferred->m_Socket = socket;
+        response.defer(deferred);
+        return;
+    }
     if (response.delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(response.delayMs, this, [this, guard, response]() {
@@ -218,8 +228,25 @@ void HttpServer::sendResponse(QTcpSocket* socket, const HttpResponse& response)
     out += "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    for (const auto& header : response.extraHeaders) {
+        out += header.first + ": " + header.second + "\r\n";
+    }
     out += "Connection: close\r\n\r\n";
     out += response.body;
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+bool DeferredReply::isOpen() const
+{
+    return !m_Sent && m_Server && m_Socket && m_Socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void DeferredReply::send(const HttpResponse& response)
+{
+    if (!isOpen()) {
+        return;
+    }
+    m_Sent = true;
+    m_Server->sendResponse(m_Socket, response);
 }

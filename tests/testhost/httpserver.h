@@ -11,10 +11,14 @@
 #include <QSslConfiguration>
 #include <QString>
 
+#include <QPointer>
+#include <QTcpSocket>
+
 #include <functional>
+#include <memory>
 
 class QTcpServer;
-class QTcpSocket;
+class HttpServer;
 
 struct HttpRequest
 {
@@ -31,13 +35,33 @@ struct HttpRequest
     quint16 localPort = 0;
 };
 
+struct HttpResponse;
+
+// An answer that a handler gives later (for example once a test says which PIN was typed).
+class DeferredReply
+{
+public:
+    // False once the client has gone away.
+    bool isOpen() const;
+    void send(const HttpResponse& response);
+
+private:
+    friend class HttpServer;
+    QPointer<HttpServer> m_Server;
+    QPointer<QTcpSocket> m_Socket;
+    bool m_Sent = false;
+};
+
 struct HttpResponse
 {
     int status = 200;
     QByteArray contentType = "application/xml";
     QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> extraHeaders;
     int delayMs = 0;                  // hold the answer back this long
     bool closeWithoutReply = false;   // drop the connection instead of answering
+    // When set, nothing is sent now; the handler keeps the reply and answers through it.
+    std::function<void(std::shared_ptr<DeferredReply>)> defer;
 };
 
 class HttpServer : public QObject
@@ -58,6 +82,7 @@ public:
     QString errorString() const;
 
 private:
+    friend class DeferredReply;
     void acceptConnections();
     void serve(QTcpSocket* socket, const QByteArray& certSha256, const QByteArray& certPem);
     void tryParse(QTcpSocket* socket, const QByteArray& certSha256, const QByteArray& certPem);

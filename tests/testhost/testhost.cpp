@@ -2,14 +2,19 @@
 
 #include <QCryptographicHash>
 
+static constexpr int k_WebApiPortOffset = 6;
+
 TestHost::TestHost(const QHostAddress& address, const QJsonObject& config, const TlsIdentity& identity)
     : m_Address(address),
       m_Config(config),
       m_Identity(identity),
-      m_GameStream(m_Config, m_Log, [this]() { return m_HttpsPort; }),
+      m_Pairing(m_Config, m_Identity),
+      m_GameStream(m_Config, m_Log, m_Pairing, [this]() { return m_HttpsPort; }),
+      m_WebApi(m_Config, m_Log),
       m_Control(*this),
       m_HttpServer("http", [this](const HttpRequest& r) { return m_GameStream.handle(r); }),
       m_HttpsServer("https", [this](const HttpRequest& r) { return m_GameStream.handle(r); }),
+      m_WebApiServer("webapi", [this](const HttpRequest& r) { return m_WebApi.handle(r); }),
       m_ControlServer("control", [this](const HttpRequest& r) { return m_Control.handle(r); })
 {
     m_TlsConfig = QSslConfiguration::defaultConfiguration();
@@ -25,10 +30,24 @@ bool TestHost::start(quint16 httpPort, quint16 httpsPort, quint16 controlPort, Q
         *error = "http listener: " + m_HttpServer.errorString();
         return false;
     }
-    if (!m_HttpsServer.listen(m_Address, httpsPort, &m_TlsConfig)) {
-        *error = "https listener: " + m_HttpsServer.errorString();
-        return false;
+    // The web API sits on the HTTPS port + 6; with a free port asked for, try until both fit.
+    for (int attempt = 0;; attempt++) {
+        if (!m_HttpsServer.listen(m_Address, httpsPort, &m_TlsConfig)) {
+            *error = "https listener: " + m_HttpsServer.errorString();
+            return false;
+        }
+        int webPort = m_HttpsServer.port() + k_WebApiPortOffset;
+        if (webPort <= 65535 &&
+            m_WebApiServer.listen(m_Address, static_cast<quint16>(webPort), &m_TlsConfig)) {
+            break;
+        }
+        m_HttpsServer.close();
+        if (httpsPort != 0 || attempt >= 50) {
+            *error = "web API listener on HTTPS port + 6: " + m_WebApiServer.errorString();
+            return false;
+        }
     }
+    m_WebApiPort = m_WebApiServer.port();
     if (!m_ControlServer.listen(m_Address, controlPort, nullptr)) {
         *error = "control listener: " + m_ControlServer.errorString();
         return false;
@@ -50,6 +69,11 @@ bool TestHost::setListenerOpen(const QString& listener, bool open, QString* erro
     else if (listener == "https") {
         server = &m_HttpsServer;
         port = m_HttpsPort;
+        tls = &m_TlsConfig;
+    }
+    else if (listener == "webapi") {
+        server = &m_WebApiServer;
+        port = m_WebApiPort;
         tls = &m_TlsConfig;
     }
     else {
@@ -81,6 +105,8 @@ QJsonObject TestHost::status() const
     s["controlPort"] = m_ControlServer.port();
     s["httpListening"] = m_HttpServer.isListening();
     s["httpsListening"] = m_HttpsServer.isListening();
+    s["webApiPort"] = m_WebApiPort;
+    s["webApiListening"] = m_WebApiServer.isListening();
     s["certificatePem"] = QString::fromLatin1(m_Identity.certificate.toPem());
     s["certificateSha256"] = QString::fromLatin1(
         m_Identity.certificate.digest(QCryptographicHash::Sha256).toHex());

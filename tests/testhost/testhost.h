@@ -6,8 +6,10 @@
 #include "gamestreamcontrol.h"
 #include "hostconfig.h"
 #include "httpserver.h"
+#include "pairinghost.h"
 #include "requestlog.h"
 #include "tlsidentity.h"
+#include "webapi.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -22,7 +24,7 @@ public:
 
     bool start(quint16 httpPort, quint16 httpsPort, quint16 controlPort, QString* error);
 
-    // listener: "http" or "https".
+    // listener: "http", "https" or "webapi".
     bool setListenerOpen(const QString& listener, bool open, QString* error);
 
     QJsonObject status() const;
@@ -30,6 +32,7 @@ public:
     HostConfig& config() { return m_Config; }
     GameStreamControl& gameStream() { return m_GameStream; }
     RequestLog& log() { return m_Log; }
+    PairingHost& pairing() { return m_Pairing; }
 
 private:
     QHostAddress m_Address;
@@ -39,9 +42,13 @@ private:
     QSslConfiguration m_TlsConfig;
     quint16 m_HttpPort = 0;
     quint16 m_HttpsPort = 0;
+    quint16 m_WebApiPort = 0;
+    PairingHost m_Pairing;
     GameStreamControl m_GameStream;
+    WebApi m_WebApi;
     ControlChannel m_Control;
     HttpServer m_HttpServer;
     HttpServer m_HttpsServer;
+    HttpServer m_WebApiServer;
     HttpServer m_ControlServer;
 };

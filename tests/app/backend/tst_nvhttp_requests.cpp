@@ -398,8 +398,10 @@ void TestNvHttpRequests::verboseLogRedactsSecrets()
     const QString line = lines[0];
     QVERIFY2(!line.contains("00112233445566778899aabbccddeeff"), qPrintable(line));
     QVERIFY2(!line.contains("getservercert") && !line.contains("0badc0de"), qPrintable(line));
-    QVERIFY2(line.contains("rikeyid=-12") && line.contains("salt=abcdef"), qPrintable(line));
-    QVERIFY2(line.endsWith("&rikey=redacted&phrase=redacted&clientpairingsecret=redacted"), qPrintable(line));
+    // The pairing salt would let a logged PIN be brute-forced, so it is hidden too.
+    QVERIFY2(line.contains("rikeyid=-12") && !line.contains("abcdef"), qPrintable(line));
+    QVERIFY2(line.endsWith("&rikey=redacted&phrase=redacted&clientpairingsecret=redacted&salt=redacted"),
+             qPrintable(line));
 
     // The host still received the real values, in the caller's order.
     QString sent = m_Host.requestsFor("launch")[0].toObject().value("query").toString();

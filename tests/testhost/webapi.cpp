@@ -1,0 +1,65 @@
+#include "webapi.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+static HttpResponse json(int status, const QJsonObject& object)
+{
+    HttpResponse response;
+    response.status = status;
+    response.contentType = "application/json";
+    response.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return response;
+}
+
+WebApi::WebApi(HostConfig& config, RequestLog& log)
+    : m_Config(config), m_Log(log)
+{
+}
+
+HttpResponse WebApi::handle(const HttpRequest& request)
+{
+    m_Log.record(request);
+    QJsonObject web = m_Config.json().value("webApi").toObject();
+
+    HttpResponse response;
+    if (request.path != "/api/system/shutdown") {
+        response = json(404, { { "status", false }, { "error", "Not Found" } });
+    }
+    else if (request.method != "POST") {
+        response = json(405, { { "status", false }, { "error", "Method Not Allowed" } });
+    }
+    else {
+        QByteArray expected = "Basic " + (web.value("user").toString() + ":" +
+                                          web.value("password").toString()).toUtf8().toBase64();
+        QByteArray given;
+        for (const auto& header : request.headers) {
+            if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0) {
+                given = header.second;
+            }
+        }
+        if (given != expected) {
+            response = json(401, { { "status", false }, { "error", "Unauthorized" } });
+            response.extraHeaders.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"Sunshine Gamestream Host\"")));
+        }
+        else if (web.contains("httpStatus")) {
+            response = json(web.value("httpStatus").toInt(), { { "status", false }, { "error", "Forbidden" } });
+        }
+        else {
+            QJsonValue reply = web.value("reply");
+            response.contentType = "application/json";
+            if (web.contains("rawBody")) {
+                response.body = web.value("rawBody").toString().toUtf8();
+            }
+            else if (reply.isArray()) {
+                response.body = QJsonDocument(reply.toArray()).toJson(QJsonDocument::Compact);
+            }
+            else {
+                response.body = QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact);
+            }
+        }
+    }
+    response.delayMs = web.value("delayMs").toInt();
+    return response;
+}
