@@ -129,6 +129,10 @@ void stopAudioStream(void);
 
 int performRtspHandshake(PSERVER_INFORMATION serverInfo);
 
+/* Called by the RTSP handshake once the audio port is known: binds the audio socket and
+ * starts its ping thread. 0 or an error. */
+int notifyAudioPortNegotiationComplete(void);
+
 int initializeControlStream(void);
 void destroyControlStream(void);
 int startControlStream(void);
@@ -143,6 +147,20 @@ int initializeInputStream(void);
 void destroyInputStream(void);
 int startInputStream(void);
 int stopInputStream(void);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Media datagrams of the video and audio streams (StreamSocket.c).                          */
+/* ------------------------------------------------------------------------------------------ */
+
+/* recvStreamDatagram result for a datagram that was received and discarded: it came from
+ * another address than the host's, or it did not fit the buffer. */
+#define STREAM_DATAGRAM_DROPPED (-2)
+
+/* Datagram length, 0 on time-out, -1 on error (errno kept), or STREAM_DATAGRAM_DROPPED. */
+int recvStreamDatagram(SOCKET s, char* buffer, int size, bool useSelect);
+/* Sends one ping to the host's port: the SS_PING with the next sequence number when the
+ * handshake supplied a payload, else "PING". Errors are ignored. */
+void sendStreamPing(SOCKET s, const SS_PING* payload, unsigned short port, uint32_t* sequence);
 
 #ifdef __cplusplus
 }
