@@ -61,7 +61,7 @@ private:
     std::thread m_Thread;
     std::mutex m_Lock;
     std::deque<std::pair<uint16_t, Bytes>> m_Outgoing;
-    bool m_Connected = false;
+    std::atomic<bool> m_Connected { false };
     bool m_StartA = false, m_StartB = false;
     std::atomic<bool> m_DisconnectAfterSend { false };
     uint32_t m_HostSeq = 0;

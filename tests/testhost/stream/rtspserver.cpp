@@ -323,6 +323,9 @@ RtspReply RtspServer::handle(const RtspRequest& r, const std::string& transport)
             o["highQualitySurround"] = a.highQualitySurround;
             o["packetDurationMs"] = a.packetDurationMs;
             o["minRequiredFecPackets"] = a.minRequiredFec;
+            o["slices"] = a.slices;
+            o["maxReferenceFrames"] = a.maxReferenceFrames;
+            o["encoderCscMode"] = a.cscMode;
             QJsonObject attrs;
             for (const auto& kv : a.attributes) attrs[q(kv.first)] = q(kv.second);
             o["attributes"] = attrs;

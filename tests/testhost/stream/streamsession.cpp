@@ -75,6 +75,8 @@ AnnouncedStream parseAnnounce(const StreamProfile& profile, const std::string& b
     a.packetDurationMs = int(num("x-nv-aqos.packetDuration", 5));
     a.minRequiredFec = int(num("x-nv-vqos[0].fec.minRequiredFecPackets", 0));
     a.slices = int(num("x-nv-video[0].videoEncoderSlicesPerFrame", 1));
+    a.maxReferenceFrames = int(num("x-nv-video[0].maxNumReferenceFrames", 0));
+    a.cscMode = int(num("x-nv-video[0].encoderCscMode", 0));
 
     if (profile.sunshine()) {
         a.videoEncrypted = (a.ssEncryptionEnabled & HostEncryptionVideo) != 0;

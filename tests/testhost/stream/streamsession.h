@@ -53,6 +53,8 @@ struct AnnouncedStream
     int packetDurationMs = 5;
     int minRequiredFec = 0;
     int slices = 1;
+    int maxReferenceFrames = 0;     // 0: the encoder's choice
+    int cscMode = 0;                // colour space * 2 + range
     std::map<std::string, std::string> attributes;
 };
 

@@ -53,6 +53,17 @@ bool VideoEncoder::open(const VideoEncoderSettings& s, std::string* error)
     m_Ctx->gop_size = s.fps * 3600;
     m_Ctx->max_b_frames = 0;
     m_Ctx->thread_count = 2;
+    m_Ctx->slices = std::max(1, s.slices);
+    if (s.maxReferenceFrames > 0) m_Ctx->refs = s.maxReferenceFrames;
+    // The colour description the client asked for goes into the stream's VUI.
+    static const AVColorSpace spaces[] = { AVCOL_SPC_SMPTE170M, AVCOL_SPC_BT709, AVCOL_SPC_BT2020_NCL };
+    static const AVColorPrimaries primaries[] = { AVCOL_PRI_SMPTE170M, AVCOL_PRI_BT709, AVCOL_PRI_BT2020 };
+    static const AVColorTransferCharacteristic transfers[] = { AVCOL_TRC_SMPTE170M, AVCOL_TRC_BT709, AVCOL_TRC_SMPTE2084 };
+    const int cs = std::clamp(s.colorSpace, 0, 2);
+    m_Ctx->colorspace = spaces[cs];
+    m_Ctx->color_primaries = primaries[cs];
+    m_Ctx->color_trc = transfers[cs];
+    m_Ctx->color_range = s.fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
     if (s.yuv444) m_Ctx->pix_fmt = s.tenBit ? AV_PIX_FMT_YUV444P10LE : AV_PIX_FMT_YUV444P;
     else m_Ctx->pix_fmt = s.tenBit ? AV_PIX_FMT_YUV420P10LE : AV_PIX_FMT_YUV420P;
 

@@ -19,6 +19,10 @@ struct VideoEncoderSettings
     int codec = 0;  // 0 H.264, 1 HEVC, 2 AV1
     int width = 640, height = 360, fps = 30, bitrateKbps = 2000;
     bool tenBit = false, yuv444 = false;
+    int slices = 1;
+    int maxReferenceFrames = 0;     // 0: the encoder's choice
+    int colorSpace = 0;             // 0 BT.601, 1 BT.709, 2 BT.2020
+    bool fullRange = false;
 };
 
 class VideoEncoder

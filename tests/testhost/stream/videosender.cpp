@@ -80,6 +80,10 @@ void VideoSender::run()
     es.bitrateKbps = std::min(a.bitrateKbps, 20000);
     es.tenBit = a.tenBit;
     es.yuv444 = a.yuv444;
+    es.slices = a.slices;
+    es.maxReferenceFrames = a.maxReferenceFrames;
+    es.colorSpace = a.cscMode / 2;
+    es.fullRange = (a.cscMode & 1) != 0;
     VideoEncoder encoder;
     std::string error;
     if (!encoder.open(es, &error)) {

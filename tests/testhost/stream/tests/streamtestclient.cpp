@@ -438,7 +438,7 @@ std::map<uint32_t, Bytes> reassembleFrames(const std::vector<Bytes>& datagrams, 
     return frames;
 }
 
-int decodeFrames(int codec, const std::vector<Bytes>& accessUnits, int* keyFrames)
+int decodeFrames(int codec, const std::vector<Bytes>& accessUnits, int* keyFrames, int* colorSpace, int* colorRange)
 {
     const AVCodecID id = codec == 2 ? AV_CODEC_ID_AV1 : codec == 1 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
     const AVCodec* dec = avcodec_find_decoder(id);
@@ -452,6 +452,8 @@ int decodeFrames(int codec, const std::vector<Bytes>& accessUnits, int* keyFrame
         while (avcodec_receive_frame(ctx, frame) == 0) {
             pictures++;
             if (frame->key_frame) keys++;
+            if (colorSpace) *colorSpace = frame->colorspace;
+            if (colorRange) *colorRange = frame->color_range;
             av_frame_unref(frame);
         }
     };

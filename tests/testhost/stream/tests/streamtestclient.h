@@ -107,6 +107,7 @@ std::map<uint32_t, Bytes> reassembleFrames(const std::vector<Bytes>& datagrams, 
 
 // Decodes an Annex B H.264 or HEVC stream (or AV1 temporal units) with libavcodec and returns the
 // number of pictures; `keyFrames` counts decoded key frames.
-int decodeFrames(int codec, const std::vector<Bytes>& accessUnits, int* keyFrames = nullptr);
+int decodeFrames(int codec, const std::vector<Bytes>& accessUnits, int* keyFrames = nullptr,
+                 int* colorSpace = nullptr, int* colorRange = nullptr);
 
 } // namespace tstest

@@ -7,6 +7,10 @@
 #include "streamtestclient.h"
 
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+}
 #include <isa-l/erasure_code.h>
 #include <opus/opus_multistream.h>
 #include <openssl/evp.h>
@@ -685,7 +689,12 @@ TEST(StreamLoopback, DynamicRangeAndChromaVariantsDecode)
     {
         int codec;
         bool tenBit, yuv444;
-    } cases[] = { { 0, false, true }, { 1, true, false }, { 1, false, true }, { 2, true, false } };
+        int csc;    // colour space * 2 + range, as announced
+        int space, range;
+    } cases[] = { { 0, false, true, 3, AVCOL_SPC_BT709, AVCOL_RANGE_JPEG },
+                  { 1, true, false, 4, AVCOL_SPC_BT2020_NCL, AVCOL_RANGE_MPEG },
+                  { 1, false, true, 0, AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG },
+                  { 2, true, false, 5, AVCOL_SPC_BT2020_NCL, AVCOL_RANGE_JPEG } };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.codec) + (c.tenBit ? " 10-bit" : "") + (c.yuv444 ? " 4:4:4" : ""));
         Streaming s;
@@ -693,7 +702,9 @@ TEST(StreamLoopback, DynamicRangeAndChromaVariantsDecode)
         o.videoFrames = 4;
         ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5, c.codec, false,
                                         { { "x-nv-video[0].dynamicRangeMode", c.tenBit ? "1" : "0" },
-                                          { "x-ss-video[0].chromaSamplingType", c.yuv444 ? "1" : "0" } })));
+                                          { "x-ss-video[0].chromaSamplingType", c.yuv444 ? "1" : "0" },
+                                          { "x-nv-video[0].encoderCscMode", std::to_string(c.csc) },
+                                          { "x-nv-video[0].videoEncoderSlicesPerFrame", "2" } })));
         TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
         std::map<uint32_t, Bytes> frames;
         std::vector<Bytes> units = accessUnits(video.collect(100000, 8000, 500), 1024, 8, &frames);
@@ -705,7 +716,10 @@ TEST(StreamLoopback, DynamicRangeAndChromaVariantsDecode)
                 units.emplace_back(f.second.begin() + 8, f.second.begin() + long(full));
             }
         }
-        EXPECT_GE(decodeFrames(c.codec, units), 3);
+        int space = -1, range = -1;
+        EXPECT_GE(decodeFrames(c.codec, units, nullptr, &space, &range), 3);
+        EXPECT_EQ(space, c.space);
+        EXPECT_EQ(range, c.range);
         EXPECT_TRUE(s.host->session().record().get("host", "errors").toArray().isEmpty());
     }
 }
