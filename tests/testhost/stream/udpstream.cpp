@@ -26,6 +26,7 @@ bool UdpStream::bind(uint16_t port, std::string* error)
     m_Fd = bindSocket(SOCK_DGRAM, m_Session.options().address, port, error);
     if (m_Fd < 0) return false;
     m_Port = boundPort(m_Fd);
+    if (m_Loss.settings().delayMs > 0) m_DelayThread = std::thread([this] { delayLoop(); });
     return true;
 }
 
@@ -39,6 +40,34 @@ void UdpStream::stop()
 {
     m_StopPings = true;
     if (m_PingThread.joinable()) m_PingThread.join();
+    {
+        std::lock_guard<std::mutex> g(m_DelayLock);
+        m_StopDelays = true;
+    }
+    m_DelayCond.notify_all();
+    if (m_DelayThread.joinable()) m_DelayThread.join();
+}
+
+void UdpStream::delayLoop()
+{
+    std::unique_lock<std::mutex> g(m_DelayLock);
+    while (!m_StopDelays) {
+        if (m_Delayed.empty()) {
+            m_DelayCond.wait(g);
+            continue;
+        }
+        const auto due = m_Delayed.front().first;
+        if (std::chrono::steady_clock::now() < due) {
+            m_DelayCond.wait_until(g, due);
+            continue;
+        }
+        Bytes d = std::move(m_Delayed.front().second);
+        m_Delayed.pop_front();
+        g.unlock();
+        rawSend(d);
+        m_Session.record().add(QString::fromStdString(m_Name), "datagrams");
+        g.lock();
+    }
 }
 
 void UdpStream::pingLoop()
@@ -134,11 +163,14 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
         m_Held = datagram;
         m_HaveHeld = true;
         return;
-    case LossAction::Delay:
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_Loss.settings().delayMs));
-        rawSend(datagram);
-        rec.add(section, "datagrams");
+    case LossAction::Delay: {
+        // Every delayed datagram waits the same time, so they keep their order among themselves.
+        std::lock_guard<std::mutex> g(m_DelayLock);
+        m_Delayed.emplace_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Loss.settings().delayMs),
+                               datagram);
+        m_DelayCond.notify_all();
         break;
+    }
     case LossAction::Send:
         rawSend(datagram);
         rec.add(section, "datagrams");

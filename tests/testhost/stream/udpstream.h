@@ -11,6 +11,9 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,6 +41,7 @@ public:
 
 private:
     void pingLoop();
+    void delayLoop();
     void rawSend(const Bytes& d);
 
     StreamSession& m_Session;
@@ -54,6 +58,12 @@ private:
     std::atomic<bool> m_StopPings { false };
     Bytes m_Held;
     bool m_HaveHeld = false;
+    // Delayed datagrams leave from their own thread when their time comes, so later ones pass them.
+    std::thread m_DelayThread;
+    std::mutex m_DelayLock;
+    std::condition_variable m_DelayCond;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_Delayed;
+    bool m_StopDelays = false;
 };
 
 } // namespace tstream

@@ -723,3 +723,24 @@ TEST(StreamLoopback, DynamicRangeAndChromaVariantsDecode)
         EXPECT_TRUE(s.host->session().record().get("host", "errors").toArray().isEmpty());
     }
 }
+
+TEST(StreamLoopback, DelayedDatagramsArriveLateButWhole)
+{
+    Streaming s;
+    StreamHostOptions o = optionsFor("sunshine");
+    o.videoFrames = 1;
+    o.audioPackets = 60;
+    o.audioLoss = LossSettings::fromJson(QJsonDocument::fromJson(R"({"seed":3,"delay_ms":40,"delay":20})").object());
+    ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
+    TestUdpReceiver audio(s.host->session().audioPort, s.ping("audio"));
+    std::vector<uint16_t> order;
+    for (const Bytes& p : audio.collect(100000, 4000, 300)) {
+        if (p[1] == 97) order.push_back(getBe16(p.data() + 2));
+    }
+    ASSERT_EQ(order.size(), 60u);
+    int passed = 0;
+    for (size_t i = 1; i < order.size(); i++) passed += order[i] < order[i - 1];
+    EXPECT_GT(passed, 0);   // later packets overtook delayed ones
+    std::set<uint16_t> unique(order.begin(), order.end());
+    EXPECT_EQ(unique.size(), 60u);
+}
