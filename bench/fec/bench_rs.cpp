@@ -1,7 +1,11 @@
 // Recovery time per block: our coder against ISA-L on the same Cauchy rows.
-// Columns: ours_us (full reconstruct call), isal_us (ISA-L's usual recovery: invert the D x D
-// survivor matrix, build tables for the erased rows, ec_encode_data), isal_kernel_us (only
-// ec_encode_data with ready tables: its raw multiply speed), and the ratios ours / ISA-L.
+// Columns, all per block:
+//   ours_us          our whole reed_solomon_reconstruct call;
+//   isal_us          ISA-L handed the same recovery rows (k x D, already solved) through its
+//                    table API: ec_init_tables + ec_encode_data. ratio_vs_isal = ours / this;
+//   isal_kernel_us   ec_encode_data alone with ready tables (its raw multiply speed);
+//   isal_invert_us   ISA-L's usual full recovery: gf_invert_matrix of the D x D survivor
+//                    matrix, then tables and encode.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -67,6 +71,10 @@ void BM_RsRecover(benchmark::State& state)
     std::vector<unsigned char> sub((size_t)d * d), inv((size_t)d * d), rows((size_t)k * d);
     std::vector<unsigned char> tables(32 * (size_t)d * k);
 
+    auto isalTablesAndEncode = [&] {
+        ec_init_tables(d, k, rows.data(), tables.data());
+        ec_encode_data(kShardBytes, d, k, tables.data(), isalIn.data(), isalOut.data());
+    };
     auto isalRecover = [&] {
         for (int r = 0; r < d; r++) {
             memcpy(&sub[(size_t)r * d], &f.isalMatrix[(size_t)survivors[r] * d], d);
@@ -81,7 +89,7 @@ void BM_RsRecover(benchmark::State& state)
     isalRecover();  // leaves ready tables for the kernel-only figure
 
     using Clock = std::chrono::steady_clock;
-    double oursNs = 0, isalNs = 0, kernelNs = 0;
+    double oursNs = 0, isalNs = 0, kernelNs = 0, invertNs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         int rc = reed_solomon_reconstruct(f.rs, f.ptrs.data(), f.marks.data(), d + p, kShardBytes);
@@ -89,12 +97,15 @@ void BM_RsRecover(benchmark::State& state)
         benchmark::DoNotOptimize(rc);
         isalRecover();
         auto t2 = Clock::now();
-        ec_encode_data(kShardBytes, d, k, tables.data(), isalIn.data(), isalOut.data());
+        isalTablesAndEncode();
         auto t3 = Clock::now();
+        ec_encode_data(kShardBytes, d, k, tables.data(), isalIn.data(), isalOut.data());
+        auto t4 = Clock::now();
         benchmark::ClobberMemory();
         oursNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        isalNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-        kernelNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
+        invertNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        isalNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
+        kernelNs += std::chrono::duration<double, std::nano>(t4 - t3).count();
     }
     for (int e = 0; e < k; e++) {
         if (memcmp(isalOut[e], f.ptrs[f.erased[e]], kShardBytes) != 0) {
@@ -106,6 +117,7 @@ void BM_RsRecover(benchmark::State& state)
     state.counters["ours_us"] = oursNs / n / 1000.0;
     state.counters["isal_us"] = isalNs / n / 1000.0;
     state.counters["isal_kernel_us"] = kernelNs / n / 1000.0;
+    state.counters["isal_invert_us"] = invertNs / n / 1000.0;
     state.counters["ratio_vs_isal"] = oursNs / isalNs;
     state.counters["ratio_vs_kernel"] = oursNs / kernelNs;
     state.counters["MB/s"] = (double)d * kShardBytes / (oursNs / n) * 1000.0;

@@ -551,7 +551,9 @@ int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned 
         // A = C[R][E], inverted in place.
         enum { ROW_STRIDE = 128 };  // >= RS_MAX_ERASURES, a multiple of 32
         unsigned char a[RS_MAX_ERASURES * ROW_STRIDE] __attribute__((aligned(32)));
-        memset(a, 0, sizeof(a));
+        // Only the rows in use (zero padding keeps the row operations exact).
+        size_t usedRows = (unsigned int)k <= RS_MAX_ERASURES ? (size_t)k : RS_MAX_ERASURES;
+        memset(a, 0, usedRows * ROW_STRIDE);
         for (int r = 0; r < k; r++) {
             const unsigned char* row = &rs->m[(size_t)(d + chosen[r]) * (size_t)d];
             for (int e = 0; e < k; e++) {
