@@ -210,7 +210,8 @@ void ControlPeer::handlePacket(const uint8_t* data, size_t length, uint8_t chann
 
 void ControlPeer::handleMessage(uint16_t type, const uint8_t* p, size_t n, uint8_t channel)
 {
-    const ControlTypes t = ControlTypes::forGeneration(m_Session.profile().controlGeneration());
+    const int gen = m_Session.profile().controlGeneration();
+    const ControlTypes t = ControlTypes::forGeneration(gen);
     StreamRecord& rec = m_Session.record();
     QJsonObject e;
     e["type"] = hexType(type);
@@ -242,7 +243,7 @@ void ControlPeer::handleMessage(uint16_t type, const uint8_t* p, size_t n, uint8
         e["payload"] = QString::fromStdString(toHex(p, n));
         rec.set("control", "startB", true);
     }
-    else if (type == t.startA) {
+    else if (type == t.startA && (gen == 3 || gen == 4 || gen == 8)) {
         // Generations 3, 4 and 7 sealed reuse start A as the key-frame request.
         e["name"] = "idrRequest";
         rec.add("control", "idrRequests");

@@ -525,6 +525,8 @@ TEST(StreamLoopback, GeForceExperienceGenerations)
         ASSERT_TRUE(control.connect(host.session().controlPort, 0));
         control.send(0x0305, { 0, 0 });
         control.send(0x0307, { 0 });
+        // A second start A is no key-frame request on this generation (it asks by invalidation).
+        control.send(0x0305, { 0, 0 });
         // Two GCM input packets: a 12-byte one keeps the IV, an 18-byte one moves it on.
         uint8_t iv[16] = {};
         putBe32(iv, kKeyId);
@@ -552,6 +554,7 @@ TEST(StreamLoopback, GeForceExperienceGenerations)
         EXPECT_EQ(events[1].toObject().value("width").toInt(), 1280);
         EXPECT_EQ(events[2].toObject().value("deltaX").toInt(), 3);
         EXPECT_EQ(events[2].toObject().value("wrapping").toString(), "gcm");
+        EXPECT_EQ(host.session().record().get("control", "idrRequests").toInt(), 0);
 
         // Single-block video, no audio FEC on this generation.
         TestUdpReceiver video(host.session().videoPort, "");
