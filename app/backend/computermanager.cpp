@@ -1,0 +1,593 @@
+#include "computermanager.h"
+
+#include "deferredhostdeletiontask.h"
+#include "nvhttp.h"
+#include "pcmonitorthread.h"
+#include "pendingaddtask.h"
+#include "pendingpairingtask.h"
+#include "pendingquittask.h"
+#include "securestore.h"
+#include "settings/streamingpreferences.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QReadLocker>
+#include <QSettings>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+#include <QWriteLocker>
+
+#include <algorithm>
+#include <random>
+
+static constexpr quint16 k_DefaultHttpPort = 47989;
+
+const char* const ComputerManager::kFirstPairingNoticeKey = "onboarding/halvenorSessionLimitNoticeShown";
+
+DelayedFlushThread::DelayedFlushThread(ComputerManager* computerManager)
+    : m_ComputerManager(computerManager)
+{
+}
+
+void DelayedFlushThread::run()
+{
+    for (;;) {
+        {
+            QMutexLocker locker(&m_ComputerManager->m_DelayedFlushMutex);
+            while (!isInterruptionRequested() && !m_ComputerManager->m_NeedsDelayedFlush) {
+                m_ComputerManager->m_DelayedFlushCondition.wait(&m_ComputerManager->m_DelayedFlushMutex);
+            }
+            if (!m_ComputerManager->m_NeedsDelayedFlush) {
+                return;
+            }
+            m_ComputerManager->m_NeedsDelayedFlush = false;
+
+            m_ComputerManager->m_LastSerializedHosts.clear();
+            QReadLocker lock(&m_ComputerManager->m_Lock);
+            for (const auto& computer : std::as_const(m_ComputerManager->m_KnownHosts)) {
+                QReadLocker hostLock(&computer->lock);
+                m_ComputerManager->m_LastSerializedHosts.insert(computer->uuid, *computer);
+            }
+        }
+
+        try {
+            m_ComputerManager->flushHostList();
+        }
+        catch (const std::exception& e) {
+            qWarning() << "Writing the host list failed:" << e.what();
+        }
+    }
+}
+
+static void writeHostArray(QSettings& settings, const char* array,
+                           const QMap<QString, std::shared_ptr<NvComputer>>& hosts)
+{
+    settings.remove(array);
+    settings.beginWriteArray(array);
+    int index = 0;
+    for (const auto& computer : hosts) {
+        settings.setArrayIndex(index++);
+        computer->serialize(settings, true);
+    }
+    settings.endArray();
+}
+
+void ComputerManager::flushHostList()
+{
+    QSettings settings;
+
+    // The copy goes to disk first, so that a write cut short leaves a complete list behind.
+    // It keeps the apps too: their hidden and direct-launch flags exist only here.
+    {
+        QReadLocker lock(&m_Lock);
+        writeHostArray(settings, "hostsbackup", m_KnownHosts);
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "Unable to write the host list backup:" << settings.status();
+        return;
+    }
+
+    {
+        QReadLocker lock(&m_Lock);
+        writeHostArray(settings, "hosts", m_KnownHosts);
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "Unable to write the host list:" << settings.status();
+        return;
+    }
+
+    settings.remove("hostsbackup");
+    settings.sync();
+    m_HostListWrites.fetch_add(1);
+}
+
+ComputerManager::ComputerManager(StreamingPreferences* prefs)
+    : m_Prefs(prefs)
+{
+    qRegisterMetaType<NvComputer*>();
+
+    QSettings settings;
+    int hosts = settings.beginReadArray("hostsbackup");
+    if (hosts == 0) {
+        settings.endArray();
+        hosts = settings.beginReadArray("hosts");
+    }
+    else {
+        qInfo() << "Loading the host list from its backup";
+    }
+    for (int i = 0; i < hosts; i++) {
+        settings.setArrayIndex(i);
+        auto computer = std::make_shared<NvComputer>(settings);
+        if (computer->uuid.isEmpty()) {
+            continue;
+        }
+        m_LastSerializedHosts.insert(computer->uuid, *computer);
+        m_KnownHosts.insert(computer->uuid, std::move(computer));
+    }
+    settings.endArray();
+
+    m_CompatFetcher.start();
+
+    m_DelayedFlushThread = new DelayedFlushThread(this);
+    m_DelayedFlushThread->setObjectName("CM Delayed Flush Thread");
+    m_DelayedFlushThread->start(QThread::InheritPriority);
+
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                this, &ComputerManager::handleAboutToQuit);
+    }
+}
+
+ComputerManager::~ComputerManager()
+{
+    cancelPairing();
+
+    // Before m_Lock is taken for writing: a pending write takes it for reading.
+    {
+        QMutexLocker locker(&m_DelayedFlushMutex);
+        m_DelayedFlushThread->requestInterruption();
+        m_DelayedFlushCondition.wakeAll();
+    }
+    m_DelayedFlushThread->wait();
+    delete m_DelayedFlushThread;
+    m_DelayedFlushThread = nullptr;
+
+    QWriteLocker lock(&m_Lock);
+    stopMdnsDiscovery();
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        entry->interrupt();
+    }
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        delete entry;
+    }
+    m_PollEntries.clear();
+    m_KnownHosts.clear();
+}
+
+std::shared_ptr<NvComputer> ComputerManager::sharedRecordLocked(NvComputer* computer) const
+{
+    if (!computer) {
+        return nullptr;
+    }
+    for (const auto& known : m_KnownHosts) {
+        if (known.get() == computer) {
+            return known;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NvComputer> ComputerManager::sharedRecord(NvComputer* computer)
+{
+    QReadLocker lock(&m_Lock);
+    return sharedRecordLocked(computer);
+}
+
+int ComputerManager::hostListWriteCount() const
+{
+    return m_HostListWrites.load();
+}
+
+int ComputerManager::runningPollingThreadCount()
+{
+    QReadLocker lock(&m_Lock);
+    int count = 0;
+    for (const ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        count += entry->runningThreadCount();
+    }
+    return count;
+}
+
+void ComputerManager::saveHost(NvComputer* computer)
+{
+    {
+        QMutexLocker locker(&m_DelayedFlushMutex);
+        QReadLocker hostLock(&computer->lock);
+        auto it = m_LastSerializedHosts.constFind(computer->uuid);
+        const NvComputer& last = it != m_LastSerializedHosts.constEnd() ? *it : NvComputer();
+        if (computer->isEqualSerialized(last)) {
+            return;
+        }
+    }
+    saveHosts();
+}
+
+void ComputerManager::saveHosts()
+{
+    QMutexLocker locker(&m_DelayedFlushMutex);
+    m_NeedsDelayedFlush = true;
+    m_DelayedFlushCondition.wakeOne();
+}
+
+void ComputerManager::handleAboutToQuit()
+{
+    m_AboutToQuit.store(true);
+    cancelPairing();
+
+    QReadLocker lock(&m_Lock);
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        entry->interrupt();
+    }
+}
+
+void ComputerManager::handleComputerStateChanged(NvComputer* computer)
+{
+    // Queued from a polling thread or task; the host may have been deleted since.
+    std::shared_ptr<NvComputer> record = sharedRecord(computer);
+    if (!record) {
+        return;
+    }
+
+    emit computerStateChanged(computer);
+
+    bool quitCompleted = false;
+    {
+        QWriteLocker hostLock(&record->lock);
+        if (record->pendingQuit && record->currentGameId == 0) {
+            record->pendingQuit = false;
+            quitCompleted = true;
+        }
+    }
+    if (quitCompleted) {
+        emit quitAppCompleted(QVariant());
+    }
+
+    saveHost(computer);
+}
+
+QList<NvComputer*> ComputerManager::getComputers()
+{
+    QList<std::pair<QString, NvComputer*>> named;
+    {
+        QReadLocker lock(&m_Lock);
+        for (const auto& computer : std::as_const(m_KnownHosts)) {
+            QReadLocker hostLock(&computer->lock);
+            named.append({ computer->name.toLower(), computer.get() });
+        }
+    }
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    QList<NvComputer*> computers;
+    for (const auto& entry : std::as_const(named)) {
+        computers.append(entry.second);
+    }
+    return computers;
+}
+
+void ComputerManager::renameHost(NvComputer* computer, QString name)
+{
+    if (!sharedRecord(computer)) {
+        return;
+    }
+    {
+        QWriteLocker hostLock(&computer->lock);
+        computer->name = name;
+        computer->hasCustomName = true;
+    }
+    handleComputerStateChanged(computer);
+}
+
+void ComputerManager::clientSideAttributeUpdated(NvComputer* computer)
+{
+    handleComputerStateChanged(computer);
+}
+
+void ComputerManager::addNewHostManually(QString address)
+{
+    addNewHostManually(address, QString());
+}
+
+void ComputerManager::addNewHostManually(QString address, QString customName)
+{
+    QUrl url = QUrl::fromUserInput("tessavane://" + address);
+    if (url.isValid() && !url.host().isEmpty() && url.scheme() == QLatin1String("tessavane")) {
+        quint16 port = static_cast<quint16>(url.port(k_DefaultHttpPort));
+        addNewHost(NvAddress(url.host(), port), false, NvAddress(), customName.trimmed());
+    }
+    else {
+        emit computerAddCompleted(false, false);
+    }
+}
+
+void ComputerManager::addNewHost(NvAddress address, bool mdns, NvAddress mdnsIpv6Address,
+                                 QString customName)
+{
+    auto* task = new PendingAddTask(this, address, mdnsIpv6Address, mdns, customName);
+    QThreadPool::globalInstance()->start(task);
+}
+
+QString ComputerManager::generatePinString()
+{
+    // std::random_device reads the kernel's generator; the PIN must not be predictable.
+    std::random_device device;
+    std::uniform_int_distribution<unsigned int> digits(0, 9999);
+    return QString::asprintf("%04u", digits(device));
+}
+
+void ComputerManager::pairHost(NvComputer* computer, QString pin)
+{
+    cancelPairing();
+
+    if (!sharedRecord(computer)) {
+        return;
+    }
+
+    m_PairingCancellation = std::make_shared<RequestCancellation>();
+    {
+        QReadLocker hostLock(&computer->lock);
+        m_PairingUuid = computer->uuid;
+    }
+
+    auto* task = new PendingPairingTask(this, computer, pin, m_PairingCancellation);
+    QThreadPool::globalInstance()->start(task);
+}
+
+void ComputerManager::cancelPairing()
+{
+    if (m_PairingCancellation) {
+        m_PairingCancellation->cancel();
+        m_PairingCancellation.reset();
+    }
+    m_PairingUuid.clear();
+}
+
+void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellation>& cancellation,
+                                          const std::shared_ptr<NvComputer>& snapshot,
+                                          const QString& pin, const QString& error)
+{
+    if (cancellation != m_PairingCancellation || cancellation->isCancelled()) {
+        return;
+    }
+    m_PairingCancellation.reset();
+    m_PairingUuid.clear();
+
+    QString uuid;
+    QSslCertificate serverCert;
+    {
+        QReadLocker snapshotLock(&snapshot->lock);
+        uuid = snapshot->uuid;
+        serverCert = snapshot->serverCert;
+    }
+
+    std::shared_ptr<NvComputer> live;
+    {
+        QReadLocker lock(&m_Lock);
+        live = m_KnownHosts.value(uuid);
+    }
+    if (!live) {
+        return;
+    }
+
+    if (error.isEmpty()) {
+        {
+            QWriteLocker hostLock(&live->lock);
+            live->serverCert = serverCert;
+        }
+        if (pin.contains(QLatin1Char(':'))) {
+            rememberCredentialsIfNeeded(uuid, pin);
+        }
+        saveHost(live.get());
+    }
+    emit pairingCompleted(live.get(), error);
+}
+
+void ComputerManager::handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
+                                                       const QString& hostUuid,
+                                                       const QString& probeAddress,
+                                                       const QString& message)
+{
+    if (cancellation == m_PairingCancellation && !cancellation->isCancelled()) {
+        emit pairingCredentialsRequired(hostUuid, probeAddress, message);
+    }
+}
+
+void ComputerManager::setCredentialPersistencePreference(QString hostUuid, bool persist)
+{
+    if (hostUuid.isEmpty()) {
+        return;
+    }
+    QWriteLocker locker(&m_CredentialPrefLock);
+    m_CredentialPersistenceOverrides.insert(hostUuid, persist);
+}
+
+void ComputerManager::rememberCredentialsIfNeeded(const QString& hostUuid, const QString& pin)
+{
+    if (hostUuid.isEmpty()) {
+        return;
+    }
+    {
+        QWriteLocker locker(&m_CredentialPrefLock);
+        auto it = m_CredentialPersistenceOverrides.find(hostUuid);
+        if (it != m_CredentialPersistenceOverrides.end()) {
+            bool persist = *it;
+            m_CredentialPersistenceOverrides.erase(it);
+            if (!persist) {
+                return;
+            }
+        }
+    }
+
+    int colon = pin.indexOf(QLatin1Char(':'));
+    if (colon < 1) {
+        return;
+    }
+    SecureStore::Credentials credentials { pin.left(colon), pin.mid(colon + 1) };
+    if (credentials.username.isEmpty() || credentials.password.isEmpty()) {
+        return;
+    }
+    if (!SecureStore::setCredentials(hostUuid, SecureStore::SunshineAuth, credentials, true)) {
+        emit credentialsNotSaved(hostUuid);
+    }
+}
+
+bool ComputerManager::takeFirstPairingSessionNotice()
+{
+    bool previouslyPaired = false;
+    {
+        QReadLocker lock(&m_Lock);
+        for (const auto& computer : std::as_const(m_KnownHosts)) {
+            QReadLocker hostLock(&computer->lock);
+            if (computer->pairState == NvComputer::PS_PAIRED || !computer->serverCert.isNull()) {
+                previouslyPaired = true;
+                break;
+            }
+        }
+    }
+
+    QSettings settings;
+    if (settings.value(kFirstPairingNoticeKey, false).toBool()) {
+        return false;
+    }
+    settings.setValue(kFirstPairingNoticeKey, true);
+    settings.sync();
+    return !previouslyPaired && settings.status() == QSettings::NoError;
+}
+
+void ComputerManager::quitRunningApp(NvComputer* computer, int expectedAppId)
+{
+    std::shared_ptr<NvComputer> record = sharedRecord(computer);
+    if (!record) {
+        return;
+    }
+
+    QWriteLocker hostLock(&record->lock);
+    if (expectedAppId != 0 && expectedAppId != record->currentGameId) {
+        QString text = PendingQuitTask::appChangedMessage();
+        QTimer::singleShot(0, this, [this, text] { emit quitAppCompleted(QVariant(text)); });
+        return;
+    }
+
+    record->pendingQuit = true;
+    auto* task = new PendingQuitTask(record, expectedAppId);
+    connect(task, &PendingQuitTask::quitAppFailed, this,
+            [this](QString error) { emit quitAppCompleted(QVariant(error)); });
+    hostLock.unlock();
+    QThreadPool::globalInstance()->start(task);
+}
+
+void ComputerManager::deleteHost(NvComputer* computer)
+{
+    QString uuid;
+    {
+        std::shared_ptr<NvComputer> record = sharedRecord(computer);
+        if (!record) {
+            return;
+        }
+        QReadLocker hostLock(&record->lock);
+        uuid = record->uuid;
+    }
+
+    if (m_PairingUuid == uuid) {
+        cancelPairing();
+    }
+
+    std::shared_ptr<NvComputer> record;
+    ComputerPollingEntry* entry = nullptr;
+    {
+        QWriteLocker lock(&m_Lock);
+        entry = m_PollEntries.take(uuid);
+        record = m_KnownHosts.take(uuid);
+    }
+
+    saveHosts();
+
+    QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(std::move(record), entry));
+}
+
+void ComputerManager::startMdnsDiscovery()
+{
+    // Discovery plugs in here; nothing runs yet.
+}
+
+void ComputerManager::stopMdnsDiscovery()
+{
+}
+
+void ComputerManager::startPolling()
+{
+    QWriteLocker lock(&m_Lock);
+    if (++m_PollingRef > 1) {
+        return;
+    }
+
+    if (m_Prefs && m_Prefs->enableMdns) {
+        startMdnsDiscovery();
+    }
+    else {
+        qWarning() << "mDNS is disabled by user preference";
+    }
+
+    for (const auto& computer : std::as_const(m_KnownHosts)) {
+        startPollingComputer(computer.get());
+    }
+}
+
+void ComputerManager::stopPollingAsync()
+{
+    QWriteLocker lock(&m_Lock);
+    Q_ASSERT(m_PollingRef > 0);
+    if (--m_PollingRef > 0) {
+        return;
+    }
+    if (m_PollingRef < 0) {
+        m_PollingRef = 0;
+    }
+
+    stopMdnsDiscovery();
+
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        entry->interrupt();
+    }
+}
+
+void ComputerManager::startPollingComputer(NvComputer* computer)
+{
+    if (m_PollingRef == 0) {
+        return;
+    }
+
+    std::shared_ptr<NvComputer> record = sharedRecordLocked(computer);
+    if (!record) {
+        return;
+    }
+
+    ComputerPollingEntry*& entry = m_PollEntries[record->uuid];
+    if (!entry) {
+        entry = new ComputerPollingEntry();
+    }
+
+    entry->cleanInactiveList();
+    if (entry->isActive()) {
+        return;
+    }
+
+    auto* thread = new PcMonitorThread(record);
+    connect(thread, &PcMonitorThread::computerStateChanged,
+            this, &ComputerManager::handleComputerStateChanged, Qt::QueuedConnection);
+    entry->setActiveThread(thread);
+    thread->start();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "nvaddress.h"
+#include "nvcomputer.h"
+#include "settings/compatfetcher.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QThread>
+#include <QVariant>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+
+class ComputerManager;
+class ComputerPollingEntry;
+class RequestCancellation;
+class StreamingPreferences;
+
+// Writes the host list whenever the manager asks for it, off the main thread.
+class DelayedFlushThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit DelayedFlushThread(ComputerManager* computerManager);
+
+private:
+    void run() override;
+
+    ComputerManager* m_ComputerManager;
+};
+
+// Owns every known host record, keeps the host list in the settings, polls hosts and runs the
+// add, quit, delete and pairing tasks. Lives on the main thread; every change of a host ends in
+// computerStateChanged there.
+//
+// Records are shared with the threads and tasks that work on them, so a deleted host stays
+// valid until the last of them has finished. Pointers arriving from other threads are checked
+// against the host list before use.
+class ComputerManager : public QObject
+{
+    Q_OBJECT
+
+    friend class DelayedFlushThread;
+    friend class PendingAddTask;
+    friend class PendingPairingTask;
+
+public:
+    explicit ComputerManager(StreamingPreferences* prefs);
+    ~ComputerManager() override;
+
+    Q_INVOKABLE void startPolling();
+    Q_INVOKABLE void stopPollingAsync();
+    Q_INVOKABLE void addNewHostManually(QString address);
+    Q_INVOKABLE void addNewHostManually(QString address, QString customName);
+    Q_INVOKABLE void setCredentialPersistencePreference(QString hostUuid, bool persist);
+    Q_INVOKABLE bool takeFirstPairingSessionNotice();
+    Q_INVOKABLE void cancelPairing();
+
+    // Sorted by lower-case name; equal names keep their UUID order.
+    QList<NvComputer*> getComputers();
+    // pin: four digits, or "user:password" of the host web interface.
+    void pairHost(NvComputer* computer, QString pin);
+    // expectedAppId 0 quits whatever runs.
+    void quitRunningApp(NvComputer* computer, int expectedAppId);
+    void renameHost(NvComputer* computer, QString name);
+    void deleteHost(NvComputer* computer);
+    void clientSideAttributeUpdated(NvComputer* computer);
+
+    static QString generatePinString();
+
+    // Also the entry point of multicast DNS discovery.
+    void addNewHost(NvAddress address, bool mdns, NvAddress mdnsIpv6Address, QString customName);
+
+    // How many host-list writes have completed; lets tests see debouncing and change tests.
+    int hostListWriteCount() const;
+    // Polling threads that have not ended yet, stopped ones included.
+    int runningPollingThreadCount();
+
+    static const char* const kFirstPairingNoticeKey;
+
+signals:
+    void computerStateChanged(NvComputer* computer);
+    void pairingCompleted(NvComputer* computer, QString error);
+    void credentialsNotSaved(QString hostUuid);
+    void pairingCredentialsRequired(QString hostUuid, QString probeAddress, QString message);
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    void quitAppCompleted(QVariant error);
+
+public slots:
+    void handleAboutToQuit();
+    void handleComputerStateChanged(NvComputer* computer);
+
+private:
+    void saveHost(NvComputer* computer);
+    void saveHosts();
+    void rememberCredentialsIfNeeded(const QString& hostUuid, const QString& pin);
+    // The caller holds m_Lock for writing.
+    void startPollingComputer(NvComputer* computer);
+    // Multicast DNS discovery is started and stopped here, with m_Lock held for writing.
+    void startMdnsDiscovery();
+    void stopMdnsDiscovery();
+
+    // The caller holds m_Lock.
+    std::shared_ptr<NvComputer> sharedRecordLocked(NvComputer* computer) const;
+    std::shared_ptr<NvComputer> sharedRecord(NvComputer* computer);
+
+    void handlePairingResult(const std::shared_ptr<RequestCancellation>& cancellation,
+                             const std::shared_ptr<NvComputer>& snapshot, const QString& pin,
+                             const QString& error);
+    void handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
+                                          const QString& hostUuid, const QString& probeAddress,
+                                          const QString& message);
+
+    void flushHostList();
+
+    StreamingPreferences* m_Prefs;
+    int m_PollingRef = 0;
+    QReadWriteLock m_Lock;
+    QMap<QString, std::shared_ptr<NvComputer>> m_KnownHosts;
+    QMap<QString, ComputerPollingEntry*> m_PollEntries;
+    QHash<QString, NvComputer> m_LastSerializedHosts;
+    CompatFetcher m_CompatFetcher;
+    DelayedFlushThread* m_DelayedFlushThread = nullptr;
+    QMutex m_DelayedFlushMutex;
+    QWaitCondition m_DelayedFlushCondition;
+    bool m_NeedsDelayedFlush = false;
+    QHash<QString, bool> m_CredentialPersistenceOverrides;
+    QReadWriteLock m_CredentialPrefLock;
+    std::shared_ptr<RequestCancellation> m_PairingCancellation;
+    QString m_PairingUuid;
+    // Set on the application's about-to-quit notice; add tasks stop before their next request.
+    std::atomic<bool> m_AboutToQuit{false};
+    std::atomic<int> m_HostListWrites{0};
+};

@@ -1,0 +1,71 @@
+#include "computerseeker.h"
+
+#include "computermanager.h"
+
+#include <QReadLocker>
+
+ComputerSeeker::ComputerSeeker(ComputerManager* manager, QString computerName, QObject* parent)
+    : QObject(parent),
+      m_ComputerManager(manager),
+      m_ComputerName(std::move(computerName)),
+      m_TimeoutTimer(new QTimer(this))
+{
+    m_TimeoutTimer->setSingleShot(true);
+
+    for (NvComputer* computer : m_ComputerManager->getComputers()) {
+        if (matchComputer(computer)) {
+            computer->wake();
+        }
+    }
+
+    connect(m_TimeoutTimer, &QTimer::timeout, this, &ComputerSeeker::onTimeout);
+    connect(m_ComputerManager, &ComputerManager::computerStateChanged,
+            this, &ComputerSeeker::onComputerUpdated);
+}
+
+void ComputerSeeker::start(int timeoutMs)
+{
+    m_TimeoutTimer->start(timeoutMs);
+    m_ComputerManager->addNewHostManually(m_ComputerName);
+    m_ComputerManager->startPolling();
+}
+
+bool ComputerSeeker::matchComputer(NvComputer* computer) const
+{
+    const QString sought = m_ComputerName.toLower();
+    {
+        QReadLocker locker(&computer->lock);
+        if (computer->name.toLower() == sought || computer->uuid.toLower() == sought) {
+            return true;
+        }
+    }
+    for (const NvAddress& address : computer->uniqueAddresses()) {
+        if (address.address().toLower() == sought || address.toString().toLower() == sought) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ComputerSeeker::onComputerUpdated(NvComputer* computer)
+{
+    if (!m_TimeoutTimer->isActive() || !matchComputer(computer)) {
+        return;
+    }
+    {
+        QReadLocker locker(&computer->lock);
+        if (computer->state != NvComputer::CS_ONLINE) {
+            return;
+        }
+    }
+    m_ComputerManager->stopPollingAsync();
+    m_TimeoutTimer->stop();
+    emit computerFound(computer);
+}
+
+void ComputerSeeker::onTimeout()
+{
+    m_TimeoutTimer->stop();
+    m_ComputerManager->stopPollingAsync();
+    emit errorTimeout();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "nvcomputer.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class ComputerManager;
+
+// Turns a host name, uuid or address typed on the command line into an online host record:
+// wakes matching known hosts, adds the text as a manual address, polls and reports the first
+// matching host that comes online, or a time-out.
+class ComputerSeeker : public QObject
+{
+    Q_OBJECT
+
+public:
+    ComputerSeeker(ComputerManager* manager, QString computerName, QObject* parent = nullptr);
+
+    void start(int timeoutMs);
+
+    bool matchComputer(NvComputer* computer) const;
+
+signals:
+    void computerFound(NvComputer* computer);
+    void errorTimeout();
+
+private slots:
+    void onComputerUpdated(NvComputer* computer);
+    void onTimeout();
+
+private:
+    ComputerManager* m_ComputerManager;
+    QString m_ComputerName;
+    QTimer* m_TimeoutTimer;
+};

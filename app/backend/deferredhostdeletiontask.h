@@ -1,0 +1,24 @@
+#pragma once
+
+#include "nvcomputer.h"
+
+#include <QRunnable>
+
+#include <memory>
+
+class ComputerPollingEntry;
+
+// Ends a removed host's polling, deletes its box art and releases the record. Runs on a pool
+// thread because ending the polling waits for a request in flight.
+class DeferredHostDeletionTask : public QRunnable
+{
+public:
+    DeferredHostDeletionTask(std::shared_ptr<NvComputer> computer, ComputerPollingEntry* pollingEntry);
+    ~DeferredHostDeletionTask() override;
+
+    void run() override;
+
+private:
+    std::shared_ptr<NvComputer> m_Computer;
+    ComputerPollingEntry* m_PollingEntry;
+};

@@ -1,0 +1,212 @@
+#include "pcmonitorthread.h"
+
+#include "nvhttp.h"
+
+#include <QDebug>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include <atomic>
+#include <exception>
+
+static std::atomic<int> s_PauseSteps{PcMonitorThread::kDefaultPauseSteps};
+
+PcMonitorThread::PcMonitorThread(std::shared_ptr<NvComputer> computer)
+    : m_Computer(std::move(computer))
+{
+    QReadLocker locker(&m_Computer->lock);
+    setObjectName("Polling thread for " + m_Computer->name);
+}
+
+void PcMonitorThread::setPauseSteps(int steps)
+{
+    s_PauseSteps.store(steps > 0 ? steps : kDefaultPauseSteps);
+}
+
+bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
+{
+    QSslCertificate serverCert;
+    QString uuid;
+    QString name;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        serverCert = m_Computer->serverCert;
+        uuid = m_Computer->uuid;
+        name = m_Computer->name;
+    }
+
+    NvHTTP http(address, 0, serverCert);
+    QString serverInfo;
+    try {
+        serverInfo = http.getServerInfo(NvHTTP::NVLL_NONE, true);
+    }
+    catch (const std::exception&) {
+        return false;
+    }
+
+    NvComputer newComputer(http, serverInfo);
+    if (newComputer.uuid != uuid) {
+        qInfo() << "Found unexpected PC" << newComputer.name << "looking for" << name;
+        return false;
+    }
+
+    changed = m_Computer->update(newComputer);
+    return true;
+}
+
+bool PcMonitorThread::updateAppList(bool& changed)
+{
+    QList<NvApp> appList;
+    try {
+        NvHTTP http(m_Computer.get());
+        appList = http.getAppList();
+    }
+    catch (const std::exception&) {
+        return false;
+    }
+
+    if (appList.isEmpty()) {
+        return false;
+    }
+
+    QWriteLocker locker(&m_Computer->lock);
+    changed = m_Computer->updateAppList(appList);
+    return true;
+}
+
+void PcMonitorThread::pollOnce(int& pollsSinceLastAppListFetch)
+{
+    bool stateChanged = false;
+    bool online = false;
+    bool wasOnline;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        wasOnline = m_Computer->state == NvComputer::CS_ONLINE;
+    }
+
+    for (int pass = 0; pass < (wasOnline ? 2 : 1) && !online; pass++) {
+        for (const NvAddress& address : m_Computer->uniqueAddresses()) {
+            if (isInterruptionRequested()) {
+                return;
+            }
+            if (tryPollComputer(address, stateChanged)) {
+                if (!wasOnline) {
+                    QReadLocker locker(&m_Computer->lock);
+                    qInfo() << m_Computer->name << "is now online at"
+                            << m_Computer->activeAddress.toString();
+                }
+                online = true;
+                break;
+            }
+        }
+    }
+
+    if (!online) {
+        QWriteLocker locker(&m_Computer->lock);
+        if (m_Computer->state != NvComputer::CS_OFFLINE) {
+            qInfo() << m_Computer->name << "is now offline";
+            m_Computer->state = NvComputer::CS_OFFLINE;
+            stateChanged = true;
+        }
+    }
+
+    pollsSinceLastAppListFetch++;
+
+    bool fetchApps;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        fetchApps = m_Computer->state == NvComputer::CS_ONLINE &&
+                    m_Computer->pairState == NvComputer::PS_PAIRED &&
+                    (m_Computer->appList.isEmpty() ||
+                     pollsSinceLastAppListFetch >= kPollsBetweenAppListFetches);
+    }
+    if (fetchApps) {
+        // The interface hears about the state before the app list request starts.
+        if (stateChanged) {
+            emit computerStateChanged(m_Computer.get());
+            stateChanged = false;
+        }
+        if (updateAppList(stateChanged)) {
+            pollsSinceLastAppListFetch = 0;
+        }
+    }
+
+    if (stateChanged) {
+        emit computerStateChanged(m_Computer.get());
+    }
+}
+
+void PcMonitorThread::run()
+{
+    int pollsSinceLastAppListFetch = kPollsBetweenAppListFetches;
+
+    while (!isInterruptionRequested()) {
+        try {
+            pollOnce(pollsSinceLastAppListFetch);
+        }
+        catch (const std::exception& e) {
+            // A poll that fails in an unexpected way counts as a missed poll, not a crash.
+            qWarning() << objectName() << "poll failed:" << e.what();
+        }
+
+        const int steps = s_PauseSteps.load();
+        for (int i = 0; i < steps && !isInterruptionRequested(); i++) {
+            QThread::msleep(kPauseStepMs);
+        }
+    }
+}
+
+ComputerPollingEntry::~ComputerPollingEntry()
+{
+    interrupt();
+    for (QThread* thread : std::as_const(m_InactiveList)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+bool ComputerPollingEntry::isActive() const
+{
+    return m_ActiveThread != nullptr;
+}
+
+void ComputerPollingEntry::setActiveThread(QThread* thread)
+{
+    cleanInactiveList();
+    Q_ASSERT(!isActive());
+    m_ActiveThread = thread;
+}
+
+void ComputerPollingEntry::interrupt()
+{
+    cleanInactiveList();
+    if (m_ActiveThread) {
+        m_ActiveThread->requestInterruption();
+        m_InactiveList.append(m_ActiveThread);
+        m_ActiveThread = nullptr;
+    }
+}
+
+void ComputerPollingEntry::cleanInactiveList()
+{
+    for (auto it = m_InactiveList.begin(); it != m_InactiveList.end();) {
+        if ((*it)->isFinished()) {
+            delete *it;
+            it = m_InactiveList.erase(it);
+        }
+        else {
+            ++it;
+        }
+    }
+}
+
+int ComputerPollingEntry::runningThreadCount() const
+{
+    int count = m_ActiveThread && !m_ActiveThread->isFinished() ? 1 : 0;
+    for (QThread* thread : m_InactiveList) {
+        if (!thread->isFinished()) {
+            count++;
+        }
+    }
+    return count;
+}

@@ -1,0 +1,226 @@
+#include "pendingaddtask.h"
+
+#include "computermanager.h"
+#include "networkservices.h"
+#include "nvhttp.h"
+#include "settings/streamingpreferences.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QReadLocker>
+#include <QThread>
+#include <QWriteLocker>
+
+#include <arpa/inet.h>
+
+#include <exception>
+
+extern "C" {
+#include "Skarva.h"
+}
+
+PendingAddTask::PendingAddTask(ComputerManager* computerManager, NvAddress address,
+                               NvAddress mdnsIpv6Address, bool mdns, QString customName)
+    : m_ComputerManager(computerManager),
+      m_Address(std::move(address)),
+      m_MdnsIpv6Address(std::move(mdnsIpv6Address)),
+      m_Mdns(mdns),
+      m_CustomName(std::move(customName))
+{
+    connect(this, &PendingAddTask::computerAddCompleted,
+            computerManager, &ComputerManager::computerAddCompleted);
+    connect(this, &PendingAddTask::computerStateChanged,
+            computerManager, &ComputerManager::handleComputerStateChanged);
+}
+
+QString PendingAddTask::fetchServerInfo(NvHTTP& http)
+{
+    if (m_ComputerManager->m_AboutToQuit.load()) {
+        return QString();
+    }
+
+    try {
+        try {
+            return http.getServerInfo(NvHTTP::NVLL_VERBOSE);
+        }
+        catch (const QtNetworkReplyException& e) {
+            if (e.getError() != QNetworkReply::ServiceUnavailableError) {
+                throw;
+            }
+            qWarning() << "Retrying request in 5 seconds after ServiceUnavailableError";
+            QThread::msleep(kServiceUnavailableRetryMs);
+            QString serverInfo = http.getServerInfo(NvHTTP::NVLL_VERBOSE);
+            qInfo() << "Retry successful";
+            return serverInfo;
+        }
+    }
+    catch (const std::exception& e) {
+        qInfo() << "Failed to get serverinfo from" << http.address().toString() << ":" << e.what();
+    }
+
+    if (!m_Mdns) {
+        unsigned int portTestResult = 0;
+        if (m_ComputerManager->m_Prefs && m_ComputerManager->m_Prefs->detectNetworkBlocking) {
+            QByteArray server = NetworkServices::connectionTestServer();
+            portTestResult = SkTestClientConnectivity(server.constData(),
+                                                      NetworkServices::kConnectionTestReferencePort,
+                                                      PORT_FLAG_TCP_HTTPS | PORT_FLAG_TCP_HTTP);
+        }
+        bool blocked = portTestResult != 0 && portTestResult != PORT_TEST_INCONCLUSIVE;
+        emit computerAddCompleted(false, blocked);
+    }
+    return QString();
+}
+
+bool PendingAddTask::isSiteLocalV4(const NvAddress& address)
+{
+    QHostAddress host(address.address());
+    if (host.protocol() != QAbstractSocket::IPv4Protocol) {
+        return false;
+    }
+    return host.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8) ||
+           host.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12) ||
+           host.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
+}
+
+void PendingAddTask::findExternalAddress(NvComputer* computer)
+{
+    QByteArray server = NetworkServices::stunServer();
+    unsigned int wanAddr = 0;
+    int err = SkFindExternalAddressIP4(server.constData(), NetworkServices::kStunPort, &wanAddr);
+    if (err == 0) {
+        computer->setRemoteAddress(QHostAddress(ntohl(wanAddr)));
+    }
+    else {
+        qWarning() << "STUN failed to get WAN address:" << err;
+    }
+}
+
+void PendingAddTask::addComputer()
+{
+    NvHTTP http(m_Address, 0, QSslCertificate());
+
+    qInfo() << "Processing new PC at" << m_Address.toString() << "from" << (m_Mdns ? "mDNS" : "user")
+            << "with IPv6 address" << m_MdnsIpv6Address.toString();
+
+    QString serverInfo = fetchServerInfo(http);
+    if (serverInfo.isEmpty() && !m_MdnsIpv6Address.isNull()) {
+        http.setAddress(m_MdnsIpv6Address);
+        serverInfo = fetchServerInfo(http);
+    }
+    if (serverInfo.isEmpty()) {
+        return;
+    }
+
+    auto newComputer = std::make_shared<NvComputer>(http, serverInfo);
+
+    bool known;
+    {
+        QReadLocker locker(&m_ComputerManager->m_Lock);
+        auto it = m_ComputerManager->m_KnownHosts.constFind(newComputer->uuid);
+        known = it != m_ComputerManager->m_KnownHosts.constEnd();
+        if (known) {
+            QReadLocker hostLocker(&(*it)->lock);
+            http.setServerCert((*it)->serverCert);
+        }
+    }
+
+    if (known) {
+        // Now over HTTPS with the pinned certificate, so the pair state is the real one.
+        serverInfo = fetchServerInfo(http);
+        if (serverInfo.isEmpty()) {
+            return;
+        }
+        NvComputer pinned(http, serverInfo);
+        newComputer->update(pinned);
+    }
+
+    {
+        QWriteLocker locker(&newComputer->lock);
+        if (m_Mdns) {
+            if (http.address() == m_Address) {
+                newComputer->localAddress = m_Address;
+            }
+            if (!m_MdnsIpv6Address.isNull()) {
+                newComputer->ipv6Address = m_MdnsIpv6Address;
+            }
+        }
+        else {
+            newComputer->manualAddress = m_Address;
+        }
+    }
+    if (m_Mdns) {
+        bool localIsV4;
+        {
+            QReadLocker locker(&newComputer->lock);
+            localIsV4 = QHostAddress(newComputer->localAddress.address()).protocol() ==
+                        QAbstractSocket::IPv4Protocol;
+        }
+        if (localIsV4) {
+            findExternalAddress(newComputer.get());
+        }
+    }
+
+    const bool addressIsSiteLocalV4 = isSiteLocalV4(m_Address);
+
+    std::shared_ptr<NvComputer> existing;
+    std::unique_ptr<QReadLocker> readLocker(new QReadLocker(&m_ComputerManager->m_Lock));
+    std::unique_ptr<QWriteLocker> writeLocker;
+    existing = m_ComputerManager->m_KnownHosts.value(newComputer->uuid);
+    if (!existing) {
+        readLocker.reset();
+        writeLocker.reset(new QWriteLocker(&m_ComputerManager->m_Lock));
+        // Another task may have added it meanwhile.
+        existing = m_ComputerManager->m_KnownHosts.value(newComputer->uuid);
+    }
+
+    if (existing) {
+        bool changed = existing->update(*newComputer);
+        readLocker.reset();
+        writeLocker.reset();
+        newComputer.reset();
+
+        if (!m_Mdns) {
+            emit computerAddCompleted(true, false);
+        }
+        if (changed) {
+            {
+                QReadLocker locker(&existing->lock);
+                qInfo() << existing->name << "is now at" << existing->activeAddress.toString();
+            }
+            emit computerStateChanged(existing.get());
+        }
+        return;
+    }
+
+    if (!m_CustomName.isEmpty()) {
+        QWriteLocker locker(&newComputer->lock);
+        newComputer->name = m_CustomName;
+        newComputer->hasCustomName = true;
+    }
+    m_ComputerManager->m_KnownHosts.insert(newComputer->uuid, newComputer);
+    m_ComputerManager->startPollingComputer(newComputer.get());
+    writeLocker.reset();
+
+    if (!m_Mdns) {
+        if (addressIsSiteLocalV4 &&
+            newComputer->getActiveAddressReachability() != NvComputer::RI_VPN) {
+            findExternalAddress(newComputer.get());
+        }
+        emit computerAddCompleted(true, false);
+    }
+    emit computerStateChanged(newComputer.get());
+}
+
+void PendingAddTask::run()
+{
+    try {
+        addComputer();
+    }
+    catch (const std::exception& e) {
+        qWarning() << "Adding the host at" << m_Address.toString() << "failed:" << e.what();
+        if (!m_Mdns) {
+            emit computerAddCompleted(false, false);
+        }
+    }
+}
