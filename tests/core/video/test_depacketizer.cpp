@@ -289,6 +289,23 @@ TEST(Depacketizer, Av1LastPayloadLengthZeroDropsFrame)
         << fakecore::record().log;
 }
 
+// A first packet is start-of-frame with no flag above 0x07: 0x05 counts, 0x0C does not (so
+// the key frame behind it is never seen as one).
+TEST(Depacketizer, FirstPacketFlags)
+{
+    struct Case {
+        int flags;
+        size_t delivered;
+    } cases[] = {{VIDEO_FLAG_START_OF_FRAME | VIDEO_FLAG_PICTURE_DATA, 1}, {VIDEO_FLAG_START_OF_FRAME, 1}, {0x0C, 0}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.flags);
+        Harness h;
+        h.host.firstShardFlagsOverride = c.flags;
+        h.feedAll(h.host.frame(1, h264Idr(600, 1)));
+        EXPECT_EQ(delivered().size(), c.delivered) << fakecore::record().log;
+    }
+}
+
 // While waiting for a key frame every frame is dropped; the 120th drop asks for one again.
 TEST(Depacketizer, ConsecutiveDropLimitRequestsIdr)
 {
