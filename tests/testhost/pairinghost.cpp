@@ -258,8 +258,13 @@ QByteArray PairingHost::stage1Answer(const QString& pin)
     m_Session->aesKey = digest(m_Session->salt + pin.toLatin1(), m_Session->sha256).left(16);
     m_Session->stage = 1;
     m_Session->held.reset();
-    QByteArray plaincert = faults().value("badPem").toBool() ? QByteArray("-----BEGIN CERTIFICATE-----\nnot a certificate\n")
-                                                             : m_CertPem;
+    QByteArray plaincert = m_CertPem;
+    if (faults().value("badPem").toBool()) {
+        plaincert = "-----BEGIN CERTIFICATE-----\nnot a certificate\n";
+    }
+    else if (faults().value("plaincert").isString()) {
+        plaincert = faults().value("plaincert").toString().toLatin1();
+    }
     return pairReply(true, { { "plaincert", plaincert } });
 }
 
