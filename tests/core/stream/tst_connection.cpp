@@ -1,0 +1,346 @@
+// Connection start-up and teardown against the test host: the stages with their log texts, the
+// reverse teardown of exactly what was reached, configuration checks, the log callback hand-over
+// and the single termination notice.
+#include "streamharness.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <thread>
+
+using namespace streamtest;
+
+namespace {
+
+// Checks that the pieces occur in this order in text.
+void expectInOrder(const std::string& text, const std::vector<std::string>& pieces)
+{
+    size_t at = 0;
+    for (const std::string& p : pieces) {
+        size_t found = text.find(p, at);
+        ASSERT_NE(found, std::string::npos) << "missing in order: " << p << "\n--- log ---\n" << text;
+        at = found + p.size();
+    }
+}
+
+const std::vector<std::string> kStartLog = {
+    "Initializing platform...done\n", "Resolving host name...done\n", "Initializing audio stream...done\n",
+    "Starting RTSP handshake...", "done\n", "Initializing control stream...done\n",
+    "Initializing video stream...done\n", "Initializing input stream...done\n", "Starting control stream...done\n",
+    "Starting video stream...", "done\n", "Starting audio stream...done\n", "Starting input stream...",
+};
+
+const std::vector<std::string> kTeardownLog = {
+    "Stopping input stream...done\n", "Stopping audio stream...done\n", "Stopping video stream...done\n",
+    "Stopping control stream...", "done\n", "Cleaning up input stream...done\n", "Cleaning up video stream...done\n",
+    "Cleaning up control stream...done\n", "Cleaning up audio stream...done\n", "Cleaning up platform...done\n",
+};
+
+std::vector<std::string> events()
+{
+    std::lock_guard<std::mutex> g(capture().lock);
+    return capture().events;
+}
+
+size_t unitCount()
+{
+    std::lock_guard<std::mutex> g(capture().lock);
+    return capture().units.size();
+}
+
+int failingSetup(int, int, int, int, void*, int)
+{
+    return -7;
+}
+
+} // namespace
+
+TEST(StreamConnection, StagesInOrderAndTeardownInReverse)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
+    EXPECT_TRUE(waitFor([] { return unitCount() >= 10; }, 10000));
+    SkStopConnection();
+    host.stop();
+
+    std::vector<std::string> expected;
+    for (int s = 1; s <= 11; s++) {
+        expected.push_back("starting " + std::to_string(s));
+        expected.push_back("complete " + std::to_string(s));
+    }
+    expected.push_back("started");
+    EXPECT_EQ(events(), expected);
+
+    const std::string log = capture().logText();
+    expectInOrder(log, { "RTSP port: " + std::to_string(host.rtspPort) + "\n" });
+    std::vector<std::string> all = kStartLog;
+    all.insert(all.end(), kTeardownLog.begin(), kTeardownLog.end());
+    expectInOrder(log, all);
+    // Nothing is torn down twice, and stages without teardown stay silent.
+    EXPECT_EQ(log.find("Stopping input stream...", log.find("Stopping input stream...") + 1), std::string::npos);
+    EXPECT_EQ(capture().terminations, 0);
+}
+
+TEST(StreamConnection, FailedVideoStartTearsDownOnlyReachedStages)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+
+    STREAM_CONFIGURATION config;
+    SkInitializeStreamConfiguration(&config);
+    config.width = 1280;
+    config.height = 720;
+    config.fps = 60;
+    config.bitrate = 20000;
+    config.packetSize = 1024;
+    config.audioConfiguration = AUDIO_CONFIG_STEREO;
+    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
+    memcpy(config.remoteInputAesKey, kStreamKey, 16);
+    SERVER_INFORMATION server;
+    SkInitializeServerInformation(&server);
+    server.address = "127.0.0.1";
+    server.serverInfoAppVersion = host.appVersion.c_str();
+    server.rtspSessionUrl = host.sessionUrl.c_str();
+    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
+    DECODER_RENDERER_CALLBACKS dr = decoderCallbacks();
+    dr.setup = failingSetup;
+    AUDIO_RENDERER_CALLBACKS ar = audioCallbacks();
+
+    EXPECT_EQ(SkStartConnection(&server, &config, &cl, &dr, &ar, nullptr, 0, nullptr, 0), -7);
+    host.stop();
+
+    const std::vector<std::string> ev = events();
+    ASSERT_FALSE(ev.empty());
+    EXPECT_EQ(ev.back(), "failed 9 -7");
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), std::string("complete 8")), 1);
+    const std::string log = capture().logText();
+    expectInOrder(log, { "Starting video stream...", "Video stream start failed: -7\n", "Stopping control stream...",
+                         "Cleaning up input stream...done\n", "Cleaning up video stream...done\n",
+                         "Cleaning up control stream...done\n", "Cleaning up audio stream...done\n",
+                         "Cleaning up platform...done\n" });
+    EXPECT_EQ(log.find("Stopping video stream..."), std::string::npos);
+    EXPECT_EQ(log.find("Stopping audio stream..."), std::string::npos);
+    // A second stop after the failed start has nothing left to do.
+    capture().reset();
+    SkStopConnection();
+    EXPECT_EQ(capture().logText(), "");
+}
+
+// Rejected configurations: -1 with the message, before any stage starts.
+TEST(StreamConnection, RejectedConfigurations)
+{
+    struct Case
+    {
+        const char* name;
+        int packetSize, audioConfiguration, codecModes, drCapabilities;
+        bool submitSlot;
+        const char* message;
+    } cases[] = {
+        { "packet size below 16", 15, AUDIO_CONFIG_STEREO, 1, 0, true, "Invalid packet size specified\n" },
+        { "audio tag", 1024, 0x000302CB, 1, 0, true, "Invalid audio configuration specified\n" },
+        { "nine channels", 1024, MAKE_AUDIO_CONFIGURATION(9, 0x3), 1, 0, true, "Invalid audio configuration specified\n" },
+        { "no codec modes", 1024, AUDIO_CONFIG_STEREO, 0, 0, true,
+          "serverCodecModeSupport field in SERVER_INFORMATION must be set!\n" },
+        { "pull with submit", 1024, AUDIO_CONFIG_STEREO, 1, CAPABILITY_PULL_RENDERER, true,
+          "CAPABILITY_PULL_RENDERER cannot be set with a submitDecodeUnit callback\n" },
+        { "pull with direct submit", 1024, AUDIO_CONFIG_STEREO, 1, CAPABILITY_PULL_RENDERER | CAPABILITY_DIRECT_SUBMIT,
+          false, "CAPABILITY_PULL_RENDERER and CAPABILITY_DIRECT_SUBMIT cannot be set together\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        capture().reset();
+        STREAM_CONFIGURATION config;
+        SkInitializeStreamConfiguration(&config);
+        config.width = 1280;
+        config.height = 720;
+        config.packetSize = c.packetSize;
+        config.audioConfiguration = c.audioConfiguration;
+        config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
+        SERVER_INFORMATION server;
+        SkInitializeServerInformation(&server);
+        server.address = "127.0.0.1";
+        server.serverInfoAppVersion = "7.1.431.-1";
+        server.serverCodecModeSupport = c.codecModes;
+        CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
+        DECODER_RENDERER_CALLBACKS dr = decoderCallbacks(c.drCapabilities);
+        if (!c.submitSlot) dr.submitDecodeUnit = nullptr;
+        EXPECT_EQ(SkStartConnection(&server, &config, &cl, &dr, nullptr, nullptr, 0, nullptr, 0), -1);
+        EXPECT_NE(capture().logText().find(c.message), std::string::npos) << capture().logText();
+        EXPECT_EQ(capture().logText().find("Initializing platform..."), std::string::npos);
+        EXPECT_TRUE(events().empty());
+    }
+}
+
+TEST(StreamConnection, AdjustmentsReachTheHost)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+    ClientOptions o;
+    o.height = 1081;        // odd: rounded down
+    o.packetSize = 1400;    // rounded down to a multiple of 16
+    ASSERT_EQ(startClient(host, o), 0) << capture().logText();
+    SkStopConnection();
+    const QJsonObject announce = host.stop().value("announce").toObject();
+    EXPECT_EQ(announce.value("height").toInt(), 1080);
+    EXPECT_EQ(announce.value("packetSize").toInt(), 1392);
+    EXPECT_NE(capture().logText().find("Encoder height must not be odd. Rounding 1081 to 1080\n"), std::string::npos);
+}
+
+// The port comes from the session URL when it parses; otherwise 48010. The refused connect on
+// that port is retried until the start is interrupted.
+TEST(StreamConnection, RtspPortFromSessionUrlAndInterruptedStart)
+{
+    const char* urls[] = { "rtsp://127.0.0.1", "rtsp://127.0.0.1:0", "rtsp://127.0.0.1:70000" };
+    for (const char* url : urls) {
+        SCOPED_TRACE(url);
+        capture().reset();
+        HostProcess unused;
+        ClientOptions o;
+        o.appVersion = "7.1.431.-1";
+        o.sessionUrl = url;
+        std::thread interrupter([] {
+            waitFor([] { return capture().logText().find("Starting RTSP handshake...") != std::string::npos; }, 5000);
+            usleep(300 * 1000);
+            SkInterruptConnection();
+        });
+        const uint64_t started = SkGetMillis();
+        EXPECT_NE(startClient(unused, o), 0);
+        interrupter.join();
+        EXPECT_LT(SkGetMillis() - started, 5000u);
+        EXPECT_NE(capture().logText().find("RTSP port: 48010 (RTSP URL parsing failed)\n"), std::string::npos);
+        const std::vector<std::string> ev = events();
+        ASSERT_FALSE(ev.empty());
+        EXPECT_EQ(ev.back().rfind("failed 4 ", 0), 0u) << ev.back();
+    }
+}
+
+namespace {
+std::atomic<int> s_FirstLogCalls { 0 };
+std::atomic<int> s_SecondLogCalls { 0 };
+void firstLog(const char*, ...) { s_FirstLogCalls++; }
+void secondLog(const char*, ...) { s_SecondLogCalls++; }
+}
+
+// A new connection's log replaces the previous one before its first message, and a stopped
+// connection's log is never called again.
+TEST(StreamConnection, LogCallbackHandOver)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+
+    STREAM_CONFIGURATION config;
+    SkInitializeStreamConfiguration(&config);
+    config.width = 1280;
+    config.height = 720;
+    config.fps = 60;
+    config.bitrate = 20000;
+    config.packetSize = 1024;
+    config.audioConfiguration = AUDIO_CONFIG_STEREO;
+    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
+    memcpy(config.remoteInputAesKey, kStreamKey, 16);
+    SERVER_INFORMATION server;
+    SkInitializeServerInformation(&server);
+    server.address = "127.0.0.1";
+    server.serverInfoAppVersion = host.appVersion.c_str();
+    server.rtspSessionUrl = host.sessionUrl.c_str();
+    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+
+    CONNECTION_LISTENER_CALLBACKS first = listenerCallbacks();
+    first.logMessage = firstLog;
+    ASSERT_EQ(SkStartConnection(&server, &config, &first, nullptr, nullptr, nullptr, 0, nullptr, 0), 0);
+    SkStopConnection();
+    host.stop();
+    const int firstCalls = s_FirstLogCalls;
+    EXPECT_GT(firstCalls, 10);
+
+    // Rejected at once: the message goes to the new log.
+    CONNECTION_LISTENER_CALLBACKS second = listenerCallbacks();
+    second.logMessage = secondLog;
+    server.serverCodecModeSupport = 0;
+    EXPECT_EQ(SkStartConnection(&server, &config, &second, nullptr, nullptr, nullptr, 0, nullptr, 0), -1);
+    EXPECT_EQ(s_SecondLogCalls, 1);
+    EXPECT_EQ(s_FirstLogCalls, firstCalls);
+    // A stop with no connection says nothing to anybody.
+    SkStopConnection();
+    EXPECT_EQ(s_SecondLogCalls, 1);
+}
+
+namespace {
+std::atomic<int> s_NoticeCalls { 0 };
+std::atomic<int> s_NoticeCode { 1 };
+std::string s_NoticeThread;
+void noticeCallback(int code)
+{
+    char name[32] = {};
+    pthread_getname_np(pthread_self(), name, sizeof(name));
+    s_NoticeThread = name;
+    s_NoticeCode = code;
+    s_NoticeCalls++;
+}
+}
+
+// The host ends the stream: one notice, on its own thread, and the stop may follow from there.
+TEST(StreamConnection, HostTerminationNoticeOnceOnItsOwnThread)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+    ClientOptions o;
+    ASSERT_EQ(startClient(host, o), 0);
+    // Let a frame arrive so the end counts as graceful.
+    ASSERT_TRUE(waitFor([&] { return capture().logText().find("Received first video packet") != std::string::npos; }, 5000));
+    usleep(300 * 1000);
+    host.command(R"({"action":"terminate","reason":2147680291})");
+    ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 5000)) << capture().logText();
+    usleep(500 * 1000);
+    EXPECT_EQ(capture().terminations, 1);
+    EXPECT_EQ(capture().terminationCode, TERMINATION_GRACEFUL);
+    SkStopConnection();
+    host.stop();
+    EXPECT_EQ(capture().terminations, 1);
+
+    // The thread name, with a callback that records it.
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+    STREAM_CONFIGURATION config;
+    SkInitializeStreamConfiguration(&config);
+    config.width = 1280;
+    config.height = 720;
+    config.fps = 60;
+    config.bitrate = 20000;
+    config.packetSize = 1024;
+    config.audioConfiguration = AUDIO_CONFIG_STEREO;
+    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
+    memcpy(config.remoteInputAesKey, kStreamKey, 16);
+    config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);
+    config.remoteInputAesIv[1] = uint8_t(kKeyId >> 16);
+    config.remoteInputAesIv[2] = uint8_t(kKeyId >> 8);
+    config.remoteInputAesIv[3] = uint8_t(kKeyId);
+    SERVER_INFORMATION server;
+    SkInitializeServerInformation(&server);
+    server.address = "127.0.0.1";
+    server.serverInfoAppVersion = host.appVersion.c_str();
+    server.rtspSessionUrl = host.sessionUrl.c_str();
+    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
+    cl.connectionTerminated = noticeCallback;
+    ASSERT_EQ(SkStartConnection(&server, &config, &cl, nullptr, nullptr, nullptr, 0, nullptr, 0), 0);
+    usleep(300 * 1000);
+    host.command(R"({"action":"terminate","reason":2148438786})");
+    ASSERT_TRUE(waitFor([] { return s_NoticeCalls > 0; }, 5000));
+    EXPECT_EQ(s_NoticeThread, "AsyncTerm");
+    EXPECT_EQ(s_NoticeCode, TERMINATION_HOST_START_FAILURE);
+    SkStopConnection();
+    host.stop();
+    EXPECT_EQ(s_NoticeCalls, 1);
+}
