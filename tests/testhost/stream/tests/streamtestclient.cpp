@@ -154,7 +154,7 @@ std::string sdpOffer(int width, int height, int fps, int packetSize, uint32_t en
         { "x-nv-video[0].clientViewportHt", std::to_string(height) },
         { "x-nv-video[0].maxFPS", std::to_string(fps) },
         { "x-nv-video[0].packetSize", std::to_string(packetSize) },
-        { "x-nv-video[0].initialBitrateKbps", "3000" },
+        { "x-nv-video[0].initialBitrateKbps", "1500" },
         { "x-nv-general.featureFlags", std::to_string(featureFlags) },
         { "x-nv-vqos[0].fec.minRequiredFecPackets", "2" },
         { "x-nv-vqos[0].bitStreamFormat", std::to_string(codec) },
@@ -295,8 +295,11 @@ TestUdpReceiver::TestUdpReceiver(uint16_t hostPort, const std::string& pingPaylo
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     bind(m_Fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+    // Tests read in bursts; a large buffer keeps the kernel from dropping what the host sent.
     int buf = 8 * 1024 * 1024;
-    setsockopt(m_Fd, SOL_SOCKET, SO_RCVBUF, &buf, sizeof(buf));
+    if (setsockopt(m_Fd, SOL_SOCKET, SO_RCVBUFFORCE, &buf, sizeof(buf)) < 0) {
+        setsockopt(m_Fd, SOL_SOCKET, SO_RCVBUF, &buf, sizeof(buf));
+    }
 }
 
 TestUdpReceiver::~TestUdpReceiver()

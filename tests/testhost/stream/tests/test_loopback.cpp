@@ -576,8 +576,8 @@ TEST(StreamLoopback, GeForceExperienceGenerations)
 TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
 {
     QJsonObject loss = QJsonDocument::fromJson(
-        R"({"seed":5,"duplicate":3,"reorder":3,"drop":[{"frame":2,"block":0,"shards":[0,1]},
-           {"frame":3,"block":0,"shards":[1]}, 8, 9]})").object();
+        R"({"seed":5,"duplicate":3,"reorder":3,"drop":[{"frame":1,"block":0,"shards":[0,1]},
+           {"frame":3,"block":0,"shards":[0]}, 8, 9]})").object();
     Streaming s;
     StreamHostOptions o = optionsFor("sunshine");
     o.videoFrames = 6;
@@ -590,7 +590,7 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
     std::vector<Bytes> dgrams = video.collect(100000, 4000, 400);
     const auto frames = reassembleFrames(dgrams, 1024, &recovered);
     EXPECT_EQ(frames.size(), 6u);
-    EXPECT_EQ(recovered[2], 2);
+    EXPECT_EQ(recovered[1], 2);   // the key frame spans many shards; P-frames may be one
     EXPECT_EQ(recovered[3], 1);
     EXPECT_EQ(decodeFrames(0, accessUnits(dgrams, 1024, 8)), 6);
 

@@ -112,7 +112,7 @@ TEST(AnnounceParser, EncryptionAndLayoutPerGeneration)
         EXPECT_EQ(a.height, 360);
         EXPECT_EQ(a.fps, 60);
         EXPECT_EQ(a.packetSize, 1008);
-        EXPECT_EQ(a.bitrateKbps, 3000);
+        EXPECT_EQ(a.bitrateKbps, 1500);
         EXPECT_EQ(a.audioChannels, c.channels);
         EXPECT_EQ(a.packetDurationMs, 10);
         EXPECT_EQ(a.minRequiredFec, 2);
