@@ -64,13 +64,28 @@ void AudioSender::stop()
 
 void AudioSender::run()
 {
-    StreamRecord& rec = m_Session.record();
-    while (!m_Session.stopping && !m_Session.waitPlaying(100)) {
+    int served = -1;
+    while (!m_Session.stopping) {
+        if (!m_Session.waitPlaying(100)) continue;
+        const int generation = m_Session.generation();
+        if (generation == served) {
+            // This session's stream is over; wait for the next one.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        served = generation;
+        streamOnce(generation);
     }
-    if (m_Session.stopping) return;
+}
+
+void AudioSender::streamOnce(int generation)
+{
+    StreamRecord& rec = m_Session.record();
     const AnnouncedStream a = m_Session.stream();
-    if (!m_Udp.waitFirstPing(20000)) {
-        if (!m_Session.stopping) rec.error("no audio ping arrived within 20 s of PLAY");
+    if (!m_Udp.waitFirstPing(20000, generation)) {
+        if (!m_Session.stopping && m_Session.generation() == generation) {
+            rec.error("no audio ping arrived within 20 s of PLAY");
+        }
         return;
     }
 
@@ -108,7 +123,7 @@ void AudioSender::run()
     const auto& drops = m_Session.options().audioLoss.audioDrops;
     const int limit = m_Session.options().audioPackets;
     int sent = 0;
-    while (!m_Session.stopping && (limit == 0 || sent < limit)) {
+    while (!m_Session.stopping && m_Session.generation() == generation && (limit == 0 || sent < limit)) {
         std::this_thread::sleep_until(next);
         next += interval;
         // One tone per channel, 440 Hz apart, so a decoder can tell the channels apart.

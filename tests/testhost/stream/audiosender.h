@@ -32,6 +32,7 @@ public:
 
 private:
     void run();
+    void streamOnce(int generation);
 
     StreamSession& m_Session;
     UdpStream m_Udp;

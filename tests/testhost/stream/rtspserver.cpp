@@ -280,6 +280,10 @@ RtspReply RtspServer::handle(const RtspRequest& r, const std::string& transport)
         const bool audio = t.find("streamid=audio") != std::string::npos;
         const bool video = t.find("streamid=video") != std::string::npos;
         const bool control = t.find("streamid=control") != std::string::npos;
+        if (audio && m_Session.playing()) {
+            m_Session.beginSession();
+            m_Session.record().add("host", "sessions");
+        }
         if (!audio && !sessionOk()) {
             // fall through with the error status
         }

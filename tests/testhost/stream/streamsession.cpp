@@ -43,6 +43,15 @@ void StreamSession::markPlaying()
     m_Cond.notify_all();
 }
 
+void StreamSession::beginSession()
+{
+    std::lock_guard<std::mutex> g(m_Lock);
+    if (!m_Playing) return;
+    m_Playing = false;
+    m_Generation++;
+    m_Announced = false;
+}
+
 bool StreamSession::waitPlaying(int timeoutMs)
 {
     std::unique_lock<std::mutex> g(m_Lock);

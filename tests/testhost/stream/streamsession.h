@@ -78,6 +78,10 @@ public:
     void markPlaying();
     bool waitPlaying(int timeoutMs);
     bool playing() const { return m_Playing; }
+    // A new handshake after a played one starts the next session: the senders end the old
+    // stream and wait for PLAY and a fresh first ping.
+    void beginSession();
+    int generation() const { return m_Generation; }
 
     std::atomic<uint16_t> rtspPort { 0 }, videoPort { 0 }, audioPort { 0 }, controlPort { 0 };
     std::atomic<bool> stopping { false };
@@ -92,6 +96,7 @@ private:
     AnnouncedStream m_Stream;
     bool m_Announced = false;
     std::atomic<bool> m_Playing { false };
+    std::atomic<int> m_Generation { 0 };
 };
 
 AnnouncedStream parseAnnounce(const StreamProfile& profile, const std::string& body);

@@ -92,12 +92,14 @@ void UdpStream::pingLoop()
         }
         m_Session.record().add(section, "pings");
         if (!valid) m_Session.record().add(section, "invalidPings");
-        if (valid && !m_HaveTarget) {
+        const int generation = m_Session.generation();
+        if (valid && (!m_HaveTarget || m_TargetGeneration != generation)) {
             {
                 std::lock_guard<std::mutex> g(m_Lock);
                 m_Target = from;
                 m_TargetLen = fromLen;
             }
+            m_TargetGeneration = generation;
             m_HaveTarget = true;
             QJsonObject e;
             e["address"] = QString::fromStdString(addressText(from));
@@ -110,11 +112,13 @@ void UdpStream::pingLoop()
     }
 }
 
-bool UdpStream::waitFirstPing(int timeoutMs)
+bool UdpStream::waitFirstPing(int timeoutMs, int generation)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!m_HaveTarget) {
-        if (m_Session.stopping || std::chrono::steady_clock::now() > end) return false;
+    while (!m_HaveTarget || m_TargetGeneration != generation) {
+        if (m_Session.stopping || m_Session.generation() != generation || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;

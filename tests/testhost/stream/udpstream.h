@@ -31,8 +31,9 @@ public:
     void startPingListener(const Bytes& expectedPayload);
     void stop();
 
-    // Blocks until the first ping arrived (or the host stops); false on stop or time-out.
-    bool waitFirstPing(int timeoutMs);
+    // Blocks until the first ping of session `generation` arrived; false on stop, time-out or a
+    // newer session.
+    bool waitFirstPing(int timeoutMs, int generation);
 
     // Sends one datagram through the loss schedule; `forceDrop` drops it as an exact drop.
     void send(const Bytes& datagram, bool forceDrop, const char* label);
@@ -55,6 +56,7 @@ private:
     sockaddr_storage m_Target {};
     socklen_t m_TargetLen = 0;
     std::atomic<bool> m_HaveTarget { false };
+    std::atomic<int> m_TargetGeneration { -1 };
     std::atomic<bool> m_StopPings { false };
     Bytes m_Held;
     bool m_HaveHeld = false;

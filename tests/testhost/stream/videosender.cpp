@@ -62,13 +62,28 @@ bool VideoSender::sealDatagram(const Bytes& plain, uint32_t frame, Bytes* out)
 
 void VideoSender::run()
 {
-    StreamRecord& rec = m_Session.record();
-    while (!m_Session.stopping && !m_Session.waitPlaying(100)) {
+    int served = -1;
+    while (!m_Session.stopping) {
+        if (!m_Session.waitPlaying(100)) continue;
+        const int generation = m_Session.generation();
+        if (generation == served) {
+            // This session's stream is over; wait for the next one.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        served = generation;
+        streamOnce(generation);
     }
-    if (m_Session.stopping) return;
+}
+
+void VideoSender::streamOnce(int generation)
+{
+    StreamRecord& rec = m_Session.record();
     const AnnouncedStream a = m_Session.stream();
-    if (!m_Udp.waitFirstPing(20000)) {
-        if (!m_Session.stopping) rec.error("no video ping arrived within 20 s of PLAY");
+    if (!m_Udp.waitFirstPing(20000, generation)) {
+        if (!m_Session.stopping && m_Session.generation() == generation) {
+            rec.error("no video ping arrived within 20 s of PLAY");
+        }
         return;
     }
 
@@ -112,8 +127,10 @@ void VideoSender::run()
     auto next = std::chrono::steady_clock::now();
     uint32_t frameIndex = 1;
     bool first = true;
+    m_IdrRequested = false;
+    m_RfiRequested = false;
     const int limit = m_Session.options().videoFrames;
-    while (!m_Session.stopping && (limit == 0 || int(frameIndex) <= limit)) {
+    while (!m_Session.stopping && m_Session.generation() == generation && (limit == 0 || int(frameIndex) <= limit)) {
         std::this_thread::sleep_until(next);
         next += interval;
         if (m_Paused) continue;
@@ -133,6 +150,7 @@ void VideoSender::run()
 
         QJsonObject f;
         f["frame"] = qint64(frameIndex);
+        f["session"] = generation;
         f["type"] = type;
         f["keyFrame"] = key;
         f["bytes"] = qint64(bitstream.size());

@@ -28,6 +28,7 @@ public:
 
 private:
     void run();
+    void streamOnce(int generation);
     bool sealDatagram(const Bytes& plain, uint32_t frame, Bytes* out);
 
     StreamSession& m_Session;

@@ -747,3 +747,27 @@ TEST(StreamLoopback, DelayedDatagramsArriveLateButWhole)
     std::set<uint16_t> unique(order.begin(), order.end());
     EXPECT_EQ(unique.size(), 60u);
 }
+
+TEST(StreamLoopback, ANewHandshakeStartsTheNextSession)
+{
+    Streaming s;
+    StreamHostOptions o = optionsFor("sunshine");
+    ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
+    {
+        TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
+        EXPECT_FALSE(reassembleFrames(video.collect(30, 3000), 1024).empty());
+    }
+    // The next session: another resolution, another client socket, a fresh key frame.
+    TestRtspClient again(s.host->session().rtspPort);
+    ASSERT_TRUE(again.handshake(sdpOffer(256, 144, 30, 1008, 0, 135, 2, 5)));
+    EXPECT_EQ(s.host->session().record().get("host", "sessions").toInt(), 1);
+    TestUdpReceiver video(s.host->session().videoPort, again.setups["video"].headers["X-SS-Ping-Payload"]);
+    std::map<uint32_t, Bytes> frames;
+    const auto units = accessUnits(video.collect(60, 3000), 1008, 8, &frames);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.begin()->first, 1u);
+    EXPECT_EQ(frames.begin()->second[3], 2);
+    int keys = 0;
+    EXPECT_GE(decodeFrames(0, units, &keys), 3);
+    EXPECT_GE(keys, 1);
+}
