@@ -1,4 +1,378 @@
+// Wake-on-LAN and reachability. The whole test process moves into network and mount namespaces
+// of its own before anything else runs, so every packet it sends (broadcasts and multicast
+// included) stays on interfaces it created: a veth pair to a peer namespace where a capture
+// sees exactly what arrived. Name look-ups go to a private hosts file and a resolver that
+// points at the test's own loopback.
+
+#include "backend/nvcomputer.h"
+#include "hosttestsupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QUdpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <functional>
+
+static bool s_Isolated = false;
+static QString s_IsolationError;
+
+static const char* const k_HostMac = "aabbccddeeff";
+
+class TestWol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void magicPacket();
+    void wake_data();
+    void wake();
+
+    void reachability_data();
+    void reachability();
+
+private:
+    bool sh(const QString& command, QString* output = nullptr);
+    QProcess* startPeer(const QStringList& args);
+
+    QTemporaryDir m_Dir;
+    QString m_PeerNs;
+    QString m_PeerScript;
+};
+
+bool TestWol::sh(const QString& command, QString* output)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("/bin/sh", { "-c", command });
+    p.waitForFinished(20000);
+    QString text = QString::fromLocal8Bit(p.readAll());
+    if (output != nullptr) {
+        *output = text;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning().noquote() << "command failed:" << command << text;
+        return false;
+    }
+    return true;
+}
+
+QProcess* TestWol::startPeer(const QStringList& args)
+{
+    auto* p = new QProcess(this);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start("ip", QStringList { "netns", "exec", m_PeerNs, "/usr/bin/python3", m_PeerScript } + args);
+    QDeadlineTimer deadline(10000);
+    while (!p->canReadLine() && !deadline.hasExpired() && p->state() != QProcess::NotRunning) {
+        p->waitForReadyRead(100);
+    }
+    if (p->readLine().trimmed() != "ready") {
+        p->kill();
+        p->waitForFinished();
+        delete p;
+        return nullptr;
+    }
+    return p;
+}
+
+void TestWol::initTestCase()
+{
+    if (!s_Isolated) {
+        QSKIP(qPrintable("no private network namespace (" + s_IsolationError + "); nothing may be sent"));
+    }
+    useTemporarySettings(m_Dir);
+    m_PeerScript = qEnvironmentVariable("CORVANTIS_SOURCE_DIR", CORVANTIS_SOURCE_DIR) +
+                   "/tests/app/backend/netns_peer.py";
+    m_PeerNs = QString("corvantis-wol-%1").arg(getpid());
+
+    // Resolver and hosts file of our own, visible only in this mount namespace.
+    QFile resolv(m_Dir.filePath("resolv.conf"));
+    QVERIFY(resolv.open(QIODevice::WriteOnly));
+    resolv.write("nameserver 127.0.0.1\noptions attempts:1 timeout:1\n");
+    resolv.close();
+    QFile hosts(m_Dir.filePath("hosts"));
+    QVERIFY(hosts.open(QIODevice::WriteOnly));
+    hosts.write("127.0.0.1 localhost\n10.77.0.3 wolhost.test\n");
+    hosts.close();
+    QVERIFY(mount(qPrintable(resolv.fileName()), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0);
+    QVERIFY(mount(qPrintable(hosts.fileName()), "/etc/hosts", nullptr, MS_BIND, nullptr) == 0);
+
+    QVERIFY(sh("sysctl -qw net.ipv6.conf.all.accept_dad=0 net.ipv6.conf.default.accept_dad=0"));
+    QVERIFY(sh("ip link set lo up"));
+    QVERIFY(sh("ip netns add " + m_PeerNs));
+    QVERIFY(sh("ip link add veth0 type veth peer name veth1 netns " + m_PeerNs));
+    QVERIFY(sh("ip addr add 10.77.0.1/24 dev veth0 && ip link set veth0 up"));
+    QVERIFY(sh("ip -n " + m_PeerNs + " link set lo up && ip -n " + m_PeerNs + " addr add 10.77.0.2/24 dev veth1 && " +
+               "ip -n " + m_PeerNs + " addr add 10.77.0.3/24 dev veth1 && ip -n " + m_PeerNs + " link set veth1 up"));
+    // The limited broadcast needs a route; the peer is the only way out.
+    QVERIFY(sh("ip route add default via 10.77.0.2"));
+    // A host beyond the local subnet, behind the peer.
+    QVERIFY(sh("ip -n " + m_PeerNs + " addr add 172.31.9.9/32 dev lo"));
+
+    QString links;
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        sh("ip -6 addr show dev veth0 scope link && ip link show veth0", &links);
+        if (links.contains("LOWER_UP") && links.contains("fe80::")) {
+            break;
+        }
+        QThread::msleep(50);
+    }
+    QVERIFY2(links.contains("LOWER_UP") && links.contains("fe80::"), qPrintable(links));
+}
+
+void TestWol::cleanupTestCase()
+{
+    if (!m_PeerNs.isEmpty()) {
+        sh("ip netns del " + m_PeerNs);
+    }
+}
+
+void TestWol::magicPacket()
+{
+    QByteArray mac = QByteArray::fromHex(k_HostMac);
+    QByteArray packet = NvComputer::wakePacket(mac);
+    QCOMPARE(packet.size(), 102);
+    QCOMPARE(packet.left(6), QByteArray(6, char(0xFF)));
+    for (int i = 0; i < 16; i++) {
+        QCOMPARE(packet.mid(6 + i * 6, 6), mac);
+    }
+}
+
+using Pairs = QStringList; // "destination:port", sorted
+Q_DECLARE_METATYPE(Pairs)
+
+static Pairs pairs(const QStringList& destinations, const QList<int>& ports)
+{
+    Pairs p;
+    for (const QString& d : destinations) {
+        for (int port : ports) {
+            p << d + ":" + QString::number(port);
+        }
+    }
+    return p;
+}
+
+struct WakeCase
+{
+    std::function<void(NvComputer&)> setup;
+    bool expected;
+    Pairs packets;
+    QString logText;
+};
+Q_DECLARE_METATYPE(WakeCase)
+
+void TestWol::wake_data()
+{
+    QTest::addColumn<WakeCase>("c");
+
+    const QStringList broadcasts { "10.77.0.255", "255.255.255.255", "ff02::1" };
+    const QList<int> base { 9, 47009, 47998, 47999, 48000, 48002, 48010 };
+    const QList<int> shifted { 9, 47009, 48098, 48099, 48100, 48102, 48110 };
+    const QList<int> bothBases { 9, 47009, 47998, 47999, 48000, 48002, 48010, 48098, 48099, 48100, 48102, 48110 };
+
+    auto offline = [](std::function<void(NvComputer&)> more) {
+        return [more](NvComputer& c) {
+            c.name = "Den PC";
+            c.state = NvComputer::CS_OFFLINE;
+            c.macAddress = QByteArray::fromHex(k_HostMac);
+            more(c);
+        };
+    };
+
+    QTest::newRow("host on the default port")
+        << WakeCase { offline([](NvComputer& c) { c.localAddress = NvAddress("10.77.0.2", 47989); }), true,
+                      pairs({ "10.77.0.2" }, base) + pairs(broadcasts, base), "Sent WoL packet to Den PC via 10.77.0.2:47009" };
+    QTest::newRow("HTTP port 100 above the default")
+        << WakeCase { offline([](NvComputer& c) { c.localAddress = NvAddress("10.77.0.2", 48089); }), true,
+                      pairs({ "10.77.0.2" }, shifted) + pairs(broadcasts, shifted), "via ff02::1%veth0:48110" };
+    QTest::newRow("two addresses, two base ports")
+        << WakeCase { offline([](NvComputer& c) {
+                          c.localAddress = NvAddress("10.77.0.2", 47989);
+                          c.manualAddress = NvAddress("10.77.0.3", 48089);
+                      }), true,
+                      pairs({ "10.77.0.2" }, base) + pairs({ "10.77.0.3" }, shifted) + pairs(broadcasts, bothBases),
+                      "via 255.255.255.255:48098" };
+    QTest::newRow("shift wraps modulo 65536")
+        << WakeCase { offline([](NvComputer& c) { c.localAddress = NvAddress("10.77.0.2", 65530); }), true,
+                      pairs({ "10.77.0.2" }, { 9, 47009, 3, 4, 5, 7, 15 }) + pairs(broadcasts, { 9, 47009, 3, 4, 5, 7, 15 }),
+                      "via 10.77.0.2:15" };
+    QTest::newRow("host name resolved")
+        << WakeCase { offline([](NvComputer& c) { c.manualAddress = NvAddress("wolhost.test", 47989); }), true,
+                      pairs({ "10.77.0.3" }, base) + pairs(broadcasts, base), "via 10.77.0.3:48010" };
+    QTest::newRow("unresolvable host name is skipped")
+        << WakeCase { offline([](NvComputer& c) {
+                          c.localAddress = NvAddress("10.77.0.2", 47989);
+                          c.manualAddress = NvAddress("nowhere.invalid", 47989);
+                      }), true,
+                      pairs({ "10.77.0.2" }, base) + pairs(broadcasts, base), "Error resolving nowhere.invalid :" };
+    QTest::newRow("already online: nothing sent")
+        << WakeCase { [](NvComputer& c) {
+                          c.name = "Den PC";
+                          c.state = NvComputer::CS_ONLINE;
+                          c.macAddress = QByteArray::fromHex(k_HostMac);
+                          c.localAddress = NvAddress("10.77.0.2", 47989);
+                      }, true, {}, "Den PC is already online" };
+    QTest::newRow("no MAC: nothing sent")
+        << WakeCase { [](NvComputer& c) {
+                          c.name = "Den PC";
+                          c.state = NvComputer::CS_OFFLINE;
+                          c.localAddress = NvAddress("10.77.0.2", 47989);
+                      }, false, {}, "Den PC has no MAC address stored" };
+}
+
+void TestWol::wake()
+{
+    QFETCH(WakeCase, c);
+
+    NvComputer computer;
+    c.setup(computer);
+
+    QProcess* capture = startPeer({ "capture", "veth1" });
+    QVERIFY(capture != nullptr);
+
+    LogCapture log;
+    QCOMPARE(computer.wake(), c.expected);
+    QVERIFY2(!log.linesContaining(c.logText).isEmpty(), qPrintable(log.lines().join('\n')));
+
+    QUdpSocket stop;
+    stop.writeDatagram("stop", QHostAddress("10.77.0.2"), 9999);
+    QVERIFY(capture->waitForFinished(10000));
+    QJsonArray seen = QJsonDocument::fromJson(capture->readAll().trimmed().split('\n').last()).array();
+    delete capture;
+
+    Pairs got;
+    QByteArray expectedPayload = NvComputer::wakePacket(QByteArray::fromHex(k_HostMac)).toHex();
+    for (const QJsonValue& v : seen) {
+        QJsonObject o = v.toObject();
+        got << o.value("dst").toString() + ":" + QString::number(o.value("port").toInt());
+        QCOMPARE(o.value("payload").toString().size(), 204); // 102 bytes
+        QCOMPARE(o.value("payload").toString().toLatin1(), expectedPayload);
+    }
+    got.sort();
+    Pairs expected = c.packets;
+    expected.sort();
+    QCOMPARE(got, expected);
+    QCOMPARE(log.linesContaining("Sent WoL packet to ").size(), int(expected.size()));
+}
+
+struct ReachCase
+{
+    QString setup;      // shell commands in the test namespace ("" for none)
+    QString teardown;
+    QString address;    // empty: no active address
+    int listen;         // 0: nobody listens; 1: a listener in this namespace; 2: in the peer
+    NvComputer::ReachabilityType expected;
+    QString logText;
+};
+Q_DECLARE_METATYPE(ReachCase)
+
+static QString vethUp(const QString& name, const QString& cidr, const QString& extra = QString())
+{
+    return QString("ip link add %1 type veth peer name %1p && ip addr add %2 dev %1 && %3 "
+                   "ip link set %1p up && ip link set %1 up")
+        .arg(name, cidr, extra.isEmpty() ? QString() : extra + " &&");
+}
+
+void TestWol::reachability_data()
+{
+    QTest::addColumn<ReachCase>("c");
+    using R = NvComputer::ReachabilityType;
+
+    QTest::newRow("peer in the local subnet")
+        << ReachCase { "", "", "10.77.0.2", 2, R::RI_LAN, "Found matching interface: \"veth0\"" };
+    QTest::newRow("host behind a router")
+        << ReachCase { "ip route add 172.31.9.0/24 via 10.77.0.2", "ip route del 172.31.9.0/24", "172.31.9.9", 2, R::RI_UNKNOWN, "Interface MTU: 1500" };
+    QTest::newRow("ethernet, MTU 1500")
+        << ReachCase { vethUp("lan0", "10.81.0.1/24"), "ip link del lan0", "10.81.0.1", 1, R::RI_LAN, "Interface Type: QNetworkInterface::Ethernet" };
+    QTest::newRow("tunnel with MTU 1400")
+        << ReachCase { vethUp("eth9", "10.82.0.1/24", "ip link set eth9 mtu 1400"), "ip link del eth9", "10.82.0.1", 1, R::RI_VPN, "Interface MTU: 1400" };
+    QTest::newRow("hardware address 00:ff")
+        << ReachCase { vethUp("eth8", "10.83.0.1/24", "ip link set eth8 address 00:ff:12:34:56:78"), "ip link del eth8", "10.83.0.1", 1, R::RI_VPN, "00:FF:12:34:56:78" };
+    QTest::newRow("ZeroTier name")
+        << ReachCase { vethUp("ZeroTierOne", "10.84.0.1/24"), "ip link del ZeroTierOne", "10.84.0.1", 1, R::RI_VPN, "ZeroTierOne" };
+    QTest::newRow("name contains VPN")
+        << ReachCase { vethUp("MyVPN", "10.85.0.1/24"), "ip link del MyVPN", "10.85.0.1", 1, R::RI_VPN, "MyVPN" };
+    QTest::newRow("lower-case vpn is no VPN")
+        << ReachCase { vethUp("myvpn", "10.86.0.1/24"), "ip link del myvpn", "10.86.0.1", 1, R::RI_LAN, "myvpn" };
+    QTest::newRow("tun device")
+        << ReachCase { "ip tuntap add dev tun0 mode tun && ip addr add 10.87.0.1/24 dev tun0 && ip link set tun0 up",
+                       "ip link del tun0", "10.87.0.1", 1, R::RI_VPN, "tun0" };
+    QTest::newRow("nobody listening")
+        << ReachCase { "", "", "10.77.0.2", 0, R::RI_UNKNOWN, "Unable to check for reachability within 3 seconds" };
+    QTest::newRow("no active address") << ReachCase { "", "", "", 0, R::RI_UNKNOWN, "" };
+}
+
+void TestWol::reachability()
+{
+    QFETCH(ReachCase, c);
+
+    if (!c.setup.isEmpty()) {
+        QVERIFY(sh(c.setup));
+    }
+    auto teardown = qScopeGuard([&]() {
+        if (!c.teardown.isEmpty()) {
+            sh(c.teardown);
+        }
+    });
+
+    QTcpServer local;
+    QProcess* peer = nullptr;
+    quint16 port = 47989;
+    if (c.listen == 1) {
+        QVERIFY(local.listen(QHostAddress::AnyIPv4, 0));
+        port = local.serverPort();
+    }
+    else if (c.listen == 2) {
+        port = 47111;
+        peer = startPeer({ "listen", c.address, QString::number(port) });
+        QVERIFY(peer != nullptr);
+    }
+    auto stopPeer = qScopeGuard([&]() {
+        if (peer != nullptr) {
+            peer->kill();
+            peer->waitForFinished();
+            delete peer;
+        }
+    });
+
+    NvComputer computer;
+    if (!c.address.isEmpty()) {
+        computer.activeAddress = NvAddress(c.address, port);
+    }
+    LogCapture log;
+    QCOMPARE(computer.getActiveAddressReachability(), c.expected);
+    if (!c.logText.isEmpty()) {
+        QVERIFY2(!log.linesContaining(c.logText).isEmpty(), qPrintable(log.lines().join('\n')));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    // Before any thread exists: the namespaces then cover the whole process.
+    if (unshare(CLONE_NEWNET | CLONE_NEWNS) == 0 &&
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+        s_Isolated = true;
+    }
+    else {
+        s_IsolationError = QString::fromLocal8Bit(strerror(errno));
+    }
+
+    QCoreApplication app(argc, argv);
+    TestWol test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_wol.moc"
