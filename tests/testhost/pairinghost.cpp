@@ -29,8 +29,13 @@ static QByteArray randomBytes(int count)
 
 static QByteArray digest(const QByteArray& data, bool sha256)
 {
-    return QCryptographicHash::hash(data, sha256 ? QCryptographicHash::Sha256
-                                                 : QCryptographicHash::Sha1);
+    const EVP_MD* md = sha256 ? EVP_sha256() : EVP_sha1();
+    QByteArray out(EVP_MD_get_size(md), 0);
+    unsigned int len = 0;
+    EVP_Digest(data.constData(), static_cast<size_t>(data.size()),
+               reinterpret_cast<unsigned char*>(out.data()), &len, md, nullptr);
+    out.truncate(static_cast<qsizetype>(len));
+    return out;
 }
 
 // AES-128-ECB over whole blocks, no padding, as the protocol wants.

@@ -109,6 +109,9 @@ private slots:
     void listenerCloseAndReopen();
     void gameStateFollowsLaunchAndCancel();
     void configFileAndBoxArtFile();
+    void requirePairingRefusesUnpairedCertificates();
+    void pairingStagesOutOfOrderAreRefused();
+    void webApiListener();
 
 private:
     QTemporaryDir m_Dir;
@@ -348,6 +351,60 @@ void TestTestHost::configFileAndBoxArtFile()
     QCOMPARE(asset.status, 200);
     QCOMPARE(asset.body, png);
     QCOMPARE(rawGet(host.address(), host.httpPort(), false, "/appasset?appid=10").status, 404);
+}
+
+void TestTestHost::requirePairingRefusesUnpairedCertificates()
+{
+    // Off (the default): any certificate is served and PairStatus follows "pairStatus".
+    RawReply open = rawGet(m_Host.address(), m_Host.httpsPort(), true, "/applist?uniqueid=ab", m_ClientCert, m_ClientKey);
+    QVERIFY(open.ok && open.body.contains("status_code=\"200\""));
+
+    QVERIFY(m_Host.configure({ { "requirePairing", true } }));
+    for (const QByteArray& target : { QByteArray("/applist?uniqueid=ab"), QByteArray("/serverinfo?uniqueid=ab"),
+                                      QByteArray("/launch?uniqueid=ab&appid=1") }) {
+        RawReply refused = rawGet(m_Host.address(), m_Host.httpsPort(), true, target, m_ClientCert, m_ClientKey);
+        QVERIFY(refused.ok);
+        QVERIFY2(refused.body.contains("status_code=\"401\""), refused.body.constData());
+    }
+    // Plain HTTP still answers, and never claims a pairing.
+    RawReply info = rawGet(m_Host.address(), m_Host.httpPort(), false, "/serverinfo?uniqueid=ab");
+    QCOMPARE(xmlText(info.body, "PairStatus"), QString("0"));
+    QCOMPARE(m_Host.pairingStatus().value("paired").toObject().size(), 0);
+}
+
+void TestTestHost::pairingStagesOutOfOrderAreRefused()
+{
+    for (const QByteArray& args : { QByteArray("clientchallenge=00112233445566778899aabbccddeeff"),
+                                    QByteArray("serverchallengeresp=00"), QByteArray("clientpairingsecret=00"),
+                                    QByteArray("phrase=pairchallenge") }) {
+        RawReply r = rawGet(m_Host.address(), m_Host.httpPort(), false,
+                            "/pair?uniqueid=ab&devicename=roth&updateState=1&" + args);
+        QVERIFY(r.ok);
+        QCOMPARE(xmlText(r.body, "paired"), QString("0"));
+    }
+    // A stage 1 without a usable certificate is a bad request, not a held one.
+    RawReply bad = rawGet(m_Host.address(), m_Host.httpPort(), false,
+                          "/pair?uniqueid=ab&devicename=roth&updateState=1&phrase=getservercert&salt=00&clientcert=00");
+    QVERIFY(bad.body.contains("status_code=\"400\""));
+    QVERIFY(!m_Host.pairingStatus().value("waitingForPin").toBool());
+    RawReply unpair = rawGet(m_Host.address(), m_Host.httpPort(), false, "/unpair?uniqueid=ab");
+    QVERIFY(unpair.body.contains("status_code=\"200\""));
+}
+
+void TestTestHost::webApiListener()
+{
+    QCOMPARE(int(m_Host.webApiPort()), m_Host.httpsPort() + 6);
+    RawReply get = rawGet(m_Host.address(), m_Host.webApiPort(), true, "/api/system/shutdown");
+    QVERIFY(get.ok);
+    QCOMPARE(get.status, 405);
+    RawReply other = rawGet(m_Host.address(), m_Host.webApiPort(), true, "/api/other");
+    QCOMPARE(other.status, 404);
+    QCOMPARE(m_Host.requests()[0].toObject().value("listener").toString(), QString("webapi"));
+
+    QVERIFY(m_Host.setListenerOpen("webapi", false));
+    QVERIFY(!rawGet(m_Host.address(), m_Host.webApiPort(), true, "/api/system/shutdown").ok);
+    QVERIFY(m_Host.setListenerOpen("webapi", true));
+    QVERIFY(rawGet(m_Host.address(), m_Host.webApiPort(), true, "/api/system/shutdown").ok);
 }
 
 QTEST_GUILESS_MAIN(TestTestHost)
