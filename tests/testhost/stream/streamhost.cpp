@@ -40,6 +40,17 @@ bool StreamHost::start(std::string* error)
     m_Video.start();
     m_Audio.start();
     m_Started = true;
+    if (!o.recordPath.empty()) {
+        // The file follows the record, so it is current even if the process is killed.
+        m_RecordWriter = std::thread([this] {
+            quint64 written = 0;
+            while (!m_Session.stopping) {
+                const quint64 v = m_Session.record().version();
+                if (v != written && writeRecord()) written = v;
+                for (int i = 0; i < 25 && !m_Session.stopping; i++) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
     StreamRecord& rec = m_Session.record();
     rec.set("host", "profile", QString::fromStdString(o.profile.name));
     rec.set("host", "appVersion", QString::fromStdString(o.profile.appVersion()));
@@ -52,6 +63,7 @@ void StreamHost::stop()
     if (!m_Started) return;
     m_Session.stopping = true;
     if (m_Scenario.joinable()) m_Scenario.join();
+    if (m_RecordWriter.joinable()) m_RecordWriter.join();
     m_Video.stop();
     m_Audio.stop();
     m_Control.stop();

@@ -52,6 +52,7 @@ private:
     VideoSender m_Video;
     AudioSender m_Audio;
     std::thread m_Scenario;
+    std::thread m_RecordWriter;
     bool m_Started = false;
 };
 

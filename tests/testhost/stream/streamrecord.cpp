@@ -18,12 +18,14 @@ void StreamRecord::append(const QString& section, const QString& list, QJsonObje
     entry["t_ms"] = elapsedMs();
     std::lock_guard<std::mutex> g(m_Lock);
     m_Lists[{ section, list }].append(entry);
+    m_Version++;
 }
 
 void StreamRecord::set(const QString& section, const QString& key, const QJsonValue& value)
 {
     std::lock_guard<std::mutex> g(m_Lock);
     m_Sections[section][key] = value;
+    m_Version++;
 }
 
 void StreamRecord::add(const QString& section, const QString& key, qint64 delta)
@@ -31,6 +33,7 @@ void StreamRecord::add(const QString& section, const QString& key, qint64 delta)
     std::lock_guard<std::mutex> g(m_Lock);
     QJsonObject& s = m_Sections[section];
     s[key] = s.value(key).toInteger() + delta;
+    m_Version++;
 }
 
 QJsonValue StreamRecord::get(const QString& section, const QString& key) const

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -30,6 +31,8 @@ public:
     bool writeTo(const QString& path) const;
 
     qint64 elapsedMs() const;
+    // Grows with every change, so a writer can skip unchanged documents.
+    quint64 version() const { return m_Version; }
 
 private:
     mutable std::mutex m_Lock;
@@ -37,6 +40,7 @@ private:
     std::map<QString, QJsonObject> m_Sections;
     std::map<std::pair<QString, QString>, QJsonArray> m_Lists;
     std::chrono::steady_clock::time_point m_Start;
+    std::atomic<quint64> m_Version { 0 };
 };
 
 } // namespace tstream

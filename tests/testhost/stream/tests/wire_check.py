@@ -139,8 +139,10 @@ def run_tshark(binary):
 
 def run_launch(binary):
     import urllib.request
+    record = tempfile.NamedTemporaryFile(suffix=".json", delete=False).name
+    os.unlink(record)
     stream = {"profile": "sunshine", "rtsp-port": 0, "video-port": 0, "audio-port": 0, "control-port": 0,
-              "sealed-rtsp": 1}
+              "sealed-rtsp": 1, "record": record}
     proc = subprocess.Popen([binary, "--http-port", "0", "--https-port", "0", "--preset", "sunshine",
                              "--stream", json.dumps(stream)], stdout=subprocess.PIPE, text=True)
     try:
@@ -154,9 +156,22 @@ def run_launch(binary):
         rtsp = RtspClient("127.0.0.1", ports["rtsp"], key=key)
         status, _, _ = rtsp.request("OPTIONS", url)
         check(status == 200, "sealed RTSP opens with the key of the launch")
+        seen = []
+        for _ in range(60):
+            try:
+                with open(record) as f:
+                    seen = [r["method"] for r in json.load(f).get("rtsp", {}).get("requests", [])]
+            except (OSError, ValueError):
+                pass
+            if seen:
+                break
+            time.sleep(0.05)
+        check(seen == ["OPTIONS"], "the record file follows the stream while the host runs")
     finally:
         proc.terminate()
         proc.wait(timeout=20)
+        if os.path.exists(record):
+            os.unlink(record)
 
 
 if __name__ == "__main__":
