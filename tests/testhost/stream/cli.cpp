@@ -38,6 +38,7 @@ const CliOption s_Options[] = {
     { "scenario", "JSON file with scripted steps" },
     { "duration", "seconds to run, 0 = until stopped" },
     { "connect-data", "control connect data handed out in SETUP (decimal)" },
+    { "rtsp-faults", "JSON object: method (or \"SETUP video\") -> status code, 0 = close unanswered" },
     { "sealed-rtsp", "1: the launch URL is rtspenc:// (default 1 for sunshine-strict)" },
     { nullptr, nullptr },
 };
@@ -81,7 +82,7 @@ QJsonObject parseStreamArgs(const QStringList& args, QStringList* rest, QString*
             }
             o[name] = v;
         }
-        else if (name.endsWith("-loss")) {
+        else if (name.endsWith("-loss") || name == "rtsp-faults") {
             const QJsonDocument d = QJsonDocument::fromJson(value.toUtf8());
             if (!d.isObject()) {
                 *error = a + " needs a JSON object";

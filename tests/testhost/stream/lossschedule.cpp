@@ -14,6 +14,8 @@ LossSettings LossSettings::fromJson(const QJsonObject& o)
     s.reorderPercent = o.value("reorder").toDouble(0);
     s.delayMs = o.value("delay_ms").toInt(0);
     s.delayPercent = o.value("delay").toDouble(s.delayMs > 0 ? 100 : 0);
+    s.corruptPercent = o.value("corrupt").toDouble(0);
+    for (const QJsonValue& v : o.value("drop_frames").toArray()) s.videoFrameDrops.insert(uint32_t(v.toInteger()));
     for (const QJsonValue& v : o.value("drop").toArray()) {
         if (v.isObject()) {
             const QJsonObject d = v.toObject();
@@ -33,7 +35,7 @@ LossSettings LossSettings::fromJson(const QJsonObject& o)
 bool LossSettings::active() const
 {
     return lossPercent > 0 || duplicatePercent > 0 || reorderPercent > 0 || (delayMs > 0 && delayPercent > 0)
-           || !videoDrops.empty() || !audioDrops.empty();
+           || corruptPercent > 0 || !videoDrops.empty() || !videoFrameDrops.empty() || !audioDrops.empty();
 }
 
 LossSchedule::LossSchedule(const LossSettings& s) : m_Settings(s), m_Rng(s.seed) {}
@@ -42,7 +44,7 @@ LossAction LossSchedule::next()
 {
     std::uniform_real_distribution<double> pct(0.0, 100.0);
     // Every draw happens for every datagram so one knob does not shift the others' sequence.
-    const double l = pct(m_Rng), d = pct(m_Rng), r = pct(m_Rng), w = pct(m_Rng);
+    const double l = pct(m_Rng), d = pct(m_Rng), r = pct(m_Rng), w = pct(m_Rng), x = pct(m_Rng);
     if (m_BurstLeft > 0) {
         m_BurstLeft--;
         return LossAction::Drop;
@@ -54,6 +56,7 @@ LossAction LossSchedule::next()
     if (d < m_Settings.duplicatePercent) return LossAction::Duplicate;
     if (r < m_Settings.reorderPercent) return LossAction::Reorder;
     if (m_Settings.delayMs > 0 && w < m_Settings.delayPercent) return LossAction::Delay;
+    if (x < m_Settings.corruptPercent) return LossAction::Corrupt;
     return LossAction::Send;
 }
 

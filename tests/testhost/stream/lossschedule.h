@@ -21,15 +21,17 @@ struct LossSettings
     double reorderPercent = 0;   // datagram held back and sent after the next one
     int delayMs = 0;             // extra wait before each delayed datagram
     double delayPercent = 0;
+    double corruptPercent = 0;   // one byte of the datagram flipped (a sealed one then fails its tag)
     // Exact drops: video (frame, block, shard index within the block), audio (sequence number).
     std::set<std::tuple<uint32_t, int, int>> videoDrops;
+    std::set<uint32_t> videoFrameDrops;     // every datagram of these frames
     std::set<uint16_t> audioDrops;
 
     static LossSettings fromJson(const QJsonObject& o);
     bool active() const;
 };
 
-enum class LossAction { Send, Drop, Duplicate, Reorder, Delay };
+enum class LossAction { Send, Drop, Duplicate, Reorder, Delay, Corrupt };
 
 class LossSchedule
 {

@@ -165,6 +165,12 @@ void RtspServer::serveTcp(int fd)
             }
             continue;
         }
+        if (faultFor(request) == 0) {
+            RtspReply none;
+            none.status = 0;
+            recordRequest(request, sealed ? "tcp-sealed" : "tcp", none);
+            return;     // closed unanswered
+        }
         RtspReply reply = handle(request, sealed ? "tcp-sealed" : "tcp");
         if (sealed) {
             QJsonObject e;
@@ -208,6 +214,12 @@ void RtspServer::enetLoop()
             const int pr = parseRtspRequest(data, &request, &consumed);
             if (pr == 0) continue;
             data.clear();
+            if (pr > 0 && faultFor(request) == 0) {
+                RtspReply none;
+                none.status = 0;
+                recordRequest(request, "enet", none);
+                continue;   // left unanswered
+            }
             RtspReply reply;
             if (pr < 0) {
                 m_Session.record().error("malformed RTSP request over reliable UDP");
@@ -253,9 +265,31 @@ std::string RtspServer::describeBody() const
     return s;
 }
 
+int RtspServer::faultFor(const RtspRequest& r) const
+{
+    const auto& faults = m_Session.options().rtspFaults;
+    std::string key = r.method;
+    if (r.method == "SETUP") {
+        for (const char* s : { "audio", "video", "control" }) {
+            if (r.target.find(std::string("streamid=") + s) != std::string::npos) key += std::string(" ") + s;
+        }
+    }
+    auto it = faults.find(key);
+    if (it == faults.end()) it = faults.find(r.method);
+    return it == faults.end() ? -1 : it->second;
+}
+
 RtspReply RtspServer::handle(const RtspRequest& r, const std::string& transport)
 {
     RtspReply reply;
+    const int fault = faultFor(r);
+    if (fault > 0) {
+        reply.status = fault;
+        reply.reason = "Injected Fault";
+        reply.headers.emplace_back("CSeq", std::to_string(std::max(0, r.cseq())));
+        recordRequest(r, transport, reply);
+        return reply;
+    }
     const StreamProfile& profile = m_Session.profile();
     reply.headers.emplace_back("CSeq", std::to_string(std::max(0, r.cseq())));
     const std::string sessionHeader = m_Session.sessionId + ";timeout = 90";

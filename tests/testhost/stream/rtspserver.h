@@ -23,6 +23,8 @@ public:
 
     // Answers one request; also the entry for tests that skip the transport.
     RtspReply handle(const RtspRequest& request, const std::string& transport);
+    // The configured fault for a request: -1 none, 0 close unanswered, else a status code.
+    int faultFor(const RtspRequest& request) const;
 
     // The SDP of the DESCRIBE reply.
     std::string describeBody() const;

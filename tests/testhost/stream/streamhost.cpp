@@ -227,6 +227,8 @@ bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::st
     s.audioLoss = LossSettings::fromJson(o.value("audio-loss").toObject());
     s.recordPath = o.value("record").toString().toStdString();
     s.connectData = uint32_t(o.value("connect-data").toInteger(s.connectData));
+    const QJsonObject faults = o.value("rtsp-faults").toObject();
+    for (auto it = faults.begin(); it != faults.end(); ++it) s.rtspFaults[it.key().toStdString()] = it.value().toInt();
     s.sealedRtsp = o.value("sealed-rtsp").toInteger(s.profile.encryptionRequested ? 1 : 0) != 0;
     if (s.fecPercent < 0 || s.fecPercent > 255) {
         *error = "fec-percent must lie in 0 to 255";

@@ -38,6 +38,9 @@ struct StreamHostOptions
     std::string recordPath;
     uint32_t connectData = 0x12345678;
     bool sealedRtsp = false;        // the launch hands out "rtspenc://"
+    // RTSP faults by method (or "SETUP audio", "SETUP video", "SETUP control"): a status code to
+    // answer with, or 0 to close the connection without an answer.
+    std::map<std::string, int> rtspFaults;
 };
 
 struct AnnouncedStream

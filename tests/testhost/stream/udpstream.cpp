@@ -149,6 +149,7 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
         e["action"] = action == LossAction::Drop        ? "drop"
                       : action == LossAction::Duplicate ? "duplicate"
                       : action == LossAction::Reorder   ? "reorder"
+                      : action == LossAction::Corrupt   ? "corrupt"
                                                         : "delay";
         e["exact"] = forceDrop;
         rec.append(section, "schedule", e);
@@ -173,6 +174,13 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
         m_Delayed.emplace_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Loss.settings().delayMs),
                                datagram);
         m_DelayCond.notify_all();
+        break;
+    }
+    case LossAction::Corrupt: {
+        Bytes bad = datagram;
+        bad.back() ^= 0x5A;
+        rawSend(bad);
+        rec.add(section, "datagrams");
         break;
     }
     case LossAction::Send:

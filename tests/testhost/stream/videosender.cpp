@@ -163,7 +163,8 @@ void VideoSender::streamOnce(int generation)
         if (key) rec.add("video", "keyFrames");
 
         for (const VideoDatagram& d : datagrams) {
-            const bool drop = drops.count({ frameIndex, d.block, d.shard }) > 0;
+            const bool drop = drops.count({ frameIndex, d.block, d.shard }) > 0
+                              || m_Session.options().videoLoss.videoFrameDrops.count(frameIndex) > 0;
             if (a.videoEncrypted) {
                 Bytes sealed;
                 if (!sealDatagram(d.data, frameIndex, &sealed)) {

@@ -771,3 +771,49 @@ TEST(StreamLoopback, ANewHandshakeStartsTheNextSession)
     EXPECT_GE(decodeFrames(0, units, &keys), 3);
     EXPECT_GE(keys, 1);
 }
+
+TEST(StreamLoopback, InjectedRtspFaultsCorruptionAndMissingKeyFrames)
+{
+    // RTSP: a refused video SETUP, and a PLAY left unanswered.
+    {
+        StreamHostOptions o = optionsFor("sunshine");
+        o.rtspFaults = { { "SETUP video", 503 }, { "PLAY", 0 } };
+        StreamHost host(o);
+        std::string error;
+        ASSERT_TRUE(host.start(&error)) << error;
+        TestRtspClient c(host.session().rtspPort);
+        EXPECT_EQ(c.request("OPTIONS", "rtsp://127.0.0.1").status, 200);
+        RtspResult audio = c.request("SETUP", "streamid=audio/0/0");
+        EXPECT_EQ(audio.status, 200);
+        c.session = audio.headers["Session"].substr(0, audio.headers["Session"].find(';'));
+        EXPECT_EQ(c.request("SETUP", "streamid=video/0/0").status, 503);
+        EXPECT_EQ(c.request("SETUP", "streamid=control/13/0").status, 200);
+        const RtspResult play = c.request("PLAY", "/");
+        EXPECT_EQ(play.status, -1);
+        EXPECT_TRUE(play.raw.empty());
+        EXPECT_FALSE(host.session().playing());
+    }
+    // Video: frame 1 (the key frame) never leaves, and some sealed datagrams fail their tag.
+    Streaming s;
+    StreamHostOptions o = optionsFor("sunshine");
+    o.videoFrames = 10;
+    o.videoLoss = LossSettings::fromJson(QJsonDocument::fromJson(R"({"seed":9,"corrupt":25,"drop_frames":[1]})").object());
+    ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 2, 135, 2, 5)));
+    TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
+    int good = 0, bad = 0;
+    std::set<uint32_t> frames;
+    for (const Bytes& d : video.collect(100000, 4000, 400)) {
+        Bytes p;
+        if (openVideo(d, &p)) {
+            good++;
+            frames.insert(getLe32(p.data() + 20));
+        }
+        else {
+            bad++;
+        }
+    }
+    EXPECT_GT(good, 0);
+    EXPECT_GT(bad, 0);
+    EXPECT_FALSE(frames.count(1));
+    EXPECT_TRUE(frames.count(2));
+}
