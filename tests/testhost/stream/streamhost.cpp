@@ -209,6 +209,10 @@ bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::st
         }
         memcpy(s.key, k.data(), 16);
     }
+    else {
+        // No built-in key: until a launch brings one, the key is random.
+        RAND_bytes(s.key, sizeof(s.key));
+    }
     s.keyId = uint32_t(o.value("rikeyid").toInteger(0));
     if (o.contains("input-iv")) {
         Bytes iv;
