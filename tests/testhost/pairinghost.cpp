@@ -296,7 +296,11 @@ HttpResponse PairingHost::stage2(const QByteArray& encryptedChallenge)
     QByteArray plain = digest(s.clientChallenge + m_CertSignature + s.serverSecret, s.sha256) + s.serverChallenge;
     plain.append(QByteArray((k_BlockBytes - plain.size() % k_BlockBytes) % k_BlockBytes, 0));
     s.stage = 2;
-    return xmlResponse(pairReply(true, { { "challengeresponse", aes(plain, s.aesKey, true) } }));
+    QByteArray encrypted = aes(plain, s.aesKey, true);
+    if (faults().value("shortChallengeResponse").toBool()) {
+        encrypted.truncate(k_BlockBytes);
+    }
+    return xmlResponse(pairReply(true, { { "challengeresponse", encrypted } }));
 }
 
 HttpResponse PairingHost::stage3(const QByteArray& encryptedResponse)

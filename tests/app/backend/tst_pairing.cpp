@@ -273,6 +273,9 @@ void TestPairing::hostFaults_data()
         << "Server likely already pairing" << upTo(1, true);
     QTest::newRow("plaincert not PEM")
         << QJsonObject { { "badPem", true } } << int(NvPairingManager::FAILED) << "Failed to parse plaincert" << upTo(1, true);
+    QTest::newRow("stage-2 response too short")
+        << QJsonObject { { "shortChallengeResponse", true } } << int(NvPairingManager::FAILED)
+        << "Failed pairing at stage #2" << upTo(2, true);
     QTest::newRow("paired=0 at stage 1")
         << QJsonObject { { "pairedZeroAtStage", 1 } } << int(NvPairingManager::FAILED) << "Failed pairing at stage #1" << upTo(1, false);
     for (int stage = 2; stage <= 5; stage++) {
