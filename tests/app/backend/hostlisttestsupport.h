@@ -1,0 +1,132 @@
+#pragma once
+
+// Shared set-up of the host list tests: a portable settings store per test, simulated hosts on
+// chosen loopback addresses, and stored host records that point at them.
+
+#include "backend/computermanager.h"
+#include "backend/nvcomputer.h"
+#include "portablesettingsfixture.h"
+#include "settings/streamingpreferences.h"
+#include "testhostprocess.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// A fresh store with downloads kept on loopback, the preferences the manager reads, and the
+// manager itself once create() is called.
+class HostListEnvironment
+{
+public:
+    HostListEnvironment()
+    {
+        m_Fixture = std::make_unique<PortableSettingsFixture>();
+        m_Fixture->keepDownloadsOnLoopback();
+    }
+
+    ~HostListEnvironment() { destroyManager(); }
+
+    bool isValid() const { return m_Fixture->isValid(); }
+    PortableSettingsFixture& fixture() { return *m_Fixture; }
+
+    ComputerManager* create()
+    {
+        destroyManager();
+        m_Prefs = std::make_unique<StreamingPreferences>();
+        m_Prefs->enableMdns = false;
+        m_Prefs->detectNetworkBlocking = m_DetectNetworkBlocking;
+        m_Manager = std::make_unique<ComputerManager>(m_Prefs.get());
+        return m_Manager.get();
+    }
+
+    void destroyManager()
+    {
+        m_Manager.reset();
+        m_Prefs.reset();
+    }
+
+    ComputerManager* manager() const { return m_Manager.get(); }
+    void setDetectNetworkBlocking(bool on) { m_DetectNetworkBlocking = on; }
+
+private:
+    std::unique_ptr<PortableSettingsFixture> m_Fixture;
+    std::unique_ptr<StreamingPreferences> m_Prefs;
+    std::unique_ptr<ComputerManager> m_Manager;
+    bool m_DetectNetworkBlocking = false;
+};
+
+// Starts a Sunshine-like test host on the given loopback address under its own identity.
+// No MAC is reported, so nothing ever tries to wake it.
+inline bool startTestHost(TestHostProcess& host, const QString& address, const QString& uuid,
+                          const QString& name, QJsonObject config = {})
+{
+    config["uuid"] = uuid;
+    config["hostname"] = name;
+    config["mac"] = "";
+    return host.start("sunshine", config, { "--address", address });
+}
+
+// The record the client keeps for that host; a paired one pins the host's certificate.
+inline NvComputer storedRecord(const TestHostProcess& host, const QString& uuid,
+                               const QString& name, bool paired)
+{
+    NvComputer computer;
+    computer.uuid = uuid;
+    computer.name = name;
+    computer.manualAddress = NvAddress(host.address(), host.httpPort());
+    if (paired) {
+        computer.serverCert = host.certificate();
+    }
+    return computer;
+}
+
+inline void writeHostArray(const char* array, const QList<NvComputer>& hosts)
+{
+    QSettings settings;
+    settings.remove(array);
+    settings.beginWriteArray(array);
+    for (int i = 0; i < hosts.size(); i++) {
+        settings.setArrayIndex(i);
+        hosts[i].serialize(settings, true);
+    }
+    settings.endArray();
+    settings.sync();
+}
+
+inline NvComputer* findComputer(ComputerManager* manager, const QString& uuid)
+{
+    for (NvComputer* computer : manager->getComputers()) {
+        QReadLocker locker(&computer->lock);
+        if (computer->uuid == uuid) {
+            return computer;
+        }
+    }
+    return nullptr;
+}
+
+inline NvComputer::ComputerState stateOf(NvComputer* computer)
+{
+    QReadLocker locker(&computer->lock);
+    return computer->state;
+}
+
+// How many times the host received requests for that command.
+inline int requestCount(TestHostProcess& host, const QString& command)
+{
+    return static_cast<int>(host.requestsFor(command).size());
+}
+
+inline int signalCountFor(const QSignalSpy& spy, NvComputer* computer)
+{
+    int count = 0;
+    for (const QList<QVariant>& args : spy) {
+        if (args.value(0).value<NvComputer*>() == computer) {
+            count++;
+        }
+    }
+    return count;
+}

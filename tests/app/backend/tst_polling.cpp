@@ -1,0 +1,177 @@
+// Host polling against two simulated hosts on 127.0.0.1 and 127.0.0.2: online and offline
+// transitions, the app list cadence counted at the host, writes only for stored changes,
+// reference-counted start and stop, and a host answering with another identity.
+#include "hostlisttestsupport.h"
+
+#include "backend/pcmonitorthread.h"
+#include "hosttestsupport.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+const QString k_UuidA = "11111111-aaaa-4000-8000-000000000001";
+const QString k_UuidB = "22222222-bbbb-4000-8000-000000000002";
+// Short pauses between polls keep ten polls within a few seconds.
+constexpr int k_PauseSteps = 2;
+
+}
+
+class TestPolling : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HostListEnvironment> m_Env;
+    TestHostProcess m_HostA;
+    TestHostProcess m_HostB;
+
+    // HTTP serverinfo requests: one per poll (a paired host adds an HTTPS one).
+    static QList<qint64> requestTimes(TestHostProcess& host, const QString& command,
+                                      const QString& listener = QString())
+    {
+        QList<qint64> times;
+        for (const QJsonValue& value : host.requestsFor(command)) {
+            QJsonObject request = value.toObject();
+            if (listener.isEmpty() || request.value("listener").toString() == listener) {
+                times.append(request.value("timeMs").toInteger());
+            }
+        }
+        return times;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PcMonitorThread::setPauseSteps(k_PauseSteps);
+    }
+
+    void init()
+    {
+        m_Env = std::make_unique<HostListEnvironment>();
+        QVERIFY(m_Env->isValid());
+        QVERIFY2(startTestHost(m_HostA, "127.0.0.1", k_UuidA, "Alpha"), qPrintable(m_HostA.lastError()));
+        QVERIFY2(startTestHost(m_HostB, "127.0.0.2", k_UuidB, "Bravo", { { "pairStatus", 0 } }),
+                 qPrintable(m_HostB.lastError()));
+        QCOMPARE(m_HostB.address(), QString("127.0.0.2"));
+        // Alpha is paired (its certificate is pinned); Bravo is not.
+        writeHostArray("hosts", { storedRecord(m_HostA, k_UuidA, "Alpha", true),
+                                  storedRecord(m_HostB, k_UuidB, "Bravo", false) });
+    }
+
+    void cleanup()
+    {
+        m_Env.reset();
+        m_HostA.stop();
+        m_HostB.stop();
+    }
+
+    void hostsGoOnlineThenOfflineAndAppListCadence()
+    {
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+        NvComputer* alpha = findComputer(manager, k_UuidA);
+        NvComputer* bravo = findComputer(manager, k_UuidB);
+        QVERIFY(alpha && bravo);
+
+        manager->startPolling();
+        QTRY_COMPARE(stateOf(alpha), NvComputer::CS_ONLINE);
+        QTRY_COMPARE(stateOf(bravo), NvComputer::CS_ONLINE);
+        QVERIFY(signalCountFor(changed, alpha) >= 1);
+        QVERIFY(signalCountFor(changed, bravo) >= 1);
+        {
+            QReadLocker locker(&bravo->lock);
+            QCOMPARE(bravo->activeAddress, NvAddress("127.0.0.2", m_HostB.httpPort()));
+        }
+
+        // The paired host's apps come with the first successful poll, then every tenth.
+        QTRY_COMPARE(requestCount(m_HostA, "applist"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_HostA, "applist") >= 2, 15000);
+        QList<qint64> apps = requestTimes(m_HostA, "applist");
+        int pollsBetween = 0;
+        for (qint64 t : requestTimes(m_HostA, "serverinfo", "http")) {
+            if (t > apps[0] && t <= apps[1]) {
+                pollsBetween++;
+            }
+        }
+        QCOMPARE(pollsBetween, PcMonitorThread::kPollsBetweenAppListFetches);
+        QVERIFY(!alpha->appList.isEmpty());
+        // The unpaired host is never asked for its apps.
+        QCOMPARE(requestCount(m_HostB, "applist"), 0);
+
+        // Settle, then a state-only change: signalled once, not written.
+        QTest::qWait(300);
+        const int writes = manager->hostListWriteCount();
+        QVERIFY(writes >= 1);
+        changed.clear();
+        m_HostB.stop();
+        QTRY_COMPARE(stateOf(bravo), NvComputer::CS_OFFLINE);
+        QTest::qWait(600);
+        QCOMPARE(signalCountFor(changed, bravo), 1);
+        QCOMPARE(stateOf(alpha), NvComputer::CS_ONLINE);
+        QCOMPARE(manager->hostListWriteCount(), writes);
+
+        QElapsedTimer stopTimer;
+        stopTimer.start();
+        manager->stopPollingAsync();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 2000);
+        qInfo("polling threads ended %lld ms after stop", static_cast<long long>(stopTimer.elapsed()));
+        // Each thread checks for the stop at least every 100 ms.
+        QVERIFY(stopTimer.elapsed() < 1000);
+    }
+
+    void pollingIsReferenceCounted()
+    {
+        ComputerManager* manager = m_Env->create();
+        manager->startPolling();
+        manager->startPolling();
+        QTRY_COMPARE(manager->runningPollingThreadCount(), 2);
+
+        manager->stopPollingAsync();
+        QTest::qWait(400);
+        QCOMPARE(manager->runningPollingThreadCount(), 2);
+        const int before = requestCount(m_HostA, "serverinfo");
+        QTRY_VERIFY(requestCount(m_HostA, "serverinfo") > before);
+
+        manager->stopPollingAsync();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 2000);
+        QTest::qWait(300);
+        const int after = requestCount(m_HostA, "serverinfo");
+        QTest::qWait(600);
+        QCOMPARE(requestCount(m_HostA, "serverinfo"), after);
+
+        // A new start after a full stop polls again.
+        manager->startPolling();
+        QTRY_VERIFY(requestCount(m_HostA, "serverinfo") > after);
+        manager->stopPollingAsync();
+    }
+
+    void anotherHostAtTheAddressKeepsTheRecordOffline()
+    {
+        LogCapture log;
+        QVERIFY(m_HostB.configure({ { "uuid", "99999999-0000-4000-8000-000000000009" },
+                                    { "hostname", "Imposter" } }));
+        ComputerManager* manager = m_Env->create();
+        NvComputer* bravo = findComputer(manager, k_UuidB);
+        manager->startPolling();
+        QTRY_COMPARE(stateOf(bravo), NvComputer::CS_OFFLINE);
+        QTRY_VERIFY(log.linesContaining("Found unexpected PC").size() >= 2);
+        QVERIFY(!log.linesContaining("Imposter").isEmpty());
+        QCOMPARE(stateOf(bravo), NvComputer::CS_OFFLINE);
+        manager->stopPollingAsync();
+    }
+
+    void aboutToQuitStopsEveryThread()
+    {
+        ComputerManager* manager = m_Env->create();
+        manager->startPolling();
+        QTRY_COMPARE(manager->runningPollingThreadCount(), 2);
+        manager->handleAboutToQuit();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 2000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPolling)
+#include "tst_polling.moc"

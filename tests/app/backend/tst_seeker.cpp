@@ -1,0 +1,190 @@
+// The host seeker against simulated hosts on 127.0.0.1 and 127.0.0.2: found by name, uuid and
+// address, known offline hosts woken first, reported once, and the time-out. The seeker sends
+// wake-on-LAN packets, so the whole test runs in a private network namespace with only lo.
+#include "hostlisttestsupport.h"
+
+#include "backend/computerseeker.h"
+#include "backend/pcmonitorthread.h"
+#include "hosttestsupport.h"
+
+#include <dirent.h>
+#include <sched.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int k_ExitNoNamespace = 77;
+const QString k_UuidA = "77777777-aaaa-4000-8000-000000000007";
+const QString k_UuidB = "88888888-bbbb-4000-8000-000000000008";
+
+int threadCount()
+{
+    int count = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                count++;
+            }
+        }
+        closedir(dir);
+    }
+    return count;
+}
+
+// A namespace belongs to a thread; only a single-threaded process moves whole into it.
+bool enterPrivateNetwork()
+{
+    if (threadCount() != 1) {
+        fprintf(stderr, "cannot enter a private network: the process already has threads\n");
+        return false;
+    }
+    if (unshare(CLONE_NEWNET) != 0) {
+        fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
+        return false;
+    }
+    return system("ip link set lo up") == 0;
+}
+
+}
+
+class TestSeeker : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HostListEnvironment> m_Env;
+    TestHostProcess m_HostA;
+    TestHostProcess m_HostB;
+
+private slots:
+    void initTestCase()
+    {
+        PcMonitorThread::setPauseSteps(2);
+    }
+
+    void init()
+    {
+        m_Env = std::make_unique<HostListEnvironment>();
+        QVERIFY(m_Env->isValid());
+        QVERIFY2(startTestHost(m_HostA, "127.0.0.1", k_UuidA, "MyPC"), qPrintable(m_HostA.lastError()));
+        QVERIFY2(startTestHost(m_HostB, "127.0.0.2", k_UuidB, "Other"), qPrintable(m_HostB.lastError()));
+    }
+
+    void cleanup()
+    {
+        m_Env.reset();
+        m_HostA.stop();
+        m_HostB.stop();
+    }
+
+    void knownHostFoundBy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("secondHost");
+        QTest::newRow("name in other case") << "mypc" << false;
+        QTest::newRow("uuid in upper case") << k_UuidA.toUpper() << false;
+        QTest::newRow("address alone") << "127.0.0.2" << true;
+        QTest::newRow("address with port") << "127.0.0.2:%1" << true;
+    }
+
+    void knownHostFoundBy()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, secondHost);
+        if (text.contains("%1")) {
+            text = text.arg(m_HostB.httpPort());
+        }
+        NvComputer a = storedRecord(m_HostA, k_UuidA, "MyPC", false);
+        NvComputer b = storedRecord(m_HostB, k_UuidB, "Other", false);
+        // A MAC so that the seeker has something to wake.
+        a.macAddress = NvComputer::parseMacAddress("02:00:00:00:00:07");
+        b.macAddress = NvComputer::parseMacAddress("02:00:00:00:00:08");
+        writeHostArray("hosts", { a, b });
+
+        LogCapture log;
+        ComputerManager* manager = m_Env->create();
+        ComputerSeeker seeker(manager, text);
+        // The matching known host, not yet seen online, was woken in the constructor.
+        const QString wakeTarget = secondHost ? "127.0.0.2" : "127.0.0.1";
+        QVERIFY(!log.linesContaining("Sent WoL packet to " + QString(secondHost ? "Other" : "MyPC")).isEmpty());
+        QVERIFY(log.linesContaining("Sent WoL packet to " + QString(secondHost ? "MyPC" : "Other")).isEmpty());
+        QVERIFY(!log.linesContaining("via " + wakeTarget).isEmpty());
+
+        QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
+        QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
+        seeker.start(10000);
+        QVERIFY(found.wait(10000));
+        NvComputer* computer = found[0][0].value<NvComputer*>();
+        QCOMPARE(computer->uuid, secondHost ? k_UuidB : k_UuidA);
+        QCOMPARE(stateOf(computer), NvComputer::CS_ONLINE);
+
+        // Polling was stopped and later updates report nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 3000);
+        manager->renameHost(computer, "Still Matching");
+        manager->startPolling();
+        QTest::qWait(500);
+        manager->stopPollingAsync();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(timeout.size(), 0);
+    }
+
+    void unknownAddressIsAddedAndFound()
+    {
+        ComputerManager* manager = m_Env->create();
+        ComputerSeeker seeker(manager, "127.0.0.2:" + QString::number(m_HostB.httpPort()));
+        QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
+        seeker.start(10000);
+        QVERIFY(found.wait(10000));
+        QCOMPARE(found[0][0].value<NvComputer*>()->uuid, k_UuidB);
+        QCOMPARE(manager->getComputers().size(), 1);
+    }
+
+    void offlineOrUnknownStateReportsNothingUntilTimeout()
+    {
+        NvComputer a = storedRecord(m_HostA, k_UuidA, "MyPC", false);
+        writeHostArray("hosts", { a });
+        m_HostA.stop();
+        ComputerManager* manager = m_Env->create();
+        ComputerSeeker seeker(manager, "MyPC");
+        QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
+        QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
+        seeker.start(1500);
+        // The poll sees it offline: an update for a matching host, but not online.
+        QTRY_COMPARE(stateOf(findComputer(manager, k_UuidA)), NvComputer::CS_OFFLINE);
+        QVERIFY(timeout.wait(5000));
+        QCOMPARE(found.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 3000);
+
+        // Coming online after the time-out is not reported.
+        QVERIFY(startTestHost(m_HostA, "127.0.0.1", k_UuidA, "MyPC"));
+        a = storedRecord(m_HostA, k_UuidA, "MyPC", false);
+        NvComputer* live = findComputer(manager, k_UuidA);
+        {
+            QWriteLocker locker(&live->lock);
+            live->manualAddress = a.manualAddress;
+        }
+        manager->startPolling();
+        QTRY_COMPARE(stateOf(live), NvComputer::CS_ONLINE);
+        QTest::qWait(300);
+        manager->stopPollingAsync();
+        QCOMPARE(found.size(), 0);
+        QCOMPARE(timeout.size(), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (!enterPrivateNetwork()) {
+        return k_ExitNoNamespace;
+    }
+    QCoreApplication app(argc, argv);
+    TestSeeker test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_seeker.moc"

@@ -1,0 +1,320 @@
+// The add, quit and delete tasks against simulated hosts: adding by address (with and without
+// a custom name, again for a known host, after a 503, unreachable with the blocked-port test),
+// the quit texts, and deleting a host while its poll is in flight.
+#include "hostlisttestsupport.h"
+
+#include "backend/boxartmanager.h"
+#include "backend/networkservices.h"
+#include "backend/nvhttp.h"
+#include "backend/pcmonitorthread.h"
+#include "hosttestsupport.h"
+#include "path.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+#include <memory>
+
+namespace {
+
+const QString k_Uuid = "33333333-cccc-4000-8000-000000000003";
+
+}
+
+class TestTasks : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HostListEnvironment> m_Env;
+    TestHostProcess m_Host;
+
+    static bool addResult(const QSignalSpy& spy, int index, int arg)
+    {
+        return spy.at(index).at(arg).value<QVariant>().toBool();
+    }
+
+    QString hostAddressText() const
+    {
+        return m_Host.address() + ":" + QString::number(m_Host.httpPort());
+    }
+
+    // The host stored as paired and polled until the manager sees it online.
+    NvComputer* pairedOnlineHost(ComputerManager*& manager, const QJsonObject& config = {})
+    {
+        if (!startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station", config)) {
+            return nullptr;
+        }
+        writeHostArray("hosts", { storedRecord(m_Host, k_Uuid, "Station", true) });
+        manager = m_Env->create();
+        NvComputer* computer = findComputer(manager, k_Uuid);
+        manager->startPolling();
+        QDeadlineTimer deadline(10000);
+        while (stateOf(computer) != NvComputer::CS_ONLINE && !deadline.hasExpired()) {
+            QTest::qWait(20);
+        }
+        return stateOf(computer) == NvComputer::CS_ONLINE ? computer : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PcMonitorThread::setPauseSteps(2);
+    }
+
+    void init()
+    {
+        m_Env = std::make_unique<HostListEnvironment>();
+        QVERIFY(m_Env->isValid());
+    }
+
+    void cleanup()
+    {
+        m_Env.reset();
+        m_Host.stop();
+    }
+
+    void addByAddress_data()
+    {
+        QTest::addColumn<QString>("customName");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("host's own name") << "" << "Station" << false;
+        QTest::newRow("custom name trimmed") << "  Den PC \t" << "Den PC" << true;
+    }
+
+    void addByAddress()
+    {
+        QFETCH(QString, customName);
+        QFETCH(QString, expectedName);
+        QFETCH(bool, custom);
+        QVERIFY2(startTestHost(m_Host, "127.0.0.2", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        ComputerManager* manager = m_Env->create();
+        manager->startPolling();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+
+        manager->addNewHostManually(hostAddressText(), customName);
+        QTRY_COMPARE(completed.size(), 1);
+        QVERIFY(addResult(completed, 0, 0));
+        QVERIFY(!addResult(completed, 0, 1));
+        QTRY_VERIFY(changed.size() >= 1);
+
+        NvComputer* computer = findComputer(manager, k_Uuid);
+        QVERIFY(computer);
+        {
+            QReadLocker locker(&computer->lock);
+            QCOMPARE(computer->name, expectedName);
+            QCOMPARE(computer->hasCustomName, custom);
+            QCOMPARE(computer->manualAddress, NvAddress("127.0.0.2", m_Host.httpPort()));
+        }
+        // Polling is active, so the new host is polled at once.
+        QTRY_COMPARE(manager->runningPollingThreadCount(), 1);
+
+        // Re-adding the known host: success, no second record, the custom name stays as is.
+        manager->addNewHostManually(hostAddressText(), "Other Name");
+        QTRY_COMPARE(completed.size(), 2);
+        QVERIFY(addResult(completed, 1, 0));
+        QVERIFY(!addResult(completed, 1, 1));
+        QCOMPARE(manager->getComputers().size(), 1);
+        QCOMPARE(computer->name, expectedName);
+        manager->stopPollingAsync();
+
+        // Restart restores the list.
+        QTRY_VERIFY(manager->hostListWriteCount() >= 1);
+        m_Env->destroyManager();
+        manager = m_Env->create();
+        NvComputer* reloaded = findComputer(manager, k_Uuid);
+        QVERIFY(reloaded);
+        QCOMPARE(reloaded->name, expectedName);
+        QCOMPARE(reloaded->manualAddress, NvAddress("127.0.0.2", m_Host.httpPort()));
+    }
+
+    void addWithoutPortUsesTheDefaultPort()
+    {
+        LogCapture log;
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        // Nothing answers on 127.0.0.9; only the address it tried matters.
+        manager->addNewHostManually("127.0.0.9");
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+        QVERIFY(!addResult(completed, 0, 0));
+        QVERIFY(!log.linesContaining("Processing new PC at \"127.0.0.9:47989\"").isEmpty());
+    }
+
+    void unreachableAddressWithBlockedPortTest_data()
+    {
+        QTest::addColumn<bool>("detect");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("test off") << false << false;
+        QTest::newRow("test on, ports closed") << true << true;
+    }
+
+    void unreachableAddressWithBlockedPortTest()
+    {
+        QFETCH(bool, detect);
+        QFETCH(bool, blocked);
+        // The connection-test server: answers on its reference port, nothing on 47984/47989.
+        QTcpServer testServer;
+        QVERIFY(testServer.listen(QHostAddress("127.0.0.3"), NetworkServices::kConnectionTestReferencePort));
+        QSettings().setValue(NetworkServices::kConnectionTestServerKey, "127.0.0.3");
+
+        m_Env->setDetectNetworkBlocking(detect);
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        manager->addNewHostManually("127.0.0.3:1");
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
+        QVERIFY(!addResult(completed, 0, 0));
+        QCOMPARE(addResult(completed, 0, 1), blocked);
+        QVERIFY(manager->getComputers().isEmpty());
+    }
+
+    void serviceUnavailableThenSuccess()
+    {
+        LogCapture log;
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        QVERIFY(m_Host.setFault("http:serverinfo", { { "httpStatus", 503 } }));
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+
+        QElapsedTimer timer;
+        timer.start();
+        manager->addNewHostManually(hostAddressText());
+        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+        QVERIFY(m_Host.setFault("http:serverinfo", {}));
+
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+        QVERIFY(addResult(completed, 0, 0));
+        QVERIFY(timer.elapsed() >= PendingAddTaskWait());
+        QVERIFY(!log.linesContaining("Retrying request in 5 seconds after ServiceUnavailableError").isEmpty());
+        QVERIFY(!log.linesContaining("Retry successful").isEmpty());
+        QVERIFY(findComputer(manager, k_Uuid));
+    }
+
+    void quitTexts_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("success") << QJsonObject() << QString();
+        QTest::newRow("not started here")
+            << QJsonObject { { "statusCode", 599 }, { "statusMessage", "Invalid" } }
+            << "The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.";
+        QTest::newRow("other host error")
+            << QJsonObject { { "statusCode", 500 }, { "statusMessage", "Busy doing things" } }
+            << GfeHttpResponseException(500, "Busy doing things").toQString();
+    }
+
+    void quitTexts()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(QString, expected);
+        ComputerManager* manager = nullptr;
+        NvComputer* computer = pairedOnlineHost(manager, { { "currentGame", 5 } });
+        QVERIFY(computer);
+        QTRY_COMPARE(computer->currentGameId, 5);
+        QVERIFY(m_Host.setFault("cancel", fault));
+        QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
+
+        manager->quitRunningApp(computer, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, 10000);
+        QCOMPARE(requestCount(m_Host, "cancel"), 1);
+        QVariant result = quit[0][0].value<QVariant>();
+        if (expected.isEmpty()) {
+            QVERIFY(result.isNull());
+            QCOMPARE(computer->currentGameId, 0);
+        }
+        else {
+            QCOMPARE(result.toString(), expected);
+        }
+        QVERIFY(!computer->pendingQuit);
+        manager->stopPollingAsync();
+    }
+
+    void quitNetworkErrorClearsPendingQuit()
+    {
+        ComputerManager* manager = nullptr;
+        NvComputer* computer = pairedOnlineHost(manager, { { "currentGame", 5 } });
+        QVERIFY(computer);
+        QTRY_COMPARE(computer->currentGameId, 5);
+        manager->stopPollingAsync();
+        QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+        QVERIFY(m_Host.setFault("cancel", { { "close", true } }));
+        QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
+
+        manager->quitRunningApp(computer, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, 15000);
+        QString text = quit[0][0].value<QVariant>().toString();
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!computer->pendingQuit);
+    }
+
+    void quitWithNothingRunningCompletesAtTheNextChange()
+    {
+        ComputerManager* manager = nullptr;
+        NvComputer* computer = pairedOnlineHost(manager);
+        QVERIFY(computer);
+        // No poll may report a change in between.
+        manager->stopPollingAsync();
+        QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+        QTest::qWait(100);
+        QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
+
+        manager->quitRunningApp(computer, 0);
+        QTest::qWait(500);
+        QCOMPARE(requestCount(m_Host, "cancel"), 0);
+        QVERIFY(computer->pendingQuit);
+
+        manager->renameHost(computer, "Renamed");
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(quit[0][0].value<QVariant>().isNull());
+        QVERIFY(!computer->pendingQuit);
+    }
+
+    void deleteWhilePollInFlight()
+    {
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        // Every poll hangs for a while at the host.
+        QVERIFY(m_Host.setFault("serverinfo", { { "delayMs", 1500 } }));
+        writeHostArray("hosts", { storedRecord(m_Host, k_Uuid, "Station", false) });
+        ComputerManager* manager = m_Env->create();
+        NvComputer* computer = findComputer(manager, k_Uuid);
+
+        // Cached artwork of the host goes with it.
+        BoxArtManager boxArt;
+        QString artPath = boxArt.getFilePathForBoxArt(computer, 1);
+        QVERIFY(!artPath.isEmpty());
+        QFile art(artPath);
+        QVERIFY(art.open(QIODevice::WriteOnly));
+        art.write("png");
+        art.close();
+
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+        manager->startPolling();
+        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+
+        QElapsedTimer timer;
+        timer.start();
+        manager->deleteHost(computer);
+        QVERIFY(timer.elapsed() < 500);
+        QVERIFY(manager->getComputers().isEmpty());
+        QCOMPARE(manager->runningPollingThreadCount(), 0);
+
+        // The poll in flight ends, finds the host online and reports it; that report is
+        // dropped, the record is released afterwards and the art folder is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QFileInfo(artPath).absolutePath()), 10000);
+        QTest::qWait(500);
+        QCOMPARE(changed.size(), 0);
+        QTRY_VERIFY(manager->hostListWriteCount() >= 1);
+        QSettings settings;
+        settings.sync();
+        QCOMPARE(settings.beginReadArray("hosts"), 0);
+        settings.endArray();
+        manager->stopPollingAsync();
+    }
+
+private:
+    static qint64 PendingAddTaskWait() { return 4900; }
+};
+
+QTEST_GUILESS_MAIN(TestTasks)
+#include "tst_tasks.moc"

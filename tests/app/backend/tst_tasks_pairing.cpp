@@ -1,0 +1,293 @@
+// The pairing task through the host list manager against the simulated host: the outcome table,
+// PIN and credential success with the pinned certificate and the stored credentials, the
+// credential retry loop, cancellation during the pause, a superseded pairing and a deleted host.
+#include "hostlisttestsupport.h"
+
+#include "backend/identitymanager.h"
+#include "backend/nvhttp.h"
+#include "backend/nvpairingmanager.h"
+#include "backend/securestore.h"
+#include "hosttestsupport.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+const QString k_Uuid = "44444444-dddd-4000-8000-000000000004";
+const QString k_GoodCredentials = "sunshine:test-password";
+
+const QString k_Unsupported = "This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.";
+const QString k_NetworkMessage = "Pairing failed: Could not reach the host. Please check the network connection and try again.";
+const QString k_InvalidCredentials = "Pairing failed: Invalid username or password. Please check your credentials and try again.";
+
+}
+
+class TestPairingTask : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HostListEnvironment> m_Env;
+    TestHostProcess m_Host;
+    ComputerManager* m_Manager = nullptr;
+
+    // The host added by address, as the interface would have it before pairing.
+    NvComputer* addHost(const QJsonObject& config = {})
+    {
+        if (!startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station", config) ||
+            !m_Host.configure({ { "credentialPin", AuthPhrase::credentialPin() } })) {
+            return nullptr;
+        }
+        m_Manager = m_Env->create();
+        QSignalSpy completed(m_Manager, &ComputerManager::computerAddCompleted);
+        m_Manager->addNewHostManually(m_Host.address() + ":" + QString::number(m_Host.httpPort()));
+        if (!completed.wait(10000) || !completed[0][0].value<QVariant>().toBool()) {
+            return nullptr;
+        }
+        m_Host.clearRequests();
+        return findComputer(m_Manager, k_Uuid);
+    }
+
+    static QString errorOf(const QSignalSpy& spy, int index = 0)
+    {
+        return spy.at(index).at(1).toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The identity is made once, on the main thread, as at start-up.
+        m_Env = std::make_unique<HostListEnvironment>();
+        IdentityManager::get()->getUniqueId();
+    }
+
+    void init()
+    {
+        m_Env = std::make_unique<HostListEnvironment>();
+        QVERIFY(m_Env->isValid());
+    }
+
+    void cleanup()
+    {
+        m_Env.reset();
+        m_Manager = nullptr;
+        m_Host.stop();
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QJsonObject>("config");
+        QTest::addColumn<QString>("expected");
+
+        auto pairFault = [](const QJsonObject& fault) {
+            return QJsonObject { { "faults", QJsonObject { { "pair", fault } } } };
+        };
+        QTest::newRow("PIN, host status 503")
+            << "1234" << pairFault({ { "statusCode", 503 }, { "statusMessage", "Service busy" } })
+            << "GeForce Experience returned error: " + GfeHttpResponseException(503, "Service busy").toQString();
+        QTest::newRow("credentials, 405 not allowed")
+            << k_GoodCredentials << pairFault({ { "statusCode", 405 }, { "statusMessage", "Method NOT Allowed here" } })
+            << k_Unsupported;
+        QTest::newRow("credentials, 415")
+            << k_GoodCredentials << pairFault({ { "statusCode", 415 }, { "statusMessage", "x" } }) << k_Unsupported;
+        QTest::newRow("credentials, 400 pin required")
+            << k_GoodCredentials << pairFault({ { "statusCode", 400 }, { "statusMessage", "PIN required" } })
+            << k_Unsupported;
+        QTest::newRow("credentials, 418")
+            << k_GoodCredentials << pairFault({ { "statusCode", 418 }, { "statusMessage", "teapot" } })
+            << "Pairing failed (HTTP 418). Please try again.";
+        QTest::newRow("credentials, network error outside the retry groups")
+            << k_GoodCredentials << pairFault({ { "httpStatus", 404 } })
+            << k_NetworkMessage + QString(" (Error %1)").arg(int(QNetworkReply::ContentNotFoundError));
+        QTest::newRow("PIN, host runs a game and refuses")
+            << "1234" << QJsonObject { { "currentGame", 5 }, { "pairing", QJsonObject { { "pairedZeroAtStage", 1 } } } }
+            << "You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.";
+        QTest::newRow("credentials, host runs a game and refuses")
+            << k_GoodCredentials << QJsonObject { { "currentGame", 5 }, { "pairing", QJsonObject { { "pairedZeroAtStage", 1 } } } }
+            << "You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.";
+        QTest::newRow("PIN, paired=0 at stage 1")
+            << "1234" << QJsonObject { { "pairing", QJsonObject { { "pairedZeroAtStage", 1 } } } }
+            << "Pairing failed. Please try again.";
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, pin);
+        QFETCH(QJsonObject, config);
+        QFETCH(QString, expected);
+        NvComputer* computer = addHost(config);
+        QVERIFY(computer);
+        QVERIFY(m_Host.submitPin(pin));
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        QSignalSpy credentials(m_Manager, &ComputerManager::pairingCredentialsRequired);
+
+        m_Manager->pairHost(computer, pin);
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), expected);
+        QCOMPARE(completed[0][0].value<NvComputer*>(), computer);
+        // No retry for any of these.
+        QTest::qWait(1300);
+        QCOMPARE(requestCount(m_Host, "pair"), 1);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(credentials.size(), 0);
+        QVERIFY(computer->serverCert.isNull());
+    }
+
+    void pinSuccessPinsTheCertificateAndWrites()
+    {
+        NvComputer* computer = addHost();
+        QVERIFY(computer);
+        QTRY_VERIFY(m_Manager->hostListWriteCount() >= 1);
+        const int writes = m_Manager->hostListWriteCount();
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+
+        const QString pin = ComputerManager::generatePinString();
+        m_Manager->pairHost(computer, pin);
+        QVERIFY(m_Host.waitForPinPrompt());
+        QVERIFY(m_Host.submitPin(pin));
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), QString());
+        QCOMPARE(computer->serverCert, m_Host.certificate());
+        QTRY_COMPARE(m_Manager->hostListWriteCount(), writes + 1);
+    }
+
+    void wrongPin()
+    {
+        NvComputer* computer = addHost();
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        m_Manager->pairHost(computer, "4711");
+        QVERIFY(m_Host.waitForPinPrompt());
+        QVERIFY(m_Host.submitPin("0000"));
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), QString("The PIN from the PC didn't match. Please try again."));
+        QVERIFY(computer->serverCert.isNull());
+    }
+
+    void credentialSuccessAndStorageChoice()
+    {
+        NvComputer* computer = addHost();
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        QSignalSpy notSaved(m_Manager, &ComputerManager::credentialsNotSaved);
+        SecureStore::Credentials stored;
+
+        // The one-shot choice not to store them.
+        m_Manager->setCredentialPersistencePreference(k_Uuid, false);
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), QString());
+        QCOMPARE(computer->serverCert, m_Host.certificate());
+        QVERIFY(!SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth, stored));
+        QCOMPARE(notSaved.size(), 0);
+
+        // Choice used up: stored now, in memory; no local encryption password, so not on disk.
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed, 1), QString());
+        QVERIFY(SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth, stored));
+        QCOMPARE(stored.username, QString("sunshine"));
+        QCOMPARE(stored.password, QString("test-password"));
+        QCOMPARE(notSaved.size(), 1);
+        QCOMPARE(notSaved[0][0].toString(), k_Uuid);
+    }
+
+    void rejectedCredentialsAskForNewOnes()
+    {
+        NvComputer* computer = addHost();
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        QSignalSpy credentials(m_Manager, &ComputerManager::pairingCredentialsRequired);
+        m_Manager->pairHost(computer, "sunshine:wrong");
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(credentials.size(), 1);
+        QCOMPARE(credentials[0][0].toString(), k_Uuid);
+        QCOMPARE(credentials[0][1].toString(), QString("127.0.0.1"));
+        QCOMPARE(credentials[0][2].toString(), k_InvalidCredentials);
+        QCOMPARE(errorOf(completed), k_InvalidCredentials);
+    }
+
+    void credentialRetryWhileTheHostRefusesConnections()
+    {
+        NvComputer* computer = addHost();
+        QVERIFY(computer);
+        QVERIFY(m_Host.setListenerOpen("http", false));
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+
+        QElapsedTimer timer;
+        timer.start();
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QTest::qWait(2500);
+        QCOMPARE(completed.size(), 0);
+        QVERIFY(m_Host.setListenerOpen("http", true));
+
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), QString());
+        QVERIFY(timer.elapsed() >= 2500);
+        QCOMPARE(requestCount(m_Host, "pair") >= 1, true);
+    }
+
+    void credentialRetriesEndWithTheFallbackText()
+    {
+        NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
+            { "statusCode", 404 }, { "statusMessage", "Not Found" } } } } } });
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(40000));
+        QCOMPARE(errorOf(completed), QString("Pairing failed (HTTP 404). Please try again."));
+        QCOMPARE(requestCount(m_Host, "pair"), PendingPairingTaskAttempts());
+    }
+
+    void cancelDuringThePause()
+    {
+        NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
+            { "statusCode", 503 }, { "statusMessage", "starting" } } } } } });
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
+        m_Manager->cancelPairing();
+        QTest::qWait(2500);
+        QCOMPARE(completed.size(), 0);
+        QCOMPARE(requestCount(m_Host, "pair"), 1);
+    }
+
+    void onlyTheLaterOfTwoPairingsReports()
+    {
+        NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
+            { "statusCode", 418 }, { "statusMessage", "teapot" }, { "delayMs", 800 } } } } } });
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        // The first (PIN mode) would report the GeForce Experience text.
+        m_Manager->pairHost(computer, "1234");
+        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(15000));
+        QTest::qWait(1500);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(errorOf(completed), QString("Pairing failed (HTTP 418). Please try again."));
+    }
+
+    void deletingThePairedHostDropsTheResult()
+    {
+        NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
+            { "statusCode", 418 }, { "statusMessage", "teapot" }, { "delayMs", 800 } } } } } });
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
+        m_Manager->deleteHost(computer);
+        QTest::qWait(1500);
+        QCOMPARE(completed.size(), 0);
+    }
+
+private:
+    static int PendingPairingTaskAttempts() { return 20; }
+};
+
+QTEST_GUILESS_MAIN(TestPairingTask)
+#include "tst_tasks_pairing.moc"
