@@ -1,32 +1,165 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 #include <QTemporaryFile>
+#include <QThreadPool>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <cstdio>
+#include <memory>
+
+#include "backend/computermanager.h"
+#include "cli/commandlineparser.h"
+#include "cli/listapps.h"
+#include "cli/pair.h"
 #include "logrouting.h"
+#include "settings/streamingpreferences.h"
 #include "startup.h"
+
+namespace {
+
+// Headless diagnostics go straight to standard error, outside the log.
+void pairDebug(const QString &line)
+{
+    fputs(line.toLocal8Bit().constData(), stderr);
+    fflush(stderr);
+}
+
+void runHeadlessPairing(CliPair::Launcher *launcher, const QString &host, const QString &pin)
+{
+    pairDebug(QStringLiteral("[PAIR-DEBUG] Headless pairing: host=%1 pin=%2\n")
+                  .arg(host, PairCommandLineParser::displayPin(pin)));
+
+    // Lives until the process ends.
+    ComputerManager *manager = new ComputerManager(StreamingPreferences::get());
+
+    QObject::connect(launcher, &CliPair::Launcher::success, [] {
+        pairDebug(QStringLiteral("[PAIR-DEBUG] success signal received, quitting\n"));
+        QCoreApplication::quit();
+    });
+    QObject::connect(launcher, &CliPair::Launcher::failed, [](QString message) {
+        pairDebug(QStringLiteral("[PAIR-DEBUG] failed signal: %1\n").arg(message));
+        QCoreApplication::exit(1);
+    });
+    QObject::connect(launcher, &CliPair::Launcher::searchingComputer,
+                     [] { pairDebug(QStringLiteral("[PAIR-DEBUG] searchingComputer signal\n")); });
+    QObject::connect(launcher, &CliPair::Launcher::pairing, [](QString pcName, QString shownPin) {
+        pairDebug(QStringLiteral("[PAIR-DEBUG] pairing signal: host=%1 pin=%2\n").arg(pcName, shownPin));
+    });
+
+    pairDebug(QStringLiteral("[PAIR-DEBUG] ComputerManager created, calling launcher->execute()\n"));
+    launcher->execute(manager);
+    pairDebug(QStringLiteral("[PAIR-DEBUG] Signals connected, entering event loop\n"));
+}
+
+}
 
 int main(int argc, char *argv[])
 {
-    SDL_SetMainReady();
-
-    Startup::setApplicationIdentity();
-    Startup::setUpPortableMode();
-    Startup::presetQmlCacheDirectory();
-    LogRouting::install();
-
-    // Relative template: Qt's EGLFS reads the override from the working directory.
-    QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
-    Startup::prepareForWindowSystem(eglfsOverride);
-
-    int status;
-    {
-        QCoreApplication app(argc, argv);
-        status = Startup::runCommandLine(app.arguments());
+    QTemporaryFile *eglfsOverride = new QTemporaryFile(Startup::eglfsOverrideTemplate());
+    if (!Startup::prepareProcess(*eglfsOverride)) {
+        delete eglfsOverride;
+        return -1;
     }
 
+    QtWebEngineQuick::initialize();
+    QGuiApplication *app = new QGuiApplication(argc, argv);
+
+    Startup::prepareApplication();
+
+    const GlobalCommandLineParser::ParseResult mode = Startup::parseMode(app->arguments());
+    QIcon *icon = Startup::preparePlatform();
+    Startup::registerQmlTypes();
+    Startup::prepareInterface();
+
+    QQmlApplicationEngine *engine = new QQmlApplicationEngine();
+    QString initialView;
+    bool loadScreen = true;
+    int status = 0;
+    bool runLoop = true;
+
+    switch (mode) {
+    case GlobalCommandLineParser::NormalStartRequested:
+        initialView = QStringLiteral("qrc:/gui/PcView.qml");
+        break;
+
+    case GlobalCommandLineParser::StreamRequested: {
+        StreamCommandLineParser streamParser;
+        streamParser.parse(app->arguments(), StreamingPreferences::get());
+        fputs("Streaming from the command line is not available in this version.\n", stderr);
+        status = 1;
+        runLoop = false;
+        break;
+    }
+
+    case GlobalCommandLineParser::QuitRequested: {
+        QuitCommandLineParser quitParser;
+        quitParser.parse(app->arguments());
+        fputs("Quitting an app from the command line is not available in this version.\n", stderr);
+        status = 1;
+        runLoop = false;
+        break;
+    }
+
+    case GlobalCommandLineParser::PairRequested: {
+        PairCommandLineParser pairParser;
+        pairParser.parse(app->arguments());
+        // The password has been read; nobody else needs to see it in the process list.
+        maskPasswordArguments(argc, argv);
+        auto *launcher = new CliPair::Launcher(pairParser.getHost(), pairParser.getPredefinedPin(), app);
+        if (pairParser.getPredefinedPin().isEmpty()) {
+            initialView = QStringLiteral("qrc:/gui/CliPair.qml");
+            engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
+        } else {
+            runHeadlessPairing(launcher, pairParser.getHost(), pairParser.getPredefinedPin());
+            loadScreen = false;
+        }
+        break;
+    }
+
+    case GlobalCommandLineParser::ListRequested: {
+        ListCommandLineParser listParser;
+        listParser.parse(app->arguments());
+        auto *launcher = new CliListApps::Launcher(listParser.getHost(), listParser, app);
+        // Lives until the process ends.
+        ComputerManager *manager = new ComputerManager(StreamingPreferences::get());
+        launcher->execute(manager);
+        loadScreen = false;
+        break;
+    }
+    }
+
+    if (runLoop && loadScreen) {
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
+        engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+        if (engine->rootObjects().isEmpty()) {
+            status = -1;
+            runLoop = false;
+        } else if (!icon->isNull()) {
+            for (QObject *root : engine->rootObjects()) {
+                if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+                    window->setIcon(*icon);
+                }
+            }
+        }
+    }
+
+    if (runLoop) {
+        status = app->exec();
+    }
+
+    QThreadPool::globalInstance()->waitForDone(30000);
     LogRouting::uninstall();
     LogRouting::drain();
+
+    delete engine;
+    delete icon;
+    delete app;
+    delete eglfsOverride;
     return status;
 }

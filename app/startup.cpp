@@ -1,20 +1,33 @@
 #include "startup.h"
 
+#include "backend/autoupdatechecker.h"
+#include "backend/computermanager.h"
+#include "backend/identitymanager.h"
+#include "backend/nvapp.h"
+#include "backend/securestore.h"
+#include "logrouting.h"
 #include "path.h"
+#include "settings/streamingpreferences.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QQmlEngine>
+#include <QQuickStyle>
 #include <QSettings>
 #include <QTemporaryFile>
 
 #include <SDL.h>
+#include <openssl/ssl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Startup {
 
@@ -92,36 +105,171 @@ bool prepareForWindowSystem(QTemporaryFile &eglfsOverride, const WMUtils::DrmCar
     return false;
 }
 
-int runCommandLine(const QStringList &arguments)
+QString eglfsOverrideTemplate()
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("\nStarts Corvantis Client normally if no arguments are given."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
+    // The working directory may be read-only or shared; the override only has to outlive main.
+    return QDir::temp().filePath(QStringLiteral("eglfs_override_XXXXXX.conf"));
+}
 
-    if (!parser.parse(arguments)) {
-        fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
-        return 1;
+namespace {
+
+void presetWebEngineFlags()
+{
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-unsafe-webgpu --enable-features=Vulkan");
     }
-    if (parser.isSet(helpOption)) {
-        fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
+}
+
+void extendWebEngineFlags()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("enable-features=")) {
+        if (!flags.isEmpty()) {
+            flags += ' ';
+        }
+        flags += "--enable-features=Vulkan,VulkanFromANGLE,DefaultANGLEVulkan --enable-unsafe-webgpu";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     }
-    if (parser.isSet(versionOption)) {
-        printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-               qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
+}
+
+}
+
+bool prepareProcess(QTemporaryFile &eglfsOverride)
+{
+    SDL_SetMainReady();
+    presetWebEngineFlags();
+
+    setApplicationIdentity();
+    setUpPortableMode();
+    presetQmlCacheDirectory();
+    LogRouting::install();
+
+    // Loads and initialises libssl before any thread may race to do it.
+    SSL_free(nullptr);
+
+    prepareForWindowSystem(eglfsOverride);
+
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Hosts are on the local network or a VPN; a system proxy would only get in the way.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    qRegisterMetaType<NvApp>("NvApp");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_KMSDRM_REQUIRE_DRM_MASTER, "0");
+    SDL_SetHint("SDL_WINDOWS_USE_D3D9EX", "1");
+
+    if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_TIMER) failed: %s", SDL_GetError());
+        return false;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        fprintf(stderr, "Invalid action\n\n%s", qPrintable(parser.helpText()));
-        return 1;
+    atexit(SDL_Quit);
+
+    SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Positional names: A is the bottom face button whatever the controller prints on it.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Corvantis Client");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Corvantis Client");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_EMULATE_MOUSE_WARP", "0");
+
+    extendWebEngineFlags();
+    return true;
+}
+
+void prepareApplication()
+{
+    SecureStore::tryLoadPersistedEncryptionPassword();
+
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
+        qputenv("SDL_VIDEODRIVER", "kmsdrm");
+    }
+}
+
+GlobalCommandLineParser::ParseResult parseMode(const QStringList &arguments)
+{
+    const GlobalCommandLineParser::ParseResult mode = GlobalCommandLineParser().parse(arguments);
+    if (mode == GlobalCommandLineParser::ListRequested) {
+        // Standard output carries only the listing.
+        LogRouting::suppressVerboseOutput();
+    }
+    return mode;
+}
+
+QIcon *preparePlatform()
+{
+    SDL_version compiled;
+    SDL_VERSION(&compiled);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Compiled with SDL %d.%d.%d", compiled.major, compiled.minor,
+                compiled.patch);
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Running with SDL %d.%d.%d", linked.major, linked.minor, linked.patch);
+
+    StreamingPreferences::get()->retranslate();
+
+    const QString platform = QGuiApplication::platformName();
+    if (WMUtils::isRunningWayland() && platform == QLatin1String("xcb")) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Detected XWayland. This will probably break hardware decoding! Try running with "
+                    "QT_QPA_PLATFORM=wayland or switch to X11.");
+        qputenv("SDL_VIDEODRIVER", "x11");
+    } else if (platform.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive)) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected Wayland");
+        qputenv("SDL_VIDEODRIVER", "wayland");
     }
 
-    // Without arguments the graphical interface would start; until it exists, say how to
-    // use the program.
-    fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
+    QIcon *icon = new QIcon();
+    for (int size : { 16, 20, 24, 32, 40, 48, 64, 96, 128, 256 }) {
+        icon->addFile(QStringLiteral(":/res/kvtlogo_hd_%1.png").arg(size), QSize(size, size));
+    }
+    QGuiApplication::setWindowIcon(*icon);
+    QGuiApplication::setDesktopFileName(QLatin1String(k_ApplicationId));
+    qputenv("SDL_VIDEO_WAYLAND_WMCLASS", k_ApplicationId);
+    qputenv("SDL_VIDEO_X11_WMCLASS", k_ApplicationId);
+    return icon;
+}
+
+void registerQmlTypes()
+{
+    // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
+    // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
+    // DisplayMatchController, PowerOnManager, CredentialStore, AutoPairManager,
+    // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
+    qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
+                                              [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
+                                                  return new ComputerManager(StreamingPreferences::get(qmlEngine));
+                                              });
+    qmlRegisterSingletonType<AutoUpdateChecker>("AutoUpdateChecker", 1, 0, "AutoUpdateChecker",
+                                                [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                    return new AutoUpdateChecker();
+                                                });
+    qmlRegisterSingletonType<StreamingPreferences>("StreamingPreferences", 1, 0, "StreamingPreferences",
+                                                   [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
+                                                       StreamingPreferences *prefs = StreamingPreferences::get(qmlEngine);
+                                                       // The instance outlives every engine.
+                                                       QQmlEngine::setObjectOwnership(prefs, QQmlEngine::CppOwnership);
+                                                       return prefs;
+                                                   });
+}
+
+void prepareInterface()
+{
+    // The first call makes the identity; it must happen here, before any worker asks for it.
+    IdentityManager::get();
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_MATERIAL_ACCENT")) {
+        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "Purple");
+    }
+    if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_MATERIAL_VARIANT")) {
+        qputenv("QT_QUICK_CONTROLS_MATERIAL_VARIANT", "Dense");
+    }
 }
 
 }

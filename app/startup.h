@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/commandlineparser.h"
 #include "wmutils.h"
 
+class QIcon;
 class QTemporaryFile;
 
 // The steps of start-up that prepare the process before any application object exists.
@@ -34,7 +36,30 @@ void presetQmlCacheDirectory();
 bool prepareForWindowSystem(QTemporaryFile &eglfsOverride,
                             const WMUtils::DrmCardAccess &drm = WMUtils::DrmCardAccess());
 
-// Handles --help and --version for now. Returns the exit status.
-int runCommandLine(const QStringList &arguments);
+// Where the EGLFS override file is made: the temporary folder, never the working directory.
+QString eglfsOverrideTemplate();
+
+// Everything before the application object, in order: SDL's entry point, the WebEngine flags,
+// identity, portable mode, QML cache, log hooks, OpenSSL, the window-system check, SDL hints,
+// no proxy, the NvApp meta type and SDL's timer. False (after logging) when the timer cannot
+// start; the process must then end with -1.
+bool prepareProcess(QTemporaryFile &eglfsOverride);
+
+// Right after the GUI application exists: the remembered credential password, then the SDL
+// video driver for the EGLFS and linuxfb platforms.
+void prepareApplication();
+
+// The mode of the command line; the list mode silences the verbose log from here on.
+GlobalCommandLineParser::ParseResult parseMode(const QStringList &arguments);
+
+// SDL version lines, the translation, SDL's video driver for Wayland and XWayland, the
+// application icon (returned, owned by the caller), the desktop file name and window class.
+QIcon *preparePlatform();
+
+// QML types and singletons, in the order the screens expect them.
+void registerQmlTypes();
+
+// The client identity and the Material style.
+void prepareInterface();
 
 }

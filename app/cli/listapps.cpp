@@ -1,0 +1,195 @@
+#include "listapps.h"
+
+#include "backend/boxartmanager.h"
+#include "backend/computermanager.h"
+#include "backend/computerseeker.h"
+#include "backend/nvhttp.h"
+
+#include <QCoreApplication>
+#include <QReadLocker>
+
+#include <cstdio>
+
+namespace CliListApps {
+
+namespace {
+const int k_SeekTimeoutMs = 30000;
+
+void writeTo(FILE* stream, const QString& text)
+{
+    fputs(text.toLocal8Bit().constData(), stream);
+    fflush(stream);
+}
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+}
+
+class LauncherPrivate
+{
+    Q_DECLARE_PUBLIC(Launcher)
+
+public:
+    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+
+    void handleEvent(const Event& event)
+    {
+        Q_Q(Launcher);
+        switch (event.type) {
+        case Event::Executed:
+            if (m_State != StateInit) {
+                return;
+            }
+            m_State = StateSeekComputer;
+            m_ComputerManager = event.computerManager;
+            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
+            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
+            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onComputerSeekTimeout);
+            m_ComputerSeeker->start(k_SeekTimeoutMs);
+            m_BoxArtManager = new BoxArtManager(q);
+            if (m_Arguments.isVerbose()) {
+                writeTo(stdout, QStringLiteral("Establishing connection to PC...\n"));
+            }
+            break;
+
+        case Event::ComputerSeekTimedout:
+            if (m_State != StateSeekComputer) {
+                return;
+            }
+            m_State = StateFailure;
+            writeTo(stderr, QStringLiteral("Failed to connect to %1\n").arg(m_ComputerName));
+            QCoreApplication::exit(-1);
+            break;
+
+        case Event::ComputerFound: {
+            if (m_State != StateSeekComputer) {
+                return;
+            }
+            QString name;
+            bool paired;
+            {
+                QReadLocker lock(&event.computer->lock);
+                name = event.computer->name;
+                paired = event.computer->pairState == NvComputer::PS_PAIRED;
+            }
+            if (!paired) {
+                m_State = StateFailure;
+                writeTo(stderr, Launcher::tr("Computer %1 has not been paired. Please open Corvantis Client to pair "
+                                             "before retrieving games list.")
+                                        .arg(name) +
+                                    '\n');
+                QCoreApplication::exit(-1);
+                return;
+            }
+
+            m_Computer = event.computer;
+            m_State = StateListApps;
+            if (m_Arguments.isVerbose()) {
+                writeTo(stdout, QStringLiteral("Loading app list...\n"));
+            }
+
+            QList<NvApp> apps;
+            try {
+                NvHTTP http(m_Computer);
+                apps = http.getAppList();
+            } catch (const std::exception& e) {
+                writeTo(stderr, QString::fromLocal8Bit(e.what()) + '\n');
+                QCoreApplication::exit(1);
+                return;
+            }
+
+            printApps(apps);
+            QCoreApplication::exit(0);
+            break;
+        }
+        }
+    }
+
+    void printApps(QList<NvApp>& apps)
+    {
+        QString out;
+        if (m_Arguments.isPrintCSV()) {
+            out += QStringLiteral("Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL\n");
+        }
+        for (NvApp& app : apps) {
+            if (!m_Arguments.isPrintCSV()) {
+                out += app.name + '\n';
+                continue;
+            }
+            const QUrl boxArt = m_BoxArtManager->loadBoxArt(m_Computer, app);
+            // Joined piece by piece: a name holding "%1" must not take part in substitution.
+            const QStringList fields {
+                Launcher::csvField(app.name),
+                QString::number(app.id),
+                QLatin1String(boolText(app.hdrSupported)),
+                QLatin1String(boolText(app.isAppCollectorGame)),
+                QLatin1String(boolText(app.hidden)),
+                QLatin1String(boolText(app.directLaunch)),
+                Launcher::csvField(boxArt.toDisplayString()),
+            };
+            out += fields.join(',') + '\n';
+        }
+        writeTo(stdout, out);
+    }
+
+    Launcher* q_ptr;
+    ComputerManager* m_ComputerManager = nullptr;
+    QString m_ComputerName;
+    ComputerSeeker* m_ComputerSeeker = nullptr;
+    BoxArtManager* m_BoxArtManager = nullptr;
+    NvComputer* m_Computer = nullptr;
+    State m_State = StateInit;
+    ListCommandLineParser m_Arguments;
+};
+
+Launcher::Launcher(QString computer, ListCommandLineParser arguments, QObject* parent)
+    : QObject(parent), d_ptr(new LauncherPrivate(this))
+{
+    Q_D(Launcher);
+    d->m_ComputerName = computer;
+    d->m_Arguments = arguments;
+}
+
+Launcher::~Launcher()
+{
+    delete d_ptr;
+}
+
+QString Launcher::csvField(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace('"', QStringLiteral("\"\""));
+    return '"' + quoted + '"';
+}
+
+void Launcher::execute(ComputerManager* manager)
+{
+    Q_D(Launcher);
+    Event event(Event::Executed);
+    event.computerManager = manager;
+    d->handleEvent(event);
+}
+
+bool Launcher::isExecuted() const
+{
+    Q_D(const Launcher);
+    return d->m_State != StateInit;
+}
+
+void Launcher::onComputerFound(NvComputer* computer)
+{
+    Q_D(Launcher);
+    Event event(Event::ComputerFound);
+    event.computer = computer;
+    d->handleEvent(event);
+}
+
+void Launcher::onComputerSeekTimeout()
+{
+    Q_D(Launcher);
+    d->handleEvent(Event(Event::ComputerSeekTimedout));
+}
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cli/commandlineparser.h"
+
+#include <QObject>
+#include <QString>
+
+class ComputerManager;
+class NvComputer;
+
+namespace CliListApps {
+
+class Event
+{
+public:
+    enum Type {
+        ComputerFound = 0,
+        ComputerSeekTimedout = 1,
+        Executed = 2,
+    };
+
+    explicit Event(Type type) : type(type) {}
+
+    Type type;
+    ComputerManager* computerManager = nullptr;
+    NvComputer* computer = nullptr;
+    QString errorMessage;
+};
+
+enum State {
+    StateInit = 0,
+    StateSeekComputer = 1,
+    StateListApps = 2,
+    StateFailure = 3,
+};
+
+class LauncherPrivate;
+
+// Finds one paired host and prints its applications to standard output, then ends the event
+// loop: 0 listed, 1 the list request failed, -1 host not found in time or not paired.
+class Launcher : public QObject
+{
+    Q_OBJECT
+    Q_DECLARE_PRIVATE(Launcher)
+
+public:
+    Launcher(QString computer, ListCommandLineParser arguments, QObject* parent = nullptr);
+    ~Launcher() override;
+
+    Q_INVOKABLE void execute(ComputerManager* manager);
+    Q_INVOKABLE bool isExecuted() const;
+
+    // One CSV field: always quoted, inner quotes doubled, so commas, quotes and line breaks in
+    // a name survive.
+    static QString csvField(const QString& text);
+
+private slots:
+    void onComputerFound(NvComputer* computer);
+    void onComputerSeekTimeout();
+
+private:
+    LauncherPrivate* d_ptr;
+};
+
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ComputerManager;
+class NvComputer;
+
+namespace CliPair {
+
+class Event
+{
+public:
+    enum Type {
+        ComputerFound = 0,
+        Executed = 1,
+        PairingCompleted = 2,
+        Timedout = 3,
+    };
+
+    explicit Event(Type type) : type(type) {}
+
+    Type type;
+    ComputerManager* computerManager = nullptr;
+    NvComputer* computer = nullptr;
+    QString errorMessage;
+};
+
+enum State {
+    StateInit = 0,
+    StateSeekComputer = 1,
+    StatePairing = 2,
+    StateFailure = 3,
+    StateComplete = 4,
+};
+
+class LauncherPrivate;
+
+// Finds one host and pairs with it, by a generated PIN, a given PIN or web interface
+// credentials ("user:password"), which are never shown.
+class Launcher : public QObject
+{
+    Q_OBJECT
+    Q_DECLARE_PRIVATE(Launcher)
+
+public:
+    Launcher(QString computer, QString predefinedPin, QObject* parent = nullptr);
+    ~Launcher() override;
+
+    Q_INVOKABLE void execute(ComputerManager* manager);
+    Q_INVOKABLE bool isExecuted() const;
+
+signals:
+    void searchingComputer();
+    void pairing(QString pcName, QString pin);
+    void failed(QString text);
+    void success();
+
+private slots:
+    void onComputerFound(NvComputer* computer);
+    void onTimeout();
+    void onPairingCompleted(NvComputer* computer, QString error);
+
+private:
+    LauncherPrivate* d_ptr;
+};
+
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+
+import ComputerManager 1.0
+
+// Pairing from the command line without a PIN: shows the generated PIN and the outcome, then
+// ends the program.
+Item {
+    id: page
+
+    function onSearchingComputer() {
+        stageLabel.text = qsTr("Establishing connection to PC...")
+    }
+
+    function onPairing(pcName, pin) {
+        stageLabel.text = qsTr("Pairing... Please enter '%1' on %2.").arg(pin).arg(pcName)
+    }
+
+    function onFailed(message) {
+        busyRow.visible = false
+        errorDialog.text = message
+        errorDialog.open()
+    }
+
+    function onSuccess() {
+        busyRow.visible = false
+        successDialog.open()
+    }
+
+    StackView.onActivated: {
+        if (!launcher.isExecuted()) {
+            window.toolBar.visible = false
+            launcher.searchingComputer.connect(onSearchingComputer)
+            launcher.pairing.connect(onPairing)
+            launcher.failed.connect(onFailed)
+            launcher.success.connect(onSuccess)
+            launcher.execute(ComputerManager)
+        }
+        forceActiveFocus()
+    }
+
+    // The user may back out of pairing at any time.
+    Keys.onEscapePressed: Qt.quit()
+    Keys.onBackPressed: Qt.quit()
+    Keys.onCancelPressed: Qt.quit()
+
+    Row {
+        id: busyRow
+        anchors.centerIn: parent
+        spacing: 5
+
+        BusyIndicator {
+            id: busyIndicator
+            running: busyRow.visible
+        }
+
+        Label {
+            id: stageLabel
+            height: busyIndicator.height
+            width: Math.min(implicitWidth, page.width - busyIndicator.width - 40)
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            font.pointSize: 20
+        }
+    }
+
+    Dialog {
+        id: errorDialog
+        property alias text: errorLabel.text
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Error")
+        standardButtons: Dialog.Ok
+        closePolicy: Popup.CloseOnEscape
+        onClosed: Qt.quit()
+
+        Label {
+            id: errorLabel
+            width: Math.min(implicitWidth, page.width * 0.8)
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Dialog {
+        id: successDialog
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Ok
+        closePolicy: Popup.CloseOnEscape
+        onClosed: Qt.quit()
+
+        Label {
+            text: qsTr("Pairing completed successfully")
+        }
+    }
+}

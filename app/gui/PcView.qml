@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+
+// Stands in for the host list until that page exists.
+Item {
+    objectName: "pcViewPlaceholder"
+
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pointSize: 20
+        text: qsTr("The list of gaming PCs is not available in this version yet.")
+    }
+}

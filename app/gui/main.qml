@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+
+// The main window: a tool bar over one page stack that starts on the page the command line
+// chose. The full window with its sidebar and dialogs replaces this frame later.
+ApplicationWindow {
+    id: window
+
+    property alias stackView: stackView
+    property alias toolBar: toolBar
+    readonly property bool modernInterface: false
+
+    visible: true
+    width: 1280
+    height: 600
+    title: qsTr("Corvantis Client")
+
+    header: ToolBar {
+        id: toolBar
+
+        Label {
+            anchors.centerIn: parent
+            text: window.title
+            font.pointSize: 15
+        }
+    }
+
+    StackView {
+        id: stackView
+        anchors.fill: parent
+        focus: true
+    }
+
+    Component.onCompleted: {
+        if (initialView !== "") {
+            stackView.push(initialView)
+        }
+    }
+}
