@@ -145,6 +145,13 @@ ComputerManager::~ComputerManager()
 {
     cancelPairing();
 
+    // Add tasks use the maps and locks directly. Told to quit, they stop before their next
+    // request, so this waits at most for one request in flight.
+    m_AboutToQuit.store(true);
+    while (m_RunningAddTasks.load() > 0) {
+        QThread::msleep(5);
+    }
+
     // Before m_Lock is taken for writing: a pending write takes it for reading.
     {
         QMutexLocker locker(&m_DelayedFlushMutex);

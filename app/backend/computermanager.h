@@ -139,4 +139,6 @@ private:
     // Set on the application's about-to-quit notice; add tasks stop before their next request.
     std::atomic<bool> m_AboutToQuit{false};
     std::atomic<int> m_HostListWrites{0};
+    // Add tasks that may still use this manager; destruction waits for them.
+    std::atomic<int> m_RunningAddTasks{0};
 };

@@ -27,6 +27,7 @@ PendingAddTask::PendingAddTask(ComputerManager* computerManager, NvAddress addre
       m_Mdns(mdns),
       m_CustomName(std::move(customName))
 {
+    m_ComputerManager->m_RunningAddTasks.fetch_add(1);
     connect(this, &PendingAddTask::computerAddCompleted,
             computerManager, &ComputerManager::computerAddCompleted);
     connect(this, &PendingAddTask::computerStateChanged,
@@ -223,4 +224,6 @@ void PendingAddTask::run()
             emit computerAddCompleted(false, false);
         }
     }
+    // Last use of the manager.
+    m_ComputerManager->m_RunningAddTasks.fetch_sub(1);
 }

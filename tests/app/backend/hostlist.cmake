@@ -1,6 +1,7 @@
 # Host list manager, polling, add/quit/delete and pairing tasks, box art cache and host seeker,
 # against simulated hosts on loopback addresses.
-foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_boxart tst_seeker)
+foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
+             tst_boxart tst_seeker)
   if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
     continue()
   endif()

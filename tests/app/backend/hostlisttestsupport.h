@@ -130,3 +130,23 @@ inline int signalCountFor(const QSignalSpy& spy, NvComputer* computer)
     }
     return count;
 }
+
+// Starts the host on 127.0.0.1 and adds it by address through a new manager, as the interface
+// does before pairing; the host's request record starts empty afterwards.
+inline NvComputer* addHostByAddress(HostListEnvironment& env, TestHostProcess& host,
+                                    ComputerManager*& manager, const QString& uuid,
+                                    const QJsonObject& config = {})
+{
+    manager = nullptr;
+    if (!startTestHost(host, "127.0.0.1", uuid, "Station", config)) {
+        return nullptr;
+    }
+    manager = env.create();
+    QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+    manager->addNewHostManually(host.address() + ":" + QString::number(host.httpPort()));
+    if (!completed.wait(10000) || !completed[0][0].value<QVariant>().toBool()) {
+        return nullptr;
+    }
+    host.clearRequests();
+    return findComputer(manager, uuid);
+}

@@ -191,6 +191,18 @@ private slots:
         QVERIFY(findComputer(manager, k_Uuid));
     }
 
+    void managerDestroyedWhileAnAddWaits()
+    {
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        QVERIFY(m_Host.setFault("serverinfo", { { "delayMs", 1000 } }));
+        ComputerManager* manager = m_Env->create();
+        manager->addNewHostManually(hostAddressText());
+        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+        // The task finishes its request and touches nothing of the manager afterwards.
+        m_Env->destroyManager();
+        QTest::qWait(300);
+    }
+
     void quitTexts_data()
     {
         QTest::addColumn<QJsonObject>("fault");

@@ -1,6 +1,6 @@
 // The pairing task through the host list manager against the simulated host: the outcome table,
-// PIN and credential success with the pinned certificate and the stored credentials, the
-// credential retry loop, cancellation during the pause, a superseded pairing and a deleted host.
+// PIN and credential success with the pinned certificate and the stored credentials, rejected
+// credentials, a superseded pairing and a deleted host.
 #include "hostlisttestsupport.h"
 
 #include "backend/identitymanager.h"
@@ -33,21 +33,10 @@ private:
     TestHostProcess m_Host;
     ComputerManager* m_Manager = nullptr;
 
-    // The host added by address, as the interface would have it before pairing.
-    NvComputer* addHost(const QJsonObject& config = {})
+    NvComputer* addHost(QJsonObject config = {})
     {
-        if (!startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station", config) ||
-            !m_Host.configure({ { "credentialPin", AuthPhrase::credentialPin() } })) {
-            return nullptr;
-        }
-        m_Manager = m_Env->create();
-        QSignalSpy completed(m_Manager, &ComputerManager::computerAddCompleted);
-        m_Manager->addNewHostManually(m_Host.address() + ":" + QString::number(m_Host.httpPort()));
-        if (!completed.wait(10000) || !completed[0][0].value<QVariant>().toBool()) {
-            return nullptr;
-        }
-        m_Host.clearRequests();
-        return findComputer(m_Manager, k_Uuid);
+        config["credentialPin"] = AuthPhrase::credentialPin();
+        return addHostByAddress(*m_Env, m_Host, m_Manager, k_Uuid, config);
     }
 
     static QString errorOf(const QSignalSpy& spy, int index = 0)
@@ -210,52 +199,6 @@ private slots:
         QCOMPARE(errorOf(completed), k_InvalidCredentials);
     }
 
-    void credentialRetryWhileTheHostRefusesConnections()
-    {
-        NvComputer* computer = addHost();
-        QVERIFY(computer);
-        QVERIFY(m_Host.setListenerOpen("http", false));
-        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
-
-        QElapsedTimer timer;
-        timer.start();
-        m_Manager->pairHost(computer, k_GoodCredentials);
-        QTest::qWait(2500);
-        QCOMPARE(completed.size(), 0);
-        QVERIFY(m_Host.setListenerOpen("http", true));
-
-        QVERIFY(completed.wait(15000));
-        QCOMPARE(errorOf(completed), QString());
-        QVERIFY(timer.elapsed() >= 2500);
-        QCOMPARE(requestCount(m_Host, "pair") >= 1, true);
-    }
-
-    void credentialRetriesEndWithTheFallbackText()
-    {
-        NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
-            { "statusCode", 404 }, { "statusMessage", "Not Found" } } } } } });
-        QVERIFY(computer);
-        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
-        m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(40000));
-        QCOMPARE(errorOf(completed), QString("Pairing failed (HTTP 404). Please try again."));
-        QCOMPARE(requestCount(m_Host, "pair"), PendingPairingTaskAttempts());
-    }
-
-    void cancelDuringThePause()
-    {
-        NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
-            { "statusCode", 503 }, { "statusMessage", "starting" } } } } } });
-        QVERIFY(computer);
-        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
-        m_Manager->pairHost(computer, k_GoodCredentials);
-        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
-        m_Manager->cancelPairing();
-        QTest::qWait(2500);
-        QCOMPARE(completed.size(), 0);
-        QCOMPARE(requestCount(m_Host, "pair"), 1);
-    }
-
     void onlyTheLaterOfTwoPairingsReports()
     {
         NvComputer* computer = addHost({ { "faults", QJsonObject { { "pair", QJsonObject {
@@ -285,8 +228,6 @@ private slots:
         QCOMPARE(completed.size(), 0);
     }
 
-private:
-    static int PendingPairingTaskAttempts() { return 20; }
 };
 
 QTEST_GUILESS_MAIN(TestPairingTask)
