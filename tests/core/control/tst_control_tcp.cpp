@@ -1,0 +1,258 @@
+// Generations 3 and 4 (control over TCP 47995, input over TCP 35043 with AES-CBC chained over the
+// stream) against a small host written here from the wire format, decrypting with OpenSSL. Runs
+// in a network namespace of its own because the ports are fixed.
+#include "streamhostfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace coretest;
+
+namespace {
+
+std::string hex(const uint8_t* p, size_t n)
+{
+    static const char* d = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < n; i++) {
+        s += d[p[i] >> 4];
+        s += d[p[i] & 15];
+    }
+    return s;
+}
+
+bool readAll(int fd, uint8_t* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t r = read(fd, p, n);
+        if (r <= 0) return false;
+        p += r;
+        n -= size_t(r);
+    }
+    return true;
+}
+
+int listenOn(uint16_t port)
+{
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(s, (sockaddr*)&a, sizeof(a)) != 0 || listen(s, 4) != 0) {
+        close(s);
+        return -1;
+    }
+    return s;
+}
+
+// The host of generations 3 and 4: records every control message (answering the ones that
+// expect a reply) and every input packet, decrypted.
+class TcpHost
+{
+public:
+    TcpHost(int generation, const uint8_t key[16], const uint8_t iv[16]) : m_Generation(generation)
+    {
+        memcpy(m_Key, key, 16);
+        memcpy(m_Iv, iv, 16);
+        m_ControlListen = listenOn(47995);
+        m_InputListen = listenOn(35043);
+        m_Control = std::thread([this] { controlLoop(); });
+        m_Input = std::thread([this] { inputLoop(); });
+    }
+    ~TcpHost()
+    {
+        m_Stop = true;
+        shutdown(m_ControlListen, SHUT_RDWR);
+        shutdown(m_InputListen, SHUT_RDWR);
+        m_Control.join();
+        m_Input.join();
+        close(m_ControlListen);
+        close(m_InputListen);
+    }
+    bool listening() const { return m_ControlListen >= 0 && m_InputListen >= 0; }
+    std::vector<std::pair<uint16_t, std::string>> messages()
+    {
+        std::lock_guard<std::mutex> g(m_Lock);
+        return m_Messages;
+    }
+    std::vector<std::string> inputs()
+    {
+        std::lock_guard<std::mutex> g(m_Lock);
+        return m_Inputs;
+    }
+    int count(uint16_t type)
+    {
+        int n = 0;
+        for (auto& m : messages()) n += m.first == type;
+        return n;
+    }
+
+private:
+    int accepted(int listenFd)
+    {
+        while (!m_Stop) {
+            pollfd p = { listenFd, POLLIN, 0 };
+            if (poll(&p, 1, 50) > 0) return accept(listenFd, nullptr, nullptr);
+        }
+        return -1;
+    }
+    void controlLoop()
+    {
+        int c = accepted(m_ControlListen);
+        if (c < 0) return;
+        // Start A, start B, key-frame and invalidation requests expect a reply.
+        const uint16_t replied[] = { uint16_t(m_Generation == 3 ? 0x1407 : 0x0606),
+                                     uint16_t(m_Generation == 3 ? 0x1410 : 0x0609),
+                                     uint16_t(m_Generation == 3 ? 0x1404 : 0x0604) };
+        while (!m_Stop) {
+            pollfd p = { c, POLLIN, 0 };
+            if (poll(&p, 1, 50) <= 0) continue;
+            uint8_t h[4];
+            if (!readAll(c, h, 4)) break;
+            const uint16_t type = uint16_t(h[0] | (h[1] << 8));
+            const uint16_t len = uint16_t(h[2] | (h[3] << 8));
+            std::vector<uint8_t> payload(len);
+            if (len && !readAll(c, payload.data(), len)) break;
+            {
+                std::lock_guard<std::mutex> g(m_Lock);
+                m_Messages.emplace_back(type, hex(payload.data(), len));
+            }
+            for (uint16_t r : replied) {
+                if (r == type) {
+                    // A reply of its own type with a 2-byte payload, which the client throws away.
+                    uint8_t reply[6] = { h[0], h[1], 2, 0, 0xAB, 0xCD };
+                    if (write(c, reply, sizeof(reply)) != sizeof(reply)) break;
+                }
+            }
+        }
+        close(c);
+    }
+    void inputLoop()
+    {
+        int c = accepted(m_InputListen);
+        if (c < 0) return;
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, m_Key, m_Iv);
+        EVP_CIPHER_CTX_set_padding(ctx, 0);
+        while (!m_Stop) {
+            pollfd p = { c, POLLIN, 0 };
+            if (poll(&p, 1, 50) <= 0) continue;
+            uint8_t h[4];
+            if (!readAll(c, h, 4)) break;
+            const uint32_t len = (uint32_t(h[0]) << 24) | (uint32_t(h[1]) << 16) | (uint32_t(h[2]) << 8) | h[3];
+            std::vector<uint8_t> ct(len), pt(len + 16);
+            if (!readAll(c, ct.data(), len)) break;
+            int outLen = 0;
+            EVP_DecryptUpdate(ctx, pt.data(), &outLen, ct.data(), int(len));
+            // The plaintext's own size field says where the padding starts; the padding bytes
+            // carry the pad count.
+            const uint32_t size = (uint32_t(pt[0]) << 24) | (uint32_t(pt[1]) << 16) | (uint32_t(pt[2]) << 8) | pt[3];
+            std::string text = hex(pt.data(), std::min<size_t>(size + 4, size_t(outLen)));
+            const size_t pad = size_t(outLen) - (size + 4);
+            for (size_t i = size + 4; i < size_t(outLen); i++) {
+                if (pt[i] != pad) text += " bad-padding";
+            }
+            std::lock_guard<std::mutex> g(m_Lock);
+            m_Inputs.push_back(text);
+        }
+        EVP_CIPHER_CTX_free(ctx);
+        close(c);
+    }
+
+    int m_Generation;
+    uint8_t m_Key[16], m_Iv[16];
+    int m_ControlListen = -1, m_InputListen = -1;
+    std::thread m_Control, m_Input;
+    std::atomic<bool> m_Stop { false };
+    std::mutex m_Lock;
+    std::vector<std::pair<uint16_t, std::string>> m_Messages;
+    std::vector<std::string> m_Inputs;
+};
+
+struct TcpCase
+{
+    const char* version;
+    int generation;
+    uint16_t startA, startB, lossStats, invalidate;
+    const char* startBPayload;
+    std::vector<std::string> input; // plaintext of the input packets below, hex
+};
+
+class TcpGenerationTest : public ::testing::TestWithParam<TcpCase>
+{
+};
+
+} // namespace
+
+TEST_P(TcpGenerationTest, ControlAndInputOverTcp)
+{
+    const TcpCase& c = GetParam();
+    listenerLog().clear();
+    HostProfile profile { "tcp", c.version, 0, false };
+    prepareConnectionState(profile, 0);
+    TcpHost host(c.generation, StreamConfig.remoteInputAesKey, StreamConfig.remoteInputAesIv);
+    ASSERT_TRUE(host.listening());
+    ASSERT_EQ(startStreams(true), 0);
+
+    connectionReceivedCompleteFrame(0x1234);
+    ASSERT_EQ(SkSendMouseMoveEvent(3, -3), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(SkSendMouseButtonEvent(MOUSE_ACTION_PRESS, MOUSE_BUTTON_LEFT), 0);
+    ASSERT_EQ(SkSendHighResScrollEvent(120), 0);
+    ASSERT_EQ(SkSendControllerEvent(GAMEPAD_BUTTON_B, 1, 2, 3, 4, 5, 6), 0);
+    ASSERT_EQ(SkSendKeyboardEvent(0x20, KEYBOARD_ACTION_PRESS, 0), 0);
+    SkRequestIdrFrame();
+    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const auto messages = host.messages();
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_EQ(messages[0].first, c.startA);
+    EXPECT_EQ(messages[0].second, "0000");
+    EXPECT_EQ(messages[1].first, c.startB);
+    EXPECT_EQ(messages[1].second, c.startBPayload);
+    // Loss statistics every 50 ms carry the last good frame at offset 12.
+    EXPECT_GE(host.count(c.lossStats), 5);
+    for (const auto& m : messages) {
+        if (m.first == c.lossStats) {
+            EXPECT_EQ(m.second, "00000000" "32000000" "e8030000" "3412000000000000" "00000000" "00000000" "14000000");
+            break;
+        }
+    }
+    // The key-frame request reuses start A; its reply was read, so the stream kept going.
+    EXPECT_EQ(host.count(c.startA), 2);
+    EXPECT_FALSE(listenerLog().logContains("Request IDR Frame: Transaction failed"));
+
+    for (int i = 0; i < 100 && host.inputs().size() < c.input.size(); i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(host.inputs(), c.input);
+    stopStreams(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generations, TcpGenerationTest,
+    ::testing::Values(
+        TcpCase { "3.0.0.0", 3, 0x1407, 0x1410, 0x140C, 0x1404, "000000000000000000000000" "0a000000",
+                  { "0000000806000000" "0003fffd", "000000050700000001", "0000000a09000000" "00780078" "0000",
+                    // Generation 3 gamepad packet.
+                    "000000180a000000" "0014" "0020" "0102" "0300" "0400" "0500" "0600" "9c000000" "5500",
+                    "0000000a03000000" "00" "2000" "00" "0000" } },
+        TcpCase { "4.0.0.0", 4, 0x0606, 0x0609, 0x060A, 0x0604, "00",
+                  { "0000000806000000" "0003fffd", "000000050700000001", "0000000a09000000" "00780078" "0000",
+                    "0000001e0d000000" "1a00" "0000" "0100" "1400" "0020" "0102" "0300" "0400" "0500" "0600" "9c00"
+                    "0000" "5500",
+                    "0000000a03000000" "00" "2000" "00" "0000" } }),
+    [](const ::testing::TestParamInfo<TcpCase>& info) { return "generation" + std::to_string(info.param.generation); });
