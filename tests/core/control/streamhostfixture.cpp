@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -157,6 +158,7 @@ bool StreamHostProcess::start(const HostProfile& profile, const std::vector<std:
     if (!readLine(&line, 10000)) return false;
     const QJsonObject ready = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
     m_ControlPort = uint16_t(ready.value("ports").toObject().value("control").toInt());
+    m_RtspPort = uint16_t(ready.value("ports").toObject().value("rtsp").toInt());
     return ready.value("ready").toBool() && m_ControlPort != 0;
 }
 
@@ -179,6 +181,29 @@ void StreamHostProcess::stop()
     close(m_In);
     close(m_Out);
     unlink(m_RecordPath.c_str());
+}
+
+int StreamHostProcess::announce(uint32_t encryptionEnabled)
+{
+    const std::string body = "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=Corvantis\r\n"
+                             "a=x-ss-general.encryptionEnabled:" + std::to_string(encryptionEnabled) + "\r\nt=0 0\r\n";
+    const std::string request = "ANNOUNCE streamid=control/13/0 RTSP/1.0\r\nCSeq: 1\r\nX-GS-ClientVersion: 14\r\n"
+                                "Host: 127.0.0.1\r\nSession: CorvantisTestSession\r\n"
+                                "Content-type: application/sdp\r\nContent-length: " + std::to_string(body.size()) +
+                                "\r\n\r\n" + body;
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(m_RtspPort);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int status = -1;
+    if (connect(s, (sockaddr*)&a, sizeof(a)) == 0 && write(s, request.data(), request.size()) == ssize_t(request.size())) {
+        char reply[512] = {};
+        struct pollfd p = { s, POLLIN, 0 };
+        if (poll(&p, 1, 3000) > 0 && read(s, reply, sizeof(reply) - 1) > 0) sscanf(reply, "RTSP/1.0 %d", &status);
+    }
+    close(s);
+    return status;
 }
 
 bool StreamHostProcess::readLine(std::string* line, int timeoutMs)

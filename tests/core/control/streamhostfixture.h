@@ -47,6 +47,10 @@ public:
     // Polls the record until pred holds or timeoutMs passes; returns the last record.
     QJsonObject waitForRecord(const std::function<bool(const QJsonObject&)>& pred, int timeoutMs = 5000);
     uint16_t controlPort() const { return m_ControlPort; }
+    uint16_t rtspPort() const { return m_RtspPort; }
+    // Announces a stream over RTSP as the handshake would, with the given
+    // x-ss-general.encryptionEnabled bits; the RTSP status code, or -1.
+    int announce(uint32_t encryptionEnabled);
 
     static const uint8_t* key();
     static uint32_t keyId();
@@ -58,6 +62,7 @@ private:
     std::string m_Buffer;
     std::string m_RecordPath;
     uint16_t m_ControlPort = 0;
+    uint16_t m_RtspPort = 0;
 };
 
 // What the core reported through the listener callbacks.

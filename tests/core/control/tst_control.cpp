@@ -457,3 +457,31 @@ TEST(ControlTransport, GracefulDisconnectWaitsAtMostTwoSecondsWhileTheHostKeepsS
     EXPECT_LT(elapsed, std::chrono::milliseconds(3500));
     EXPECT_TRUE(listenerLog().logContains("Timed out waiting for ENet peer to acknowledge disconnection\n"));
 }
+
+TEST(ControlSealing, NegotiatedControlEncryptionUsesTwelveByteIvs)
+{
+    listenerLog().clear();
+    StreamHostProcess host;
+    ASSERT_TRUE(host.start(hostProfile("sunshine")));
+    // The handshake enabled control encryption: both ends switch to the sequence-number IVs.
+    ASSERT_EQ(host.announce(HOST_ENCRYPTION_CONTROL), 200);
+    prepareConnectionState(hostProfile("sunshine"), host.controlPort());
+    EncryptionFeaturesEnabled = HOST_ENCRYPTION_CONTROL;
+    ASSERT_EQ(startStreams(true), 0);
+    ASSERT_EQ(SkSendKeyboardEvent(0x41, KEYBOARD_ACTION_PRESS, 0), 0);
+    ASSERT_TRUE(host.command({ { "action", "rumble" }, { "controller", 2 }, { "low", 7 }, { "high", 8 } }));
+    QJsonObject r = host.waitForRecord([](const QJsonObject& r) { return inputEvents(r, "keyboard").size() >= 1; });
+    for (int i = 0; i < 300 && listenerLog().callbacksSnapshot().empty(); i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(listenerLog().callbacksSnapshot(), std::vector<std::string> { "rumble 2 7 8" });
+    EXPECT_EQ(r.value("announce").toObject().value("encryptionEnabled").toInt(), HOST_ENCRYPTION_CONTROL);
+    EXPECT_EQ(r.value("control").toObject().value("rejectedPackets").toInt(), 0);
+    EXPECT_EQ(r.value("errors").toArray().size(), 0) << QJsonDocument(r.value("errors").toArray()).toJson().constData();
+    // Sequence numbers start at 0 and rise by one per sealed message.
+    const QJsonArray seqs = r.value("control").toObject().value("sealedSequence").toArray();
+    ASSERT_GE(seqs.size(), 3);
+    for (int i = 0; i < seqs.size(); i++) EXPECT_EQ(seqs[i].toObject().value("seq").toInt(), i);
+    stopStreams(true);
+    host.stop();
+}
