@@ -2,7 +2,9 @@
 // the test host does not script: a reliable disconnect on its own after a message, and a host
 // that keeps sending while it ignores everything the client sends.
 //
-// enet_script_peer MODE  (MODE: "disconnect" or "flood"); prints the UDP port on one line, then
+// It also sends malformed packets on a sealed stream ("malformed").
+//
+// enet_script_peer MODE  (MODE: "disconnect", "flood" or "malformed"); prints the UDP port on one line, then
 // serves one client for at most 8 seconds.
 #include <enet/enet.h>
 
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 static bool s_Deaf = false;
 
@@ -69,6 +72,26 @@ int main(int argc, char** argv)
             enet_host_flush(host);
             enet_host_service(host, &ev, 20);
             enet_peer_disconnect(peer, 0);
+            enet_host_flush(host);
+            disconnectSent = true;
+        }
+        if (mode == "malformed" && !disconnectSent && since > std::chrono::milliseconds(300)) {
+            // Runt, unsealed, cut and undecryptable packets on a sealed control stream.
+            std::vector<std::vector<uint8_t>> packets = {
+                { 0x01 },
+                { 0x02, 0x00, 0x05, 0x00, 0, 0, 0, 0 },
+                { 0x01, 0x00, 0x10, 0x00, 0, 0 },
+                { 0x01, 0x00, 100, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+                std::vector<uint8_t>(27, 0),
+                std::vector<uint8_t>(40, 0x5A),
+            };
+            packets[4][0] = 0x01;
+            packets[4][2] = 23;
+            packets[5][0] = 0x01;
+            packets[5][1] = 0x00;
+            packets[5][2] = 36;
+            packets[5][3] = 0x00;
+            for (auto& p : packets) enet_peer_send(peer, 0, enet_packet_create(p.data(), p.size(), ENET_PACKET_FLAG_RELIABLE));
             enet_host_flush(host);
             disconnectSent = true;
         }

@@ -485,3 +485,25 @@ TEST(ControlSealing, NegotiatedControlEncryptionUsesTwelveByteIvs)
     stopStreams(true);
     host.stop();
 }
+
+TEST(ControlTransport, MalformedSealedPacketsAreDroppedWithoutEndingTheStream)
+{
+    listenerLog().clear();
+    ScriptPeer peer("malformed");
+    ASSERT_NE(peer.port(), 0);
+    prepareConnectionState(hostProfile("sunshine"), peer.port());
+    ASSERT_EQ(startStreams(false), 0);
+    const char* lines[] = {
+        "Discarding runt control packet: 1 < 2\n",
+        "Discarding unencrypted packet on encrypted control stream: 0002\n",
+        "Discarding runt encrypted control packet: 6 < 8\n",
+        "Length exceeds packet boundary (needed 104, got 30)\n",
+        "Received runt packet (23). Unable to decrypt.\n",
+        "Failed to decrypt control packet of size 40\n",
+    };
+    for (const char* l : lines) EXPECT_TRUE(listenerLog().waitForLog(l, 3000)) << l;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(listenerLog().terminations, 0);
+    EXPECT_TRUE(listenerLog().callbacksSnapshot().empty());
+    stopStreams(false);
+}

@@ -38,6 +38,9 @@ std::vector<InputCase> inputCases()
           { "0000000807000000fffe012c" } },
         { "absolute mouse", [] { return SkSendMousePositionEvent(100, 200, 1920, 1080); }, 0,
           { "0000000e05000000006400c80000077f0437" }, { 3 }, 0, { "0000000e05000000006400c80000077f0437" } },
+        // From the last absolute position as fractions: 10 + 1000 * 100 / 1919, -10 + 500 * 200 / 1079.
+        { "move as position", [] { return SkSendMouseMoveAsMousePositionEvent(10, -10, 1000, 500); }, 0,
+          { "0000000e05000000003e0052000003e701f3" }, { 3 }, 0, { "0000000e05000000003e0052000003e701f3" } },
         { "button press", [] { return SkSendMouseButtonEvent(MOUSE_ACTION_PRESS, MOUSE_BUTTON_LEFT); }, 0,
           { "000000050800000001" }, { 3 }, 0, { "000000050800000001" } },
         { "button release", [] { return SkSendMouseButtonEvent(MOUSE_ACTION_RELEASE, MOUSE_BUTTON_RIGHT); }, 0,
