@@ -1,0 +1,165 @@
+// Shared by the command-line and start-up tests: a private network for the whole test process
+// (the program may send wake-on-LAN and multicast packets), and runs of the real program in a
+// fresh portable working folder with its own HOME.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <dirent.h>
+#include <sched.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace CliTest {
+
+constexpr int k_ExitNoNamespace = 77;
+
+inline int threadCount()
+{
+    int count = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                count++;
+            }
+        }
+        closedir(dir);
+    }
+    return count;
+}
+
+// A namespace belongs to a thread; only a single-threaded process moves whole into it, and
+// every child it starts stays inside.
+inline bool enterPrivateNetwork()
+{
+    if (threadCount() != 1) {
+        fprintf(stderr, "cannot enter a private network: the process already has threads\n");
+        return false;
+    }
+    if (unshare(CLONE_NEWNET) != 0) {
+        fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
+        return false;
+    }
+    return system("ip link set lo up") == 0;
+}
+
+struct ProgramRun
+{
+    int exitCode = -1000; // -1000: did not finish or crashed
+    QByteArray out;
+    QByteArray err;
+};
+
+// A working folder with "portable.dat", settings that keep downloads on loopback, and a HOME
+// and runtime folder of its own.
+class ProgramFolder
+{
+public:
+    ProgramFolder()
+    {
+        QFile marker(m_Dir.filePath("portable.dat"));
+        m_Valid = m_Dir.isValid() && marker.open(QIODevice::WriteOnly) && QDir().mkpath(homePath()) &&
+                  QDir().mkpath(runtimePath()) && chmod(runtimePath().toLocal8Bit().constData(), 0700) == 0;
+        marker.close();
+        m_Valid = m_Valid && writeSettings(QByteArray());
+    }
+
+    bool isValid() const { return m_Valid; }
+    QString path() const { return m_Dir.path(); }
+    QString homePath() const { return m_Dir.filePath("home"); }
+    QString runtimePath() const { return m_Dir.filePath("runtime"); }
+    // Where the program keeps its settings in portable mode.
+    QString iniPath() const { return m_Dir.filePath("Tessavane Game Streaming Project/Corvantis.ini"); }
+
+    QByteArray settings() const
+    {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The download base URLs point at a loopback port where nothing listens; extra goes after.
+    bool writeSettings(const QByteArray& extra) const
+    {
+        QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+        QFile f(iniPath());
+        const QByteArray text = "[downloads]\ncompatibilitybase=https://127.0.0.1:9\n"
+                                "controllerdbbase=https://127.0.0.1:9\nupdatebase=https://127.0.0.1:9\n" +
+                                extra;
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+    }
+
+    // The environment of a run: no window system unless the caller adds one.
+    QProcessEnvironment environment(const QString& platform = QStringLiteral("offscreen")) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY", "QT_QPA_PLATFORM",
+                                  "HAS_DESKTOP_ENVIRONMENT", "QTWEBENGINE_CHROMIUM_FLAGS", "QML_DISK_CACHE_PATH",
+                                  "SDL_VIDEODRIVER", "QT_QUICK_CONTROLS_MATERIAL_THEME",
+                                  "QT_QUICK_CONTROLS_MATERIAL_ACCENT", "QT_QUICK_CONTROLS_MATERIAL_VARIANT" }) {
+            env.remove(QString::fromLatin1(name));
+        }
+        if (!platform.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", platform);
+        }
+        env.insert("HOME", homePath());
+        env.insert("XDG_RUNTIME_DIR", runtimePath());
+        env.insert("XDG_CONFIG_HOME", homePath() + "/.config");
+        env.insert("XDG_CACHE_HOME", homePath() + "/.cache");
+        env.insert("XDG_DATA_HOME", homePath() + "/.local/share");
+        return env;
+    }
+
+private:
+    QTemporaryDir m_Dir;
+    bool m_Valid = false;
+};
+
+// Runs a program in the folder; stdin gets input and is then closed.
+inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, const QStringList& args,
+                        const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    ProgramRun run;
+    if (!process.waitForStarted(10000)) {
+        return run;
+    }
+    if (!input.isEmpty()) {
+        process.write(input);
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = process.exitCode();
+    }
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The real program; setsid leaves it without a controlling terminal, so nothing it asks for
+// can reach the terminal of whoever runs the tests.
+inline ProgramRun runCorvantis(const ProgramFolder& folder, const QStringList& args,
+                               const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {})
+{
+    return runIn(folder, QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH } + args, env,
+                 timeoutMs, input);
+}
+
+}
