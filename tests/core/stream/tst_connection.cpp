@@ -344,3 +344,34 @@ TEST(StreamConnection, HostTerminationNoticeOnceOnItsOwnThread)
     host.stop();
     EXPECT_EQ(s_NoticeCalls, 1);
 }
+
+// Auto-detection on loopback: not a private network, so the stream counts as remote and the
+// packet size is capped for IPv4. (The test host's control peer has no IPv6.)
+TEST(StreamConnection, RemoteAutoDetectionOnLoopback)
+{
+    struct Case
+    {
+        const char* address;
+        int packetSize;
+        const char* log;
+    } cases[] = {
+        { "127.0.0.1", 1024, "Packet size capped at 1024 bytes for remote IPv4 streaming\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        HostProcess host;
+        ASSERT_TRUE(host.start("sunshine", { "--address", c.address }));
+        capture().reset();
+        ClientOptions o;
+        o.address = c.address;
+        o.packetSize = 1392;
+        o.streaming = STREAMING_AUTO_DETECT;
+        ASSERT_EQ(startClient(host, o), 0) << capture().logText();
+        EXPECT_TRUE(waitFor([] { return unitCount() >= 5; }, 5000)) << capture().logText();
+        SkStopConnection();
+        const QJsonObject announce = host.stop().value("announce").toObject();
+        EXPECT_EQ(announce.value("packetSize").toInt(), c.packetSize);
+        EXPECT_EQ(announce.value("attributes").toObject().value("x-nv-vqos[0].qosTrafficType").toString(), "0");
+        EXPECT_NE(capture().logText().find(c.log), std::string::npos);
+    }
+}
