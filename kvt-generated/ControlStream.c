@@ -634,7 +634,7 @@ static int ENET_CALLBACK ignoreDisconnectIntercept(ENetHost* host, ENetEvent* ev
     if (host->receivedDataLength == ENET_DISCONNECT_DATAGRAM_LENGTH &&
         (host->receivedData[4] & ENET_COMMAND_MASK) == ENET_DISCONNECT_COMMAND) {
         Sklog("ENet disconnect event pending\n");
-        disconnectPending = true;
+        __atomic_store_n(&disconnectPending, true, __ATOMIC_RELEASE);
         if (event != NULL) {
             event->type = ENET_EVENT_TYPE_NONE;
         }
@@ -883,7 +883,7 @@ static void controlReceiveThreadFunc(void* context)
             PltUnlockMutex(&enetMutex);
             break;
         }
-        if (disconnectPending) {
+        if (__atomic_load_n(&disconnectPending, __ATOMIC_ACQUIRE)) {
             err = enet_host_service(client, &event, DISCONNECT_PENDING_WAIT_MS);
             if (err == 0) {
                 // Nothing more came before the disconnect: let it through now.
@@ -903,7 +903,7 @@ static void controlReceiveThreadFunc(void* context)
                 uint32_t waitTime = receiveWaitTimeMs();
                 ENetSocket socket = client->socket;
                 PltUnlockMutex(&enetMutex);
-                if (!disconnectPending && waitTime > 0) {
+                if (!__atomic_load_n(&disconnectPending, __ATOMIC_ACQUIRE) && waitTime > 0) {
                     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
                     enet_socket_wait(socket, &condition, waitTime);
                 }

@@ -146,14 +146,14 @@ void connectionSawFrame(uint32_t frameIndex)
     if (!sawFirstFrame) {
         firstFrameTimeMs = now;
         intervalStartTimeMs = now;
-        lastSeenFrame = frameIndex;
+        __atomic_store_n(&lastSeenFrame, frameIndex, __ATOMIC_RELEASE);
         __atomic_store_n(&sawFirstFrame, true, __ATOMIC_RELEASE);
         return;
     }
 
     // The first seconds of a stream are noisy (encoder start, decoder warm-up).
     if (now - firstFrameTimeMs < QUALITY_GRACE_PERIOD_MS) {
-        lastSeenFrame = frameIndex;
+        __atomic_store_n(&lastSeenFrame, frameIndex, __ATOMIC_RELEASE);
         return;
     }
 
@@ -181,7 +181,7 @@ void connectionSawFrame(uint32_t frameIndex)
 
     // Skipped frame indexes count as lost frames.
     intervalTotalFrameCount += frameIndex - lastSeenFrame;
-    lastSeenFrame = frameIndex;
+    __atomic_store_n(&lastSeenFrame, frameIndex, __ATOMIC_RELEASE);
 }
 
 void connectionReceivedCompleteFrame(uint32_t frameIndex)
@@ -330,7 +330,7 @@ static void requestIdrFrameFunc(void* context)
         }
         else {
             // Without a key-frame message, invalidating the recent frames makes the host send one.
-            uint32_t seen = lastSeenFrame;
+            uint32_t seen = __atomic_load_n(&lastSeenFrame, __ATOMIC_ACQUIRE);
             ok = sendInvalidation(seen >= IDR_FALLBACK_FRAME_SPAN ? seen - IDR_FALLBACK_FRAME_SPAN : 0, seen);
         }
 

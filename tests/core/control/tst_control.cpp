@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
 #include <thread>
@@ -58,8 +59,34 @@ TEST_P(ControlStreamTest, StartsTheHostAndKeepsItInformed)
 {
     startControl();
     connectionReceivedCompleteFrame(77);
+    // The video queue's FEC result of a damaged frame, fields in network byte order.
+    SS_FRAME_FEC_STATUS fec {};
+    fec.frameIndex = htonl(4321);
+    fec.highestReceivedSequenceNumber = htons(700);
+    fec.totalDataPackets = htons(12);
+    fec.receivedParityPackets = htons(3);
+    fec.fecPercentage = 20;
+    fec.multiFecBlockCount = 2;
+    connectionSendFrameFecStatus(&fec);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     QJsonObject r = m_Host.record();
+
+    // Only Sunshine takes frame FEC status, and only with periodic pings.
+    const QJsonArray fecStatus = r.value("control").toObject().value("fecStatus").toArray();
+    if (GetParam().profile == std::string("sunshine")) {
+        ASSERT_EQ(fecStatus.size(), 1);
+        const QJsonObject f = fecStatus[0].toObject();
+        EXPECT_EQ(f.value("frameIndex").toInt(), 4321);
+        EXPECT_EQ(f.value("highestReceivedSequenceNumber").toInt(), 700);
+        EXPECT_EQ(f.value("totalDataPackets").toInt(), 12);
+        EXPECT_EQ(f.value("receivedParityPackets").toInt(), 3);
+        EXPECT_EQ(f.value("fecPercentage").toInt(), 20);
+        EXPECT_EQ(f.value("multiFecBlockCount").toInt(), 2);
+        EXPECT_EQ(f.value("channel").toInt(), 0);
+    }
+    else {
+        EXPECT_EQ(fecStatus.size(), 0);
+    }
 
     const QJsonArray connections = r.value("control").toObject().value("connections").toArray();
     ASSERT_EQ(connections.size(), 1);
