@@ -272,6 +272,10 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
     memcpy(&StreamConfig, streamConfig, sizeof(StreamConfig));
     free(RemoteAddrString);
     RemoteAddrString = strdup(serverInfo->address != NULL ? serverInfo->address : "");
+    if (RemoteAddrString == NULL) {
+        SkStopConnection();
+        return -1;
+    }
     VideoPortNumber = 0;
     ControlPortNumber = 0;
     AudioPortNumber = 0;
@@ -291,7 +295,7 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
     }
 
     StreamConfig.packetSize &= ~15;
-    if (StreamConfig.packetSize == 0 || RemoteAddrString == NULL) {
+    if (StreamConfig.packetSize == 0) {
         Sklog("Invalid packet size specified\n");
         SkStopConnection();
         return -1;

@@ -342,10 +342,12 @@ static ENetPacket* receiveEnetPacket(const char* failureText)
     ENetEvent event;
     int ret = serviceEnetHost(client, &event, RTSP_RECEIVE_TIMEOUT_MS);
     if (ret <= 0 || event.type != ENET_EVENT_TYPE_RECEIVE) {
-        if (ret > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
-            enet_packet_destroy(event.packet);
-        }
         Sklog(failureText, ret);
+        return NULL;
+    }
+    if (event.packet->dataLength > RTSP_MAX_RESPONSE_SIZE) {
+        Sklog("RTSP response too large\n");
+        enet_packet_destroy(event.packet);
         return NULL;
     }
     return event.packet;
@@ -377,7 +379,7 @@ static bool transactRtspMessageEnet(PRTSP_MESSAGE request, PRTSP_MESSAGE respons
     }
 
     packet = receiveEnetPacket("Failed to receive RTSP reply: %d\n");
-    if (packet == NULL || packet->dataLength > RTSP_MAX_RESPONSE_SIZE) {
+    if (packet == NULL) {
         goto done;
     }
     size_t total = packet->dataLength;
@@ -392,7 +394,7 @@ static bool transactRtspMessageEnet(PRTSP_MESSAGE request, PRTSP_MESSAGE respons
 
     if (expectingPayload) {
         packet = receiveEnetPacket("Failed to receive RTSP reply payload: %d\n");
-        if (packet == NULL || packet->dataLength > RTSP_MAX_RESPONSE_SIZE) {
+        if (packet == NULL || total + packet->dataLength > RTSP_MAX_RESPONSE_SIZE) {
             goto done;
         }
         char* grown = realloc(responseBuffer, total + packet->dataLength);

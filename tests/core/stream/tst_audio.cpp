@@ -162,3 +162,65 @@ TEST(AudioStream, SurroundLayoutsReachTheRenderer)
         EXPECT_EQ(std::vector<uint8_t>(opus.mapping, opus.mapping + 6), c.mapping);
     }
 }
+
+namespace {
+std::atomic<bool> s_HoldRenderer { false };
+void holdingSample(char*, int)
+{
+    while (s_HoldRenderer) usleep(1000);
+}
+}
+
+// A renderer that stops taking packets: the decode queue fills to its bound, its backlog is
+// dropped rather than delayed, and the pending queries count what waits.
+TEST(AudioStream, QueueBoundAndPendingQueries)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+
+    STREAM_CONFIGURATION config;
+    SkInitializeStreamConfiguration(&config);
+    config.width = 640;
+    config.height = 360;
+    config.fps = 30;
+    config.bitrate = 20000;
+    config.packetSize = 1024;
+    config.audioConfiguration = AUDIO_CONFIG_STEREO;
+    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
+    memcpy(config.remoteInputAesKey, kStreamKey, 16);
+    config.remoteInputAesIv[3] = uint8_t(kKeyId);
+    config.remoteInputAesIv[2] = uint8_t(kKeyId >> 8);
+    config.remoteInputAesIv[1] = uint8_t(kKeyId >> 16);
+    config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);
+    SERVER_INFORMATION server;
+    SkInitializeServerInformation(&server);
+    server.address = "127.0.0.1";
+    server.serverInfoAppVersion = host.appVersion.c_str();
+    server.rtspSessionUrl = host.sessionUrl.c_str();
+    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
+    AUDIO_RENDERER_CALLBACKS ar = audioCallbacks();
+    ar.decodeAndPlaySample = holdingSample;
+    s_HoldRenderer = true;
+    ASSERT_EQ(SkStartConnection(&server, &config, &cl, nullptr, &ar, nullptr, 0, nullptr, 0), 0);
+
+    ASSERT_TRUE(waitFor([] { return SkGetPendingAudioFrames() >= 10; }, 5000));
+    // Counts move while packets arrive: take a pair that belongs together.
+    bool consistent = false;
+    for (int i = 0; i < 100 && !consistent; i++) {
+        const int frames = SkGetPendingAudioFrames();
+        const int duration = SkGetPendingAudioDuration();
+        consistent = duration == frames * 5;
+    }
+    EXPECT_TRUE(consistent);
+    EXPECT_TRUE(waitFor([] { return capture().logText().find("Audio packet queue overflow\n") != std::string::npos; }, 3000));
+    for (int i = 0; i < 50; i++) {
+        EXPECT_LE(SkGetPendingAudioFrames(), 30);
+        usleep(2000);
+    }
+    s_HoldRenderer = false;
+    SkStopConnection();
+    host.stop();
+}
