@@ -3,6 +3,10 @@
 // and the single termination notice.
 #include "streamharness.h"
 
+extern "C" {
+#include "SkarvaInternal.h"
+}
+
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -373,5 +377,39 @@ TEST(StreamConnection, RemoteAutoDetectionOnLoopback)
         EXPECT_EQ(announce.value("packetSize").toInt(), c.packetSize);
         EXPECT_EQ(announce.value("attributes").toObject().value("x-nv-vqos[0].qosTrafficType").toString(), "0");
         EXPECT_NE(capture().logText().find(c.log), std::string::npos);
+    }
+}
+
+// Failures reported by several threads at once still give exactly one notice.
+TEST(StreamConnection, ConcurrentFailuresGiveOneNotice)
+{
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(round);
+        HostProcess host;
+        ASSERT_TRUE(host.start("sunshine"));
+        capture().reset();
+        capture().keepUnits = 0;
+        ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
+        // The core's own forwarder, as every stream module calls it.
+        const ConnListenerConnectionTerminated report = ListenerCallbacks.connectionTerminated;
+        std::atomic<bool> go { false };
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 8; i++) {
+            threads.emplace_back([&, i] {
+                while (!go) {
+                }
+                report(-(i + 1));
+            });
+        }
+        go = true;
+        for (std::thread& t : threads) t.join();
+        ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 2000));
+        usleep(200 * 1000);
+        EXPECT_EQ(capture().terminations, 1);
+        EXPECT_LT(capture().terminationCode, 0);
+        EXPECT_GE(capture().terminationCode, -8);
+        SkStopConnection();
+        host.stop();
+        EXPECT_EQ(capture().terminations, 1);
     }
 }
