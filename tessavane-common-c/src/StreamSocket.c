@@ -50,10 +50,6 @@ int recvStreamDatagram(SOCKET s, char* buffer, int size, bool useSelect)
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
             return 0;
         }
-        // A port-unreachable report for an earlier ping is no reason to stop.
-        if (errno == ECONNREFUSED || errno == EHOSTUNREACH || errno == ENETUNREACH) {
-            return 0;
-        }
         return -1;
     }
     // A cut datagram would be parsed with a wrong length.
