@@ -30,12 +30,12 @@ void pairDebug(const QString &line)
     fflush(stderr);
 }
 
-void runHeadlessPairing(CliPair::Launcher *launcher, const QString &host, const QString &pin)
+ComputerManager *runHeadlessPairing(CliPair::Launcher *launcher, const QString &host, const QString &pin)
 {
     pairDebug(QStringLiteral("[PAIR-DEBUG] Headless pairing: host=%1 pin=%2\n")
                   .arg(host, PairCommandLineParser::displayPin(pin)));
 
-    // Lives until the process ends.
+    // Lives until the event loop has ended.
     ComputerManager *manager = new ComputerManager(StreamingPreferences::get());
 
     QObject::connect(launcher, &CliPair::Launcher::success, [] {
@@ -55,6 +55,7 @@ void runHeadlessPairing(CliPair::Launcher *launcher, const QString &host, const 
     pairDebug(QStringLiteral("[PAIR-DEBUG] ComputerManager created, calling launcher->execute()\n"));
     launcher->execute(manager);
     pairDebug(QStringLiteral("[PAIR-DEBUG] Signals connected, entering event loop\n"));
+    return manager;
 }
 
 }
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     bool loadScreen = true;
     int status = 0;
     bool runLoop = true;
+    ComputerManager *headlessManager = nullptr;
 
     switch (mode) {
     case GlobalCommandLineParser::NormalStartRequested:
@@ -116,7 +118,7 @@ int main(int argc, char *argv[])
             initialView = QStringLiteral("qrc:/gui/CliPair.qml");
             engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
         } else {
-            runHeadlessPairing(launcher, pairParser.getHost(), pairParser.getPredefinedPin());
+            headlessManager = runHeadlessPairing(launcher, pairParser.getHost(), pairParser.getPredefinedPin());
             loadScreen = false;
         }
         break;
@@ -126,9 +128,9 @@ int main(int argc, char *argv[])
         ListCommandLineParser listParser;
         listParser.parse(app->arguments());
         auto *launcher = new CliListApps::Launcher(listParser.getHost(), listParser, app);
-        // Lives until the process ends.
-        ComputerManager *manager = new ComputerManager(StreamingPreferences::get());
-        launcher->execute(manager);
+        // Lives until the event loop has ended.
+        headlessManager = new ComputerManager(StreamingPreferences::get());
+        launcher->execute(headlessManager);
         loadScreen = false;
         break;
     }
@@ -154,6 +156,9 @@ int main(int argc, char *argv[])
     }
 
     QThreadPool::globalInstance()->waitForDone(30000);
+    // Its destruction writes a host list change still pending (a pairing that just
+    // succeeded) and ends the polling threads while their lines still reach the log.
+    delete headlessManager;
     LogRouting::uninstall();
     LogRouting::drain();
 

@@ -1,0 +1,339 @@
+// The pair and list actions of the real program against the test host on the default ports of
+// 127.0.0.1 inside this test's private network: PIN and credential pairing, refusals, the exact
+// listing in plain, CSV and verbose form, and the exit statuses.
+#include "clitestsupport.h"
+
+#include "testhostprocess.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using namespace CliTest;
+
+namespace {
+
+const QString k_Host = QStringLiteral("127.0.0.1");
+const QByteArray k_NotPaired = "Computer TESTHOST has not been paired. Please open Corvantis Client to pair before "
+                               "retrieving games list.\n";
+
+QJsonArray testApps()
+{
+    auto app = [](int id, const QString& title, bool hdr) {
+        QJsonObject o { { "ID", id }, { "AppTitle", title } };
+        if (hdr) {
+            o["IsHdrSupported"] = 1;
+        }
+        return o;
+    };
+    return QJsonArray { app(1, "Desktop", false), app(7, "Steam, \"Big\" Picture", true),
+                        app(12, "Two\nLines", false), app(30, "100% %1 Done", false) };
+}
+
+// Lines of text must appear in this order.
+bool inOrder(const QByteArray& text, const QByteArrayList& lines, QByteArray* missing)
+{
+    qsizetype from = 0;
+    for (const QByteArray& line : lines) {
+        const qsizetype at = text.indexOf(line, from);
+        if (at < 0) {
+            *missing = line;
+            return false;
+        }
+        from = at + line.size();
+    }
+    return true;
+}
+
+}
+
+class TestCliHosts : public QObject
+{
+    Q_OBJECT
+
+    TestHostProcess m_Host;
+    std::unique_ptr<ProgramFolder> m_Paired;   // paired by pairWithPin
+    std::unique_ptr<ProgramFolder> m_Unpaired; // a wrong PIN left it unpaired
+
+    std::unique_ptr<QProcess> startCorvantis(const ProgramFolder& folder, const QStringList& args)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setWorkingDirectory(folder.path());
+        process->setProcessEnvironment(folder.environment());
+        process->start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH } + args);
+        process->closeWriteChannel();
+        return process;
+    }
+
+    static ProgramRun finish(QProcess& process, const QByteArray& errSoFar = {})
+    {
+        ProgramRun run;
+        if (process.waitForFinished(45000) && process.exitStatus() == QProcess::NormalExit) {
+            run.exitCode = process.exitCode();
+        } else {
+            process.kill();
+            process.waitForFinished();
+        }
+        run.out = process.readAllStandardOutput();
+        run.err = errSoFar + process.readAllStandardError();
+        return run;
+    }
+
+    QString recordedCertificate(const ProgramFolder& folder)
+    {
+        QSettings settings(folder.iniPath(), QSettings::IniFormat);
+        const int count = settings.beginReadArray("hosts");
+        QString pem;
+        for (int i = 0; i < count; i++) {
+            settings.setArrayIndex(i);
+            if (settings.value("hostname").toString() == "TESTHOST" || count == 1) {
+                pem = QString::fromLatin1(settings.value("srvcert").toByteArray());
+            }
+        }
+        settings.endArray();
+        return pem;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The program finds a host typed as a bare address on the default ports.
+        QVERIFY2(m_Host.start("gfe7", QJsonObject { { "requirePairing", true }, { "apps", testApps() } },
+                              { "--http-port", "47989", "--https-port", "47984" }),
+                 qPrintable(m_Host.lastError()));
+        QCOMPARE(m_Host.httpPort(), quint16(47989));
+        m_Paired = std::make_unique<ProgramFolder>();
+        m_Unpaired = std::make_unique<ProgramFolder>();
+        QVERIFY(m_Paired->isValid());
+        QVERIFY(m_Unpaired->isValid());
+    }
+
+    void pairWithPin()
+    {
+        auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "4321" });
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.submitPin("4321"));
+        const ProgramRun run = finish(*program);
+
+        QCOMPARE(run.exitCode, 0);
+        QByteArray missing;
+        QVERIFY2(inOrder(run.err,
+                         { "[PAIR-DEBUG] Headless pairing: host=127.0.0.1 pin=4321\n",
+                           "[PAIR-DEBUG] ComputerManager created, calling launcher->execute()\n",
+                           "[PAIR-DEBUG] Executed: seeking computer '127.0.0.1', pin has credentials=0\n",
+                           "[PAIR-DEBUG] searchingComputer signal\n",
+                           "[PAIR-DEBUG] Signals connected, entering event loop\n",
+                           "[PAIR-DEBUG] ComputerFound: name='TESTHOST' pairState=2 state=1\n",
+                           "[PAIR-DEBUG] Calling pairHost() with pin\n",
+                           "[PAIR-DEBUG] pairing signal: host=TESTHOST pin=4321\n",
+                           "[PAIR-DEBUG] PairingCompleted: SUCCESS\n",
+                           "[PAIR-DEBUG] success signal received, quitting\n" },
+                         &missing),
+                 (missing + "\n--- in ---\n" + run.err).constData());
+
+        // Both sides keep the pairing: the host knows our certificate, we pinned the host's.
+        QCOMPARE(m_Host.pairingStatus().value("paired").toObject().size(), 1);
+        QCOMPARE(recordedCertificate(*m_Paired), QString::fromLatin1(m_Host.certificate().toPem()));
+    }
+
+    void pairAgainIsRefused()
+    {
+        QVERIFY(m_Host.clearRequests());
+        const ProgramRun run = runCorvantis(*m_Paired, { "pair", k_Host, "--pin", "1234" }, m_Paired->environment());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("[PAIR-DEBUG] ComputerFound: name='TESTHOST' pairState=1 state=1\n"
+                                  "[PAIR-DEBUG] Already paired, emitting failed\n"
+                                  "[PAIR-DEBUG] failed signal: TESTHOST is already paired\n"),
+                 run.err.constData());
+        QCOMPARE(m_Host.requestsFor("pair").size(), 0);
+    }
+
+    void wrongPinFails()
+    {
+        auto program = startCorvantis(*m_Unpaired, { "pair", k_Host, "--pin", "1111" });
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.submitPin("2222"));
+        const ProgramRun run = finish(*program);
+
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("[PAIR-DEBUG] PairingCompleted: FAILED - The PIN from the PC didn't match. Please try again.\n"
+                                  "[PAIR-DEBUG] failed signal: The PIN from the PC didn't match. Please try again.\n"),
+                 run.err.constData());
+        QVERIFY(recordedCertificate(*m_Unpaired).isEmpty());
+    }
+
+    void listApps_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("out");
+
+        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo\nLines\n100% %1 Done\n";
+        const QByteArray csv = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL\n"
+                               "\"Desktop\",1,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
+                               "\"Steam, \"\"Big\"\" Picture\",7,true,false,false,false,\"qrc:/res/no_app_image.png\"\n"
+                               "\"Two\nLines\",12,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
+                               "\"100% %1 Done\",30,false,false,false,false,\"qrc:/res/no_app_image.png\"\n";
+        const QByteArray verbose = "Establishing connection to PC...\nLoading app list...\n";
+        QTest::newRow("plain") << QStringList {} << plain;
+        QTest::newRow("csv") << QStringList { "--csv" } << csv;
+        QTest::newRow("verbose") << QStringList { "--verbose" } << verbose + plain;
+        QTest::newRow("csv verbose") << QStringList { "-verbose", "-csv" } << verbose + csv;
+    }
+
+    void listApps()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, out);
+        const ProgramRun run = runCorvantis(*m_Paired, QStringList { "list", k_Host } + options, m_Paired->environment());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, out);
+        // None of the Qt, SDL or FFmpeg chatter of the other modes.
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    }
+
+    void listUnpaired_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("plain") << QStringList {};
+        QTest::newRow("csv") << QStringList { "--csv" };
+    }
+
+    void listUnpaired()
+    {
+        QFETCH(QStringList, options);
+        const ProgramRun run = runCorvantis(*m_Unpaired, QStringList { "list", k_Host } + options, m_Unpaired->environment());
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(run.err, k_NotPaired);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void brokenAppListExitsOne()
+    {
+        QVERIFY(m_Host.setFault("https:applist", QJsonObject { { "statusCode", 503 }, { "statusMessage", "Service busy" } }));
+        const ProgramRun run = runCorvantis(*m_Paired, { "list", k_Host, "--csv" }, m_Paired->environment());
+        QVERIFY(m_Host.setFault("https:applist", QJsonObject {}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.endsWith("\n") && run.err.contains("Service busy") && run.err.count('\n') == 1,
+                 run.err.constData());
+    }
+
+    void truncatedAppListExitsOne()
+    {
+        QVERIFY(m_Host.setFault("https:applist", QJsonObject { { "malformed", true } }));
+        const ProgramRun run = runCorvantis(*m_Paired, { "list", k_Host }, m_Paired->environment());
+        QVERIFY(m_Host.setFault("https:applist", QJsonObject {}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.err.isEmpty());
+    }
+
+    void credentialPairing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input"); // standard input, when the password is asked for
+        QTest::newRow("password on the command line") << QStringList { "--pin", "gamer:S3cret!pw" } << QByteArray();
+        QTest::newRow("user name only") << QStringList { "--pin", "gamer" } << QByteArray("S3cret!pw\n");
+        QTest::newRow("user name and colon") << QStringList { "-pin=gamer:" } << QByteArray("S3cret!pw\n");
+    }
+
+    void credentialPairing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QVERIFY(m_Host.configure(QJsonObject { { "webApi", QJsonObject { { "user", "gamer" }, { "password", "S3cret!pw" } } },
+                                               { "faults", QJsonObject { { "serverinfo", QJsonObject { { "delayMs", 1000 } } } } } }));
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.setProcessEnvironment(folder.environment());
+        program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH, "pair", k_Host } + args);
+        QVERIFY(program.waitForStarted());
+        program.write(input);
+        program.closeWriteChannel();
+
+        // Once the command line is read, and while the program waits for the slow host, nobody
+        // can read the password from the process list.
+        QByteArray err;
+        program.setReadChannel(QProcess::StandardError);
+        while (!err.contains("[PAIR-DEBUG] Headless pairing") && program.waitForReadyRead(10000)) {
+            err += program.readAllStandardError();
+        }
+        QFile proc(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+        QVERIFY(proc.open(QIODevice::ReadOnly));
+        const QByteArray cmdline = proc.readAll();
+        QVERIFY2(cmdline.contains("gamer"), cmdline.constData());
+
+        const ProgramRun run = finish(program, err);
+        QVERIFY(m_Host.configure(QJsonObject { { "faults", QJsonObject {} } }));
+
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!cmdline.contains("S3cret"), cmdline.constData());
+        QVERIFY2(!run.out.contains("S3cret") && !run.err.contains("S3cret"), run.err.constData());
+        QByteArray missing;
+        QVERIFY2(inOrder(run.err,
+                         { "[PAIR-DEBUG] Headless pairing: host=127.0.0.1 pin=****\n",
+                           "[PAIR-DEBUG] Executed: seeking computer '127.0.0.1', pin has credentials=1\n",
+                           "[PAIR-DEBUG] pairing signal: host=TESTHOST pin=****\n",
+                           "[PAIR-DEBUG] PairingCompleted: SUCCESS\n" },
+                         &missing),
+                 (missing + "\n--- in ---\n" + run.err).constData());
+        QCOMPARE(recordedCertificate(folder), QString::fromLatin1(m_Host.certificate().toPem()));
+        QVERIFY(m_Host.control("POST", "/pairing/reset").isNull() == false);
+    }
+
+    void passwordPromptDoesNotEcho()
+    {
+        // A real terminal: the program is the session leader of a pseudo-terminal, as under a shell.
+        QVERIFY(m_Host.configure(QJsonObject { { "webApi", QJsonObject { { "user", "gamer" }, { "password", "S3cret!pw" } } } }));
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const QString script = QStringLiteral(R"PY(
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+seen = b''
+answered = False
+while True:
+    try:
+        chunk = os.read(fd, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    seen += chunk
+    if not answered and b'Password for gamer: ' in seen:
+        os.write(fd, b'S3cret!pw\n')
+        answered = True
+status = os.waitpid(pid, 0)[1]
+sys.stdout.buffer.write(seen)
+sys.exit(os.waitstatus_to_exitcode(status))
+)PY");
+        const ProgramRun run = runIn(folder, QStringLiteral("/usr/bin/python3"),
+                                     { "-c", script, CORVANTIS_PROGRAM_PATH, "pair", k_Host, "--pin", "gamer" },
+                                     folder.environment());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("Password for gamer: "), run.out.constData());
+        QVERIFY2(!run.out.contains("S3cret"), run.out.constData());
+        QVERIFY2(run.out.contains("[PAIR-DEBUG] PairingCompleted: SUCCESS"), run.out.constData());
+        m_Host.control("POST", "/pairing/reset");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (!enterPrivateNetwork()) {
+        return k_ExitNoNamespace;
+    }
+    QCoreApplication app(argc, argv);
+    TestCliHosts test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_clihosts.moc"
