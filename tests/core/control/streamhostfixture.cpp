@@ -67,7 +67,12 @@ void connectionTerminated(int code)
 
 void rumble(unsigned short c, unsigned short low, unsigned short high)
 {
-    if (s_Log.onRumble) s_Log.onRumble();
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> g(s_Log.lock);
+        hook = s_Log.onRumble;
+    }
+    if (hook) hook();
     addCallback("rumble " + std::to_string(c) + " " + std::to_string(low) + " " + std::to_string(high));
 }
 

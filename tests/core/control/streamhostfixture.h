@@ -73,7 +73,7 @@ struct ListenerLog
     std::atomic<int> terminations { 0 };
     std::atomic<int> terminationCode { 12345 };
     std::vector<std::string> callbacks;  // "rumble 0 1 2", "hdr 1", ...
-    std::function<void()> onRumble;       // runs inside the rumble callback (may block)
+    std::function<void()> onRumble;       // runs inside the rumble callback (may block); set under lock
 
     bool logContains(const std::string& text);
     bool waitForLog(const std::string& text, int timeoutMs);

@@ -238,6 +238,7 @@ TEST_F(HostMessageTest, RunsOfRumbleLightAndHdrCollapseToTheNewest)
     std::mutex gateLock;
     std::condition_variable gate;
     bool open = false, entered = false;
+    std::unique_lock<std::mutex> hookLock(listenerLog().lock);
     listenerLog().onRumble = [&] {
         std::unique_lock<std::mutex> g(gateLock);
         if (entered) return;
@@ -245,6 +246,7 @@ TEST_F(HostMessageTest, RunsOfRumbleLightAndHdrCollapseToTheNewest)
         gate.notify_all();
         gate.wait(g, [&] { return open; });
     };
+    hookLock.unlock();
     ASSERT_TRUE(send({ { "action", "rumble" }, { "controller", 0 }, { "low", 1 }, { "high", 1 } }));
     {
         std::unique_lock<std::mutex> g(gateLock);

@@ -225,12 +225,11 @@ TEST_P(TcpGenerationTest, ControlAndInputOverTcp)
     EXPECT_EQ(messages[1].second, c.startBPayload);
     // Loss statistics every 50 ms carry the last good frame at offset 12.
     EXPECT_GE(host.count(c.lossStats), 5);
+    std::string lastLossStats;
     for (const auto& m : messages) {
-        if (m.first == c.lossStats) {
-            EXPECT_EQ(m.second, "00000000" "32000000" "e8030000" "3412000000000000" "00000000" "00000000" "14000000");
-            break;
-        }
+        if (m.first == c.lossStats) lastLossStats = m.second;
     }
+    EXPECT_EQ(lastLossStats, "00000000" "32000000" "e8030000" "3412000000000000" "00000000" "00000000" "14000000");
     // The key-frame request reuses start A; its reply was read, so the stream kept going.
     EXPECT_EQ(host.count(c.startA), 2);
     EXPECT_FALSE(listenerLog().logContains("Request IDR Frame: Transaction failed"));
