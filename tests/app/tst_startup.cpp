@@ -98,6 +98,15 @@ class TestStartup : public QObject
         return env;
     }
 
+    // The application object exists before the command line is read, so a bare console without
+    // a DRM device cannot run the program; these runs use the offscreen platform.
+    QProcessEnvironment offscreenEnvironment() const
+    {
+        QProcessEnvironment env = consoleEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -180,14 +189,15 @@ private slots:
         bool reachable;
         QString overrideName;
         {
-            QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
+            QTemporaryFile eglfsOverride(Startup::eglfsOverrideTemplate());
             const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
             reachable = Startup::prepareForWindowSystem(eglfsOverride, drm);
             qInstallMessageHandler(previous);
 
             if (overrideCard >= 0) {
                 overrideName = QFileInfo(eglfsOverride).absoluteFilePath();
-                QCOMPARE(QFileInfo(overrideName).absolutePath(), QDir::currentPath());
+                // The temporary folder, not the working directory, holds it.
+                QCOMPARE(QFileInfo(overrideName).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
                 QFile written(overrideName);
                 QVERIFY(written.open(QIODevice::ReadOnly));
                 QCOMPARE(written.readAll(), QStringLiteral("{ \"device\": \"%1\" }\n").arg(cardPath).toUtf8());
@@ -195,6 +205,7 @@ private slots:
         }
         // The override lives only as long as its owner.
         QVERIFY(QDir::current().entryList({ "eglfs_override_*" }).isEmpty());
+        QVERIFY(overrideName.isEmpty() || !QFileInfo::exists(overrideName));
 
         QVERIFY(!reachable);
         QCOMPARE(s_Messages, messages);
@@ -208,7 +219,7 @@ private slots:
 
     void programVersion()
     {
-        const ProgramRun run = runProgram({ "--version" }, consoleEnvironment());
+        const ProgramRun run = runProgram({ "--version" }, offscreenEnvironment());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("Corvantis 1.0.280\n"));
     }
@@ -224,7 +235,7 @@ private slots:
     void programHelp()
     {
         QFETCH(QStringList, args);
-        const ProgramRun run = runProgram(args, consoleEnvironment());
+        const ProgramRun run = runProgram(args, offscreenEnvironment());
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith(QLatin1String("Usage: ")), qPrintable(run.out));
         QVERIFY(run.out.contains(QLatin1String("Starts Corvantis Client normally if no arguments are given.")));
@@ -234,23 +245,21 @@ private slots:
 
     void programRejectsUnknownOption()
     {
-        const ProgramRun run = runProgram({ "--no-such-option" }, consoleEnvironment());
+        const ProgramRun run = runProgram({ "--no-such-option" }, offscreenEnvironment());
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QLatin1String("Unknown option 'no-such-option'.")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("Unknown options: no-such-option\n\n")), qPrintable(run.err));
         QVERIFY(run.err.contains(QLatin1String("Usage: ")));
     }
 
     void programRoutesStartupLogThroughHooks()
     {
-        // On a console the window-system check logs before the command line is read; those
-        // lines reach standard error in the log format, so the hooks are in and drained.
-        const ProgramRun run = runProgram({ "--version" }, consoleEnvironment());
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.err.contains(QLatin1String("00:00:00 - Qt Info: Unable to detect Wayland or X11, so EGLFS will be used by default.")),
-                 qPrintable(run.err));
-        if (!QFileInfo::exists(QStringLiteral("/dev/dri"))) {
-            QVERIFY(run.err.contains(QLatin1String("00:00:00 - Qt Warning: Unable to find a KMSDRM display device!")));
-        }
+        // The SDL version lines come after the command line's first pass; they reach standard
+        // error in the log format and are written out before a refused PIN ends the process.
+        const ProgramRun run = runProgram({ "pair", "myhost", "--pin", "123" }, offscreenEnvironment());
+        QCOMPARE(run.exitCode, 1);
+        const qsizetype sdlLine = run.err.indexOf(QLatin1String("00:00:00 - SDL Info (0): Compiled with SDL "));
+        QVERIFY2(sdlLine >= 0, qPrintable(run.err));
+        QVERIFY(run.err.indexOf(QLatin1String("PIN must be 4 digits")) > sdlLine);
     }
 };
 
