@@ -16,9 +16,21 @@ using namespace streamtest;
 
 namespace {
 
-// Checks that the pieces occur in this order in text.
-void expectInOrder(const std::string& text, const std::vector<std::string>& pieces)
+// Checks that the pieces occur in this order in text. Other threads may log between a stage's
+// start text and its "done", so "X...done\n" is looked for as "X..." and then "done\n".
+void expectInOrder(const std::string& text, const std::vector<std::string>& wanted)
 {
+    std::vector<std::string> pieces;
+    for (const std::string& w : wanted) {
+        const size_t dots = w.find("...done\n");
+        if (dots != std::string::npos && dots + 8 == w.size()) {
+            pieces.push_back(w.substr(0, dots + 3));
+            pieces.push_back("done\n");
+        }
+        else {
+            pieces.push_back(w);
+        }
+    }
     size_t at = 0;
     for (const std::string& p : pieces) {
         size_t found = text.find(p, at);
