@@ -193,7 +193,17 @@ public:
             if (c < 0) return;
             char buf[4096];
             std::string got;
-            while (got.find("\r\n\r\n") == std::string::npos) {
+            // A plain request ends with its empty line, a sealed one with the length it states.
+            auto complete = [&] {
+                if (!got.empty() && (uint8_t(got[0]) & 0x80)) {
+                    if (got.size() < 24) return false;
+                    const uint32_t stated = (uint32_t(uint8_t(got[0]) & 0x7F) << 24) | (uint32_t(uint8_t(got[1])) << 16) |
+                                            (uint32_t(uint8_t(got[2])) << 8) | uint32_t(uint8_t(got[3]));
+                    return got.size() >= 24 + size_t(stated);
+                }
+                return got.find("\r\n\r\n") != std::string::npos;
+            };
+            while (!complete()) {
                 ssize_t n = recv(c, buf, sizeof(buf), 0);
                 if (n <= 0) break;
                 got.append(buf, size_t(n));
@@ -227,7 +237,7 @@ private:
 
 } // namespace
 
-TEST(RtspHandshake, RefusedAndOversizedReplies)
+TEST(RtspHandshake, RefusedMalformedAndForgedReplies)
 {
     struct Case
     {
@@ -235,11 +245,22 @@ TEST(RtspHandshake, RefusedAndOversizedReplies)
         std::string reply;
         int result;
         const char* log;
+        bool sealed = false;
     } cases[] = {
         { "503", "RTSP/1.0 503 Service Unavailable\r\nCSeq: 1\r\n\r\n", 503, "RTSP OPTIONS request failed: 503\n" },
         { "404", "RTSP/1.0 404 Not Found\r\nCSeq: 1\r\n\r\n", 404, "RTSP OPTIONS request failed: 404\n" },
         { "garbage", "HTTP/1.1 200 OK\r\n\r\n", -1, "Failed to parse RTSP response\n" },
         // Far larger than any host reply: refused instead of growing without bound.
+        // Sealed session URL: the reply must be sealed, whole and authentic.
+        { "sealed: plain reply", "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n", -1, "Rejecting unencrypted RTSP message\n", true },
+        { "sealed: header only", std::string("\x80\x00\x00\x10", 4) + std::string(20, '\0'), -1,
+          "RTSP encrypted header too small\n", true },
+        { "sealed: partial", std::string("\x80\x00\x00\x40", 4) + std::string(20 + 16, '\x11'), -1,
+          "Rejecting partial encrypted RTSP message\n", true },
+        { "sealed: excess", std::string("\x80\x00\x00\x04", 4) + std::string(20 + 8, '\x11'), -1,
+          "Rejecting encrypted RTSP message with excess data\n", true },
+        { "sealed: forged tag", std::string("\x80\x00\x00\x10", 4) + std::string(20 + 16, '\x11'), -1,
+          "Failed to decrypt RTSP response\n", true },
         { "oversized", "RTSP/1.0 200 OK\r\nCSeq: 1\r\nX-Pad: " + std::string(3 * 1024 * 1024, 'x') + "\r\n\r\n", -1,
           "RTSP response too large\n" },
     };
@@ -250,12 +271,16 @@ TEST(RtspHandshake, RefusedAndOversizedReplies)
         HostProcess none;
         ClientOptions o;
         o.appVersion = "7.1.431.-1";
-        o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(peer.port());
+        o.sessionUrl = std::string(c.sealed ? "rtspenc" : "rtsp") + "://127.0.0.1:" + std::to_string(peer.port());
         EXPECT_EQ(startClient(none, o), c.result);
         const std::vector<std::string> ev = [] { std::lock_guard<std::mutex> g(capture().lock); return capture().events; }();
         ASSERT_FALSE(ev.empty());
         EXPECT_EQ(ev.back(), "failed 4 " + std::to_string(c.result));
         EXPECT_NE(capture().logText().find(c.log), std::string::npos) << capture().logText();
+        if (c.sealed) {
+            EXPECT_EQ(uint8_t(peer.request()[0]) & 0x80, 0x80) << "the request went out sealed";
+            continue;
+        }
         EXPECT_EQ(peer.request().rfind("OPTIONS rtsp://127.0.0.1:" + std::to_string(peer.port()) + " RTSP/1.0\r\nCSeq: 1\r\n"
                                        "X-GS-ClientVersion: 14\r\nHost: 127.0.0.1\r\n\r\n", 0), 0u) << peer.request();
     }
