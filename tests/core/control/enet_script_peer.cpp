@@ -2,7 +2,8 @@
 // the test host does not script: a reliable disconnect on its own after a message, and a host
 // that keeps sending while it ignores everything the client sends.
 //
-// It also sends malformed packets on a sealed stream ("malformed").
+// It also sends malformed packets on a sealed stream ("malformed"), and records what a client
+// sends ("record": one line "channel hex" per packet, printed when the client disconnects).
 //
 // enet_script_peer MODE  (MODE: "disconnect", "flood" or "malformed"); prints the UDP port on one line, then
 // serves one client for at most 8 seconds.
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     auto connectedAt = std::chrono::steady_clock::now();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     bool disconnectSent = false;
+    std::vector<std::string> received;
     uint16_t counter = 0;
     while (std::chrono::steady_clock::now() < end) {
         ENetEvent ev;
@@ -59,10 +61,20 @@ int main(int argc, char** argv)
             connectedAt = std::chrono::steady_clock::now();
         }
         else if (r > 0 && ev.type == ENET_EVENT_TYPE_RECEIVE) {
+            if (mode == "record") {
+                static const char* d = "0123456789abcdef";
+                std::string line = std::to_string(ev.channelID) + " ";
+                for (size_t i = 0; i < ev.packet->dataLength; i++) {
+                    line += d[ev.packet->data[i] >> 4];
+                    line += d[ev.packet->data[i] & 15];
+                }
+                received.push_back(line);
+            }
             enet_packet_destroy(ev.packet);
         }
         else if (r > 0 && ev.type == ENET_EVENT_TYPE_DISCONNECT) {
             peer = nullptr;
+            if (mode == "record") break;
         }
         if (!peer) continue;
         const auto since = std::chrono::steady_clock::now() - connectedAt;
@@ -101,6 +113,9 @@ int main(int argc, char** argv)
             enet_host_flush(host);
         }
     }
+    for (const std::string& l : received) printf("%s\n", l.c_str());
+    printf("end\n");
+    fflush(stdout);
     enet_host_destroy(host);
     enet_deinitialize();
     return 0;

@@ -421,6 +421,7 @@ class ScriptPeer
 public:
     explicit ScriptPeer(const char* mode)
     {
+        m_Out = nullptr;
         int out[2];
         if (pipe(out) != 0) return;
         const std::string binary = std::string(getenv("CORVANTIS_BINARY_DIR")) + "/tests/core/control/enet_script_peer";
@@ -432,10 +433,9 @@ public:
             _exit(127);
         }
         close(out[1]);
-        FILE* f = fdopen(out[0], "r");
+        m_Out = fdopen(out[0], "r");
         unsigned port = 0;
-        if (f && fscanf(f, "%u", &port) == 1) m_Port = uint16_t(port);
-        if (f) fclose(f);
+        if (m_Out && fscanf(m_Out, "%u", &port) == 1) m_Port = uint16_t(port);
     }
     ~ScriptPeer()
     {
@@ -443,12 +443,27 @@ public:
             kill(m_Pid, SIGTERM);
             waitpid(m_Pid, nullptr, 0);
         }
+        if (m_Out) fclose(m_Out);
     }
     uint16_t port() const { return m_Port; }
+    // What a "record" peer received: (channel, hex), read once the client has disconnected.
+    std::vector<std::pair<int, std::string>> received()
+    {
+        std::vector<std::pair<int, std::string>> out;
+        char line[8192];
+        while (m_Out && fgets(line, sizeof(line), m_Out)) {
+            if (strncmp(line, "end", 3) == 0) break;
+            int channel = 0;
+            char text[8192];
+            if (sscanf(line, "%d %8191s", &channel, text) == 2) out.emplace_back(channel, text);
+        }
+        return out;
+    }
 
 private:
     int m_Pid = -1;
     uint16_t m_Port = 0;
+    FILE* m_Out;
 };
 
 } // namespace
@@ -535,4 +550,77 @@ TEST(ControlTransport, MalformedSealedPacketsAreDroppedWithoutEndingTheStream)
     EXPECT_EQ(listenerLog().terminations, 0);
     EXPECT_TRUE(listenerLog().callbacksSnapshot().empty());
     stopStreams(false);
+}
+
+#include <openssl/evp.h>
+
+TEST(ControlTransport, GenerationFiveMessagesAndCbcInputOverReliableUdp)
+{
+    listenerLog().clear();
+    ScriptPeer peer("record");
+    ASSERT_NE(peer.port(), 0);
+    HostProfile profile { "gen5", "5.0.0.0", 0, false };
+    prepareConnectionState(profile, peer.port());
+    ASSERT_EQ(startStreams(true), 0);
+    connectionSawFrame(40);
+    ASSERT_EQ(SkSendMouseMoveEvent(-1, 1), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(SkSendMouseButtonEvent(MOUSE_ACTION_PRESS, MOUSE_BUTTON_X1), 0);
+    ASSERT_EQ(SkSendControllerEvent(GAMEPAD_BUTTON_START, 0, 0, 0, 0, 0, 0), 0);
+    ASSERT_EQ(SkSendUtf8TextEvent("\xc3\xa9", 2), 0);
+    SkRequestIdrFrame();
+    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stopStreams(true);
+    const auto received = peer.received();
+
+    std::vector<std::string> control;
+    std::vector<std::string> inputs;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, StreamConfig.remoteInputAesKey, StreamConfig.remoteInputAesIv);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    int lossStats = 0;
+    for (const auto& r : received) {
+        const std::string type = r.second.substr(0, 4);
+        if (type == "0102") {
+            lossStats++;
+            continue;
+        }
+        if (type != "0702") {
+            control.push_back(r.second);
+            continue;
+        }
+        // Input data: 4-byte big-endian length, then the CBC ciphertext chained over the stream.
+        std::vector<uint8_t> bytes;
+        for (size_t i = 4; i + 1 < r.second.size(); i += 2) bytes.push_back(uint8_t(std::stoi(r.second.substr(i, 2), nullptr, 16)));
+        ASSERT_GE(bytes.size(), 4u);
+        const size_t len = (size_t(bytes[0]) << 24) | (size_t(bytes[1]) << 16) | (size_t(bytes[2]) << 8) | bytes[3];
+        ASSERT_EQ(len + 4, bytes.size());
+        std::vector<uint8_t> plain(len + 16);
+        int outLen = 0;
+        EVP_DecryptUpdate(ctx, plain.data(), &outLen, bytes.data() + 4, int(len));
+        const size_t size = (size_t(plain[0]) << 24) | (size_t(plain[1]) << 16) | (size_t(plain[2]) << 8) | plain[3];
+        std::string text;
+        char b[3];
+        for (size_t i = 0; i < size + 4 && i < size_t(outLen); i++) {
+            snprintf(b, sizeof(b), "%02x", plain[i]);
+            text += b;
+        }
+        inputs.push_back(text);
+    }
+    EVP_CIPHER_CTX_free(ctx);
+
+    // Generation 5 numbers, unsealed; the key-frame request is an invalidation of the last frames.
+    ASSERT_GE(control.size(), 3u);
+    EXPECT_EQ(control[0], "05030000");
+    EXPECT_EQ(control[1], "070300");
+    EXPECT_EQ(control[2], "0103" "0800000000000000" "2800000000000000" "0000000000000000");
+    EXPECT_GE(lossStats, 3);
+    const std::vector<std::string> expected = {
+        "0000000807000000ffff0001",
+        "000000050800000004",
+        "0000001e0c0000001a000000010014001000" "0000" "0000000000000000" "9c00" "0000" "5500",
+        "0000000617000000c3a9",
+    };
+    EXPECT_EQ(inputs, expected);
 }
