@@ -11,13 +11,60 @@
 #include "path.h"
 
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
 #include <QTcpServer>
+#include <QUdpSocket>
+#include <QtEndian>
 
 #include <memory>
 
 namespace {
 
 const QString k_Uuid = "33333333-cccc-4000-8000-000000000003";
+constexpr quint32 k_StunCookie = 0x2112A442;
+
+// Answers STUN binding requests with a fixed mapped IPv4 address, on the main thread.
+class StunResponder : public QObject
+{
+public:
+    bool listen(const QHostAddress& address, quint16 port, const QHostAddress& mapped)
+    {
+        m_Mapped = mapped.toIPv4Address();
+        connect(&m_Socket, &QUdpSocket::readyRead, this, [this] { answer(); });
+        return m_Socket.bind(address, port);
+    }
+
+    int requests() const { return m_Requests; }
+
+private:
+    void answer()
+    {
+        while (m_Socket.hasPendingDatagrams()) {
+            QNetworkDatagram request = m_Socket.receiveDatagram();
+            QByteArray data = request.data();
+            if (data.size() < 20 || qFromBigEndian<quint16>(data.constData()) != 0x0001) {
+                continue;
+            }
+            m_Requests++;
+            QByteArray reply(32, '\0');
+            uchar* r = reinterpret_cast<uchar*>(reply.data());
+            qToBigEndian<quint16>(0x0101, r);
+            qToBigEndian<quint16>(12, r + 2);
+            qToBigEndian<quint32>(k_StunCookie, r + 4);
+            memcpy(r + 8, data.constData() + 8, 12);
+            qToBigEndian<quint16>(0x0020, r + 20);
+            qToBigEndian<quint16>(8, r + 22);
+            r[25] = 1;
+            qToBigEndian<quint16>(static_cast<quint16>(47989 ^ (k_StunCookie >> 16)), r + 26);
+            qToBigEndian<quint32>(m_Mapped ^ k_StunCookie, r + 28);
+            m_Socket.writeDatagram(reply, request.senderAddress(), static_cast<quint16>(request.senderPort()));
+        }
+    }
+
+    QUdpSocket m_Socket;
+    quint32 m_Mapped = 0;
+    int m_Requests = 0;
+};
 
 }
 
@@ -189,6 +236,33 @@ private slots:
         QVERIFY(!log.linesContaining("Retrying request in 5 seconds after ServiceUnavailableError").isEmpty());
         QVERIFY(!log.linesContaining("Retry successful").isEmpty());
         QVERIFY(findComputer(manager, k_Uuid));
+    }
+
+    void discoveryAddLearnsTheExternalAddressByStun()
+    {
+        StunResponder stun;
+        QVERIFY(stun.listen(QHostAddress("127.0.0.4"), NetworkServices::kStunPort, QHostAddress("127.0.0.77")));
+        QSettings().setValue(NetworkServices::kStunServerKey, "127.0.0.4");
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+
+        manager->addNewHost(NvAddress(m_Host.address(), m_Host.httpPort()), true, NvAddress(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 10000);
+        NvComputer* computer = findComputer(manager, k_Uuid);
+        QVERIFY(computer);
+        QCOMPARE(stun.requests(), 1);
+        {
+            QReadLocker locker(&computer->lock);
+            QCOMPARE(computer->localAddress, NvAddress("127.0.0.1", m_Host.httpPort()));
+            QCOMPARE(computer->remoteAddress.address(), QString("127.0.0.77"));
+            QVERIFY(computer->manualAddress.isNull());
+            QCOMPARE(computer->name, QString("Station"));
+        }
+        // Discovery adds are silent.
+        QTest::qWait(200);
+        QCOMPARE(completed.size(), 0);
     }
 
     void managerDestroyedWhileAnAddWaits()
