@@ -318,6 +318,7 @@ int main()
                "CPU ms/s/Mbit");
         const double rates[] = { 50, 100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500 };
         int failures = 0;
+        bool senderLimited = false;
         for (double rate : rates) {
             const StepResult r = sender.runStep(rate, kStepSeconds);
             const double achieved = rate * kStepSeconds / std::max(r.sendSeconds, double(kStepSeconds));
@@ -326,10 +327,12 @@ int main()
                    cpuShare * 100,
                    cpuShare * 1000 / achieved, r.sendSeconds > kStepSeconds * 1.05 ? "  (sender-limited)" : "");
             fflush(stdout);
+            if (r.sendSeconds > kStepSeconds * 1.05) senderLimited = true;
             if (r.delivered == r.frames && r.drops == 0) best = std::max(best, achieved);
             else if (++failures >= 2) break;
         }
-        printf("Highest rate sustained without frame loss: %.0f Mbit/s\n", best);
+        printf("Highest rate sustained without frame loss: %.0f Mbit/s%s\n", best,
+               senderLimited ? " (limited by the sender in this process, not by the client)" : "");
         SkStopConnection();
         host.stop();
     }

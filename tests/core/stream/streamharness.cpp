@@ -39,8 +39,9 @@ static std::string hex(const uint8_t* p, size_t n)
 
 static std::string hostProgram()
 {
+    // ctest sets the variable; programs started by hand (the benchmarks) use the build they came from.
     const char* dir = getenv("CORVANTIS_BINARY_DIR");
-    return std::string(dir != nullptr ? dir : ".") + "/tests/testhost/stream/corvantis-testhost-stream";
+    return std::string(dir != nullptr ? dir : CORE_STREAM_BINARY_DIR) + "/tests/testhost/stream/corvantis-testhost-stream";
 }
 
 HostProcess::~HostProcess()
