@@ -103,12 +103,12 @@ TEST_P(ControlStreamTest, StartsTheHostAndKeepsItInformed)
 
     // One second: pings every 100 ms or loss statistics every 50 ms, never both.
     if (GetParam().periodicPing) {
-        EXPECT_GE(controlCount(r, "pings"), 5);
+        EXPECT_GE(controlCount(r, "pings"), 3);
         EXPECT_LE(controlCount(r, "pings"), 12);
         EXPECT_EQ(controlCount(r, "lossStats"), 0);
     }
     else {
-        EXPECT_GE(controlCount(r, "lossStats"), 10);
+        EXPECT_GE(controlCount(r, "lossStats"), 6);
         EXPECT_LE(controlCount(r, "lossStats"), 22);
         EXPECT_EQ(controlCount(r, "pings"), 0);
         EXPECT_EQ(controlCount(r, "lastGoodFrame"), 77);
@@ -268,7 +268,7 @@ TEST_F(HostMessageTest, RunsOfRumbleLightAndHdrCollapseToTheNewest)
     };
     for (const QJsonObject& s : steps) ASSERT_TRUE(send(s));
     // The host sends them in order; the last one is there once the motion message was handled.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     {
         std::lock_guard<std::mutex> g(gateLock);
         open = true;

@@ -185,7 +185,7 @@ TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
 // events after it pile up in the queue.
 static void blockSender()
 {
-    ASSERT_EQ(SkSendUtf8TextEvent("x", 1), 0);
+    for (const char* t : { "w", "x", "y", "z" }) ASSERT_EQ(SkSendUtf8TextEvent(t, 1), 0);
 }
 
 TEST_P(InputPacketsTest, QueuedMovesGamepadStatesAndMotionSamplesMerge)
