@@ -24,6 +24,10 @@ const Codec kCodecs[] = {
     { "h264", VIDEO_FORMAT_H264_8BIT_420 },
     { "hevc", VIDEO_FORMAT_HEVC_8BIT_420 },
     { "av1", VIDEO_FORMAT_AV1_8BIT_420 },
+    // Variants, without loss.
+    { "h264_444", VIDEO_FORMAT_H264_8BIT_444 },
+    { "hevc_10bit", VIDEO_FORMAT_HEVC_10BIT_420 },
+    { "av1_10bit", VIDEO_FORMAT_AV1_10BIT_420 },
 };
 
 const int kFrames = 60;
@@ -43,6 +47,7 @@ void runStream(const Codec& codec, int lossPercent, bool encrypted)
     o.height = 360;
     o.fps = 60;
     o.formats = codec.format;
+    o.codecModes |= SERVER_CODEC_MODE_H264_8BIT_444 | SERVER_CODEC_MODE_AV1_10BIT_420;
     o.encryption = encrypted ? ENCRYPT_STREAM_VIDEO : ENCRYPT_STREAM_NONE;
     ASSERT_EQ(startClient(host, o), 0) << capture().logText();
 
@@ -97,6 +102,7 @@ void runStream(const Codec& codec, int lossPercent, bool encrypted)
         // FEC repairs most losses; a lost frame costs at most the frames up to the next key frame.
         EXPECT_GE(units.size(), sent.size() / 2) << capture().logText();
     }
+    EXPECT_EQ(capture().videoFormat, codec.format);
     const DecodeResult decoded = decodeUnits(capture().videoFormat, units);
     EXPECT_EQ(decoded.errors, 0);
     EXPECT_EQ(decoded.pictures, int(units.size()));
@@ -119,4 +125,9 @@ INSTANTIATE_TEST_SUITE_P(CodecsAndLoss, VideoStream,
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(kCodecs[std::get<0>(info.param)].name) + "_loss" +
                                     std::to_string(std::get<1>(info.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(FormatVariants, VideoStream, ::testing::Combine(::testing::Values(3, 4, 5), ::testing::Values(0)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kCodecs[std::get<0>(info.param)].name);
                          });
