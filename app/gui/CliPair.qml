@@ -46,6 +46,7 @@ Item {
 
     Row {
         id: busyRow
+        objectName: "busyRow"
         anchors.centerIn: parent
         spacing: 5
 
@@ -56,6 +57,7 @@ Item {
 
         Label {
             id: stageLabel
+            objectName: "stageLabel"
             height: busyIndicator.height
             width: Math.min(implicitWidth, page.width - busyIndicator.width - 40)
             verticalAlignment: Text.AlignVCenter
@@ -66,23 +68,26 @@ Item {
 
     Dialog {
         id: errorDialog
+        objectName: "errorDialog"
         property alias text: errorLabel.text
         anchors.centerIn: parent
         modal: true
         title: qsTr("Error")
         standardButtons: Dialog.Ok
         closePolicy: Popup.CloseOnEscape
+        contentWidth: Math.min(errorLabel.implicitWidth, page.width * 0.8)
         onClosed: Qt.quit()
 
         Label {
             id: errorLabel
-            width: Math.min(implicitWidth, page.width * 0.8)
+            width: errorDialog.availableWidth
             wrapMode: Text.Wrap
         }
     }
 
     Dialog {
         id: successDialog
+        objectName: "successDialog"
         anchors.centerIn: parent
         modal: true
         standardButtons: Dialog.Ok

@@ -1,0 +1,126 @@
+// The pairing screen of the pair action without a PIN, in the real main window: it shows a
+// generated four-digit PIN, the test host "types" it, and the success or refusal dialog ends
+// the program when closed.
+#include "clitestsupport.h"
+
+#include "backend/computermanager.h"
+#include "cli/pair.h"
+#include "portablesettingsfixture.h"
+#include "startup.h"
+#include "testhostprocess.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace CliTest;
+
+class TestCliPairScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PortableSettingsFixture> m_Settings;
+    TestHostProcess m_Host;
+
+    struct Screen
+    {
+        std::unique_ptr<QQmlApplicationEngine> engine;
+        CliPair::Launcher* launcher = nullptr;
+        QQuickWindow* window = nullptr;
+        int quits = 0;
+    };
+
+    void openScreen(Screen& screen)
+    {
+        screen.engine = std::make_unique<QQmlApplicationEngine>();
+        // The screens end the program through Qt.quit; count it instead.
+        QObject::disconnect(screen.engine.get(), &QQmlEngine::quit, nullptr, nullptr);
+        QObject::connect(screen.engine.get(), &QQmlEngine::quit, [&screen] { screen.quits++; });
+        screen.launcher = new CliPair::Launcher("127.0.0.1", QString(), screen.engine.get());
+        screen.engine->rootContext()->setContextProperty("launcher", screen.launcher);
+        screen.engine->rootContext()->setContextProperty("initialView", "qrc:/gui/CliPair.qml");
+        screen.engine->load(QUrl("qrc:/gui/main.qml"));
+        QVERIFY(!screen.engine->rootObjects().isEmpty());
+        screen.window = qobject_cast<QQuickWindow*>(screen.engine->rootObjects().first());
+        QVERIFY(screen.window);
+    }
+
+    QObject* find(const Screen& screen, const char* name)
+    {
+        return screen.window->findChild<QObject*>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_Settings = std::make_unique<PortableSettingsFixture>();
+        QVERIFY(m_Settings->isValid());
+        m_Settings->keepDownloadsOnLoopback();
+        Startup::registerQmlTypes();
+        Startup::prepareInterface();
+        QVERIFY2(m_Host.start("gfe7", QJsonObject { { "requirePairing", true } },
+                              { "--http-port", "47989", "--https-port", "47984" }),
+                 qPrintable(m_Host.lastError()));
+    }
+
+    void generatedPinPairs()
+    {
+        Screen screen;
+        openScreen(screen);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* label = find(screen, "stageLabel");
+        QVERIFY(label);
+        QTRY_VERIFY(screen.launcher->isExecuted());
+        QVERIFY(!screen.window->property("toolBar").value<QQuickItem*>()->isVisible());
+
+        static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on TESTHOST\\.$");
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
+        const QString pin = prompt.match(label->property("text").toString()).captured(1);
+        QVERIFY(m_Host.waitForPinPrompt(10000));
+        QVERIFY(m_Host.submitPin(pin));
+
+        QObject* success = find(screen, "successDialog");
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
+        QVERIFY(!find(screen, "busyRow")->property("visible").toBool());
+        QCOMPARE(m_Host.pairingStatus().value("paired").toObject().size(), 1);
+        QCOMPARE(screen.quits, 0);
+        QMetaObject::invokeMethod(success, "close");
+        QTRY_COMPARE(screen.quits, 1);
+    }
+
+    void alreadyPairedShowsError()
+    {
+        Screen screen;
+        openScreen(screen);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* error = find(screen, "errorDialog");
+        QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), 20000);
+        QCOMPARE(error->property("text").toString(), QStringLiteral("TESTHOST is already paired"));
+        // Escape closes the dialog, which ends the program.
+        QTest::keyClick(screen.window, Qt::Key_Escape);
+        QTRY_VERIFY(screen.quits >= 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (!enterPrivateNetwork()) {
+        return k_ExitNoNamespace;
+    }
+    QGuiApplication app(argc, argv);
+    TestCliPairScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_clipairscreen.moc"
