@@ -3,6 +3,7 @@
 #include "boxartmanager.h"
 #include "pcmonitorthread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <exception>
@@ -31,6 +32,11 @@ void DeferredHostDeletionTask::run()
     catch (const std::exception& e) {
         qWarning() << "Deleting the host's data failed:" << e.what();
     }
-    // Released here; a task or signal that still holds the record keeps it until it is done.
+    // The last reference goes on the main thread, after every signal that the polling thread
+    // queued there with this record has been delivered; a task still holding it keeps it longer.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        std::shared_ptr<NvComputer> record = std::move(m_Computer);
+        QMetaObject::invokeMethod(app, [record]() {}, Qt::QueuedConnection);
+    }
     m_Computer.reset();
 }

@@ -2,15 +2,10 @@
 # against simulated hosts on loopback addresses.
 foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
              tst_boxart tst_seeker)
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
-    continue()
-  endif()
   corvantis_add_qt_test(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
     TIMEOUT 120 LABELS hostlist)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${name} corvantis-testhost)
 endforeach()
 # Without a private network namespace the seeker test cannot send its wake packets safely.
-if(TARGET tst_seeker)
-  set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77)
-endif()
+set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77)
