@@ -72,7 +72,6 @@ Item {
         property alias text: errorLabel.text
         anchors.centerIn: parent
         modal: true
-        title: qsTr("Error")
         standardButtons: Dialog.Ok
         closePolicy: Popup.CloseOnEscape
         contentWidth: Math.min(errorLabel.implicitWidth, page.width * 0.8)
