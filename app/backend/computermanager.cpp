@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWriteLocker>
 
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <random>
 
@@ -329,10 +331,21 @@ void ComputerManager::addNewHost(NvAddress address, bool mdns, NvAddress mdnsIpv
 
 QString ComputerManager::generatePinString()
 {
-    // std::random_device reads the kernel's generator; the PIN must not be predictable.
-    std::random_device device;
-    std::uniform_int_distribution<unsigned int> digits(0, 9999);
-    return QString::asprintf("%04u", digits(device));
+    // The PIN guards the pairing, so it comes from the cryptographic generator. Values at the
+    // top of the 32-bit range are drawn again so that every PIN is equally likely.
+    constexpr quint32 k_Limit = (0xFFFFFFFFu / 10000u) * 10000u;
+    quint32 value;
+    do {
+        unsigned char bytes[4];
+        if (RAND_bytes(bytes, sizeof(bytes)) == 1) {
+            value = quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
+        }
+        else {
+            std::random_device device("/dev/urandom");
+            value = device();
+        }
+    } while (value >= k_Limit);
+    return QString::asprintf("%04u", value % 10000u);
 }
 
 void ComputerManager::pairHost(NvComputer* computer, QString pin)

@@ -177,6 +177,21 @@ private slots:
         QCOMPARE(reloaded->manualAddress, NvAddress("127.0.0.2", m_Host.httpPort()));
     }
 
+    void addWhilePollingIsStoppedStartsNoThread()
+    {
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        manager->addNewHostManually(hostAddressText());
+        QTRY_COMPARE(completed.size(), 1);
+        QVERIFY(addResult(completed, 0, 0));
+        QTest::qWait(200);
+        QCOMPARE(manager->runningPollingThreadCount(), 0);
+        manager->startPolling();
+        QCOMPARE(manager->runningPollingThreadCount(), 1);
+        manager->stopPollingAsync();
+    }
+
     void addWithoutPortUsesTheDefaultPort()
     {
         LogCapture log;

@@ -184,6 +184,22 @@ private slots:
         QCOMPARE(notSaved[0][0].toString(), k_Uuid);
     }
 
+    void credentialsWithAnEmptyPasswordAreNotStored()
+    {
+        const QString uuid = k_Uuid;
+        NvComputer* computer = addHost({ { "webApi", QJsonObject { { "user", "solo" }, { "password", "" } } } });
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        QSignalSpy notSaved(m_Manager, &ComputerManager::credentialsNotSaved);
+        SecureStore::clearCredentials(uuid, SecureStore::SunshineAuth);
+        m_Manager->pairHost(computer, "solo:");
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), QString());
+        SecureStore::Credentials stored;
+        QVERIFY(!SecureStore::getCredentials(uuid, SecureStore::SunshineAuth, stored));
+        QCOMPARE(notSaved.size(), 0);
+    }
+
     void rejectedCredentialsAskForNewOnes()
     {
         NvComputer* computer = addHost();
