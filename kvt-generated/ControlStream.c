@@ -2,6 +2,9 @@
 // reliable UDP transport, sealed with AES-GCM on the newest hosts.
 #include "ControlStream.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 
@@ -109,6 +112,8 @@ static uint32_t currentEnetSequenceNumber;
 static bool disconnectPending;
 static bool stopping;
 
+// Wakes the receive thread when a sender's service call took in host messages for it.
+static int receiveWakeFd = -1;
 static PLT_THREAD receiveThread;
 static PLT_THREAD asyncCallbackThread;
 static bool receiveThreadStarted;
@@ -243,6 +248,7 @@ int initializeControlStream(void)
     ctlSock = INVALID_SOCKET;
     client = NULL;
     peer = NULL;
+    receiveWakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     currentEnetSequenceNumber = 0;
     disconnectPending = false;
     __atomic_store_n(&stopping, false, __ATOMIC_RELEASE);
@@ -279,6 +285,10 @@ void destroyControlStream(void)
     decryptionCtx = NULL;
     PltDeleteMutex(&hdrMutex);
     PltDeleteMutex(&enetMutex);
+    if (receiveWakeFd >= 0) {
+        close(receiveWakeFd);
+        receiveWakeFd = -1;
+    }
 }
 
 /* ---- Transport helpers. ---- */
@@ -497,7 +507,12 @@ static bool sendMessageEnet(uint16_t type, uint16_t payloadLength, const void* p
         packet->freeCallback = NULL;
         packet->userData = NULL;
     }
+    bool wakeReceiver = client != NULL && !enet_list_empty(&client->dispatchQueue);
     PltUnlockMutex(&enetMutex);
+    if (wakeReceiver && receiveWakeFd >= 0) {
+        uint64_t one = 1;
+        (void)!write(receiveWakeFd, &one, sizeof(one));
+    }
     return ok;
 }
 
@@ -904,8 +919,11 @@ static void controlReceiveThreadFunc(void* context)
                 ENetSocket socket = client->socket;
                 PltUnlockMutex(&enetMutex);
                 if (!__atomic_load_n(&disconnectPending, __ATOMIC_ACQUIRE) && waitTime > 0) {
-                    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-                    enet_socket_wait(socket, &condition, waitTime);
+                    struct pollfd fds[2] = { { .fd = socket, .events = POLLIN }, { .fd = receiveWakeFd, .events = POLLIN } };
+                    if (poll(fds, receiveWakeFd >= 0 ? 2 : 1, (int)waitTime) > 0 && (fds[1].revents & POLLIN)) {
+                        uint64_t count;
+                        (void)!read(receiveWakeFd, &count, sizeof(count));
+                    }
                 }
                 continue;
             }
