@@ -23,6 +23,7 @@ Item {
     }
 
     function onSuccess() {
+        paired = true
         busyRow.visible = false
         successDialog.open()
     }
@@ -39,10 +40,20 @@ Item {
         forceActiveFocus()
     }
 
-    // The user may back out of pairing at any time.
-    Keys.onEscapePressed: Qt.quit()
-    Keys.onBackPressed: Qt.quit()
-    Keys.onCancelPressed: Qt.quit()
+    property bool paired: false
+
+    // The user may back out of pairing at any time; scripts still see that it did not pair.
+    function leave() {
+        if (paired) {
+            Qt.quit()
+        } else {
+            Qt.exit(1)
+        }
+    }
+
+    Keys.onEscapePressed: leave()
+    Keys.onBackPressed: leave()
+    Keys.onCancelPressed: leave()
 
     Row {
         id: busyRow
@@ -75,7 +86,7 @@ Item {
         standardButtons: Dialog.Ok
         closePolicy: Popup.CloseOnEscape
         contentWidth: Math.min(errorLabel.implicitWidth, page.width * 0.8)
-        onClosed: Qt.quit()
+        onClosed: page.leave()
 
         Label {
             id: errorLabel
@@ -91,7 +102,7 @@ Item {
         modal: true
         standardButtons: Dialog.Ok
         closePolicy: Popup.CloseOnEscape
-        onClosed: Qt.quit()
+        onClosed: page.leave()
 
         Label {
             text: qsTr("Pairing completed successfully")

@@ -143,6 +143,9 @@ private slots:
     {
         QVERIFY(m_Host.clearRequests());
         const ProgramRun run = runCorvantis(*m_Paired, { "pair", k_Host, "--pin", "1234" }, m_Paired->environment());
+        if (!run.err.contains("Already paired")) {
+            qWarning("%s", run.err.constData());
+        }
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("[PAIR-DEBUG] ComputerFound: name='TESTHOST' pairState=1 state=1\n"
                                   "[PAIR-DEBUG] Already paired, emitting failed\n"

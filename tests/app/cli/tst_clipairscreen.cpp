@@ -35,6 +35,7 @@ class TestCliPairScreen : public QObject
         CliPair::Launcher* launcher = nullptr;
         QQuickWindow* window = nullptr;
         int quits = 0;
+        QList<int> exits;
     };
 
     void openScreen(Screen& screen)
@@ -42,7 +43,9 @@ class TestCliPairScreen : public QObject
         screen.engine = std::make_unique<QQmlApplicationEngine>();
         // The screens end the program through Qt.quit; count it instead.
         QObject::disconnect(screen.engine.get(), &QQmlEngine::quit, nullptr, nullptr);
+        QObject::disconnect(screen.engine.get(), &QQmlEngine::exit, nullptr, nullptr);
         QObject::connect(screen.engine.get(), &QQmlEngine::quit, [&screen] { screen.quits++; });
+        QObject::connect(screen.engine.get(), &QQmlEngine::exit, [&screen](int code) { screen.exits << code; });
         screen.launcher = new CliPair::Launcher("127.0.0.1", QString(), screen.engine.get());
         screen.engine->rootContext()->setContextProperty("launcher", screen.launcher);
         screen.engine->rootContext()->setContextProperty("initialView", "qrc:/gui/CliPair.qml");
@@ -95,6 +98,7 @@ private slots:
         QCOMPARE(screen.quits, 0);
         QMetaObject::invokeMethod(success, "close");
         QTRY_COMPARE(screen.quits, 1);
+        QVERIFY(screen.exits.isEmpty());
     }
 
     void alreadyPairedShowsError()
@@ -107,9 +111,10 @@ private slots:
         QObject* error = find(screen, "errorDialog");
         QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), 20000);
         QCOMPARE(error->property("text").toString(), QStringLiteral("TESTHOST is already paired"));
-        // Escape closes the dialog, which ends the program.
+        // Escape closes the dialog, which ends the program with a failure status.
         QTest::keyClick(screen.window, Qt::Key_Escape);
-        QTRY_VERIFY(screen.quits >= 1);
+        QTRY_COMPARE(screen.exits, QList<int> { 1 });
+        QCOMPARE(screen.quits, 0);
     }
 };
 
