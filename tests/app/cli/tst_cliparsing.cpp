@@ -286,6 +286,8 @@ private slots:
         QTest::newRow("pair without host") << "pair" << QByteArray("Host not provided") << pair;
         QTest::newRow("pin of three digits") << "pair h --pin 123" << QByteArray("PIN must be 4 digits") << pair;
         QTest::newRow("pin of five digits") << "pair h --pin 12345" << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("user name without a password") << "pair h --pin gamer" << QByteArray("Password not provided")
+                                                      << pair;
         QTest::newRow("pair unknown before help") << "pair h --pin 1234 --csv --help"
                                                   << QByteArray("Unknown options: csv") << pair;
         QTest::newRow("list without host") << "list" << QByteArray("Host not provided") << list;
