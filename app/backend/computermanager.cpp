@@ -1,6 +1,9 @@
 #include "computermanager.h"
 
 #include "deferredhostdeletiontask.h"
+#include "mdns/mdnsbrowser.h"
+#include "mdns/mdnsserver.h"
+#include "mdnspendingcomputer.h"
 #include "nvhttp.h"
 #include "pcmonitorthread.h"
 #include "pendingaddtask.h"
@@ -25,6 +28,7 @@
 
 static constexpr quint16 k_DefaultHttpPort = 47989;
 
+const char* const ComputerManager::kMdnsServiceType = "_nvstream._tcp.local.";
 const char* const ComputerManager::kFirstPairingNoticeKey = "onboarding/halvenorSessionLimitNoticeShown";
 
 DelayedFlushThread::DelayedFlushThread(ComputerManager* computerManager)
@@ -165,7 +169,7 @@ ComputerManager::~ComputerManager()
     m_DelayedFlushThread = nullptr;
 
     QWriteLocker lock(&m_Lock);
-    stopMdnsDiscovery();
+    stopMdnsDiscovery(true);
     for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
         entry->interrupt();
     }
@@ -540,11 +544,105 @@ void ComputerManager::deleteHost(NvComputer* computer)
 
 void ComputerManager::startMdnsDiscovery()
 {
-    // Discovery plugs in here; nothing runs yet.
+    if (m_MdnsServer) {
+        return;
+    }
+    m_MdnsServer = QSharedPointer<MdnsServer>::create();
+    m_MdnsBrowser = new MdnsBrowser(m_MdnsServer.data(), kMdnsServiceType);
+    connect(m_MdnsBrowser, &MdnsBrowser::serviceAdded, this, &ComputerManager::handleMdnsServiceAdded);
 }
 
-void ComputerManager::stopMdnsDiscovery()
+void ComputerManager::stopMdnsDiscovery(bool immediately)
 {
+    for (MdnsPendingComputer* pending : std::as_const(m_PendingResolution)) {
+        disconnect(pending, nullptr, this, nullptr);
+        if (immediately) {
+            delete pending;
+        }
+        else {
+            pending->deleteLater();
+        }
+    }
+    m_PendingResolution.clear();
+
+    delete m_MdnsBrowser;
+    m_MdnsBrowser = nullptr;
+
+    // The server ends once no running resolver holds it; later attempts find it gone.
+    m_MdnsServer.reset();
+}
+
+void ComputerManager::handleMdnsServiceAdded(const MdnsService& service)
+{
+    qInfo() << "Discovered mDNS host:" << service.hostname();
+
+    auto* pending = new MdnsPendingComputer(m_MdnsServer, service.hostname(), service.port());
+    connect(pending, &MdnsPendingComputer::resolvedHost,
+            this, &ComputerManager::handleMdnsServiceResolved);
+    m_PendingResolution.append(pending);
+}
+
+void ComputerManager::handleMdnsServiceResolved(MdnsPendingComputer* computer,
+                                                QList<QHostAddress>& addresses)
+{
+    QHostAddress v6Global = getBestGlobalAddressV6(addresses);
+    QHostAddress local = getMdnsLocalAddress(addresses);
+    if (!local.isNull()) {
+        addNewHost(NvAddress(local, computer->port()), true,
+                   NvAddress(v6Global, computer->port()), QString());
+    }
+
+    m_PendingResolution.removeOne(computer);
+    computer->deleteLater();
+}
+
+QHostAddress ComputerManager::getBestGlobalAddressV6(const QList<QHostAddress>& addresses)
+{
+    for (const QHostAddress& address : addresses) {
+        if (address.protocol() != QAbstractSocket::IPv6Protocol) {
+            continue;
+        }
+        if (address.isInSubnet(QHostAddress(QStringLiteral("fe80::")), 10)) {
+            continue;
+        }
+        if (address.isInSubnet(QHostAddress(QStringLiteral("fec0::")), 10)) {
+            qInfo() << "Ignoring site-local address:" << address;
+            continue;
+        }
+        if (address.isInSubnet(QHostAddress(QStringLiteral("fc00::")), 7)) {
+            qInfo() << "Ignoring ULA:" << address;
+            continue;
+        }
+        // Tunnelled addresses reach the host only through a relay, if at all.
+        if (address.isInSubnet(QHostAddress(QStringLiteral("2002::")), 16)) {
+            qInfo() << "Ignoring 6to4 address:" << address;
+            continue;
+        }
+        if (address.isInSubnet(QHostAddress(QStringLiteral("2001::")), 32)) {
+            qInfo() << "Ignoring Teredo address:" << address;
+            continue;
+        }
+        return address;
+    }
+    return QHostAddress();
+}
+
+QHostAddress ComputerManager::getMdnsLocalAddress(const QList<QHostAddress>& addresses)
+{
+    for (const QHostAddress& address : addresses) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            return address;
+        }
+    }
+    for (const QHostAddress& address : addresses) {
+        if (address.protocol() == QAbstractSocket::IPv6Protocol &&
+                (address.isInSubnet(QHostAddress(QStringLiteral("fe80::")), 10) ||
+                 address.isInSubnet(QHostAddress(QStringLiteral("fec0::")), 10) ||
+                 address.isInSubnet(QHostAddress(QStringLiteral("fc00::")), 7))) {
+            return address;
+        }
+    }
+    return QHostAddress();
 }
 
 void ComputerManager::startPolling()

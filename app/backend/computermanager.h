@@ -1,15 +1,18 @@
 #pragma once
 
+#include "mdns/mdnsservice.h"
 #include "nvaddress.h"
 #include "nvcomputer.h"
 #include "settings/compatfetcher.h"
 
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QReadWriteLock>
+#include <QSharedPointer>
 #include <QString>
 #include <QThread>
 #include <QVariant>
@@ -20,6 +23,9 @@
 
 class ComputerManager;
 class ComputerPollingEntry;
+class MdnsBrowser;
+class MdnsPendingComputer;
+class MdnsServer;
 class RequestCancellation;
 class StreamingPreferences;
 
@@ -85,6 +91,18 @@ public:
     int runningPollingThreadCount();
 
     static const char* const kFirstPairingNoticeKey;
+    // The service type that hosts announce on the local network.
+    static const char* const kMdnsServiceType;
+
+    // Address choice for discovered hosts, in list order. The best global IPv6 address skips
+    // link-local, site-local, unique local, 6to4 and Teredo addresses; null when none is left.
+    static QHostAddress getBestGlobalAddressV6(const QList<QHostAddress>& addresses);
+    // The first IPv4 address, else the first link-local, site-local or unique local IPv6
+    // address; null when there is none (such a host is not added).
+    static QHostAddress getMdnsLocalAddress(const QList<QHostAddress>& addresses);
+
+    // Announced hosts whose names are still being resolved (or were given up); for tests.
+    int pendingMdnsResolutionCount() const { return int(m_PendingResolution.size()); }
 
 signals:
     void computerStateChanged(NvComputer* computer);
@@ -98,6 +116,10 @@ public slots:
     void handleAboutToQuit();
     void handleComputerStateChanged(NvComputer* computer);
 
+private slots:
+    void handleMdnsServiceAdded(const MdnsService& service);
+    void handleMdnsServiceResolved(MdnsPendingComputer* computer, QList<QHostAddress>& addresses);
+
 private:
     void saveHost(NvComputer* computer);
     void saveHosts();
@@ -106,7 +128,8 @@ private:
     void startPollingComputer(NvComputer* computer);
     // Multicast DNS discovery is started and stopped here, with m_Lock held for writing.
     void startMdnsDiscovery();
-    void stopMdnsDiscovery();
+    // immediately: delete the pending resolutions now rather than on a later event-loop pass.
+    void stopMdnsDiscovery(bool immediately = false);
 
     // The caller holds m_Lock.
     std::shared_ptr<NvComputer> sharedRecordLocked(NvComputer* computer) const;
@@ -141,4 +164,8 @@ private:
     std::atomic<int> m_HostListWrites{0};
     // Add tasks that may still use this manager; destruction waits for them.
     std::atomic<int> m_RunningAddTasks{0};
+    // Multicast DNS discovery while polling runs; main thread only, empty while it is off.
+    QSharedPointer<MdnsServer> m_MdnsServer;
+    MdnsBrowser* m_MdnsBrowser = nullptr;
+    QList<MdnsPendingComputer*> m_PendingResolution;
 };

@@ -1,0 +1,309 @@
+// Discovery in the host list manager against a real announcer (python3-zeroconf) and the
+// simulated host, inside a private network namespace entered before Qt starts: the veth pair
+// v0/v1 carries the multicast traffic and the host answers on a loopback address of the
+// namespace, which the announcer names as the host's IPv4 address.
+#include "mdnstestsupport.h"
+
+#include "backend/computermanager.h"
+#include "backend/networkservices.h"
+#include "backend/nvcomputer.h"
+#include "hostlisttestsupport.h"
+#include "hosttestsupport.h"
+#include "portablesettingsfixture.h"
+#include "settings/streamingpreferences.h"
+#include "testhostprocess.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using mdnstest::Announcer;
+
+namespace {
+
+const QString k_Uuid = "14141414-dddd-4000-8000-000000000014";
+const QString k_HostName = "Station";
+const QString k_HostAddress = "127.0.0.30";
+
+QList<QHostAddress> addressList(const QStringList& texts)
+{
+    QList<QHostAddress> list;
+    for (const QString& text : texts) {
+        list.append(QHostAddress(text));
+    }
+    return list;
+}
+
+} // namespace
+
+class TestMdnsDiscoveryHosts : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A fresh store (downloads, STUN and connection test on loopback) and a manager with the
+    // discovery preference as given.
+    ComputerManager* createManager(bool enableMdns)
+    {
+        m_Manager.reset();
+        m_Prefs.reset();
+        m_Fixture = std::make_unique<PortableSettingsFixture>();
+        if (!m_Fixture->isValid()) {
+            return nullptr;
+        }
+        m_Fixture->keepDownloadsOnLoopback();
+        QSettings().setValue(NetworkServices::kStunServerKey, "127.0.0.1");
+        QSettings().setValue(NetworkServices::kConnectionTestServerKey, "127.0.0.1");
+        m_Prefs = std::make_unique<StreamingPreferences>();
+        m_Prefs->enableMdns = enableMdns;
+        m_Prefs->detectNetworkBlocking = false;
+        m_Manager = std::make_unique<ComputerManager>(m_Prefs.get());
+        return m_Manager.get();
+    }
+
+    // Announces a host under its own name so that tests never see each other's records.
+    QStringList announcerArguments(const QString& host, const QStringList& addresses, double withhold = 0)
+    {
+        QStringList arguments{ "--name", host, "--host", host + ".local.",
+                               "--port", QString::number(m_Host.httpPort()) };
+        for (const QString& address : addresses) {
+            arguments << "--address" << address;
+        }
+        if (withhold > 0) {
+            arguments << "--withhold" << QString::number(withhold);
+        }
+        return arguments;
+    }
+
+    std::unique_ptr<PortableSettingsFixture> m_Fixture;
+    std::unique_ptr<StreamingPreferences> m_Prefs;
+    std::unique_ptr<ComputerManager> m_Manager;
+    TestHostProcess m_Host;
+
+private slots:
+    void initTestCase()
+    {
+        mdnstest::setUpPrivateLink();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY2(startTestHost(m_Host, k_HostAddress, k_Uuid, k_HostName), qPrintable(m_Host.lastError()));
+    }
+
+    void cleanup()
+    {
+        m_Manager.reset();
+        m_Prefs.reset();
+        m_Fixture.reset();
+    }
+
+    void cleanupTestCase() { m_Host.stop(); }
+
+    void choosesAddresses_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("global");
+        QTest::addColumn<QStringList>("ignored");
+
+        QTest::newRow("IPv4, link-local and global IPv6")
+            << QStringList{ "192.168.1.30", "fe80::1", "2001:db8::30" } << "192.168.1.30" << "2001:db8::30" << QStringList{};
+        QTest::newRow("same, global first")
+            << QStringList{ "2001:db8::30", "fe80::1", "192.168.1.30" } << "192.168.1.30" << "2001:db8::30" << QStringList{};
+        QTest::newRow("link-local and ULA only")
+            << QStringList{ "fe80::1", "fd12::30" } << "fe80::1" << "" << QStringList{ "Ignoring ULA: QHostAddress(\"fd12::30\")" };
+        QTest::newRow("ULA before link-local")
+            << QStringList{ "fd12::30", "fe80::1" } << "fd12::30" << "" << QStringList{ "Ignoring ULA:" };
+        QTest::newRow("site-local only")
+            << QStringList{ "fec0::5" } << "fec0::5" << "" << QStringList{ "Ignoring site-local address: QHostAddress(\"fec0::5\")" };
+        QTest::newRow("Teredo and 6to4 only")
+            << QStringList{ "2001:0:4136::1", "2002:c000:204::1" } << "" << ""
+            << QStringList{ "Ignoring Teredo address: QHostAddress(\"2001:0:4136::1\")",
+                            "Ignoring 6to4 address: QHostAddress(\"2002:c000:204::1\")" };
+        QTest::newRow("tunnelled addresses before a global one")
+            << QStringList{ "2002:c000:204::1", "2001:0:4136::1", "2001:db8::31", "2001:db8::30" } << "" << "2001:db8::31"
+            << QStringList{ "Ignoring Teredo address:", "Ignoring 6to4 address:" };
+        QTest::newRow("two IPv4 addresses")
+            << QStringList{ "10.0.0.7", "192.168.1.30" } << "10.0.0.7" << "" << QStringList{};
+        QTest::newRow("global IPv6 only")
+            << QStringList{ "2001:db8::30" } << "" << "2001:db8::30" << QStringList{};
+        // 2001:db8::/32 is neither Teredo (2001::/32) nor beside it.
+        QTest::newRow("next to the Teredo prefix")
+            << QStringList{ "2001:1::1" } << "" << "2001:1::1" << QStringList{};
+    }
+
+    void choosesAddresses()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(QString, local);
+        QFETCH(QString, global);
+        QFETCH(QStringList, ignored);
+
+        LogCapture log;
+        const QList<QHostAddress> list = addressList(addresses);
+        QCOMPARE(ComputerManager::getMdnsLocalAddress(list), local.isEmpty() ? QHostAddress() : QHostAddress(local));
+        QCOMPARE(ComputerManager::getBestGlobalAddressV6(list), global.isEmpty() ? QHostAddress() : QHostAddress(global));
+        for (const QString& line : ignored) {
+            QVERIFY2(!log.linesContaining(line).isEmpty(), qPrintable(line));
+        }
+        // Link-local addresses are skipped silently; nothing else is reported as ignored.
+        QCOMPARE(log.linesContaining("Ignoring").size(), int(ignored.size()));
+    }
+
+    void addsAnnouncedHost_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::newRow("IPv4 first") << QStringList{ k_HostAddress, "fe80::1", "2001:db8::30" };
+        QTest::newRow("global IPv6 first, tunnelled ones too")
+            << QStringList{ "2002:c000:204::1", "2001:db8::30", "fe80::1", k_HostAddress, "2001:0:4136::1" };
+    }
+
+    void addsAnnouncedHost()
+    {
+        QFETCH(QStringList, addresses);
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+        manager->startPolling();
+
+        Announcer announcer(announcerArguments(QStringLiteral("addhost%1").arg(QTest::currentDataTag()[0] == 'I' ? 1 : 2), addresses));
+        QVERIFY(announcer.waitFor("ready"));
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 10000);
+
+        NvComputer* computer = findComputer(manager, k_Uuid);
+        {
+            QReadLocker locker(&computer->lock);
+            QCOMPARE(computer->localAddress, NvAddress(k_HostAddress, m_Host.httpPort()));
+            QCOMPARE(computer->ipv6Address, NvAddress(QStringLiteral("2001:db8::30"), m_Host.httpPort()));
+            QVERIFY(computer->manualAddress.isNull());
+            // A discovered host keeps the name it reports.
+            QCOMPARE(computer->name, k_HostName);
+            QVERIFY(!computer->hasCustomName);
+        }
+        QCOMPARE(log.linesContaining("Processing new PC at \"127.0.0.30:").size(), 1);
+        QVERIFY(!log.linesContaining("from mDNS with IPv6 address \"[2001:db8::30]:").isEmpty());
+        QVERIFY(!log.linesContaining("Discovered mDNS host: \"addhost").isEmpty());
+        QVERIFY(!log.linesContaining("to QHostAddress(\"127.0.0.30\")").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 5000);
+        // Resolved objects leave the pending list; discovery adds are silent.
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(completed.size(), 0);
+    }
+
+    void localScopeIpv6IsTriedWithoutGlobalAddress()
+    {
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        manager->startPolling();
+        Announcer announcer(announcerArguments("ulahost", { "fe80::1", "fd12::30" }));
+        QVERIFY(announcer.waitFor("ready"));
+
+        // Nothing answers there; the attempt itself shows the choice.
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Processing new PC at").isEmpty(), 10000);
+        QStringList processing = log.linesContaining("Processing new PC at");
+        QCOMPARE(processing.size(), 1);
+        QVERIFY2(processing.first().contains("\"[fe80::1"), qPrintable(processing.first()));
+        QVERIFY2(processing.first().contains("from mDNS with IPv6 address \"<NULL>\""), qPrintable(processing.first()));
+        QVERIFY(!log.linesContaining("Ignoring ULA: QHostAddress(\"fd12::30\")").isEmpty());
+        QTest::qWait(500);
+        QVERIFY(manager->getComputers().isEmpty());
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+    }
+
+    void tunnelledAddressesOnlyAddNothing()
+    {
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        manager->startPolling();
+        Announcer announcer(announcerArguments("tunnelhost", { "2001:0:4136::1", "2002:c000:204::1" }));
+        QVERIFY(announcer.waitFor("ready"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Ignoring 6to4 address: QHostAddress(\"2002:c000:204::1\")").isEmpty(), 10000);
+        QVERIFY(!log.linesContaining("Ignoring Teredo address: QHostAddress(\"2001:0:4136::1\")").isEmpty());
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+        QTest::qWait(1000);
+        QVERIFY(log.linesContaining("Processing new PC at").isEmpty());
+        QVERIFY(manager->getComputers().isEmpty());
+    }
+
+    void lateAnswerIsAddedInALaterWindow()
+    {
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        manager->startPolling();
+        Announcer announcer(announcerArguments("latehost", { k_HostAddress }, 5));
+        QVERIFY(announcer.waitFor("ready"));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"latehost.local.\"").isEmpty(), 5000);
+        QElapsedTimer sinceDiscovered;
+        sinceDiscovered.start();
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 15000);
+        // Two empty windows of 2 s passed before the one that saw the address.
+        QVERIFY2(sinceDiscovered.elapsed() >= 3500, qPrintable(QString::number(sinceDiscovered.elapsed())));
+        QCOMPARE(log.linesContaining("Resolving \"latehost.local.\" timed out. Retrying...").size(), 2);
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+        NvComputer* computer = findComputer(manager, k_Uuid);
+        QReadLocker locker(&computer->lock);
+        QCOMPARE(computer->localAddress, NvAddress(k_HostAddress, m_Host.httpPort()));
+        QVERIFY(computer->ipv6Address.isNull());
+    }
+
+    void stoppingPollingDropsPendingHost()
+    {
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        manager->startPolling();
+        Announcer announcer(announcerArguments("stophost", { k_HostAddress }, 4));
+        QVERIFY(announcer.waitFor("ready"));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"stophost.local.\"").isEmpty(), 5000);
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
+
+        manager->stopPollingAsync();
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+        const int retriesAtStop = int(log.linesContaining("timed out. Retrying...").size());
+        // Past the moment the addresses appear and the window that would have reported them.
+        QVERIFY(announcer.waitFor("addresses"));
+        QTest::qWait(2500);
+        QVERIFY(log.linesContaining("Processing new PC at").isEmpty());
+        QVERIFY(manager->getComputers().isEmpty());
+        QCOMPARE(int(log.linesContaining("timed out. Retrying...").size()), retriesAtStop);
+    }
+
+    void preferenceOffDiscoversNothing()
+    {
+        LogCapture log;
+        ComputerManager* manager = createManager(false);
+        QVERIFY(manager);
+        Announcer announcer(announcerArguments("offhost", { k_HostAddress }));
+        QVERIFY(announcer.waitFor("ready"));
+        manager->startPolling();
+        QCOMPARE(log.linesContaining("mDNS is disabled by user preference").size(), 1);
+        QTest::qWait(3000);
+        QVERIFY(log.linesContaining("Discovered mDNS host:").isEmpty());
+        QVERIFY(manager->getComputers().isEmpty());
+        manager->stopPollingAsync();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (!mdnstest::enterPrivateNetwork()) {
+        return mdnstest::k_ExitNoNamespace;
+    }
+    QCoreApplication app(argc, argv);
+    TestMdnsDiscoveryHosts test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mdnsdiscovery_hosts.moc"
