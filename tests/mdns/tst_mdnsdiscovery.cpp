@@ -71,11 +71,18 @@ QList<QHostAddress> addressList(const QStringList& texts)
     return list;
 }
 
+// Link-local addresses come back scoped to the test's veth link; the announcer names none.
+QString unscopedText(QHostAddress address)
+{
+    address.setScopeId(QString());
+    return address.toString();
+}
+
 QSet<QString> textSet(const QList<QHostAddress>& addresses)
 {
     QSet<QString> set;
     for (const QHostAddress& address : addresses) {
-        set.insert(address.toString());
+        set.insert(unscopedText(address));
     }
     return set;
 }
@@ -334,7 +341,11 @@ void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost()
     // Each address is reported once, though it arrives on several interfaces and families.
     QCOMPARE(resolved.count(), addresses.size());
     for (const QList<QVariant>& arguments : resolved) {
-        QVERIFY(expected.contains(arguments.first().value<QHostAddress>().toString()));
+        const QHostAddress address = arguments.first().value<QHostAddress>();
+        QVERIFY(expected.contains(unscopedText(address)));
+        if (address.isLinkLocal()) {
+            QVERIFY2(address.scopeId() == "v0" || address.scopeId() == "v1", qPrintable(address.toString()));
+        }
     }
 }
 

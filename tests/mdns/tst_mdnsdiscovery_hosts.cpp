@@ -209,7 +209,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Processing new PC at").isEmpty(), 10000);
         QStringList processing = log.linesContaining("Processing new PC at");
         QCOMPARE(processing.size(), 1);
-        QVERIFY2(processing.first().contains("\"[fe80::1"), qPrintable(processing.first()));
+        // Learned on the veth link, the link-local address carries it as its scope.
+        QVERIFY2(processing.first().contains("\"[fe80::1%v0]:") || processing.first().contains("\"[fe80::1%v1]:"),
+                 qPrintable(processing.first()));
         QVERIFY2(processing.first().contains("from mDNS with IPv6 address \"<NULL>\""), qPrintable(processing.first()));
         QVERIFY(!log.linesContaining("Ignoring ULA: QHostAddress(\"fd12::30\")").isEmpty());
         QTest::qWait(500);

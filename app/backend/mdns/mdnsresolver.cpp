@@ -3,6 +3,8 @@
 #include "dnsmessage.h"
 #include "mdnsserver.h"
 
+#include <QNetworkInterface>
+
 MdnsResolver::MdnsResolver(MdnsServer* server, const QByteArray& hostname, QObject* parent)
     : QObject(parent),
       m_Server(server),
@@ -50,8 +52,33 @@ void MdnsResolver::sendQuery()
     m_QueryIntervalMs = qMin(m_QueryIntervalMs * 2, k_MaxQueryIntervalMs);
 }
 
-void MdnsResolver::handleMessage(const DnsMessage& message)
+static QHostAddress withoutScope(QHostAddress address)
 {
+    address.setScopeId(QString());
+    return address;
+}
+
+static bool containsAddress(const QList<QHostAddress>& list, const QHostAddress& address)
+{
+    for (const QHostAddress& known : list) {
+        if (withoutScope(known) == withoutScope(address)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MdnsResolver::handleMessage(const DnsMessage& message, const QHostAddress& sender, int interfaceIndex)
+{
+    // The interface the answer came in on; an IPv6 sender names it itself.
+    QString scope = sender.scopeId();
+    if (scope.isEmpty() && interfaceIndex > 0) {
+        scope = QNetworkInterface::interfaceNameFromIndex(interfaceIndex);
+    }
+    // Our own traffic looped back locally says nothing about the link the host is on.
+    const bool viaLoopback = !scope.isEmpty() &&
+            (QNetworkInterface::interfaceFromName(scope).flags() & QNetworkInterface::IsLoopBack);
+
     QList<QHostAddress> fresh;
     const std::vector<DnsRecord>* sections[] = { &message.answers, &message.additionals };
     for (const auto* section : sections) {
@@ -71,8 +98,14 @@ void MdnsResolver::handleMessage(const DnsMessage& message)
             }
             else {
                 address.setAddress(record.address.data());
+                if (address.isLinkLocal()) {
+                    if (viaLoopback) {
+                        continue;
+                    }
+                    address.setScopeId(scope);
+                }
             }
-            if (!m_Addresses.contains(address) && !fresh.contains(address)) {
+            if (!containsAddress(m_Addresses, address) && !containsAddress(fresh, address)) {
                 fresh.append(address);
             }
         }

@@ -28,7 +28,9 @@ public:
 
     QByteArray hostname() const;
 
-    // The addresses reported so far, in order of arrival.
+    // The addresses reported so far, in order of arrival. Link-local IPv6 addresses carry the
+    // interface they were learned on as their scope, since they cannot be reached without it;
+    // the same address is reported once whatever interface it also arrives on.
     QList<QHostAddress> addresses() const;
 
 signals:
@@ -36,7 +38,7 @@ signals:
     void resolved(const QHostAddress& address);
 
 private slots:
-    void handleMessage(const DnsMessage& message);
+    void handleMessage(const DnsMessage& message, const QHostAddress& sender, int interfaceIndex);
     void sendQuery();
     void restartQueries();
 

@@ -174,11 +174,13 @@ void MdnsServer::readDatagrams()
         if (!datagram.isValid()) {
             break;
         }
-        processDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()));
+        processDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()),
+                        int(datagram.interfaceIndex()));
     }
 }
 
-void MdnsServer::processDatagram(const QByteArray& data, const QHostAddress& sender, quint16 senderPort)
+void MdnsServer::processDatagram(const QByteArray& data, const QHostAddress& sender, quint16 senderPort,
+                                 int interfaceIndex)
 {
     // Multicast responses from any other port are not from a responder and must be ignored.
     if (senderPort != k_Port) {
@@ -191,5 +193,5 @@ void MdnsServer::processDatagram(const QByteArray& data, const QHostAddress& sen
     if (!message.isResponse() || (message.flags & (DF_OPCODE_MASK | DF_RCODE_MASK)) != 0) {
         return;
     }
-    emit messageReceived(message, sender);
+    emit messageReceived(message, sender, interfaceIndex);
 }

@@ -37,8 +37,9 @@ public:
 
 signals:
     // A response from port 5353 with opcode and result code 0. Queries of other hosts are not
-    // reported: their known answers must not be taken as facts.
-    void messageReceived(const DnsMessage& message, const QHostAddress& sender);
+    // reported: their known answers must not be taken as facts. interfaceIndex is the interface
+    // it arrived on (0 when unknown); link-local addresses in it are only valid there.
+    void messageReceived(const DnsMessage& message, const QHostAddress& sender, int interfaceIndex);
 
     // A new interface was joined; queriers restart their schedule so it is asked at once.
     void interfacesChanged();
@@ -49,7 +50,8 @@ private slots:
 
 private:
     QUdpSocket* bindSocket(bool v6);
-    void processDatagram(const QByteArray& data, const QHostAddress& sender, quint16 senderPort);
+    void processDatagram(const QByteArray& data, const QHostAddress& sender, quint16 senderPort,
+                         int interfaceIndex);
 
     QUdpSocket* m_Socket4 = nullptr;
     QUdpSocket* m_Socket6 = nullptr;
