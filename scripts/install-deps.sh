@@ -14,7 +14,7 @@ BUILD_PKGS=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtwebengine qml6-module-qtqml-models
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-wayland
   libsdl2-dev libsdl2-ttf-dev
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev ffmpeg
   libplacebo-dev libva-dev libvdpau-dev libdrm-dev
