@@ -5,11 +5,13 @@ Prints "ready" once the service is registered and "addresses" once its addresses
 Reads commands from stdin: "unregister" sends the goodbye; end of input closes.
 """
 import argparse
+import socket
 import sys
 import threading
 import time
 
-from zeroconf import IPVersion, ServiceInfo, Zeroconf
+import ifaddr
+from zeroconf import InterfaceChoice, IPVersion, ServiceInfo, Zeroconf
 
 
 def say(line):
@@ -28,10 +30,21 @@ def main():
     parser.add_argument("--ip-version", choices=["all", "v4", "v6"], default="all")
     parser.add_argument("--also-type", default=None,
                         help="a second service type announced by the same host")
+    parser.add_argument("--interface", default=None,
+                        help="announce on this network interface only (default: all)")
     args = parser.parse_args()
 
     version = {"all": IPVersion.All, "v4": IPVersion.V4Only, "v6": IPVersion.V6Only}[args.ip_version]
-    zc = Zeroconf(ip_version=version)
+    interfaces = InterfaceChoice.All
+    if args.interface:
+        interfaces = []
+        if version != IPVersion.V6Only:
+            for adapter in ifaddr.get_adapters():
+                if adapter.nice_name == args.interface:
+                    interfaces += [ip.ip for ip in adapter.ips if isinstance(ip.ip, str)]
+        if version != IPVersion.V4Only:
+            interfaces.append(socket.if_nametoindex(args.interface))
+    zc = Zeroconf(interfaces=interfaces, ip_version=version)
 
     def info(service_type, addresses):
         return ServiceInfo(service_type, f"{args.name}.{service_type}", port=args.port,

@@ -66,6 +66,7 @@ inline void runCommand(const QString& program, const QStringList& arguments)
 // namespace holds nothing else, and waits for both link-local IPv6 addresses.
 inline void setUpPrivateLink()
 {
+    // The namespace starts with nothing but a downed loopback: prove it before sending anything.
     const QList<QNetworkInterface> before = QNetworkInterface::allInterfaces();
     QCOMPARE(before.size(), 1);
     QCOMPARE(before.first().name(), QStringLiteral("lo"));

@@ -67,7 +67,8 @@ private:
     // Announces a host under its own name so that tests never see each other's records.
     QStringList announcerArguments(const QString& host, const QStringList& addresses, double withhold = 0)
     {
-        QStringList arguments{ "--name", host, "--host", host + ".local.",
+        // Only on v1: answers looped through lo would leave the arrival order to chance.
+        QStringList arguments{ "--name", host, "--host", host + ".local.", "--interface", "v1",
                                "--port", QString::number(m_Host.httpPort()) };
         for (const QString& address : addresses) {
             arguments << "--address" << address;
