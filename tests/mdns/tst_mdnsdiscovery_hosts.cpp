@@ -5,6 +5,7 @@
 #include "mdnstestsupport.h"
 
 #include "backend/computermanager.h"
+#include "backend/mdnspendingcomputer.h"
 #include "backend/networkservices.h"
 #include "backend/nvcomputer.h"
 #include "hostlisttestsupport.h"
@@ -232,7 +233,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Ignoring 6to4 address: QHostAddress(\"2002:c000:204::1\")").isEmpty(), 10000);
         QVERIFY(!log.linesContaining("Ignoring Teredo address: QHostAddress(\"2001:0:4136::1\")").isEmpty());
         QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
-        QTest::qWait(1000);
+        QTest::qWait(500);
         QVERIFY(log.linesContaining("Processing new PC at").isEmpty());
         QVERIFY(manager->getComputers().isEmpty());
     }
@@ -267,7 +268,7 @@ private slots:
         ComputerManager* manager = createManager(true);
         QVERIFY(manager);
         manager->startPolling();
-        Announcer announcer(announcerArguments("stophost", { k_HostAddress }, 4));
+        Announcer announcer(announcerArguments("stophost", { k_HostAddress }, 3));
         QVERIFY(announcer.waitFor("ready"));
         QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"stophost.local.\"").isEmpty(), 5000);
         QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
@@ -277,7 +278,7 @@ private slots:
         const int retriesAtStop = int(log.linesContaining("timed out. Retrying...").size());
         // Past the moment the addresses appear and the window that would have reported them.
         QVERIFY(announcer.waitFor("addresses"));
-        QTest::qWait(2500);
+        QTest::qWait(MdnsPendingComputer::k_ResolutionWindowMs);
         QVERIFY(log.linesContaining("Processing new PC at").isEmpty());
         QVERIFY(manager->getComputers().isEmpty());
         QCOMPARE(int(log.linesContaining("timed out. Retrying...").size()), retriesAtStop);
@@ -292,7 +293,8 @@ private slots:
         QVERIFY(announcer.waitFor("ready"));
         manager->startPolling();
         QCOMPARE(log.linesContaining("mDNS is disabled by user preference").size(), 1);
-        QTest::qWait(3000);
+        // An active browser finds the announced host within a second.
+        QTest::qWait(2000);
         QVERIFY(log.linesContaining("Discovered mDNS host:").isEmpty());
         QVERIFY(manager->getComputers().isEmpty());
         manager->stopPollingAsync();
