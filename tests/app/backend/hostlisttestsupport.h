@@ -4,7 +4,9 @@
 // chosen loopback addresses, and stored host records that point at them.
 
 #include "backend/computermanager.h"
+#include "backend/identitymanager.h"
 #include "backend/nvcomputer.h"
+#include "backend/nvpairingmanager.h"
 #include "portablesettingsfixture.h"
 #include "settings/streamingpreferences.h"
 #include "testhostprocess.h"
@@ -16,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 // A fresh store with downloads kept on loopback, the preferences the manager reads, and the
 // manager itself once create() is called.
@@ -150,3 +153,56 @@ inline NvComputer* addHostByAddress(HostListEnvironment& env, TestHostProcess& h
     host.clearRequests();
     return findComputer(manager, uuid);
 }
+
+// The pairing task tests: one simulated host under a fixed identity, added by address through a
+// fresh manager per test, with the host's credential PIN matching the client's.
+class PairingTaskFixture
+{
+protected:
+    explicit PairingTaskFixture(QString uuid) : m_Uuid(std::move(uuid)) {}
+
+    // The client identity is made once, on the main thread, as at start-up.
+    void initIdentity()
+    {
+        m_Env = std::make_unique<HostListEnvironment>();
+        IdentityManager::get()->getUniqueId();
+    }
+
+    bool initEnvironment()
+    {
+        m_Env = std::make_unique<HostListEnvironment>();
+        return m_Env->isValid();
+    }
+
+    void cleanupHost()
+    {
+        m_Env.reset();
+        m_Manager = nullptr;
+        m_Host.stop();
+    }
+
+    NvComputer* addHost(QJsonObject config = {})
+    {
+        config["credentialPin"] = AuthPhrase::credentialPin();
+        return addHostByAddress(*m_Env, m_Host, m_Manager, m_Uuid, config);
+    }
+
+    // A host configuration whose pair handler misbehaves as the fault says.
+    static QJsonObject pairFault(const QJsonObject& fault)
+    {
+        return QJsonObject { { "faults", QJsonObject { { "pair", fault } } } };
+    }
+
+    // The error text of one pairingCompleted emission.
+    static QString errorOf(const QSignalSpy& spy, int index = 0)
+    {
+        return spy.at(index).at(1).toString();
+    }
+
+    std::unique_ptr<HostListEnvironment> m_Env;
+    TestHostProcess m_Host;
+    ComputerManager* m_Manager = nullptr;
+
+private:
+    QString m_Uuid;
+};

@@ -24,46 +24,17 @@ const QString k_InvalidCredentials = "Pairing failed: Invalid username or passwo
 
 }
 
-class TestPairingTask : public QObject
+class TestPairingTask : public QObject, protected PairingTaskFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<HostListEnvironment> m_Env;
-    TestHostProcess m_Host;
-    ComputerManager* m_Manager = nullptr;
-
-    NvComputer* addHost(QJsonObject config = {})
-    {
-        config["credentialPin"] = AuthPhrase::credentialPin();
-        return addHostByAddress(*m_Env, m_Host, m_Manager, k_Uuid, config);
-    }
-
-    static QString errorOf(const QSignalSpy& spy, int index = 0)
-    {
-        return spy.at(index).at(1).toString();
-    }
+public:
+    TestPairingTask() : PairingTaskFixture(k_Uuid) {}
 
 private slots:
-    void initTestCase()
-    {
-        // The identity is made once, on the main thread, as at start-up.
-        m_Env = std::make_unique<HostListEnvironment>();
-        IdentityManager::get()->getUniqueId();
-    }
-
-    void init()
-    {
-        m_Env = std::make_unique<HostListEnvironment>();
-        QVERIFY(m_Env->isValid());
-    }
-
-    void cleanup()
-    {
-        m_Env.reset();
-        m_Manager = nullptr;
-        m_Host.stop();
-    }
+    void initTestCase() { initIdentity(); }
+    void init() { QVERIFY(initEnvironment()); }
+    void cleanup() { cleanupHost(); }
 
     void outcomes_data()
     {
@@ -71,9 +42,6 @@ private slots:
         QTest::addColumn<QJsonObject>("config");
         QTest::addColumn<QString>("expected");
 
-        auto pairFault = [](const QJsonObject& fault) {
-            return QJsonObject { { "faults", QJsonObject { { "pair", fault } } } };
-        };
         QTest::newRow("PIN, host status 503")
             << "1234" << pairFault({ { "statusCode", 503 }, { "statusMessage", "Service busy" } })
             << "GeForce Experience returned error: " + GfeHttpResponseException(503, "Service busy").toQString();

@@ -17,52 +17,19 @@ namespace {
 const QString k_Uuid = "45454545-dddd-4000-8000-000000000045";
 const QString k_GoodCredentials = "sunshine:test-password";
 
-QJsonObject pairFault(const QJsonObject& fault)
-{
-    return QJsonObject { { "faults", QJsonObject { { "pair", fault } } } };
 }
 
-}
-
-class TestPairingRetries : public QObject
+class TestPairingRetries : public QObject, protected PairingTaskFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<HostListEnvironment> m_Env;
-    TestHostProcess m_Host;
-    ComputerManager* m_Manager = nullptr;
-
-    NvComputer* addHost(QJsonObject config = {})
-    {
-        config["credentialPin"] = AuthPhrase::credentialPin();
-        return addHostByAddress(*m_Env, m_Host, m_Manager, k_Uuid, config);
-    }
-
-    static QString errorOf(const QSignalSpy& spy, int index = 0)
-    {
-        return spy.at(index).at(1).toString();
-    }
+public:
+    TestPairingRetries() : PairingTaskFixture(k_Uuid) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_Env = std::make_unique<HostListEnvironment>();
-        IdentityManager::get()->getUniqueId();
-    }
-
-    void init()
-    {
-        m_Env = std::make_unique<HostListEnvironment>();
-        QVERIFY(m_Env->isValid());
-    }
-
-    void cleanup()
-    {
-        m_Env.reset();
-        m_Manager = nullptr;
-        m_Host.stop();
-    }
+    void initTestCase() { initIdentity(); }
+    void init() { QVERIFY(initEnvironment()); }
+    void cleanup() { cleanupHost(); }
 
     void credentialRetryWhileTheHostRefusesConnections()
     {
