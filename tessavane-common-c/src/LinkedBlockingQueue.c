@@ -133,7 +133,8 @@ int LbqWaitForQueueElement(PLINKED_BLOCKING_QUEUE queueHead, void** data)
     }
 }
 
-int LbqPollQueueElement(PLINKED_BLOCKING_QUEUE queueHead, void** data)
+// Poll and peek: the head without waiting, taken off the queue only when remove is set.
+static int tryHead(PLINKED_BLOCKING_QUEUE queueHead, void** data, bool remove)
 {
     PltLockMutex(&queueHead->mutex);
 
@@ -142,7 +143,7 @@ int LbqPollQueueElement(PLINKED_BLOCKING_QUEUE queueHead, void** data)
         result = LBQ_RESULT_INTERRUPTED;
     }
     else if (queueHead->head != NULL) {
-        *data = takeHead(queueHead);
+        *data = remove ? takeHead(queueHead) : queueHead->head->data;
         result = LBQ_RESULT_OK;
     }
     else if (queueHead->draining) {
@@ -156,27 +157,14 @@ int LbqPollQueueElement(PLINKED_BLOCKING_QUEUE queueHead, void** data)
     return result;
 }
 
+int LbqPollQueueElement(PLINKED_BLOCKING_QUEUE queueHead, void** data)
+{
+    return tryHead(queueHead, data, true);
+}
+
 int LbqPeekQueueElement(PLINKED_BLOCKING_QUEUE queueHead, void** data)
 {
-    PltLockMutex(&queueHead->mutex);
-
-    int result;
-    if (queueHead->shutdown) {
-        result = LBQ_RESULT_INTERRUPTED;
-    }
-    else if (queueHead->head != NULL) {
-        *data = queueHead->head->data;
-        result = LBQ_RESULT_OK;
-    }
-    else if (queueHead->draining) {
-        result = LBQ_RESULT_INTERRUPTED;
-    }
-    else {
-        result = LBQ_RESULT_EMPTY;
-    }
-
-    PltUnlockMutex(&queueHead->mutex);
-    return result;
+    return tryHead(queueHead, data, false);
 }
 
 void LbqSignalQueueShutdown(PLINKED_BLOCKING_QUEUE queueHead)
