@@ -131,26 +131,20 @@ static bool runCbc(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* inputData,
     return true;
 }
 
-bool PltEncryptMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsigned char* key, int keyLength,
-                       unsigned char* iv, int ivLength, unsigned char* tag, int tagLength, unsigned char* inputData,
-                       int inputDataLength, unsigned char* outputData, int* outputDataLength)
+// Both directions share the algorithm dispatch; only the direction flag differs.
+static bool cipherMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsigned char* key, unsigned char* iv,
+                          int ivLength, unsigned char* tag, int tagLength, unsigned char* inputData,
+                          int inputDataLength, unsigned char* outputData, int* outputDataLength, int encrypt)
 {
     if (algorithm == ALGORITHM_AES_GCM_128) {
-        if (!prepareGcm(ctx, flags, key, iv, ivLength, 1)) {
+        if (!prepareGcm(ctx, flags, key, iv, ivLength, encrypt)) {
             return false;
         }
-        return runGcm(ctx, 1, tag, tagLength, inputData, inputDataLength, outputData, outputDataLength);
+        return runGcm(ctx, encrypt, tag, tagLength, inputData, inputDataLength, outputData, outputDataLength);
     }
 
     if (algorithm == ALGORITHM_AES_CBC_128) {
-        if (flags & CIPHER_FLAG_PAD_TO_BLOCK) {
-            int padLength = PLT_AES_BLOCK_SIZE - (inputDataLength % PLT_AES_BLOCK_SIZE);
-            if (padLength != PLT_AES_BLOCK_SIZE) {
-                memset(inputData + inputDataLength, padLength, (size_t)padLength);
-                inputDataLength += padLength;
-            }
-        }
-        if (!prepareCbc(ctx, flags, key, iv, 1)) {
+        if (!prepareCbc(ctx, flags, key, iv, encrypt)) {
             return false;
         }
         return runCbc(ctx, flags, inputData, inputDataLength, outputData, outputDataLength);
@@ -159,25 +153,27 @@ bool PltEncryptMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsign
     return false;
 }
 
+bool PltEncryptMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsigned char* key, int keyLength,
+                       unsigned char* iv, int ivLength, unsigned char* tag, int tagLength, unsigned char* inputData,
+                       int inputDataLength, unsigned char* outputData, int* outputDataLength)
+{
+    if (algorithm == ALGORITHM_AES_CBC_128 && (flags & CIPHER_FLAG_PAD_TO_BLOCK)) {
+        int padLength = PLT_AES_BLOCK_SIZE - (inputDataLength % PLT_AES_BLOCK_SIZE);
+        if (padLength != PLT_AES_BLOCK_SIZE) {
+            memset(inputData + inputDataLength, padLength, (size_t)padLength);
+            inputDataLength += padLength;
+        }
+    }
+    return cipherMessage(ctx, algorithm, flags, key, iv, ivLength, tag, tagLength, inputData, inputDataLength,
+                         outputData, outputDataLength, 1);
+}
+
 bool PltDecryptMessage(PPLT_CRYPTO_CONTEXT ctx, int algorithm, int flags, unsigned char* key, int keyLength,
                        unsigned char* iv, int ivLength, unsigned char* tag, int tagLength, unsigned char* inputData,
                        int inputDataLength, unsigned char* outputData, int* outputDataLength)
 {
-    if (algorithm == ALGORITHM_AES_GCM_128) {
-        if (!prepareGcm(ctx, flags, key, iv, ivLength, 0)) {
-            return false;
-        }
-        return runGcm(ctx, 0, tag, tagLength, inputData, inputDataLength, outputData, outputDataLength);
-    }
-
-    if (algorithm == ALGORITHM_AES_CBC_128) {
-        if (!prepareCbc(ctx, flags, key, iv, 0)) {
-            return false;
-        }
-        return runCbc(ctx, flags, inputData, inputDataLength, outputData, outputDataLength);
-    }
-
-    return false;
+    return cipherMessage(ctx, algorithm, flags, key, iv, ivLength, tag, tagLength, inputData, inputDataLength,
+                         outputData, outputDataLength, 0);
 }
 
 int PltGenerateRandomData(unsigned char* data, int length)
