@@ -5,11 +5,6 @@
 #include "enet/time.h"
 #include "enet/utility.h"
 
-static int enetPeerIsConnected(const ENetPeer* peer)
-{
-    return peer->state == ENET_PEER_STATE_CONNECTED || peer->state == ENET_PEER_STATE_DISCONNECT_LATER;
-}
-
 ENetHost* enet_host_create(int addressFamily, const ENetAddress* address, size_t peerCount, size_t channelLimit,
                            enet_uint32 incomingBandwidth, enet_uint32 outgoingBandwidth)
 {
@@ -129,33 +124,15 @@ ENetPeer* enet_host_connect(ENetHost* host, const ENetAddress* address, size_t c
         return NULL;
     }
 
-    peer->channels = (ENetChannel*)enet_malloc(channelCount * sizeof(ENetChannel));
-    if (peer->channels == NULL) {
+    if (enet_peer_setup_channels(peer, channelCount) < 0) {
         return NULL;
     }
-    peer->channelCount = channelCount;
     peer->state = ENET_PEER_STATE_CONNECTING;
     peer->address = *address;
     memset(&peer->localAddress, 0, sizeof(peer->localAddress));
     peer->connectID = ++host->randomSeed;
 
-    if (host->outgoingBandwidth == 0) {
-        peer->windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
-    } else {
-        peer->windowSize = (host->outgoingBandwidth / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
-    }
-    if (peer->windowSize < ENET_PROTOCOL_MINIMUM_WINDOW_SIZE) {
-        peer->windowSize = ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
-    } else if (peer->windowSize > ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE) {
-        peer->windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
-    }
-
-    for (size_t i = 0; i < channelCount; ++i) {
-        ENetChannel* channel = &peer->channels[i];
-        memset(channel, 0, sizeof(*channel));
-        enet_list_clear(&channel->incomingReliableCommands);
-        enet_list_clear(&channel->incomingUnreliableCommands);
-    }
+    peer->windowSize = enet_protocol_window_size(host->outgoingBandwidth);
 
     ENetProtocol command;
     memset(&command, 0, sizeof(command));
@@ -246,7 +223,7 @@ void enet_host_bandwidth_throttle(ENetHost* host)
         dataTotal = 0;
         bandwidth = (enet_uint32)(((uint64_t)host->outgoingBandwidth * elapsedTime) / 1000);
         for (size_t i = 0; i < host->peerCount; ++i) {
-            if (enetPeerIsConnected(&host->peers[i])) {
+            if (enet_peer_is_connected(&host->peers[i])) {
                 dataTotal += host->peers[i].outgoingDataTotal;
             }
         }
@@ -258,7 +235,7 @@ void enet_host_bandwidth_throttle(ENetHost* host)
                                           : (enet_uint32)(((uint64_t)bandwidth * ENET_PEER_PACKET_THROTTLE_SCALE) / dataTotal);
         for (size_t i = 0; i < host->peerCount; ++i) {
             ENetPeer* peer = &host->peers[i];
-            if (!enetPeerIsConnected(peer) || peer->incomingBandwidth == 0 ||
+            if (!enet_peer_is_connected(peer) || peer->incomingBandwidth == 0 ||
                 peer->outgoingBandwidthThrottleEpoch == timeCurrent) {
                 continue;
             }
@@ -289,7 +266,7 @@ void enet_host_bandwidth_throttle(ENetHost* host)
                                           : (enet_uint32)(((uint64_t)bandwidth * ENET_PEER_PACKET_THROTTLE_SCALE) / dataTotal);
         for (size_t i = 0; i < host->peerCount; ++i) {
             ENetPeer* peer = &host->peers[i];
-            if (!enetPeerIsConnected(peer) || peer->outgoingBandwidthThrottleEpoch == timeCurrent) {
+            if (!enet_peer_is_connected(peer) || peer->outgoingBandwidthThrottleEpoch == timeCurrent) {
                 continue;
             }
             peer->packetThrottleLimit = throttle;
@@ -314,7 +291,7 @@ void enet_host_bandwidth_throttle(ENetHost* host)
                 bandwidthLimit = bandwidth / (enet_uint32)peersRemaining;
                 for (size_t i = 0; i < host->peerCount; ++i) {
                     ENetPeer* peer = &host->peers[i];
-                    if (!enetPeerIsConnected(peer) || peer->incomingBandwidthThrottleEpoch == timeCurrent) {
+                    if (!enet_peer_is_connected(peer) || peer->incomingBandwidthThrottleEpoch == timeCurrent) {
                         continue;
                     }
                     if (peer->outgoingBandwidth > 0 && peer->outgoingBandwidth >= bandwidthLimit) {
@@ -329,7 +306,7 @@ void enet_host_bandwidth_throttle(ENetHost* host)
         }
         for (size_t i = 0; i < host->peerCount; ++i) {
             ENetPeer* peer = &host->peers[i];
-            if (!enetPeerIsConnected(peer)) {
+            if (!enet_peer_is_connected(peer)) {
                 continue;
             }
             ENetProtocol command;

@@ -11,9 +11,25 @@ static ENetIncomingCommand s_discardedCommand;
 /* Commands this far ahead of the sequence reached (in sequence numbers) are accepted. */
 #define ENET_PEER_AHEAD_LIMIT 0x8000
 
-static int enetPeerIsConnected(const ENetPeer* peer)
+int enet_peer_is_connected(const ENetPeer* peer)
 {
     return peer->state == ENET_PEER_STATE_CONNECTED || peer->state == ENET_PEER_STATE_DISCONNECT_LATER;
+}
+
+int enet_peer_setup_channels(ENetPeer* peer, size_t channelCount)
+{
+    peer->channels = (ENetChannel*)enet_malloc(channelCount * sizeof(ENetChannel));
+    if (peer->channels == NULL) {
+        return -1;
+    }
+    peer->channelCount = channelCount;
+    for (size_t i = 0; i < channelCount; ++i) {
+        ENetChannel* channel = &peer->channels[i];
+        memset(channel, 0, sizeof(*channel));
+        enet_list_clear(&channel->incomingReliableCommands);
+        enet_list_clear(&channel->incomingUnreliableCommands);
+    }
+    return 0;
 }
 
 static void enetPeerQueueForDispatch(ENetPeer* peer)
@@ -217,7 +233,7 @@ void enet_peer_reset_queues(ENetPeer* peer)
 
 void enet_peer_on_connect(ENetPeer* peer)
 {
-    if (!enetPeerIsConnected(peer)) {
+    if (!enet_peer_is_connected(peer)) {
         if (peer->incomingBandwidth != 0) {
             ++peer->host->bandwidthLimitedPeers;
         }
@@ -227,7 +243,7 @@ void enet_peer_on_connect(ENetPeer* peer)
 
 void enet_peer_on_disconnect(ENetPeer* peer)
 {
-    if (enetPeerIsConnected(peer)) {
+    if (enet_peer_is_connected(peer)) {
         if (peer->incomingBandwidth != 0 && peer->host->bandwidthLimitedPeers > 0) {
             --peer->host->bandwidthLimitedPeers;
         }
@@ -345,7 +361,7 @@ void enet_peer_disconnect(ENetPeer* peer, enet_uint32 data)
         return;
     }
     enet_peer_reset_queues(peer);
-    int connected = enetPeerIsConnected(peer);
+    int connected = enet_peer_is_connected(peer);
     enetQueueDisconnect(peer, data, connected ? ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE : ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED);
     if (connected) {
         enet_peer_on_disconnect(peer);
@@ -358,7 +374,7 @@ void enet_peer_disconnect(ENetPeer* peer, enet_uint32 data)
 
 void enet_peer_disconnect_later(ENetPeer* peer, enet_uint32 data)
 {
-    if (enetPeerIsConnected(peer) &&
+    if (enet_peer_is_connected(peer) &&
         !(enet_list_empty(&peer->outgoingReliableCommands) && enet_list_empty(&peer->outgoingUnreliableCommands) &&
           enet_list_empty(&peer->sentReliableCommands))) {
         peer->state = ENET_PEER_STATE_DISCONNECT_LATER;

@@ -246,7 +246,7 @@ static int enetSameHost(const ENetAddress* a, const ENetAddress* b)
     return 0;
 }
 
-static enet_uint32 enetWindowSizeFor(enet_uint32 bandwidth)
+enet_uint32 enet_protocol_window_size(enet_uint32 bandwidth)
 {
     enet_uint32 windowSize = bandwidth == 0 ? ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE
                                             : (bandwidth / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
@@ -258,9 +258,9 @@ static void enetUpdatePeerWindowSize(ENetHost* host, ENetPeer* peer)
     if (host->outgoingBandwidth == 0 && peer->incomingBandwidth == 0) {
         peer->windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
     } else if (host->outgoingBandwidth == 0 || peer->incomingBandwidth == 0) {
-        peer->windowSize = enetWindowSizeFor(ENET_MAX(host->outgoingBandwidth, peer->incomingBandwidth));
+        peer->windowSize = enet_protocol_window_size(ENET_MAX(host->outgoingBandwidth, peer->incomingBandwidth));
     } else {
-        peer->windowSize = enetWindowSizeFor(ENET_MIN(host->outgoingBandwidth, peer->incomingBandwidth));
+        peer->windowSize = enet_protocol_window_size(ENET_MIN(host->outgoingBandwidth, peer->incomingBandwidth));
     }
 }
 
@@ -312,11 +312,9 @@ static ENetPeer* enetHandleConnect(ENetHost* host, const ENetProtocol* command)
     if (channelCount > host->channelLimit) {
         channelCount = host->channelLimit;
     }
-    peer->channels = (ENetChannel*)enet_malloc(channelCount * sizeof(ENetChannel));
-    if (peer->channels == NULL) {
+    if (enet_peer_setup_channels(peer, channelCount) < 0) {
         return NULL;
     }
-    peer->channelCount = channelCount;
     peer->state = ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
     peer->connectID = command->connect.connectID;
     peer->address = host->receivedPeerAddress;
@@ -334,20 +332,13 @@ static ENetPeer* enetHandleConnect(ENetHost* host, const ENetProtocol* command)
     enet_uint8 outgoingSessionID = enetNextSessionID(command->connect.outgoingSessionID, peer->incomingSessionID, peer->incomingSessionID);
     peer->incomingSessionID = outgoingSessionID;
 
-    for (size_t i = 0; i < channelCount; ++i) {
-        ENetChannel* channel = &peer->channels[i];
-        memset(channel, 0, sizeof(*channel));
-        enet_list_clear(&channel->incomingReliableCommands);
-        enet_list_clear(&channel->incomingUnreliableCommands);
-    }
-
     enet_uint32 mtu = enetClampMtu(ENET_NET_TO_HOST_32(command->connect.mtu));
     if (mtu < peer->mtu) {
         peer->mtu = mtu;
     }
     enetUpdatePeerWindowSize(host, peer);
 
-    enet_uint32 windowSize = enetWindowSizeFor(host->incomingBandwidth);
+    enet_uint32 windowSize = enet_protocol_window_size(host->incomingBandwidth);
     if (windowSize > ENET_NET_TO_HOST_32(command->connect.windowSize)) {
         windowSize = ENET_NET_TO_HOST_32(command->connect.windowSize);
     }
@@ -376,7 +367,7 @@ static ENetPeer* enetHandleConnect(ENetHost* host, const ENetProtocol* command)
 static int enetCanReceiveData(const ENetPeer* peer, const ENetProtocol* command)
 {
     return command->header.channelID < peer->channelCount &&
-           (peer->state == ENET_PEER_STATE_CONNECTED || peer->state == ENET_PEER_STATE_DISCONNECT_LATER);
+           enet_peer_is_connected(peer);
 }
 
 /* Claims dataLength payload bytes after the command; fails when they run past the datagram. */
@@ -391,42 +382,46 @@ static int enetTakePayload(ENetHost* host, enet_uint8** currentData, size_t data
     return 0;
 }
 
-static int enetHandleSendReliable(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData)
+/* A data command's checks and payload: its peer and channel take data and the payload fits. */
+static int enetReceiveData(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData,
+                           size_t dataLength, const enet_uint8** payload)
 {
-    const enet_uint8* payload;
-    if (!enetCanReceiveData(peer, command) ||
-        enetTakePayload(host, currentData, ENET_NET_TO_HOST_16(command->sendReliable.dataLength), &payload) < 0) {
+    if (!enetCanReceiveData(peer, command)) {
         return -1;
     }
-    size_t dataLength = ENET_NET_TO_HOST_16(command->sendReliable.dataLength);
-    if (enet_peer_queue_incoming_command(peer, command, payload, dataLength, ENET_PACKET_FLAG_RELIABLE, 0) == NULL) {
+    return enetTakePayload(host, currentData, dataLength, payload);
+}
+
+/* Reliable and unreliable sends: the whole packet, queued as it is. */
+static int enetQueueData(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData,
+                         size_t dataLength, enet_uint32 flags)
+{
+    const enet_uint8* payload;
+    if (enetReceiveData(host, peer, command, currentData, dataLength, &payload) < 0 ||
+        enet_peer_queue_incoming_command(peer, command, payload, dataLength, flags, 0) == NULL) {
         return -1;
     }
     return 0;
 }
 
+static int enetHandleSendReliable(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData)
+{
+    return enetQueueData(host, peer, command, currentData, ENET_NET_TO_HOST_16(command->sendReliable.dataLength),
+                         ENET_PACKET_FLAG_RELIABLE);
+}
+
 static int enetHandleSendUnreliable(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData)
 {
-    const enet_uint8* payload;
-    if (!enetCanReceiveData(peer, command) ||
-        enetTakePayload(host, currentData, ENET_NET_TO_HOST_16(command->sendUnreliable.dataLength), &payload) < 0) {
-        return -1;
-    }
-    size_t dataLength = ENET_NET_TO_HOST_16(command->sendUnreliable.dataLength);
-    if (enet_peer_queue_incoming_command(peer, command, payload, dataLength, 0, 0) == NULL) {
-        return -1;
-    }
-    return 0;
+    return enetQueueData(host, peer, command, currentData, ENET_NET_TO_HOST_16(command->sendUnreliable.dataLength), 0);
 }
 
 static int enetHandleSendUnsequenced(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData)
 {
     const enet_uint8* payload;
-    if (!enetCanReceiveData(peer, command) ||
-        enetTakePayload(host, currentData, ENET_NET_TO_HOST_16(command->sendUnsequenced.dataLength), &payload) < 0) {
+    size_t dataLength = ENET_NET_TO_HOST_16(command->sendUnsequenced.dataLength);
+    if (enetReceiveData(host, peer, command, currentData, dataLength, &payload) < 0) {
         return -1;
     }
-    size_t dataLength = ENET_NET_TO_HOST_16(command->sendUnsequenced.dataLength);
 
     enet_uint32 unsequencedGroup = ENET_NET_TO_HOST_16(command->sendUnsequenced.unsequencedGroup);
     enet_uint32 index = unsequencedGroup % ENET_PEER_UNSEQUENCED_WINDOW_SIZE;
@@ -464,11 +459,9 @@ typedef struct {
 static int enetReadFragment(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, enet_uint8** currentData,
                             EnetFragmentInfo* info)
 {
-    if (!enetCanReceiveData(peer, command)) {
-        return -1;
-    }
     info->fragmentLength = ENET_NET_TO_HOST_16(command->sendFragment.dataLength);
-    if (info->fragmentLength == 0 || enetTakePayload(host, currentData, info->fragmentLength, &info->payload) < 0) {
+    if (info->fragmentLength == 0 ||
+        enetReceiveData(host, peer, command, currentData, info->fragmentLength, &info->payload) < 0) {
         return -1;
     }
     info->startSequenceNumber = ENET_NET_TO_HOST_16(command->sendFragment.startSequenceNumber);
@@ -597,7 +590,7 @@ static int enetHandleSendUnreliableFragment(ENetHost* host, ENetPeer* peer, cons
 
 static int enetHandlePing(ENetPeer* peer)
 {
-    if (peer->state != ENET_PEER_STATE_CONNECTED && peer->state != ENET_PEER_STATE_DISCONNECT_LATER) {
+    if (!enet_peer_is_connected(peer)) {
         return -1;
     }
     return 0;
@@ -605,7 +598,7 @@ static int enetHandlePing(ENetPeer* peer)
 
 static int enetHandleBandwidthLimit(ENetHost* host, ENetPeer* peer, const ENetProtocol* command)
 {
-    if (peer->state != ENET_PEER_STATE_CONNECTED && peer->state != ENET_PEER_STATE_DISCONNECT_LATER) {
+    if (!enet_peer_is_connected(peer)) {
         return -1;
     }
     if (peer->incomingBandwidth != 0 && host->bandwidthLimitedPeers > 0) {
@@ -622,7 +615,7 @@ static int enetHandleBandwidthLimit(ENetHost* host, ENetPeer* peer, const ENetPr
 
 static int enetHandleThrottleConfigure(ENetPeer* peer, const ENetProtocol* command)
 {
-    if (peer->state != ENET_PEER_STATE_CONNECTED && peer->state != ENET_PEER_STATE_DISCONNECT_LATER) {
+    if (!enet_peer_is_connected(peer)) {
         return -1;
     }
     peer->packetThrottleInterval = ENET_NET_TO_HOST_32(command->throttleConfigure.packetThrottleInterval);
@@ -641,7 +634,7 @@ static int enetHandleDisconnect(ENetHost* host, ENetPeer* peer, const ENetProtoc
     if (peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED || peer->state == ENET_PEER_STATE_DISCONNECTING ||
         peer->state == ENET_PEER_STATE_CONNECTING) {
         enetDispatchState(host, peer, ENET_PEER_STATE_ZOMBIE);
-    } else if (peer->state != ENET_PEER_STATE_CONNECTED && peer->state != ENET_PEER_STATE_DISCONNECT_LATER) {
+    } else if (!enet_peer_is_connected(peer)) {
         if (peer->state == ENET_PEER_STATE_CONNECTION_PENDING) {
             host->recalculateBandwidthLimits = 1;
         }

@@ -417,6 +417,12 @@ extern void enet_peer_dispatch_incoming_unreliable_commands(ENetPeer* peer, ENet
                                                             ENetIncomingCommand* queuedCommand);
 extern void enet_peer_dispatch_incoming_reliable_commands(ENetPeer* peer, ENetChannel* channel,
                                                           ENetIncomingCommand* queuedCommand);
+/** Connected or disconnecting later: the states in which a peer exchanges data. */
+extern int enet_peer_is_connected(const ENetPeer* peer);
+/** Allocates and clears the peer's channels; -1 when out of memory. */
+extern int enet_peer_setup_channels(ENetPeer* peer, size_t channelCount);
+/** The window size a link of that bandwidth (bytes per second, 0 unlimited) may keep in flight. */
+extern enet_uint32 enet_protocol_window_size(enet_uint32 bandwidth);
 extern void enet_peer_on_connect(ENetPeer* peer);
 extern void enet_peer_on_disconnect(ENetPeer* peer);
 extern size_t enet_protocol_command_size(enet_uint8 commandNumber);
