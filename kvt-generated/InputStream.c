@@ -667,6 +667,13 @@ int SkSendMouseMoveEvent(short deltaX, short deltaY)
     return err;
 }
 
+// Where a coordinate lies across a reference of more than one pixel, clamped to 0..1.
+static float normalizedPosition(short value, short reference)
+{
+    short clamped = value < 0 ? 0 : (value > reference - 1 ? (short)(reference - 1) : value);
+    return (float)clamped / (float)(reference - 1);
+}
+
 int SkSendMousePositionEvent(short x, short y, short referenceWidth, short referenceHeight)
 {
     if (!isInitialized()) {
@@ -679,12 +686,10 @@ int SkSendMousePositionEvent(short x, short y, short referenceWidth, short refer
     currentAbsoluteMouseState.width = referenceWidth;
     currentAbsoluteMouseState.height = referenceHeight;
     if (referenceWidth > 1) {
-        short cx = x < 0 ? 0 : (x > referenceWidth - 1 ? (short)(referenceWidth - 1) : x);
-        absCurrentPosX = (float)cx / (float)(referenceWidth - 1);
+        absCurrentPosX = normalizedPosition(x, referenceWidth);
     }
     if (referenceHeight > 1) {
-        short cy = y < 0 ? 0 : (y > referenceHeight - 1 ? (short)(referenceHeight - 1) : y);
-        absCurrentPosY = (float)cy / (float)(referenceHeight - 1);
+        absCurrentPosY = normalizedPosition(y, referenceHeight);
     }
     if (currentAbsoluteMouseState.dirty) {
         PltUnlockMutex(&batchedInputMutex);
