@@ -88,13 +88,14 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
         reply->abort();
     }
 
-    m_Nam.clearAccessCache();
-    m_Nam.clearConnectionCache();
-    QByteArray body = reply->readAll();
+    const QByteArray body = reply->readAll();
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = reply->errorString();
+    delete reply;
+    dropConnections();
 
     QString message;
     bool result = false;
-    QNetworkReply::NetworkError error = reply->error();
     if (pinMismatch) {
         // Never report success to a host that is not the paired one.
         message = tr("The host's certificate does not match the paired certificate.");
@@ -112,7 +113,7 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
             message = tr("Authentication with Sunshine failed. Verify host credentials and permissions.");
         }
         else {
-            message = reply->errorString();
+            message = errorText;
         }
     }
     else {
@@ -140,7 +141,6 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
         }
     }
 
-    reply->deleteLater();
     if (messageOut != nullptr) {
         *messageOut = message;
     }

@@ -714,8 +714,7 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
     if (m_Cancellation && m_Cancellation->isCancelled()) {
         reply->abort();
         delete reply;
-        m_Nam.clearAccessCache();
-        m_Nam.clearConnectionCache();
+        dropConnections();
         checkCancelled();
     }
 
@@ -726,15 +725,12 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
         reply->abort();
     }
 
-    // No connection or cached authentication may carry over to the next request.
-    m_Nam.clearAccessCache();
-    m_Nam.clearConnectionCache();
-
     if (reply->error() != QNetworkReply::NoError) {
         QNetworkReply::NetworkError error = reply->error();
         QString errorText = reply->errorString();
         bool pinMismatch = reply->property(k_PinMismatchProperty).toBool();
         delete reply;
+        dropConnections();
 
         if (logLevel >= NVLL_ERROR) {
             qWarning() << command << "request failed with error:"
@@ -751,5 +747,14 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
         throw QtNetworkReplyException(error, errorText);
     }
 
+    // Finished normally: nothing of it still waits on this thread.
+    dropConnections();
     return reply;
+}
+
+void NvHTTP::dropConnections()
+{
+    // No connection or cached authentication may carry over to the next request.
+    m_Nam.clearAccessCache();
+    m_Nam.clearConnectionCache();
 }

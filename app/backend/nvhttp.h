@@ -151,6 +151,12 @@ private:
                                   const QString& arguments, int timeoutMs,
                                   NvLogLevel logLevel);
 
+    // Ends the manager's connections and their thread. A reply that was cut short must be
+    // deleted first: its TLS handshake may be waiting on this thread for an answer (errors,
+    // encrypted), which would hold the thread's stop for seconds and let it outlive the
+    // manager, even the application.
+    void dropConnections();
+
     NvAddress m_Address;
     QNetworkAccessManager m_Nam;
     QSslCertificate m_ServerCert;
