@@ -147,10 +147,14 @@ private slots:
             qWarning("%s", run.err.constData());
         }
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("[PAIR-DEBUG] ComputerFound: name='TESTHOST' pairState=1 state=1\n"
-                                  "[PAIR-DEBUG] Already paired, emitting failed\n"
-                                  "[PAIR-DEBUG] failed signal: TESTHOST is already paired\n"),
-                 run.err.constData());
+        // Log lines of other threads are written from a queue and may land between these.
+        QByteArray missing;
+        QVERIFY2(inOrder(run.err,
+                         { "[PAIR-DEBUG] ComputerFound: name='TESTHOST' pairState=1 state=1\n",
+                           "[PAIR-DEBUG] Already paired, emitting failed\n",
+                           "[PAIR-DEBUG] failed signal: TESTHOST is already paired\n" },
+                         &missing),
+                 (missing + "\n--- in ---\n" + run.err).constData());
         QCOMPARE(m_Host.requestsFor("pair").size(), 0);
     }
 
@@ -162,9 +166,12 @@ private slots:
         const ProgramRun run = finish(*program);
 
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("[PAIR-DEBUG] PairingCompleted: FAILED - The PIN from the PC didn't match. Please try again.\n"
-                                  "[PAIR-DEBUG] failed signal: The PIN from the PC didn't match. Please try again.\n"),
-                 run.err.constData());
+        QByteArray missing;
+        QVERIFY2(inOrder(run.err,
+                         { "[PAIR-DEBUG] PairingCompleted: FAILED - The PIN from the PC didn't match. Please try again.\n",
+                           "[PAIR-DEBUG] failed signal: The PIN from the PC didn't match. Please try again.\n" },
+                         &missing),
+                 (missing + "\n--- in ---\n" + run.err).constData());
         QVERIFY(recordedCertificate(*m_Unpaired).isEmpty());
     }
 
