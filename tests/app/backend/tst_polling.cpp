@@ -79,8 +79,9 @@ private slots:
         manager->startPolling();
         QTRY_COMPARE(stateOf(alpha), NvComputer::CS_ONLINE);
         QTRY_COMPARE(stateOf(bravo), NvComputer::CS_ONLINE);
-        QVERIFY(signalCountFor(changed, alpha) >= 1);
-        QVERIFY(signalCountFor(changed, bravo) >= 1);
+        // The polling thread sets the state first; its signal reaches this thread queued.
+        QTRY_VERIFY(signalCountFor(changed, alpha) >= 1);
+        QTRY_VERIFY(signalCountFor(changed, bravo) >= 1);
         {
             QReadLocker locker(&bravo->lock);
             QCOMPARE(bravo->activeAddress, NvAddress("127.0.0.2", m_HostB.httpPort()));
@@ -108,6 +109,7 @@ private slots:
         changed.clear();
         m_HostB.stop();
         QTRY_COMPARE(stateOf(bravo), NvComputer::CS_OFFLINE);
+        QTRY_VERIFY(signalCountFor(changed, bravo) >= 1);
         QTest::qWait(600);
         QCOMPARE(signalCountFor(changed, bravo), 1);
         QCOMPARE(stateOf(alpha), NvComputer::CS_ONLINE);
