@@ -193,6 +193,20 @@ bool isControlStreamStopping(void)
     return isStopping();
 }
 
+bool isControlPeerEnding(void)
+{
+    if (usesTcp) {
+        return false;
+    }
+    if (__atomic_load_n(&disconnectPending, __ATOMIC_ACQUIRE)) {
+        return true;
+    }
+    PltLockMutex(&enetMutex);
+    bool ending = peer != NULL && peer->state != ENET_PEER_STATE_CONNECTED;
+    PltUnlockMutex(&enetMutex);
+    return ending;
+}
+
 int controlTerminationCodeForReason(uint32_t reason, bool wideReason, bool sawVideoFrame)
 {
     if ((!wideReason && reason == HOST_TERMINATION_REASON_SHORT_GRACEFUL) ||

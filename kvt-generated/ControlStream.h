@@ -61,6 +61,8 @@ int controlStreamGeneration(void);
 bool controlStreamUsesTcp(void);
 /* The stop has begun. */
 bool isControlStreamStopping(void);
+/* The host's disconnect has arrived; the receive thread reports the end of the stream. */
+bool isControlPeerEnding(void);
 
 /* Sends one message of the given number; on TCP the reply is read and thrown away when asked.
  * flags are ENET_PACKET_FLAG_* bits (honoured by Sunshine hosts only). */

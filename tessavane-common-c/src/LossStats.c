@@ -244,6 +244,12 @@ void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame)
 
 static void endStream(void)
 {
+    // Sends fail once the host has disconnected. The receive thread reports that end with its
+    // own code; errno here would only be left over from an earlier call.
+    if (isControlPeerEnding()) {
+        Sklog("Loss Stats: the host is disconnecting\n");
+        return;
+    }
     ListenerCallbacks.connectionTerminated(LastSocketFail());
 }
 
