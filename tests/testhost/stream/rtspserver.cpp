@@ -71,19 +71,26 @@ RtspServer::~RtspServer()
 bool RtspServer::start(std::string* error)
 {
     const StreamHostOptions& o = m_Session.options();
-    m_ListenFd = bindSocket(SOCK_STREAM, o.address, o.rtspPort, error);
-    if (m_ListenFd < 0) return false;
-    m_Session.rtspPort = boundPort(m_ListenFd);
-    if (o.profile.rtspOverEnet()) {
+    // A free TCP port chosen by the system may be taken for UDP by another process: with no
+    // fixed port, choose again until both are free.
+    const int attempts = o.rtspPort == 0 && o.profile.rtspOverEnet() ? 50 : 1;
+    for (int attempt = 0; attempt < attempts; attempt++) {
+        m_ListenFd = bindSocket(SOCK_STREAM, o.address, o.rtspPort, error);
+        if (m_ListenFd < 0) return false;
+        m_Session.rtspPort = boundPort(m_ListenFd);
+        if (!o.profile.rtspOverEnet()) break;
         ENetAddress addr;
         enet_address_set_host_ip(&addr, o.address.c_str());
         addr.port = m_Session.rtspPort;
-        ENetHost* host = enet_host_create(&addr, 4, 1, 0, 0);
-        if (!host) {
-            *error = "cannot create the reliable UDP RTSP host on port " + std::to_string(m_Session.rtspPort);
-            return false;
-        }
-        m_EnetHost = host;
+        m_EnetHost = enet_host_create(&addr, 4, 1, 0, 0);
+        if (m_EnetHost) break;
+        *error = "cannot create the reliable UDP RTSP host on port " + std::to_string(m_Session.rtspPort);
+        close(m_ListenFd);
+        m_ListenFd = -1;
+    }
+    if (m_ListenFd < 0) return false;
+    if (m_EnetHost) {
+        error->clear();
         m_EnetThread = std::thread([this] { enetLoop(); });
     }
     m_TcpThread = std::thread([this] { tcpLoop(); });
