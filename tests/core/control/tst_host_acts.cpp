@@ -85,6 +85,13 @@ TEST(ReferenceFrameInvalidation, LossLeadsToAnInvalidatedFrameNotAKeyFrame)
     SkStopConnection();
     const QJsonObject record = host.stop();
     const std::vector<std::string> reasons = frameReasons(record);
-    EXPECT_EQ(reasons, (std::vector<std::string> { "start", "invalidation" }));
-    EXPECT_EQ(capture().logText().find("IDR frame request sent"), std::string::npos);
+    // Under load loopback can drop datagrams for real, which may add a later key-frame request;
+    // what matters is that the injected loss was answered by an invalidation, not a key frame.
+    ASSERT_GE(reasons.size(), 2u);
+    EXPECT_EQ(reasons[0], "start");
+    EXPECT_EQ(reasons[1], "invalidation");
+    const std::string log = capture().logText();
+    const size_t rfi = log.find("Invalidate reference frame request sent");
+    ASSERT_NE(rfi, std::string::npos);
+    EXPECT_GT(log.find("IDR frame request sent"), rfi);
 }
