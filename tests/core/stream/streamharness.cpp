@@ -280,6 +280,15 @@ AUDIO_RENDERER_CALLBACKS audioCallbacks(int capabilities)
 
 int startClient(const HostProcess& host, const ClientOptions& o)
 {
+    CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
+    DECODER_RENDERER_CALLBACKS dr = decoderCallbacks(o.drCapabilities);
+    AUDIO_RENDERER_CALLBACKS ar = audioCallbacks(o.arCapabilities);
+    return startClient(host, o, &cl, &dr, &ar);
+}
+
+int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LISTENER_CALLBACKS* cl,
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar)
+{
     STREAM_CONFIGURATION config;
     SkInitializeStreamConfiguration(&config);
     config.width = o.width;
@@ -311,10 +320,7 @@ int startClient(const HostProcess& host, const ClientOptions& o)
     server.rtspSessionUrl = url.c_str();
     server.serverCodecModeSupport = o.codecModes;
 
-    CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
-    DECODER_RENDERER_CALLBACKS dr = decoderCallbacks(o.drCapabilities);
-    AUDIO_RENDERER_CALLBACKS ar = audioCallbacks(o.arCapabilities);
-    return SkStartConnection(&server, &config, &cl, &dr, &ar, nullptr, 0, nullptr, 0);
+    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, nullptr, 0);
 }
 
 DecodeResult decodeUnits(int videoFormat, const std::vector<DeliveredUnit>& units)

@@ -102,6 +102,9 @@ struct ClientOptions
 
 // SkStartConnection against the host with the options; returns its result.
 int startClient(const HostProcess& host, const ClientOptions& options);
+// The same with callback tables of the caller's; a null table lets the core fill in no-ops.
+int startClient(const HostProcess& host, const ClientOptions& options, CONNECTION_LISTENER_CALLBACKS* cl,
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar);
 
 // Waits up to timeoutMs for pred() to hold, polling every 10 ms.
 template <typename Pred>

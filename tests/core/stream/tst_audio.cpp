@@ -180,31 +180,16 @@ TEST(AudioStream, QueueBoundAndPendingQueries)
     capture().reset();
     capture().keepUnits = 0;
 
-    STREAM_CONFIGURATION config;
-    SkInitializeStreamConfiguration(&config);
-    config.width = 640;
-    config.height = 360;
-    config.fps = 30;
-    config.bitrate = 20000;
-    config.packetSize = 1024;
-    config.audioConfiguration = AUDIO_CONFIG_STEREO;
-    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
-    memcpy(config.remoteInputAesKey, kStreamKey, 16);
-    config.remoteInputAesIv[3] = uint8_t(kKeyId);
-    config.remoteInputAesIv[2] = uint8_t(kKeyId >> 8);
-    config.remoteInputAesIv[1] = uint8_t(kKeyId >> 16);
-    config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);
-    SERVER_INFORMATION server;
-    SkInitializeServerInformation(&server);
-    server.address = "127.0.0.1";
-    server.serverInfoAppVersion = host.appVersion.c_str();
-    server.rtspSessionUrl = host.sessionUrl.c_str();
-    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    ClientOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.fps = 30;
+    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     AUDIO_RENDERER_CALLBACKS ar = audioCallbacks();
     ar.decodeAndPlaySample = holdingSample;
     s_HoldRenderer = true;
-    ASSERT_EQ(SkStartConnection(&server, &config, &cl, nullptr, &ar, nullptr, 0, nullptr, 0), 0);
+    ASSERT_EQ(startClient(host, options, &cl, nullptr, &ar), 0);
 
     ASSERT_TRUE(waitFor([] { return SkGetPendingAudioFrames() >= 10; }, 5000));
     // Counts move while packets arrive: take a pair that belongs together.

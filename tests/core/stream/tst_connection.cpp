@@ -105,28 +105,14 @@ TEST(StreamConnection, FailedVideoStartTearsDownOnlyReachedStages)
     ASSERT_TRUE(host.start("sunshine"));
     capture().reset();
 
-    STREAM_CONFIGURATION config;
-    SkInitializeStreamConfiguration(&config);
-    config.width = 1280;
-    config.height = 720;
-    config.fps = 60;
-    config.bitrate = 20000;
-    config.packetSize = 1024;
-    config.audioConfiguration = AUDIO_CONFIG_STEREO;
-    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
-    memcpy(config.remoteInputAesKey, kStreamKey, 16);
-    SERVER_INFORMATION server;
-    SkInitializeServerInformation(&server);
-    server.address = "127.0.0.1";
-    server.serverInfoAppVersion = host.appVersion.c_str();
-    server.rtspSessionUrl = host.sessionUrl.c_str();
-    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    ClientOptions options;
+    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     DECODER_RENDERER_CALLBACKS dr = decoderCallbacks();
     dr.setup = failingSetup;
     AUDIO_RENDERER_CALLBACKS ar = audioCallbacks();
 
-    EXPECT_EQ(SkStartConnection(&server, &config, &cl, &dr, &ar, nullptr, 0, nullptr, 0), -7);
+    EXPECT_EQ(startClient(host, options, &cl, &dr, &ar), -7);
     host.stop();
 
     const std::vector<std::string> ev = events();
@@ -252,26 +238,12 @@ TEST(StreamConnection, LogCallbackHandOver)
     capture().reset();
     capture().keepUnits = 0;
 
-    STREAM_CONFIGURATION config;
-    SkInitializeStreamConfiguration(&config);
-    config.width = 1280;
-    config.height = 720;
-    config.fps = 60;
-    config.bitrate = 20000;
-    config.packetSize = 1024;
-    config.audioConfiguration = AUDIO_CONFIG_STEREO;
-    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
-    memcpy(config.remoteInputAesKey, kStreamKey, 16);
-    SERVER_INFORMATION server;
-    SkInitializeServerInformation(&server);
-    server.address = "127.0.0.1";
-    server.serverInfoAppVersion = host.appVersion.c_str();
-    server.rtspSessionUrl = host.sessionUrl.c_str();
-    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    ClientOptions options;
+    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
 
     CONNECTION_LISTENER_CALLBACKS first = listenerCallbacks();
     first.logMessage = firstLog;
-    ASSERT_EQ(SkStartConnection(&server, &config, &first, nullptr, nullptr, nullptr, 0, nullptr, 0), 0);
+    ASSERT_EQ(startClient(host, options, &first, nullptr, nullptr), 0);
     SkStopConnection();
     host.stop();
     const int firstCalls = s_FirstLogCalls;
@@ -280,8 +252,8 @@ TEST(StreamConnection, LogCallbackHandOver)
     // Rejected at once: the message goes to the new log.
     CONNECTION_LISTENER_CALLBACKS second = listenerCallbacks();
     second.logMessage = secondLog;
-    server.serverCodecModeSupport = 0;
-    EXPECT_EQ(SkStartConnection(&server, &config, &second, nullptr, nullptr, nullptr, 0, nullptr, 0), -1);
+    options.codecModes = 0;
+    EXPECT_EQ(startClient(host, options, &second, nullptr, nullptr), -1);
     EXPECT_EQ(s_SecondLogCalls, 1);
     EXPECT_EQ(s_FirstLogCalls, firstCalls);
     // A stop with no connection says nothing to anybody.
@@ -328,29 +300,11 @@ TEST(StreamConnection, HostTerminationNoticeOnceOnItsOwnThread)
     ASSERT_TRUE(host.start("sunshine"));
     capture().reset();
     capture().keepUnits = 0;
-    STREAM_CONFIGURATION config;
-    SkInitializeStreamConfiguration(&config);
-    config.width = 1280;
-    config.height = 720;
-    config.fps = 60;
-    config.bitrate = 20000;
-    config.packetSize = 1024;
-    config.audioConfiguration = AUDIO_CONFIG_STEREO;
-    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
-    memcpy(config.remoteInputAesKey, kStreamKey, 16);
-    config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);
-    config.remoteInputAesIv[1] = uint8_t(kKeyId >> 16);
-    config.remoteInputAesIv[2] = uint8_t(kKeyId >> 8);
-    config.remoteInputAesIv[3] = uint8_t(kKeyId);
-    SERVER_INFORMATION server;
-    SkInitializeServerInformation(&server);
-    server.address = "127.0.0.1";
-    server.serverInfoAppVersion = host.appVersion.c_str();
-    server.rtspSessionUrl = host.sessionUrl.c_str();
-    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    ClientOptions options;
+    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     cl.connectionTerminated = noticeCallback;
-    ASSERT_EQ(SkStartConnection(&server, &config, &cl, nullptr, nullptr, nullptr, 0, nullptr, 0), 0);
+    ASSERT_EQ(startClient(host, options, &cl, nullptr, nullptr), 0);
     usleep(300 * 1000);
     host.command(R"({"action":"terminate","reason":2148438786})");
     ASSERT_TRUE(waitFor([] { return s_NoticeCalls > 0; }, 5000));
