@@ -15,7 +15,7 @@ BUILD_PKGS=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtwebengine qml6-module-qtqml-models
   qt6-qpa-plugins qt6-wayland
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev ffmpeg
   libplacebo-dev libva-dev libvdpau-dev libdrm-dev
   libegl-dev libgles-dev libvulkan-dev mesa-vulkan-drivers
@@ -25,7 +25,7 @@ BUILD_PKGS=(
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
-  xvfb xauth weston xwayland
+  xvfb xauth weston xwayland libwayland-bin
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libenet-dev libisal-dev
   iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf

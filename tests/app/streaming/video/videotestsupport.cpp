@@ -1,0 +1,178 @@
+#include "videotestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+SdlLogCapture::SdlLogCapture()
+{
+    SDL_LogGetOutputFunction(&m_PreviousOutput, &m_PreviousUserData);
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+    SDL_LogSetOutputFunction(&SdlLogCapture::output, this);
+}
+
+SdlLogCapture::~SdlLogCapture()
+{
+    SDL_LogSetOutputFunction(m_PreviousOutput, m_PreviousUserData);
+    SDL_LogResetPriorities();
+}
+
+void SdlLogCapture::output(void* userdata, int, SDL_LogPriority, const char* message)
+{
+    auto self = static_cast<SdlLogCapture*>(userdata);
+    std::lock_guard<std::mutex> lock(self->m_Lock);
+    self->m_Lines.emplace_back(message);
+}
+
+std::vector<std::string> SdlLogCapture::lines() const
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_Lines;
+}
+
+int SdlLogCapture::count(const std::string& text) const
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    int n = 0;
+    for (const std::string& line : m_Lines) {
+        if (line.find(text) != std::string::npos) {
+            n++;
+        }
+    }
+    return n;
+}
+
+void SdlLogCapture::clear()
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Lines.clear();
+}
+
+QuadrantColors defaultQuadrants()
+{
+    // Saturated enough that a wrong matrix shows, with white so that a wrong range shows.
+    return QuadrantColors { { { 200, 40, 40, 255 }, { 40, 180, 60, 255 }, { 40, 60, 200, 255 }, { 255, 255, 255, 255 } } };
+}
+
+QString encodeH264(const QString& directory, const QString& name, const QuadrantColors& colors,
+                   const EncodeOptions& options, QString* error)
+{
+    const int qw = options.width / 2;
+    const int qh = options.height / 2;
+    auto source = [&](int i) {
+        const SDL_Color& c = colors.quadrants[i];
+        return QStringLiteral("color=c=0x%1%2%3:s=%4x%5:r=30,format=rgb24[q%6]")
+            .arg(c.r, 2, 16, QLatin1Char('0'))
+            .arg(c.g, 2, 16, QLatin1Char('0'))
+            .arg(c.b, 2, 16, QLatin1Char('0'))
+            .arg(i % 2 == 0 ? qw : options.width - qw)
+            .arg(i < 2 ? qh : options.height - qh)
+            .arg(i);
+    };
+    const QString range = options.fullRange ? QStringLiteral("pc") : QStringLiteral("tv");
+    const QString graph = source(0) + ';' + source(1) + ';' + source(2) + ';' + source(3) + ';' +
+                          QStringLiteral("[q0][q1]hstack[top];[q2][q3]hstack[bottom];[top][bottom]vstack,"
+                                         "scale=out_color_matrix=%1:out_range=%2,format=%3")
+                              .arg(options.matrix, range, options.pixelFormat);
+
+    const QString path = QDir(directory).filePath(name + QStringLiteral(".h264"));
+    QStringList args { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", graph,
+                       "-frames:v", QString::number(options.frames), "-c:v", "libx264",
+                       "-preset", "veryfast", "-qp", "4",
+                       "-colorspace", options.matrix == QLatin1String("bt709") ? "bt709" : "smpte170m",
+                       "-color_range", range };
+    if (options.pixelFormat == QLatin1String("yuv444p")) {
+        args << "-profile:v" << "high444";
+    }
+    args << "-f" << "h264" << path;
+
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        *error = QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(ffmpeg.readAll());
+        return QString();
+    }
+    return path;
+}
+
+std::vector<FramePtr> decodeH264(const QString& path, QString* error)
+{
+    std::vector<FramePtr> frames;
+    AVFormatContext* input = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    if (avformat_open_input(&input, file.constData(), nullptr, nullptr) < 0) {
+        *error = QStringLiteral("cannot open ") + path;
+        return frames;
+    }
+    avformat_find_stream_info(input, nullptr);
+
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(context, input->streams[0]->codecpar);
+    if (avcodec_open2(context, codec, nullptr) < 0) {
+        *error = QStringLiteral("cannot open the H.264 decoder");
+        avcodec_free_context(&context);
+        avformat_close_input(&input);
+        return frames;
+    }
+
+    AVPacket* packet = av_packet_alloc();
+    auto drain = [&]() {
+        while (true) {
+            FramePtr frame(av_frame_alloc());
+            if (avcodec_receive_frame(context, frame.get()) < 0) {
+                break;
+            }
+            frames.push_back(std::move(frame));
+        }
+    };
+    while (av_read_frame(input, packet) >= 0) {
+        avcodec_send_packet(context, packet);
+        av_packet_unref(packet);
+        drain();
+    }
+    avcodec_send_packet(context, nullptr);
+    drain();
+
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&input);
+    if (frames.empty()) {
+        *error = QStringLiteral("no frame decoded from ") + path;
+    }
+    return frames;
+}
+
+FramePtr allocateFrame(int format, int width, int height)
+{
+    FramePtr frame(av_frame_alloc());
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0) {
+        return nullptr;
+    }
+    return frame;
+}
+
+FramePtr convertFrame(const AVFrame* frame, int format)
+{
+    FramePtr converted = allocateFrame(format, frame->width, frame->height);
+    SwsContext* sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                                     frame->height, AVPixelFormat(format), SWS_POINT, nullptr, nullptr, nullptr);
+    // Keep the samples' range: swscale would otherwise expand or compress it.
+    const int fullRange = frame->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+    sws_setColorspaceDetails(sws, coefficients, fullRange, coefficients, fullRange, 0, 1 << 16, 1 << 16);
+    sws_scale(sws, frame->data, frame->linesize, 0, frame->height, converted->data, converted->linesize);
+    sws_freeContext(sws);
+    av_frame_copy_props(converted.get(), frame);
+    return converted;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+// Collects SDL log lines (every priority) while it lives; restores the previous output after.
+class SdlLogCapture
+{
+public:
+    SdlLogCapture();
+    ~SdlLogCapture();
+
+    std::vector<std::string> lines() const;
+    int count(const std::string& text) const; // lines that contain the text
+    bool contains(const std::string& text) const { return count(text) > 0; }
+    void clear();
+
+private:
+    static void output(void* userdata, int category, SDL_LogPriority priority, const char* message);
+
+    mutable std::mutex m_Lock;
+    std::vector<std::string> m_Lines;
+    SDL_LogOutputFunction m_PreviousOutput = nullptr;
+    void* m_PreviousUserData = nullptr;
+};
+
+struct AVFrameDeleter
+{
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FramePtr = std::unique_ptr<AVFrame, AVFrameDeleter>;
+
+// A picture of four flat quadrants (top left, top right, bottom left, bottom right) that
+// Debian's ffmpeg encodes to H.264 for the renderer tests.
+struct QuadrantColors
+{
+    SDL_Color quadrants[4];
+};
+
+struct EncodeOptions
+{
+    int width = 320;
+    int height = 180;
+    int frames = 3;
+    QString pixelFormat = QStringLiteral("yuv420p"); // yuv420p or yuv444p
+    QString matrix = QStringLiteral("bt601");        // bt601 or bt709
+    bool fullRange = false;
+};
+
+// The quadrant colours the tests use unless they need others.
+QuadrantColors defaultQuadrants();
+
+// Encodes the quadrants into an Annex B H.264 file in directory; the path, or empty with
+// *error set.
+QString encodeH264(const QString& directory, const QString& name, const QuadrantColors& colors,
+                   const EncodeOptions& options, QString* error);
+
+// Every frame libavcodec decodes from an H.264 file.
+std::vector<FramePtr> decodeH264(const QString& path, QString* error);
+
+// A frame of the given format and size with allocated planes.
+FramePtr allocateFrame(int format, int width, int height);
+
+// A copy of a software frame converted to another format with libswscale (colour properties
+// kept).
+FramePtr convertFrame(const AVFrame* frame, int format);
