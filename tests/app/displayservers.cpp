@@ -100,7 +100,7 @@ bool WestonServer::prepare(bool xwayland)
     return m_RuntimeDir->isValid() && chmod(QFile::encodeName(m_RuntimeDir->path()).constData(), 0700) == 0;
 }
 
-bool WestonServer::start(bool xwayland, QString *error)
+bool WestonServer::start(bool xwayland, QString *error, const QStringList &extraArgs)
 {
     ensureX11SocketDir();
     if (!prepare(xwayland)) {
@@ -117,6 +117,7 @@ bool WestonServer::start(bool xwayland, QString *error)
     if (xwayland) {
         args << "--xwayland";
     }
+    args << extraArgs;
     m_Process.start(QStringLiteral("weston"), args);
     if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
         *error = QStringLiteral("weston did not start: ") + m_Process.errorString();

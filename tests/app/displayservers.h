@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -28,7 +29,8 @@ public:
     ~WestonServer();
     // Fixes the runtime directory and socket name before the compositor runs.
     bool prepare(bool xwayland);
-    bool start(bool xwayland, QString *error);
+    // extraArgs follow the defaults, and weston takes an option's last value.
+    bool start(bool xwayland, QString *error, const QStringList &extraArgs = {});
     void stop();
     QString runtimeDir() const { return m_RuntimeDir ? m_RuntimeDir->path() : QString(); }
     QString socketName() const { return m_Socket; }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+#include <cstdlib>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -175,4 +178,66 @@ FramePtr convertFrame(const AVFrame* frame, int format)
     sws_freeContext(sws);
     av_frame_copy_props(converted.get(), frame);
     return converted;
+}
+
+QString testArtifactPath(const QString& fileName)
+{
+    const char* binaryDir = std::getenv("CORVANTIS_BINARY_DIR");
+    QDir dir(QString::fromLocal8Bit(binaryDir != nullptr ? binaryDir : "."));
+    dir.mkpath(QStringLiteral("test-artifacts"));
+    return dir.filePath(QStringLiteral("test-artifacts/") + fileName);
+}
+
+int colorDistance(QRgb pixel, SDL_Color color)
+{
+    return std::max({ std::abs(qRed(pixel) - color.r), std::abs(qGreen(pixel) - color.g), std::abs(qBlue(pixel) - color.b) });
+}
+
+QString checkQuadrants(const QImage& image, const QRect& area, const QuadrantColors& colors, int tolerance)
+{
+    for (int i = 0; i < 4; i++) {
+        const int x = area.x() + area.width() / 4 + (i % 2) * area.width() / 2;
+        const int y = area.y() + area.height() / 4 + (i / 2) * area.height() / 2;
+        const QRgb pixel = image.pixel(x, y);
+        const SDL_Color& want = colors.quadrants[i];
+        if (colorDistance(pixel, want) > tolerance) {
+            return QStringLiteral("quadrant %1 at (%2, %3) is (%4, %5, %6), expected (%7, %8, %9)")
+                .arg(i).arg(x).arg(y)
+                .arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel))
+                .arg(want.r).arg(want.g).arg(want.b);
+        }
+    }
+    return QString();
+}
+
+// Last: Xlib's macros clash with Qt's headers.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+QImage grabX11Window(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return QImage();
+    }
+    Display* display = info.info.x11.display;
+    XSync(display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || attributes.map_state != IsViewable) {
+        return QImage();
+    }
+    XImage* ximage = XGetImage(display, info.info.x11.window, 0, 0, unsigned(attributes.width),
+                               unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (ximage == nullptr) {
+        return QImage();
+    }
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; y++) {
+        for (int x = 0; x < attributes.width; x++) {
+            image.setPixel(x, y, QRgb(XGetPixel(ximage, x, y) & 0xffffff) | 0xff000000u);
+        }
+    }
+    XDestroyImage(ximage);
+    return image;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -75,3 +76,16 @@ FramePtr allocateFrame(int format, int width, int height);
 // A copy of a software frame converted to another format with libswscale (colour properties
 // kept).
 FramePtr convertFrame(const AVFrame* frame, int format);
+
+// What the X server shows of an SDL window on X11 (XGetImage after XSync), as RGB32.
+QImage grabX11Window(SDL_Window* window);
+
+// The colour at a point of an image, and how far it is from another (largest channel difference).
+int colorDistance(QRgb pixel, SDL_Color color);
+
+// Checks the centre of each quadrant of the rectangle against the colours; empty when all are
+// within the tolerance, else a description of the first that is not.
+QString checkQuadrants(const QImage& image, const QRect& area, const QuadrantColors& colors, int tolerance);
+
+// Where screenshots the tests keep go: build/test-artifacts/.
+QString testArtifactPath(const QString& fileName);

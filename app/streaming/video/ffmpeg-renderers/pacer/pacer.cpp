@@ -21,8 +21,36 @@ constexpr int k_VsyncMarginMs = 3;
 
 } // namespace
 
+VsyncSignal::VsyncSignal(std::mutex& lock)
+    : m_Lock(lock)
+{
+}
+
+void VsyncSignal::raise()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Pending = true;
+    }
+    m_Raised.notify_one();
+}
+
+bool VsyncSignal::wait(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout, const bool* stopping)
+{
+    m_Raised.wait_for(lock, timeout, [&] { return m_Pending || *stopping; });
+    const bool raised = m_Pending && !*stopping;
+    m_Pending = false;
+    return raised;
+}
+
+void VsyncSignal::wakeAll()
+{
+    m_Raised.notify_all();
+}
+
 Pacer::Pacer(IFFmpegRenderer* renderer, PVIDEO_STATS videoStats)
-    : m_VsyncRenderer(renderer)
+    : m_VsyncSignalled(m_FrameQueueLock)
+    , m_VsyncRenderer(renderer)
     , m_VideoStats(videoStats)
 {
 }
@@ -36,7 +64,7 @@ Pacer::~Pacer()
 
     if (m_VsyncThread != nullptr) {
         m_PacingQueueNotEmpty.notify_all();
-        m_VsyncSignalled.notify_all();
+        m_VsyncSignalled.wakeAll();
         SDL_WaitThread(m_VsyncThread, nullptr);
     }
     m_VsyncSource.reset();
@@ -86,10 +114,10 @@ bool Pacer::initialize(SDL_Window* window, int maxVideoFps, bool enablePacing)
                     displayFps, maxVideoFps);
     }
 
-    return initialize(std::move(vsyncSource), displayFps, maxVideoFps);
+    return initializeWithVsyncSource(std::move(vsyncSource), displayFps, maxVideoFps);
 }
 
-bool Pacer::initialize(std::unique_ptr<IVsyncSource> vsyncSource, int displayFps, int maxVideoFps)
+bool Pacer::initializeWithVsyncSource(std::unique_ptr<IVsyncSource> vsyncSource, int displayFps, int maxVideoFps)
 {
     m_MaxVideoFps = maxVideoFps;
     m_DisplayFps = displayFps;
@@ -203,11 +231,7 @@ void Pacer::enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock
 
 void Pacer::signalVsync()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_FrameQueueLock);
-        m_VsyncPending = true;
-    }
-    m_VsyncSignalled.notify_one();
+    m_VsyncSignalled.raise();
 }
 
 int Pacer::vsyncThreadEntry(void* context)
@@ -224,9 +248,9 @@ void Pacer::vsyncThreadProc()
     const bool async = m_VsyncSource->isAsync();
     while (true) {
         if (async) {
+            // A silent source still gets a V-sync handled at the timeout.
             std::unique_lock<std::mutex> lock(m_FrameQueueLock);
-            m_VsyncSignalled.wait_for(lock, k_AsyncVsyncTimeout, [this] { return m_VsyncPending || m_Stopping; });
-            m_VsyncPending = false;
+            m_VsyncSignalled.wait(lock, k_AsyncVsyncTimeout, &m_Stopping);
             if (m_Stopping) {
                 return;
             }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -26,7 +27,32 @@ public:
     // An asynchronous source calls Pacer::signalVsync from its own context; a synchronous one
     // blocks in waitForVsync until the next V-sync.
     virtual bool isAsync() = 0;
+    // A synchronous source returns at least once per refresh interval: the pacer's destruction
+    // waits for it.
     virtual void waitForVsync() {}
+};
+
+// The V-sync thread's wake-up by an asynchronous source. raise sets a flag under the pacer's
+// lock, so a V-sync that arrives while the thread is busy is not lost; a flag, not a count, so
+// V-syncs missed meanwhile are not replayed as stale ones.
+class VsyncSignal
+{
+public:
+    // lock is the pacer's queue lock, which wait is entered with.
+    explicit VsyncSignal(std::mutex& lock);
+
+    // Any thread, without the lock held.
+    void raise();
+    // With the lock held: true when a V-sync was raised since the last wait (it is consumed);
+    // false after the timeout or once *stopping is set.
+    bool wait(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout, const bool* stopping);
+    // Wakes a waiter so that it sees *stopping.
+    void wakeAll();
+
+private:
+    std::mutex& m_Lock;
+    std::condition_variable m_Raised;
+    bool m_Pending = false;
 };
 
 // Every decoded frame passes through the pacer on its way to the frontend renderer. It keeps
@@ -58,7 +84,7 @@ public:
 
     // Starts with a V-sync source that the caller made for this pacer and initialised (or none:
     // no pacing), on a display of displayFps Hz.
-    bool initialize(std::unique_ptr<IVsyncSource> vsyncSource, int displayFps, int maxVideoFps);
+    bool initializeWithVsyncSource(std::unique_ptr<IVsyncSource> vsyncSource, int displayFps, int maxVideoFps);
 
     // Decoder thread; the pacer takes ownership of the frame.
     void submitFrame(AVFrame* frame);
@@ -100,11 +126,7 @@ private:
     std::mutex m_FrameQueueLock;
     std::condition_variable m_RenderQueueNotEmpty;
     std::condition_variable m_PacingQueueNotEmpty;
-    std::condition_variable m_VsyncSignalled;
-    // Set under the lock by signalVsync and consumed by the V-sync thread, so a V-sync that
-    // arrives before the thread waits is not lost; a flag, not a count, so stale V-syncs are not
-    // replayed.
-    bool m_VsyncPending = false;
+    VsyncSignal m_VsyncSignalled;
     SDL_Thread* m_RenderThread = nullptr;
     SDL_Thread* m_VsyncThread = nullptr;
     bool m_Stopping = false;
