@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -37,7 +38,11 @@ public:
     bool create(const QString& socket, QString* error)
     {
         const QByteArray name = socket.toLocal8Bit();
-        m_Display = wl_display_connect(name.constData());
+        // The socket file appears before weston listens on it.
+        QDeadlineTimer connectDeadline(k_DeadlineMs);
+        while ((m_Display = wl_display_connect(name.constData())) == nullptr && !connectDeadline.hasExpired()) {
+            QThread::msleep(10);
+        }
         if (m_Display == nullptr) {
             *error = QStringLiteral("cannot connect to ") + socket;
             return false;
@@ -127,6 +132,16 @@ public:
         }
     }
 
+    // Counts the compositor's frames for this surface from now on, through frame callbacks of
+    // its own beside the pacer's.
+    void countFrames()
+    {
+        static const wl_callback_listener listener = { &WaylandWindow::frameCounted };
+        wl_callback_add_listener(wl_surface_frame(m_Surface), &listener, this);
+        wl_surface_commit(m_Surface);
+    }
+    int framesCounted() const { return m_FramesCounted; }
+
     wl_display* display() const { return m_Display; }
     wl_surface* surface() const { return m_Surface; }
     int refreshMilliHz() const { return m_RefreshMilliHz; }
@@ -173,6 +188,13 @@ private:
         }
         Q_UNUSED(version);
     }
+    static void frameCounted(void* data, wl_callback* callback, uint32_t)
+    {
+        auto self = static_cast<WaylandWindow*>(data);
+        wl_callback_destroy(callback);
+        self->m_FramesCounted++;
+        self->countFrames();
+    }
     static void globalRemove(void*, wl_registry*, uint32_t) {}
     static void ping(void*, xdg_wm_base* base, uint32_t serial) { xdg_wm_base_pong(base, serial); }
     static void configure(void* data, xdg_surface* surface, uint32_t serial)
@@ -213,6 +235,7 @@ private:
     size_t m_PixelBytes = 0;
     bool m_Configured = false;
     int m_RefreshMilliHz = 0;
+    int m_FramesCounted = 0;
 };
 
 // Counts frames on the render thread.
@@ -304,6 +327,7 @@ private slots:
         CountingRenderer renderer;
         VIDEO_STATS stats {};
         std::atomic<int> submitted { 0 };
+        int vsyncsWhileSubmitting = 0;
         {
             Pacer pacer(&renderer, &stats);
             auto source = std::make_unique<WaylandVsyncSource>(&pacer);
@@ -312,6 +336,7 @@ private slots:
             QVERIFY(waitFor([] { return processHasThread("PacerVsync"); }));
             QVERIFY(waitFor([] { return processHasThread("PacerRender"); }));
 
+            m_Window.countFrames();
             std::thread decoder([&]() {
                 const auto start = std::chrono::steady_clock::now();
                 for (int i = 0; i < k_Frames; i++) {
@@ -326,19 +351,27 @@ private slots:
             // Frame callbacks arrive on the thread that dispatches the display, as under SDL.
             QDeadlineTimer deadline(k_DeadlineMs * 3);
             while (submitted.load() < k_Frames && !deadline.hasExpired()) {
-                m_Window.dispatchFor(50);
+                m_Window.dispatchFor(20);
             }
+            vsyncsWhileSubmitting = m_Window.framesCounted();
             m_Window.dispatchFor(200); // the last frames
             decoder.join();
         }
 
         const int rendered = renderer.rendered();
         const int dropped = int(stats.pacerDroppedFrames);
-        qInfo("%d frames submitted, %d rendered, %d dropped by the pacer", k_Frames, rendered, dropped);
+        const int vsyncs = vsyncsWhileSubmitting;
+        qInfo("%d frames submitted during %d compositor frames, %d rendered, %d dropped by the pacer", k_Frames,
+              vsyncs, rendered, dropped);
         QCOMPARE(int(stats.renderedFrames), rendered);
+        // About the refresh rate (the headless output gets close to its 60 Hz, and a loaded
+        // machine slows it down a little).
+        QVERIFY2(vsyncs >= k_Frames * 3 / 4, qPrintable(QString::number(vsyncs)));
         // Without frame callbacks only the 100 ms fallback would move frames: about 10 a second.
-        QVERIFY2(rendered >= k_Frames * 3 / 4, qPrintable(QString::number(rendered)));
-        QVERIFY2(dropped <= k_Frames / 10, qPrintable(QString::number(dropped)));
+        QVERIFY2(rendered >= std::min(vsyncs, k_Frames) * 3 / 4, qPrintable(QString::number(rendered)));
+        // Only what the compositor could not show is dropped, give or take a few.
+        const int surplus = std::max(k_Frames - vsyncs, 0);
+        QVERIFY2(dropped <= surplus + k_Frames / 20, qPrintable(QString::number(dropped)));
     }
 
     // SDL's window information of a window that is not on Wayland gives no source.
