@@ -1,11 +1,13 @@
 #include "videotestsupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -178,6 +180,30 @@ FramePtr convertFrame(const AVFrame* frame, int format)
     sws_freeContext(sws);
     av_frame_copy_props(converted.get(), frame);
     return converted;
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(20000);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool processHasThread(const char* name)
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString testArtifactPath(const QString& fileName)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,3 +91,9 @@ QString checkQuadrants(const QImage& image, const QRect& area, const QuadrantCol
 
 // Where screenshots the tests keep go: build/test-artifacts/.
 QString testArtifactPath(const QString& fileName);
+
+// Polls the condition every millisecond until it holds or 20 seconds have passed.
+bool waitFor(const std::function<bool()>& condition);
+
+// Whether a thread of this process carries the name.
+bool processHasThread(const char* name);

@@ -539,6 +539,8 @@ private slots:
             Pacer pacer(renderer.get(), &stats);
             QVERIFY(pacer.initialize(m_Window, 60, true));
             QVERIFY(log.contains("Frame pacing: target 60 Hz with 60 FPS stream"));
+            QVERIFY(!processHasThread("PacerVsync"));
+            QVERIFY(!processHasThread("PacerRender"));
 
             std::thread decoder([&]() {
                 for (const FramePtr& frame : stream.frames) {

@@ -49,18 +49,6 @@ std::string currentThreadName()
     return name;
 }
 
-bool processHasThread(const char* name)
-{
-    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& task : tasks) {
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Records what it renders and where.
 class RecordingRenderer : public IFFmpegRenderer
 {
@@ -190,19 +178,6 @@ private:
     int m_Released = 0;
     bool m_Stopped = false;
 };
-
-template<typename Predicate>
-bool waitFor(Predicate predicate)
-{
-    QDeadlineTimer deadline(k_DeadlineMs);
-    while (!predicate()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Waits for the pacer's SDL user events with code 0 and answers each like the session's
 // event loop; returns how many arrived before none came for a moment.

@@ -6,6 +6,7 @@
 #include "streaming/video/ffmpeg-renderers/ffmpegrenderer.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg-renderers/pacer/waylandvsyncsource.h"
+#include "videotestsupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -254,32 +255,6 @@ public:
 private:
     std::atomic<int> m_Rendered { 0 };
 };
-
-bool processHasThread(const char* name)
-{
-    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& task : tasks) {
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The thread names itself once it runs.
-template<typename Predicate>
-bool waitFor(Predicate predicate)
-{
-    QDeadlineTimer deadline(k_DeadlineMs);
-    while (!predicate()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 } // namespace
 
