@@ -207,11 +207,11 @@ void SdlRenderer::renderFrame(AVFrame* frame)
         }
         frame = swFrame;
     }
-    renderFrameOnce(frame);
+    drawSoftwareFrame(frame);
     av_frame_free(&swFrame);
 }
 
-bool SdlRenderer::renderFrameOnce(AVFrame* frame)
+void SdlRenderer::drawSoftwareFrame(AVFrame* frame)
 {
     const TextureKey key { AVPixelFormat(frame->format), frame->width, frame->height, getFrameColorspace(frame),
                            isFrameFullRange(frame) };
@@ -225,12 +225,12 @@ bool SdlRenderer::renderFrameOnce(AVFrame* frame)
         }
         m_TextureKey = TextureKey {};
         if (!createTexture(frame, key)) {
-            return false;
+            return;
         }
     }
 
     if (!uploadFrame(frame)) {
-        return false;
+        return;
     }
 
     SDL_RenderClear(m_Renderer);
@@ -252,7 +252,6 @@ bool SdlRenderer::renderFrameOnce(AVFrame* frame)
     }
 
     SDL_RenderPresent(m_Renderer);
-    return true;
 }
 
 bool SdlRenderer::createTexture(const AVFrame* frame, const TextureKey& key)

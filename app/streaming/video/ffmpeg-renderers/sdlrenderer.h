@@ -43,7 +43,8 @@ private:
         bool operator==(const TextureKey&) const = default;
     };
 
-    bool renderFrameOnce(AVFrame* frame);
+    // Draws a frame in system memory; a failure drops it (and logs).
+    void drawSoftwareFrame(AVFrame* frame);
     bool createTexture(const AVFrame* frame, const TextureKey& key);
     bool createSwsContext(const AVFrame* frame, const TextureKey& key);
     bool uploadFrame(AVFrame* frame);
