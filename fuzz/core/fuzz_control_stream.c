@@ -4,11 +4,11 @@
  * encryption was negotiated (0x10, the 12-byte IV) and whether each packet is sealed here before
  * it is handed over (0x20: the packet is then {type, payload} in the clear, so the dispatch is
  * reached on sealed generations). Packets follow, each preceded by a 16-bit length. */
-#include <stdarg.h>
-#include <stdio.h>
 #include <string.h>
 
 #include "ControlStream.h"
+#include "fuzz_core_support.h"
+#include "fuzz_input.h"
 
 enum {
     FUZZ_CONTROL_VERSION_MASK = 7,
@@ -22,15 +22,6 @@ static const char* const s_versions[] = {
 };
 
 static const unsigned char s_key[16] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
-
-static void fuzzLog(const char* format, ...)
-{
-    char line[512];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(line, sizeof(line), format, ap);
-    va_end(ap);
-}
 
 /* The host's sealed form of {type, payload}: what a genuine host with the stream key sends. */
 static int fuzzSeal(PPLT_CRYPTO_CONTEXT ctx, uint32_t seq, int negotiatedIv, const uint8_t* message, size_t length,
@@ -83,12 +74,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data++;
     size--;
 
-    PDECODER_RENDERER_CALLBACKS dr = NULL;
-    PAUDIO_RENDERER_CALLBACKS ar = NULL;
-    PCONNECTION_LISTENER_CALLBACKS cl = NULL;
-    fixupMissingCallbacks(&dr, &ar, &cl);
-    ListenerCallbacks = *cl;
-    ListenerCallbacks.logMessage = fuzzLog;
+    fuzzCoreInstallCallbacks();
     extractVersionQuadFromString(s_versions[mode & FUZZ_CONTROL_VERSION_MASK], AppVersionQuad);
     HostFeatureFlags = (mode & FUZZ_CONTROL_GAME_DEVICE) ? HOST_FEATURE_GAME_DEVICE : 0;
     EncryptionFeaturesEnabled = (mode & FUZZ_CONTROL_NEGOTIATED_IV) ? HOST_ENCRYPTION_CONTROL : 0;
@@ -98,24 +84,18 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PPLT_CRYPTO_CONTEXT sealer = PltCreateCryptoContext();
     int sealHere = (mode & FUZZ_CONTROL_SEAL_HERE) && SkVersionUsesEncryptedControl(AppVersionQuad);
     uint32_t seq = 0;
-    while (size >= 2) {
-        size_t length = (size_t)((data[0] << 8) | data[1]);
-        data += 2;
-        size -= 2;
-        if (length > size) {
-            length = size;
-        }
+    const uint8_t* packet;
+    size_t length;
+    while (fuzzNextRecord(&data, &size, &packet, &length)) {
         uint8_t sealed[24 + 4 + CONTROL_MAX_SEALED_PAYLOAD];
         int ended;
         if (sealHere) {
-            int sealedLength = fuzzSeal(sealer, seq++, mode & FUZZ_CONTROL_NEGOTIATED_IV, data, length, sealed);
+            int sealedLength = fuzzSeal(sealer, seq++, mode & FUZZ_CONTROL_NEGOTIATED_IV, packet, length, sealed);
             ended = sealedLength > 0 && handleControlPacket(sealed, sealedLength);
         }
         else {
-            ended = handleControlPacket(data, (int)length);
+            ended = handleControlPacket(packet, (int)length);
         }
-        data += length;
-        size -= length;
         if (ended) {
             break;
         }

@@ -11,9 +11,7 @@
 // whatever port a reply names, and must reach nothing but this process.
 #include <atomic>
 #include <condition_variable>
-#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -33,6 +31,8 @@ extern "C" {
 #include "PlatformCrypto.h"
 #include "SkarvaInternal.h"
 }
+#include "fuzz_core_support.h"
+#include "fuzz_input.h"
 
 namespace {
 
@@ -44,17 +44,6 @@ enum : uint8_t {
 };
 
 const unsigned char kKey[16] = { 0xA0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0xAF };
-
-void fuzzLog(const char* format, ...)
-{
-    char line[1024];
-    va_list ap;
-    va_start(ap, format);
-    vsnprintf(line, sizeof(line), format, ap);
-    va_end(ap);
-    static const bool verbose = getenv("FUZZ_RTSP_VERBOSE") != nullptr;
-    if (verbose) fputs(line, stderr);
-}
 
 bool enterPrivateNetwork()
 {
@@ -206,25 +195,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[0];
     std::vector<std::string> replies;
     uint32_t seq = 0;
-    for (size_t pos = 1; pos + 2 <= size;) {
-        size_t length = size_t((data[pos] << 8) | data[pos + 1]);
-        pos += 2;
-        length = std::min(length, size - pos);
-        std::string text(reinterpret_cast<const char*>(data + pos), length);
-        pos += length;
+    const uint8_t* rest = data + 1;
+    size_t restSize = size - 1;
+    const uint8_t* record;
+    size_t length;
+    while (fuzzNextRecord(&rest, &restSize, &record, &length)) {
+        std::string text(reinterpret_cast<const char*>(record), length);
         const bool sealReply = !(mode & kModePlainUrl) && !(mode & kModeRawReplies);
         replies.push_back(sealReply ? seal(++seq, text) : text);
     }
     s_Host->setReplies(std::move(replies));
 
-    PDECODER_RENDERER_CALLBACKS dr = nullptr;
-    PAUDIO_RENDERER_CALLBACKS ar = nullptr;
-    PCONNECTION_LISTENER_CALLBACKS cl = nullptr;
-    fixupMissingCallbacks(&dr, &ar, &cl);
-    ListenerCallbacks = *cl;
-    ListenerCallbacks.logMessage = fuzzLog;
-    VideoCallbacks = *dr;
-    AudioCallbacks = *ar;
+    fuzzCoreInstallCallbacks();
 
     static const int audioConfigurations[] = { AUDIO_CONFIG_STEREO, AUDIO_CONFIG_SURROUND_51, AUDIO_CONFIG_SURROUND_71,
                                                AUDIO_CONFIG_SURROUND_51 };

@@ -1,5 +1,7 @@
 #include "fuzz_enet_support.h"
 
+#include "fuzz_input.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <string.h>
@@ -72,16 +74,10 @@ size_t fuzzEnetDatagram(uint8_t* out, uint16_t peerID, uint16_t sentTime, const 
 
 void fuzzEnetDeliverAll(FuzzEnet* fuzz, uint8_t mode, const uint8_t* data, size_t size)
 {
-    while (size >= 2) {
-        size_t length = (size_t)((data[0] << 8) | data[1]);
-        data += 2;
-        size -= 2;
-        if (length > size) {
-            length = size;
-        }
-        fuzzEnetDeliver(fuzz, data, length);
-        data += length;
-        size -= length;
+    const uint8_t* datagram;
+    size_t length;
+    while (fuzzNextRecord(&data, &size, &datagram, &length)) {
+        fuzzEnetDeliver(fuzz, datagram, length);
         if (mode & FUZZ_ENET_MODE_FLUSH) {
             enet_host_flush(fuzz->host);
         }

@@ -14,39 +14,18 @@ using namespace enettest;
 
 namespace {
 
-struct ConnectedPair {
-    ENetHost* server = nullptr;
-    ENetHost* client = nullptr;
-    ENetPeer* clientPeer = nullptr;
-    ENetPeer* serverPeer = nullptr;
-    EventLog serverLog;
-    EventLog clientLog;
-    ConnectedPair()
-    {
+// A client connected to a one-peer server on IPv4 loopback, four channels each.
+bool connectLoopback(Pair& pair)
+{
+    if (pair.server == nullptr) {
         ENetAddress bind = makeAddress("127.0.0.1", 0);
-        server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
-        client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
+        pair.server = enet_host_create(AF_INET, &bind, 1, 4, 0, 0);
+        pair.client = enet_host_create(AF_INET, nullptr, 1, 4, 0, 0);
     }
-    ~ConnectedPair()
-    {
-        enet_host_destroy(client);
-        enet_host_destroy(server);
-    }
-    std::vector<std::pair<ENetHost*, EventLog*>> both() { return {{server, &serverLog}, {client, &clientLog}}; }
-    bool connect()
-    {
-        serverLog = {};
-        clientLog = {};
-        ENetAddress to = makeAddress("127.0.0.1", portOf(server->address));
-        clientPeer = enet_host_connect(client, &to, 4, 0);
-        if (clientPeer == nullptr ||
-            !serviceUntil(both(), [&] { return !serverLog.connects.empty() && !clientLog.connects.empty(); }, 10000)) {
-            return false;
-        }
-        serverPeer = serverLog.connects[0].peer;
-        return true;
-    }
-};
+    pair.serverLog = {};
+    pair.clientLog = {};
+    return pair.connect(makeAddress("127.0.0.1", portOf(pair.server->address)), 0, 4);
+}
 
 bool inList(ENetList* list, ENetListNode* node)
 {
@@ -64,8 +43,8 @@ TEST(EnetRobustness, PeerResetWhileQueuedForDispatchLeavesTheQueue)
 {
     // Three packets in one datagram: the first event leaves the peer queued with two more. A
     // reset then must unlink it, or the reused slot is linked twice and the queue loops.
-    ConnectedPair pair;
-    ASSERT_TRUE(pair.connect());
+    Pair pair;
+    ASSERT_TRUE(connectLoopback(pair));
     for (unsigned i = 0; i < 3; ++i) {
         sendPacket(pair.clientPeer, 0, pattern(20, i), ENET_PACKET_FLAG_RELIABLE);
     }
@@ -88,7 +67,7 @@ TEST(EnetRobustness, PeerResetWhileQueuedForDispatchLeavesTheQueue)
 
     // The slot serves the next connection normally.
     enet_peer_reset(pair.clientPeer);
-    ASSERT_TRUE(pair.connect());
+    ASSERT_TRUE(connectLoopback(pair));
     sendPacket(pair.clientPeer, 1, pattern(50, 9), ENET_PACKET_FLAG_RELIABLE);
     ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 10000));
     EXPECT_EQ(pair.serverLog.received[0].data, pattern(50, 9));
@@ -169,8 +148,8 @@ TEST(EnetRobustness, FragmentAllocationFailingPartWayQueuesNothing)
     // A packet of ten fragments whose fourth command cannot be allocated: the send fails as a
     // whole, nothing stays queued that points at the packet the caller destroys, and no sequence
     // number is spent, so the next packet is delivered alone and intact.
-    ConnectedPair pair;
-    ASSERT_TRUE(pair.connect());
+    Pair pair;
+    ASSERT_TRUE(connectLoopback(pair));
     serviceUntil(pair.both(), [&] { return enet_list_empty(&pair.clientPeer->sentReliableCommands); }, 5000);
     const enet_uint16 sequenceBefore = pair.clientPeer->channels[2].outgoingReliableSequenceNumber;
     const std::vector<uint8_t> big = pattern(8000, 4);
