@@ -1,8 +1,8 @@
 /* A connecting client facing a hostile host: the transport host connects to the sink's address
  * and every datagram of the input arrives from there. The first byte holds the mode bits (a
  * genuine verify of the connect first, flushes, service calls, the application sending and a
- * graceful disconnect at the end) and, in its upper bits, the channel count of the connect; the
- * rest is a sequence of datagrams, each preceded by a 16-bit length. */
+ * graceful disconnect at the end, clock steps) and, in bits 4 to 6, the channel count of the
+ * connect; the rest is a sequence of datagrams, each preceded by a 16-bit length. */
 #include <arpa/inet.h>
 #include <string.h>
 
@@ -10,7 +10,8 @@
 
 enum {
     FUZZ_CLIENT_MODE_DISCONNECT = 8, /* enet_peer_disconnect at the end, then the input again */
-    FUZZ_CLIENT_CHANNEL_SHIFT = 4
+    FUZZ_CLIENT_CHANNEL_SHIFT = 4,
+    FUZZ_CLIENT_CHANNEL_MASK = 7
 };
 
 /* The verify's session ids: fixed so that later datagrams of an input can name them. */
@@ -60,7 +61,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     /* The same connect id every input, so a kept input replays the same way. */
     host->randomSeed = FUZZ_CLIENT_CONNECT_SEED;
-    size_t channelCount = 1 + (size_t)(mode >> FUZZ_CLIENT_CHANNEL_SHIFT) * 3;
+    size_t channelCount = 1 + (size_t)((mode >> FUZZ_CLIENT_CHANNEL_SHIFT) & FUZZ_CLIENT_CHANNEL_MASK) * 3;
     if (enet_host_connect(host, &s_fuzz.sinkAddress, channelCount, 0x12345678) != peer) {
         return 0;
     }

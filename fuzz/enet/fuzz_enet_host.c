@@ -1,7 +1,8 @@
 /* Feeds arbitrary datagrams to a transport host. The first byte selects whether a peer is first
- * connected by a genuine handshake (so data commands reach a connected peer) and whether the
- * host's send path runs between datagrams; the rest is a sequence of datagrams, each preceded by
- * a 16-bit length. Replies go to a local sink socket that is drained after every input. */
+ * connected by a genuine handshake (so data commands reach a connected peer), whether the host's
+ * send path runs between datagrams and whether the clock jumps between them; the rest is a
+ * sequence of datagrams, each preceded by a 16-bit length. Replies go to a local sink socket
+ * that is drained after every input. */
 #include <arpa/inet.h>
 #include <string.h>
 

@@ -78,6 +78,9 @@ void fuzzEnetDeliverAll(FuzzEnet* fuzz, uint8_t mode, const uint8_t* data, size_
     size_t length;
     while (fuzzNextRecord(&data, &size, &datagram, &length)) {
         fuzzEnetDeliver(fuzz, datagram, length);
+        if (mode & FUZZ_ENET_MODE_CLOCK) {
+            enet_time_set(enet_time_get() + FUZZ_ENET_CLOCK_STEP_MS);
+        }
         if (mode & FUZZ_ENET_MODE_FLUSH) {
             enet_host_flush(fuzz->host);
         }

@@ -12,8 +12,13 @@
 enum {
     FUZZ_ENET_MODE_HANDSHAKE = 1, /* a genuine handshake first, so data reaches a connected peer */
     FUZZ_ENET_MODE_FLUSH = 2,     /* the host's send path runs after every datagram */
-    FUZZ_ENET_MODE_SERVICE = 4    /* a full service call runs after every datagram */
+    FUZZ_ENET_MODE_SERVICE = 4,   /* a full service call runs after every datagram */
+    FUZZ_ENET_MODE_CLOCK = 0x80   /* the clock jumps FUZZ_ENET_CLOCK_STEP_MS after every datagram */
 };
+
+/* With the clock mode, twenty datagrams span the peer's minimum time-out: retransmissions,
+ * pings and time-outs run as against a host that stops answering. */
+#define FUZZ_ENET_CLOCK_STEP_MS 250
 
 typedef struct {
     ENetHost* host;
@@ -32,8 +37,8 @@ void fuzzEnetDeliver(FuzzEnet* fuzz, const uint8_t* data, size_t size);
 void fuzzEnetDrainEvents(ENetHost* host);
 /* A datagram with the sent-time header for peerID and one command of commandSize bytes. */
 size_t fuzzEnetDatagram(uint8_t* out, uint16_t peerID, uint16_t sentTime, const void* command, size_t commandSize);
-/* The rest of an input: datagrams each preceded by a 16-bit length, with the mode's flushes and
- * service calls between them. */
+/* The rest of an input: datagrams each preceded by a 16-bit length, with the mode's clock steps,
+ * flushes and service calls between them. */
 void fuzzEnetDeliverAll(FuzzEnet* fuzz, uint8_t mode, const uint8_t* data, size_t size);
 /* The application sending too: a fragmented reliable and a small unreliable packet on the
  * given channels, each freed here when the peer refuses it. */
