@@ -900,9 +900,31 @@ static uint32_t receiveWaitTimeMs(void)
     return waitTime > RECEIVE_WAIT_MAX_MS ? RECEIVE_WAIT_MAX_MS : waitTime;
 }
 
+bool handleControlPacket(const uint8_t* data, int length)
+{
+    if (length < 2) {
+        Sklog("Discarding runt control packet: %d < %d\n", length, 2);
+        return false;
+    }
+    if (!encryptedControlStream) {
+        return dispatchControlMessage(readLe16(data, length, 0), data + 2, length - 2);
+    }
+    // Sealed messages are small (CONTROL_MAX_SEALED_PAYLOAD); anything beyond one datagram is
+    // not one of them.
+    uint8_t plain[ENET_PROTOCOL_MAXIMUM_MTU + 64];
+    int plainLength = 0;
+    if (length > ENET_PROTOCOL_MAXIMUM_MTU + 32) {
+        Sklog("Failed to decrypt control packet of size %d\n", length);
+        return false;
+    }
+    if (!openSealedPacket(data, length, plain, &plainLength)) {
+        return false;
+    }
+    return dispatchControlMessage(readLe16(plain, plainLength, 0), plain + 2, plainLength - 2);
+}
+
 static void controlReceiveThreadFunc(void* context)
 {
-    uint8_t* plain = (uint8_t*)malloc(ENET_PROTOCOL_MAXIMUM_MTU + 64);
     while (!PltIsThreadInterrupted(&receiveThread)) {
         ENetEvent event;
         int err;
@@ -958,39 +980,12 @@ static void controlReceiveThreadFunc(void* context)
             continue;
         }
 
-        int length = (int)event.packet->dataLength;
-        const uint8_t* data = event.packet->data;
-        if (length < 2) {
-            Sklog("Discarding runt control packet: %d < %d\n", length, 2);
-            enet_packet_destroy(event.packet);
-            continue;
-        }
-        if (encryptedControlStream) {
-            int plainLength = 0;
-            if (plain == NULL || length > ENET_PROTOCOL_MAXIMUM_MTU + 32 ||
-                !openSealedPacket(data, length, plain, &plainLength)) {
-                if (plain != NULL && length > ENET_PROTOCOL_MAXIMUM_MTU + 32) {
-                    Sklog("Failed to decrypt control packet of size %d\n", length);
-                }
-                enet_packet_destroy(event.packet);
-                continue;
-            }
-            enet_packet_destroy(event.packet);
-            data = plain;
-            length = plainLength;
-            if (dispatchControlMessage(readLe16(data, length, 0), data + 2, length - 2)) {
-                break;
-            }
-        }
-        else {
-            bool ended = dispatchControlMessage(readLe16(data, length, 0), data + 2, length - 2);
-            enet_packet_destroy(event.packet);
-            if (ended) {
-                break;
-            }
+        bool ended = handleControlPacket(event.packet->data, (int)event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        if (ended) {
+            break;
         }
     }
-    free(plain);
 }
 
 static void asyncCallbackThreadFunc(void* context)

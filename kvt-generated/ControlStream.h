@@ -83,6 +83,10 @@ int serviceEnetHost(ENetHost* client, ENetEvent* event, uint32_t timeoutMs);
  * acknowledgement. 0 when acknowledged or already gone, else -1. */
 int gracefullyDisconnectEnetPeer(ENetHost* host, ENetPeer* peer, uint32_t lingerTimeoutMs);
 
+/* One packet from the host: opened on a sealed stream, then dispatched by its message number
+ * (host callbacks are queued for "CtrlAsyncCb"). True when it ended the stream. */
+bool handleControlPacket(const uint8_t* data, int length);
+
 /* Maps a host termination reason to a termination code. */
 int controlTerminationCodeForReason(uint32_t reason, bool wideReason, bool sawVideoFrame);
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the libFuzzer targets with clang-14 and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
-# New crashing inputs land in fuzz/corpus/<target>/ and must be kept as regression cases.
+# New crashing inputs land in fuzz/corpus/<target>/ and must be kept as regression cases; an input
+# that runs for more than 10 s counts as a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET="${1:-60}"; shift || true
@@ -14,11 +15,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 rc=0
 for t in "${targets[@]}"; do
-  cmake --build "$BUILD_DIR" --target "$t" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --target "$t" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   corpus="fuzz/corpus/$t"; mkdir -p "$corpus"
   work="$(mktemp -d)"; cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "== $t for ${SECONDS_PER_TARGET}s"
-  if ! "$BUILD_DIR/fuzz/"*/"$t" -max_total_time="$SECONDS_PER_TARGET" -artifact_prefix="$corpus/" "$work" \
+  if ! "$BUILD_DIR/fuzz/"*/"$t" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -artifact_prefix="$corpus/" "$work" \
       >"$BUILD_DIR/$t.log" 2>&1; then
     echo "$t found a crash; input kept in $corpus"; tail -40 "$BUILD_DIR/$t.log"; rc=1
   fi

@@ -149,24 +149,38 @@ int enet_peer_send(ENetPeer* peer, enet_uint8 channelID, ENetPacket* packet)
             startSequenceNumber = (enet_uint16)(channel->outgoingReliableSequenceNumber + 1);
         }
 
-        /* Hold a reference across the loop so a failed allocation cannot free it under us. */
-        ++packet->referenceCount;
+        /* Every fragment is allocated before any is queued: a failure part-way must leave
+         * nothing behind that points at the packet the caller then destroys. */
+        ENetList fragments;
+        enet_list_clear(&fragments);
         enet_uint32 fragmentNumber = 0;
         for (size_t fragmentOffset = 0; fragmentOffset < packet->dataLength; fragmentOffset += fragmentLength, ++fragmentNumber) {
-            size_t length = ENET_MIN(fragmentLength, packet->dataLength - fragmentOffset);
-            command.header.command = commandNumber;
-            command.sendFragment.startSequenceNumber = ENET_HOST_TO_NET_16(startSequenceNumber);
-            command.sendFragment.dataLength = ENET_HOST_TO_NET_16((enet_uint16)length);
-            command.sendFragment.fragmentCount = ENET_HOST_TO_NET_32(fragmentCount);
-            command.sendFragment.fragmentNumber = ENET_HOST_TO_NET_32(fragmentNumber);
-            command.sendFragment.totalLength = ENET_HOST_TO_NET_32((enet_uint32)packet->dataLength);
-            command.sendFragment.fragmentOffset = ENET_HOST_TO_NET_32((enet_uint32)fragmentOffset);
-            if (enet_peer_queue_outgoing_command(peer, &command, packet, (enet_uint32)fragmentOffset, (enet_uint16)length) == NULL) {
-                --packet->referenceCount;
+            ENetOutgoingCommand* fragment = (ENetOutgoingCommand*)enet_malloc(sizeof(ENetOutgoingCommand));
+            if (fragment == NULL) {
+                while (!enet_list_empty(&fragments)) {
+                    enet_free(enet_list_remove(enet_list_begin(&fragments)));
+                }
                 return -1;
             }
+            size_t length = ENET_MIN(fragmentLength, packet->dataLength - fragmentOffset);
+            memset(fragment, 0, sizeof(*fragment));
+            fragment->fragmentOffset = (enet_uint32)fragmentOffset;
+            fragment->fragmentLength = (enet_uint16)length;
+            fragment->packet = packet;
+            fragment->command = command;
+            fragment->command.header.command = commandNumber;
+            fragment->command.sendFragment.startSequenceNumber = ENET_HOST_TO_NET_16(startSequenceNumber);
+            fragment->command.sendFragment.dataLength = ENET_HOST_TO_NET_16((enet_uint16)length);
+            fragment->command.sendFragment.fragmentCount = ENET_HOST_TO_NET_32(fragmentCount);
+            fragment->command.sendFragment.fragmentNumber = ENET_HOST_TO_NET_32(fragmentNumber);
+            fragment->command.sendFragment.totalLength = ENET_HOST_TO_NET_32((enet_uint32)packet->dataLength);
+            fragment->command.sendFragment.fragmentOffset = ENET_HOST_TO_NET_32((enet_uint32)fragmentOffset);
+            enet_list_insert(enet_list_end(&fragments), fragment);
         }
-        --packet->referenceCount;
+        packet->referenceCount += fragmentNumber;
+        while (!enet_list_empty(&fragments)) {
+            enet_peer_setup_outgoing_command(peer, (ENetOutgoingCommand*)enet_list_remove(enet_list_begin(&fragments)));
+        }
         return 0;
     }
 
@@ -256,6 +270,9 @@ void enet_peer_on_disconnect(ENetPeer* peer)
 void enet_peer_reset(ENetPeer* peer)
 {
     enet_peer_on_disconnect(peer);
+    /* First, while the flags still tell whether the peer is linked into the dispatch queue: a
+     * reset slot left linked would be linked again when reused and make the queue a cycle. */
+    enet_peer_reset_queues(peer);
 
     peer->outgoingPeerID = ENET_PROTOCOL_MAXIMUM_PEER_ID;
     peer->connectID = 0;
@@ -303,8 +320,6 @@ void enet_peer_reset(ENetPeer* peer)
     peer->totalWaitingData = 0;
     peer->flags = 0;
     memset(peer->unsequencedWindow, 0, sizeof(peer->unsequencedWindow));
-
-    enet_peer_reset_queues(peer);
 }
 
 void enet_peer_ping(ENetPeer* peer)

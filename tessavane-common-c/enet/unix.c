@@ -8,6 +8,8 @@
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <stdatomic.h>
+#include <stdint.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -20,9 +22,14 @@
 #define ENET_QOS_SOCKET_PRIORITY 6
 
 #define ENET_CONTROL_BUFFER_SIZE 1024
+/* Oversized datagrams one receive call drops before it reports nothing received, so that a
+ * flood of them cannot hold the caller (and whatever lock it holds) inside one call. */
+#define ENET_TRUNCATED_DROP_LIMIT 16
 
-static enet_uint32 s_timeBase;
-static int s_timeBaseSet;
+/* The time base with ENET_TIME_BASE_SET in the upper half once established; 0 until the first
+ * call. One atomic word, because every control thread reads the clock. */
+#define ENET_TIME_BASE_SET ((uint64_t)1 << 32)
+static _Atomic uint64_t s_timeBase;
 
 int enet_initialize(void)
 {
@@ -44,18 +51,21 @@ static enet_uint32 enetMonotonicMillis(void)
 enet_uint32 enet_time_get(void)
 {
     enet_uint32 now = enetMonotonicMillis();
-    if (!s_timeBaseSet) {
-        /* Start near 1 so that 0 keeps meaning "never" in the engine's epochs. */
-        s_timeBase = now - 1;
-        s_timeBaseSet = 1;
+    uint64_t base = atomic_load(&s_timeBase);
+    if (base == 0) {
+        /* Start near 1 so that 0 keeps meaning "never" in the engine's epochs. The first caller
+         * sets the base; a racing one takes the base that won. */
+        uint64_t mine = ENET_TIME_BASE_SET | (enet_uint32)(now - 1);
+        if (atomic_compare_exchange_strong(&s_timeBase, &base, mine)) {
+            base = mine;
+        }
     }
-    return now - s_timeBase;
+    return now - (enet_uint32)base;
 }
 
 void enet_time_set(enet_uint32 newTimeBase)
 {
-    s_timeBase = enetMonotonicMillis() - newTimeBase;
-    s_timeBaseSet = 1;
+    atomic_store(&s_timeBase, ENET_TIME_BASE_SET | (enet_uint32)(enetMonotonicMillis() - newTimeBase));
 }
 
 enet_uint32 enet_host_random_seed(void)
@@ -194,7 +204,14 @@ ENetSocket enet_socket_accept(ENetSocket socket, ENetAddress* address)
 int enet_socket_connect(ENetSocket socket, const ENetAddress* address)
 {
     int result = connect(socket, (const struct sockaddr*)&address->address, address->addressLength);
-    if (result < 0 && errno == EINPROGRESS) {
+    /* A signal does not stop the connection attempt: asking again waits for it (or reports it
+     * in progress or already made). */
+    int interrupted = 0;
+    while (result < 0 && errno == EINTR) {
+        interrupted = 1;
+        result = connect(socket, (const struct sockaddr*)&address->address, address->addressLength);
+    }
+    if (result < 0 && (errno == EINPROGRESS || (interrupted && (errno == EALREADY || errno == EISCONN)))) {
         return 0;
     }
     return result < 0 ? -1 : 0;
@@ -356,7 +373,7 @@ int enet_socket_receive(ENetSocket socket, ENetAddress* peerAddress, ENetAddress
         struct cmsghdr align;
     } control;
 
-    for (;;) {
+    for (int dropped = 0; dropped < ENET_TRUNCATED_DROP_LIMIT; ++dropped) {
         struct msghdr msg;
         memset(&msg, 0, sizeof(msg));
         if (peerAddress != NULL) {
@@ -407,6 +424,7 @@ int enet_socket_receive(ENetSocket socket, ENetAddress* peerAddress, ENetAddress
         }
         return (int)received;
     }
+    return 0;
 }
 
 int enet_socketset_select(ENetSocket maxSocket, ENetSocketSet* readSet, ENetSocketSet* writeSet, enet_uint32 timeout)

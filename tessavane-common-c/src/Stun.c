@@ -1,6 +1,6 @@
 // The client's public IPv4 address from one STUN binding request (RFC 5389). The server's
 // address is the caller's setting.
-#include "SkarvaInternal.h"
+#include "Stun.h"
 
 #include <netdb.h>
 
@@ -28,7 +28,7 @@ typedef struct _STUN_MESSAGE {
     uint16_t messageType;   /* network byte order */
     uint16_t messageLength; /* network byte order, bytes after the header */
     uint32_t magicCookie;   /* network byte order */
-    unsigned char transactionId[12];
+    unsigned char transactionId[STUN_TRANSACTION_ID_LENGTH];
 } STUN_MESSAGE;
 #pragma pack(pop)
 
@@ -59,8 +59,8 @@ static int waitForReply(SOCKET s, unsigned char* buffer, int size, int* length)
     return 1;
 }
 
-static int parseBindingResponse(const unsigned char* reply, int length, const STUN_MESSAGE* request,
-                                unsigned int* wanAddr)
+int parseStunBindingResponse(const unsigned char* reply, int length,
+                             const unsigned char transactionId[STUN_TRANSACTION_ID_LENGTH], unsigned int* wanAddr)
 {
     if (length < STUN_HEADER_LENGTH) {
         Sklog("STUN message truncated: %d\n", length);
@@ -71,7 +71,7 @@ static int parseBindingResponse(const unsigned char* reply, int length, const ST
         Sklog("Bad STUN cookie value: %x\n", cookie);
         return STUN_ERROR_MALFORMED;
     }
-    if (memcmp(reply + 8, request->transactionId, sizeof(request->transactionId)) != 0) {
+    if (memcmp(reply + 8, transactionId, STUN_TRANSACTION_ID_LENGTH) != 0) {
         Sklog("STUN transaction ID mismatch\n");
         return STUN_ERROR_MALFORMED;
     }
@@ -181,7 +181,7 @@ int SkFindExternalAddressIP4(const char* stunServer, unsigned short stunPort, un
         goto Exit;
     }
 
-    err = parseBindingResponse(reply, replyLength, &request, wanAddr);
+    err = parseStunBindingResponse(reply, replyLength, request.transactionId, wanAddr);
 
 Exit:
     if (sock != INVALID_SOCKET) {

@@ -17,33 +17,6 @@ using namespace enettest;
 
 namespace {
 
-struct Pair {
-    ENetHost* server = nullptr;
-    ENetHost* client = nullptr;
-    ENetPeer* clientPeer = nullptr;
-    ENetPeer* serverPeer = nullptr;
-    EventLog serverLog;
-    EventLog clientLog;
-    ~Pair()
-    {
-        enet_host_destroy(client);
-        enet_host_destroy(server);
-    }
-    std::vector<std::pair<ENetHost*, EventLog*>> both() { return {{server, &serverLog}, {client, &clientLog}}; }
-    bool connect(const ENetAddress& to, uint32_t data, size_t channels = 48)
-    {
-        clientPeer = enet_host_connect(client, &to, channels, data);
-        if (clientPeer == nullptr) {
-            return false;
-        }
-        bool ok = serviceUntil(both(), [&] { return !serverLog.connects.empty() && !clientLog.connects.empty(); }, 5000);
-        if (ok) {
-            serverPeer = serverLog.connects[0].peer;
-        }
-        return ok;
-    }
-};
-
 void exchangeAndCheck(Pair& pair)
 {
     // Reliable packets on many channels, one of them large enough for hundreds of fragments,

@@ -148,10 +148,12 @@ void AudioSender::streamOnce(int generation)
         if (a.audioEncrypted) {
             uint8_t iv[16] = {};
             putBe32(iv, m_Session.options().keyId + seq);
-            if (!cbcEncryptPadded(key, iv, opus.data(), opus.size(), &payload)) {
+            const bool badPadding = m_Session.options().audioLoss.audioBadPadding.count(seq) > 0;
+            if (!(badPadding ? cbcEncryptBadlyPadded : cbcEncryptPadded)(key, iv, opus.data(), opus.size(), &payload)) {
                 rec.error("audio encryption failed");
                 break;
             }
+            if (badPadding) rec.add("audio", "badlyPadded");
         }
         Bytes packet(12 + payload.size());
         packet[0] = 0x80;

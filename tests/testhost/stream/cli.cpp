@@ -39,6 +39,7 @@ const CliOption s_Options[] = {
     { "duration", "seconds to run, 0 = until stopped" },
     { "connect-data", "control connect data handed out in SETUP (decimal)" },
     { "rtsp-faults", "JSON object: method (or \"SETUP video\") -> status code, 0 = close unanswered" },
+    { "rtsp-edits", "JSON object: method (or \"SETUP video\") -> {drop, set, drop_lines, add_lines} of its reply" },
     { "sealed-rtsp", "1: the launch URL is rtspenc:// (default 1 for sunshine-strict)" },
     { nullptr, nullptr },
 };
@@ -82,7 +83,7 @@ QJsonObject parseStreamArgs(const QStringList& args, QStringList* rest, QString*
             }
             o[name] = v;
         }
-        else if (name.endsWith("-loss") || name == "rtsp-faults") {
+        else if (name.endsWith("-loss") || name == "rtsp-faults" || name == "rtsp-edits") {
             const QJsonDocument d = QJsonDocument::fromJson(value.toUtf8());
             if (!d.isObject()) {
                 *error = a + " needs a JSON object";

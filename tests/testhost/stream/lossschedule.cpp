@@ -29,6 +29,7 @@ LossSettings LossSettings::fromJson(const QJsonObject& o)
             s.audioDrops.insert(uint16_t(v.toInt()));
         }
     }
+    for (const QJsonValue& v : o.value("bad_padding").toArray()) s.audioBadPadding.insert(uint16_t(v.toInt()));
     return s;
 }
 

@@ -26,6 +26,9 @@ struct LossSettings
     std::set<std::tuple<uint32_t, int, int>> videoDrops;
     std::set<uint32_t> videoFrameDrops;     // every datagram of these frames
     std::set<uint16_t> audioDrops;
+    // Audio packets (sequence numbers) sent encrypted with broken padding, which no receiver
+    // can remove.
+    std::set<uint16_t> audioBadPadding;
 
     static LossSettings fromJson(const QJsonObject& o);
     bool active() const;

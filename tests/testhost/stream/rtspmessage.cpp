@@ -1,5 +1,6 @@
 #include "rtspmessage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tstream {
@@ -72,6 +73,41 @@ std::string RtspReply::headText() const
     for (const auto& h : headers) s += h.first + ": " + h.second + "\r\n";
     s += "\r\n";
     return s;
+}
+
+void RtspReplyEdit::apply(RtspReply* reply) const
+{
+    auto& headers = reply->headers;
+    for (const std::string& name : dropHeaders) {
+        headers.erase(std::remove_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == name; }),
+                      headers.end());
+    }
+    for (const auto& set : setHeaders) {
+        auto it = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == set.first; });
+        if (it != headers.end()) it->second = set.second;
+        else headers.push_back(set);
+    }
+    if (dropBodyLines.empty() && addBodyLines.empty()) return;
+
+    std::string body;
+    for (size_t pos = 0; pos < reply->body.size();) {
+        size_t end = reply->body.find('\n', pos);
+        end = end == std::string::npos ? reply->body.size() : end + 1;
+        const std::string line = reply->body.substr(pos, end - pos);
+        pos = end;
+        const bool drop = std::any_of(dropBodyLines.begin(), dropBodyLines.end(),
+                                      [&](const std::string& text) { return line.find(text) != std::string::npos; });
+        if (!drop) body += line;
+    }
+    for (const std::string& line : addBodyLines) body += line + "\r\n";
+    reply->body = body;
+    headers.erase(std::remove_if(headers.begin(), headers.end(),
+                                 [](const auto& h) { return h.first == "Content-length" || h.first == "Content-type"; }),
+                  headers.end());
+    if (!body.empty()) {
+        headers.emplace_back("Content-type", "application/sdp");
+        headers.emplace_back("Content-length", std::to_string(body.size()));
+    }
 }
 
 std::map<std::string, std::string> parseSdpAttributes(const std::string& body)

@@ -36,6 +36,19 @@ struct RtspReply
     std::string serialize() const { return headText() + body; }
 };
 
+// A scripted change to one reply, for replies a real host may send but this one would not:
+// headers dropped or set, body lines (lines containing a text) dropped and lines added.
+struct RtspReplyEdit
+{
+    std::vector<std::string> dropHeaders;
+    std::vector<std::pair<std::string, std::string>> setHeaders;
+    std::vector<std::string> dropBodyLines;
+    std::vector<std::string> addBodyLines;
+
+    // Applies the edit; a changed body gets its Content-length again, an empty one none.
+    void apply(RtspReply* reply) const;
+};
+
 // The SDP attributes of an ANNOUNCE body, name -> value, first occurrence wins.
 std::map<std::string, std::string> parseSdpAttributes(const std::string& body);
 

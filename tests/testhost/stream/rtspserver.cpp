@@ -272,18 +272,27 @@ std::string RtspServer::describeBody() const
     return s;
 }
 
-int RtspServer::faultFor(const RtspRequest& r) const
+namespace {
+// The entry for a request: by method and stream ("SETUP video"), else by method alone.
+template <typename T>
+const T* entryFor(const std::map<std::string, T>& entries, const RtspRequest& r)
 {
-    const auto& faults = m_Session.options().rtspFaults;
     std::string key = r.method;
     if (r.method == "SETUP") {
         for (const char* s : { "audio", "video", "control" }) {
             if (r.target.find(std::string("streamid=") + s) != std::string::npos) key += std::string(" ") + s;
         }
     }
-    auto it = faults.find(key);
-    if (it == faults.end()) it = faults.find(r.method);
-    return it == faults.end() ? -1 : it->second;
+    auto it = entries.find(key);
+    if (it == entries.end()) it = entries.find(r.method);
+    return it == entries.end() ? nullptr : &it->second;
+}
+}
+
+int RtspServer::faultFor(const RtspRequest& r) const
+{
+    const int* fault = entryFor(m_Session.options().rtspFaults, r);
+    return fault ? *fault : -1;
 }
 
 RtspReply RtspServer::handle(const RtspRequest& r, const std::string& transport)
@@ -391,6 +400,7 @@ RtspReply RtspServer::handle(const RtspRequest& r, const std::string& transport)
         reply.status = 501;
         reply.reason = "Not Implemented";
     }
+    if (const RtspReplyEdit* edit = entryFor(m_Session.options().rtspEdits, r)) edit->apply(&reply);
     recordRequest(r, transport, reply);
     return reply;
 }

@@ -40,10 +40,11 @@ bool gcmOpen(const uint8_t key[16], const uint8_t* iv, int ivLen, const uint8_t*
 }
 
 static bool cbcOneShot(bool encrypt, const uint8_t key[16], const uint8_t iv[16], const uint8_t* in,
-                       size_t inLen, Bytes* out)
+                       size_t inLen, Bytes* out, bool padding = true)
 {
     CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key, iv, encrypt ? 1 : 0) != 1) {
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key, iv, encrypt ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), padding ? 1 : 0) != 1) {
         return false;
     }
     out->assign(inLen + 16, 0);
@@ -57,6 +58,14 @@ static bool cbcOneShot(bool encrypt, const uint8_t key[16], const uint8_t iv[16]
 bool cbcEncryptPadded(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, size_t inLen, Bytes* out)
 {
     return cbcOneShot(true, key, iv, in, inLen, out);
+}
+
+bool cbcEncryptBadlyPadded(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, size_t inLen, Bytes* out)
+{
+    // Zero bytes where the padding belongs: the last byte of the last block cannot be a length.
+    Bytes plain(in, in + inLen);
+    plain.resize((inLen / 16 + 1) * 16, 0);
+    return cbcOneShot(true, key, iv, plain.data(), plain.size(), out, false);
 }
 
 bool cbcDecryptPadded(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, size_t inLen, Bytes* out)

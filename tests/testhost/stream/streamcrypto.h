@@ -18,6 +18,8 @@ bool gcmOpen(const uint8_t key[16], const uint8_t* iv, int ivLen, const uint8_t*
 // One-shot AES-128-CBC with PKCS#7 padding (audio packets).
 bool cbcEncryptPadded(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, size_t inLen, Bytes* out);
 bool cbcDecryptPadded(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, size_t inLen, Bytes* out);
+// The same length as cbcEncryptPadded, but with padding a receiver must refuse.
+bool cbcEncryptBadlyPadded(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, size_t inLen, Bytes* out);
 
 // AES-128-CBC decryption whose chain runs across calls and that removes no padding: the input
 // of older hosts is one CBC stream for the whole session.

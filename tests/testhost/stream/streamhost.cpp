@@ -233,6 +233,23 @@ bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::st
     s.connectData = uint32_t(o.value("connect-data").toInteger(s.connectData));
     const QJsonObject faults = o.value("rtsp-faults").toObject();
     for (auto it = faults.begin(); it != faults.end(); ++it) s.rtspFaults[it.key().toStdString()] = it.value().toInt();
+    const QJsonObject edits = o.value("rtsp-edits").toObject();
+    for (auto it = edits.begin(); it != edits.end(); ++it) {
+        const QJsonObject e = it.value().toObject();
+        RtspReplyEdit& edit = s.rtspEdits[it.key().toStdString()];
+        auto texts = [&](const char* key) {
+            std::vector<std::string> out;
+            for (const QJsonValue& v : e.value(key).toArray()) out.push_back(v.toString().toStdString());
+            return out;
+        };
+        edit.dropHeaders = texts("drop");
+        edit.dropBodyLines = texts("drop_lines");
+        edit.addBodyLines = texts("add_lines");
+        const QJsonObject set = e.value("set").toObject();
+        for (auto h = set.begin(); h != set.end(); ++h) {
+            edit.setHeaders.emplace_back(h.key().toStdString(), h.value().toString().toStdString());
+        }
+    }
     s.sealedRtsp = o.value("sealed-rtsp").toInteger(s.profile.encryptionRequested ? 1 : 0) != 0;
     if (s.fecPercent < 0 || s.fecPercent > 255) {
         *error = "fec-percent must lie in 0 to 255";

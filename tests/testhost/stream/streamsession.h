@@ -5,6 +5,7 @@
 
 #include "bytes.h"
 #include "lossschedule.h"
+#include "rtspmessage.h"
 #include "streamprofile.h"
 #include "streamrecord.h"
 
@@ -41,6 +42,8 @@ struct StreamHostOptions
     // RTSP faults by method (or "SETUP audio", "SETUP video", "SETUP control"): a status code to
     // answer with, or 0 to close the connection without an answer.
     std::map<std::string, int> rtspFaults;
+    // Changes to the replies, keyed the same way.
+    std::map<std::string, RtspReplyEdit> rtspEdits;
 };
 
 struct AnnouncedStream

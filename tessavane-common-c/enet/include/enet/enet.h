@@ -326,7 +326,8 @@ ENET_API int enet_initialize_with_callbacks(ENetVersion version, const ENetCallb
 ENET_API void enet_deinitialize(void);
 ENET_API ENetVersion enet_linked_version(void);
 
-/* Time: milliseconds of a monotonic clock since the base enet_time_set establishes. */
+/* Time: milliseconds of a monotonic clock since the base enet_time_set (or the first call)
+ * establishes; safe from any thread. */
 ENET_API enet_uint32 enet_time_get(void);
 ENET_API void enet_time_set(enet_uint32 newTimeBase);
 
@@ -336,13 +337,15 @@ ENET_API int enet_socket_bind(ENetSocket socket, const ENetAddress* address);
 ENET_API int enet_socket_get_address(ENetSocket socket, ENetAddress* address);
 ENET_API int enet_socket_listen(ENetSocket socket, int backlog);
 ENET_API ENetSocket enet_socket_accept(ENetSocket socket, ENetAddress* address);
+/** 0 when connected or in progress (also after a signal interrupted the call), else -1. */
 ENET_API int enet_socket_connect(ENetSocket socket, const ENetAddress* address);
 /** Sends one datagram from localAddress (when not empty); returns bytes sent, 0 when the
  *  network is briefly unusable, -1 on other errors. */
 ENET_API int enet_socket_send(ENetSocket socket, const ENetAddress* peerAddress, const ENetAddress* localAddress,
                               const ENetBuffer* buffers, size_t bufferCount);
 /** Receives one datagram; returns its length, 0 when nothing is waiting, -1 on errors. The
- *  destination address of the datagram goes to localAddress (without port) when given. */
+ *  destination address of the datagram goes to localAddress (without port) when given.
+ *  Datagrams larger than the buffers are dropped, a few per call at most (then 0). */
 ENET_API int enet_socket_receive(ENetSocket socket, ENetAddress* peerAddress, ENetAddress* localAddress,
                                  ENetBuffer* buffers, size_t bufferCount);
 ENET_API int enet_socket_wait(ENetSocket socket, enet_uint32* condition, enet_uint32 timeout);

@@ -6,6 +6,7 @@
 #include "lossschedule.h"
 #include "rtspmessage.h"
 #include "rtspserver.h"
+#include "streamcrypto.h"
 #include "streamsession.h"
 #include "streamtestclient.h"
 #include "videopacketizer.h"
@@ -86,6 +87,51 @@ TEST(RtspSealing, RoundTripTamperAndPartial)
     EXPECT_EQ(openRtsp(key, true, wire.substr(0, wire.size() - 1), &opened, &seq, &used), 0);
     std::string plain = "OPTIONS x RTSP/1.0\r\n\r\n" + std::string(24, ' ');
     EXPECT_EQ(openRtsp(key, true, plain, &opened, &seq, &used), -1);
+}
+
+TEST(RtspReplyEdits, HeadersAndBodyLines)
+{
+    RtspReply base;
+    base.headers = { { "CSeq", "3" }, { "Session", "S;timeout = 90" }, { "Content-type", "application/sdp" },
+                     { "Content-length", "44" } };
+    base.body = "v=0\r\na=fmtp:97 surround-params=642014235\r\nt=0 0\r\n";
+    struct Case
+    {
+        const char* name;
+        RtspReplyEdit edit;
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+    } cases[] = {
+        { "headers only", { { "Session" }, { { "CSeq", "9" }, { "X-SS-Ping-Payload", "abc" } }, {}, {} },
+          { { "CSeq", "9" }, { "Content-type", "application/sdp" }, { "Content-length", "44" }, { "X-SS-Ping-Payload", "abc" } },
+          base.body },
+        { "a line swapped", { {}, {}, { "surround-params=6" }, { "a=x:1" } },
+          { { "CSeq", "3" }, { "Session", "S;timeout = 90" }, { "Content-type", "application/sdp" }, { "Content-length", "19" } },
+          "v=0\r\nt=0 0\r\na=x:1\r\n" },
+        { "every line dropped", { {}, {}, { "" }, {} }, { { "CSeq", "3" }, { "Session", "S;timeout = 90" } }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtspReply reply = base;
+        c.edit.apply(&reply);
+        EXPECT_EQ(reply.headers, c.headers);
+        EXPECT_EQ(reply.body, c.body);
+    }
+}
+
+TEST(AudioCipher, BadlyPaddedPacketsDoNotOpen)
+{
+    uint8_t key[16] = { 9 }, iv[16] = { 1 };
+    for (size_t length : { 15, 16, 17, 40 }) {
+        const Bytes opus = randomBytes(length, uint32_t(length));
+        Bytes good, bad, opened;
+        ASSERT_TRUE(cbcEncryptPadded(key, iv, opus.data(), opus.size(), &good));
+        ASSERT_TRUE(cbcEncryptBadlyPadded(key, iv, opus.data(), opus.size(), &bad));
+        EXPECT_EQ(bad.size(), good.size()) << length;
+        EXPECT_TRUE(cbcDecryptPadded(key, iv, good.data(), good.size(), &opened));
+        EXPECT_EQ(opened, opus);
+        EXPECT_FALSE(cbcDecryptPadded(key, iv, bad.data(), bad.size(), &opened)) << length;
+    }
 }
 
 TEST(AnnounceParser, EncryptionAndLayoutPerGeneration)
