@@ -25,7 +25,7 @@ BUILD_PKGS=(
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
-  xvfb xauth weston xwayland libwayland-bin
+  xvfb xauth weston xwayland libwayland-bin xserver-xephyr x11-xserver-utils xdotool
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libenet-dev libisal-dev
   iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf
