@@ -35,59 +35,26 @@ SdlDisplay unknownSdl(const QString& name)
     return d;
 }
 
-Output output(const QString& backend, const QString& name, const QString& nativeId, QRect bounds, QSize pixels,
-              int refresh, const QString& id)
-{
-    Output o;
-    o.backend = backend;
-    o.name = name;
-    o.nativeId = nativeId;
-    o.bounds = bounds;
-    o.pixels = pixels;
-    o.safeArea = pixels;
-    o.refresh = refresh;
-    o.id = id;
-    return o;
-}
-
 // A compositor record as waylandOutputs() gives it: no id yet.
 Output compositorOutput(const QString& connector, const QString& name, QRect bounds, QSize pixels, int refresh)
 {
-    return output("wayland", name, connector, bounds, pixels, refresh, QString());
-}
-
-void compareOutputs(const QList<Output>& actual, const QList<Output>& expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (int i = 0; i < actual.size(); i++) {
-        const Output& a = actual[i];
-        const Output& e = expected[i];
-        const QByteArray where = "output " + QByteArray::number(i);
-        QVERIFY2(a.id == e.id, where + " id " + a.id.toUtf8() + " expected " + e.id.toUtf8());
-        QVERIFY2(a.name == e.name, where + " name " + a.name.toUtf8());
-        QVERIFY2(a.backend == e.backend, where + " backend");
-        QVERIFY2(a.nativeId == e.nativeId, where + " nativeId " + a.nativeId.toUtf8());
-        QVERIFY2(a.bounds == e.bounds, where + " bounds");
-        QVERIFY2(a.pixels == e.pixels, where + " pixels");
-        QVERIFY2(a.safeArea == e.safeArea, where + " safeArea");
-        QVERIFY2(a.refresh == e.refresh, where + " refresh");
-    }
+    return makeOutput("wayland", name, connector, bounds, pixels, refresh, QString());
 }
 
 // The outputs the select/describe cases pick from.
 QList<Output> selectionOutputs()
 {
     return {
-        output("x11", "DELL U2720Q", "", QRect(0, 0, 2560, 1440), QSize(2560, 1440), 60, sha256Hex("x11\nDELL U2720Q")),
-        output("x11", "LG TV", "", QRect(2560, 0, 1920, 1080), QSize(1920, 1080), 60, sha256Hex("x11\nLG TV/2560,0")),
-        output("x11", "LG TV", "", QRect(4480, 0, 1920, 1080), QSize(1920, 1080), 60, sha256Hex("x11\nLG TV/4480,0")),
-        output("wayland", "Samsung Odyssey", "DP-3", QRect(0, 1440, 3840, 2160), QSize(3840, 2160), 144,
+        makeOutput("x11", "DELL U2720Q", "", QRect(0, 0, 2560, 1440), QSize(2560, 1440), 60, sha256Hex("x11\nDELL U2720Q")),
+        makeOutput("x11", "LG TV", "", QRect(2560, 0, 1920, 1080), QSize(1920, 1080), 60, sha256Hex("x11\nLG TV/2560,0")),
+        makeOutput("x11", "LG TV", "", QRect(4480, 0, 1920, 1080), QSize(1920, 1080), 60, sha256Hex("x11\nLG TV/4480,0")),
+        makeOutput("wayland", "Samsung Odyssey", "DP-3", QRect(0, 1440, 3840, 2160), QSize(3840, 2160), 144,
                sha256Hex("wayland\nDP-3")),
         // Unidentified: never a candidate, whatever it is called.
-        output("x11", "Projector", "", QRect(), QSize(-1, -1), 0, ""),
-        output("x11", "", "", QRect(100, 100, 800, 600), QSize(800, 600), 60, sha256Hex("x11\n/100,100")),
+        makeOutput("x11", "Projector", "", QRect(), QSize(-1, -1), 0, ""),
+        makeOutput("x11", "", "", QRect(100, 100, 800, 600), QSize(800, 600), 60, sha256Hex("x11\n/100,100")),
         // Identified, but its native mode is unknown (SDL's Wayland display without a compositor match).
-        output("wayland", "Virtual-1", "", QRect(-1920, 0, 1920, 1080), QSize(0, 0), 60, sha256Hex("wayland\nVirtual-1")),
+        makeOutput("wayland", "Virtual-1", "", QRect(-1920, 0, 1920, 1080), QSize(0, 0), 60, sha256Hex("wayland\nVirtual-1")),
     };
 }
 
@@ -118,29 +85,29 @@ private slots:
             << "x11" << QList<SdlDisplay> { sdl("DELL U2720Q", left, { 3840, 2160 }), sdl("LG TV", right, { 1920, 1080 }, 120) }
             << QList<Output> {}
             << QList<Output> {
-                   output("x11", "DELL U2720Q", "", left, { 3840, 2160 }, 60, sha256Hex("x11\nDELL U2720Q")),
-                   output("x11", "LG TV", "", right, { 1920, 1080 }, 120, sha256Hex("x11\nLG TV")),
+                   makeOutput("x11", "DELL U2720Q", "", left, { 3840, 2160 }, 60, sha256Hex("x11\nDELL U2720Q")),
+                   makeOutput("x11", "LG TV", "", right, { 1920, 1080 }, 120, sha256Hex("x11\nLG TV")),
                };
         QTest::newRow("x11: twins of one name are told apart by position")
             << "x11" << QList<SdlDisplay> { sdl("HDMI", left, { 1920, 1080 }), sdl("HDMI", right, { 1920, 1080 }) }
             << QList<Output> {}
             << QList<Output> {
-                   output("x11", "HDMI", "", left, { 1920, 1080 }, 60, sha256Hex("x11\nHDMI/0,0")),
-                   output("x11", "HDMI", "", right, { 1920, 1080 }, 60, sha256Hex("x11\nHDMI/1920,0")),
+                   makeOutput("x11", "HDMI", "", left, { 1920, 1080 }, 60, sha256Hex("x11\nHDMI/0,0")),
+                   makeOutput("x11", "HDMI", "", right, { 1920, 1080 }, 60, sha256Hex("x11\nHDMI/1920,0")),
                };
         QTest::newRow("x11: a display SDL cannot read keeps unknown fields and no id")
             << "x11" << QList<SdlDisplay> { unknownSdl("Projector"), sdl("Panel", left, { 1920, 1080 }) }
             << QList<Output> {}
             << QList<Output> {
-                   output("x11", "Projector", "", QRect(), { -1, -1 }, 0, ""),
-                   output("x11", "Panel", "", left, { 1920, 1080 }, 60, sha256Hex("x11\nPanel")),
+                   makeOutput("x11", "Projector", "", QRect(), { -1, -1 }, 0, ""),
+                   makeOutput("x11", "Panel", "", left, { 1920, 1080 }, 60, sha256Hex("x11\nPanel")),
                };
         QTest::newRow("x11: a display without pixels stays unidentified")
             << "x11" << QList<SdlDisplay> { sdl("Ghost", left, { 0, 0 }, 0) } << QList<Output> {}
-            << QList<Output> { output("x11", "Ghost", "", left, { 0, 0 }, 0, "") };
+            << QList<Output> { makeOutput("x11", "Ghost", "", left, { 0, 0 }, 0, "") };
         QTest::newRow("x11: a nameless display keeps its position in its id")
             << "x11" << QList<SdlDisplay> { sdl("", right, { 1920, 1080 }) } << QList<Output> {}
-            << QList<Output> { output("x11", "", "", right, { 1920, 1080 }, 60, sha256Hex("x11\n/1920,0")) };
+            << QList<Output> { makeOutput("x11", "", "", right, { 1920, 1080 }, 60, sha256Hex("x11\n/1920,0")) };
 
         // SDL's Wayland bounds are logical: a 4K panel at scale 2 is 1920x1080 on the desktop.
         QTest::newRow("wayland: the compositor output of the same rectangle gives pixels, connector and name")
@@ -150,8 +117,8 @@ private slots:
                    compositorOutput("HDMI-A-1", "LG TV", right, { 1920, 1080 }, 120),
                }
             << QList<Output> {
-                   output("wayland", "Dell U2720Q (DP-1)", "DP-1", left, { 3840, 2160 }, 60, sha256Hex("wayland\nDP-1")),
-                   output("wayland", "LG TV", "HDMI-A-1", right, { 1920, 1080 }, 120, sha256Hex("wayland\nHDMI-A-1")),
+                   makeOutput("wayland", "Dell U2720Q (DP-1)", "DP-1", left, { 3840, 2160 }, 60, sha256Hex("wayland\nDP-1")),
+                   makeOutput("wayland", "LG TV", "HDMI-A-1", right, { 1920, 1080 }, 120, sha256Hex("wayland\nHDMI-A-1")),
                };
         QTest::newRow("wayland: mirrored compositor outputs match no SDL display")
             << "wayland" << QList<SdlDisplay> { sdl("A", left, { 1920, 1080 }), sdl("B", left, { 1920, 1080 }) }
@@ -160,24 +127,24 @@ private slots:
                    compositorOutput("DP-2", "Dell", left, { 3840, 2160 }, 60),
                }
             << QList<Output> {
-                   output("wayland", "A", "", left, { 0, 0 }, 60, sha256Hex("wayland\nA")),
-                   output("wayland", "B", "", left, { 0, 0 }, 60, sha256Hex("wayland\nB")),
+                   makeOutput("wayland", "A", "", left, { 0, 0 }, 60, sha256Hex("wayland\nA")),
+                   makeOutput("wayland", "B", "", left, { 0, 0 }, 60, sha256Hex("wayland\nB")),
                };
         QTest::newRow("wayland: without the compositor's list pixels are (0, 0), ids from name and position")
             << "wayland" << QList<SdlDisplay> { sdl("Panel", left, { 1920, 1080 }), sdl("Panel", right, { 1920, 1080 }) }
             << QList<Output> {}
             << QList<Output> {
-                   output("wayland", "Panel", "", left, { 0, 0 }, 60, sha256Hex("wayland\nPanel/0,0")),
-                   output("wayland", "Panel", "", right, { 0, 0 }, 60, sha256Hex("wayland\nPanel/1920,0")),
+                   makeOutput("wayland", "Panel", "", left, { 0, 0 }, 60, sha256Hex("wayland\nPanel/0,0")),
+                   makeOutput("wayland", "Panel", "", right, { 0, 0 }, 60, sha256Hex("wayland\nPanel/1920,0")),
                };
         QTest::newRow("wayland: an unreadable SDL display stays unknown")
             << "wayland" << QList<SdlDisplay> { unknownSdl("Gone") }
             << QList<Output> { compositorOutput("DP-1", "Dell", left, { 3840, 2160 }, 60) }
-            << QList<Output> { output("wayland", "Gone", "", QRect(), { -1, -1 }, 0, "") };
+            << QList<Output> { makeOutput("wayland", "Gone", "", QRect(), { -1, -1 }, 0, "") };
         QTest::newRow("wayland: the driver name is compared exactly")
             << "Wayland" << QList<SdlDisplay> { sdl("Panel", left, { 1920, 1080 }) }
             << QList<Output> { compositorOutput("DP-1", "Dell", left, { 3840, 2160 }, 60) }
-            << QList<Output> { output("Wayland", "Panel", "", left, { 1920, 1080 }, 60, sha256Hex("Wayland\nPanel")) };
+            << QList<Output> { makeOutput("Wayland", "Panel", "", left, { 1920, 1080 }, 60, sha256Hex("Wayland\nPanel")) };
     }
 
     void merge()
@@ -312,7 +279,7 @@ private slots:
         QList<Output> reordered = { outputs[3], outputs[0], outputs[1], outputs[2], outputs[4], outputs[5], outputs[6] };
         QTest::newRow("another SDL order: the index moves with it") << reordered << 0 << false;
         QList<Output> plugged = outputs;
-        plugged.append(output("x11", "New", "", QRect(0, 3600, 1920, 1080), QSize(1920, 1080), 60, sha256Hex("x11\nNew")));
+        plugged.append(makeOutput("x11", "New", "", QRect(0, 3600, 1920, 1080), QSize(1920, 1080), 60, sha256Hex("x11\nNew")));
         QTest::newRow("a monitor plugged in since") << plugged << -1 << true;
         QList<Output> otherMode = outputs;
         otherMode[0].pixels = QSize(1920, 1080);

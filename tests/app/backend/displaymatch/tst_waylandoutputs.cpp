@@ -4,6 +4,7 @@
 // sync never answered), and one real headless weston.
 
 #include "backend/displaymatch/localdisplay.h"
+#include "displaymatchtestsupport.h"
 #include "displayservers.h"
 
 #include <QJsonArray>
@@ -58,15 +59,7 @@ QJsonObject xdg(int x, int y, int width, int height, const QString& name = QStri
 // scenario's k-th output global, which only a client can learn.
 Output expected(const QString& name, const QString& nativeId, QRect bounds, QSize pixels, int refresh)
 {
-    Output o;
-    o.backend = "wayland";
-    o.name = name;
-    o.nativeId = nativeId;
-    o.bounds = bounds;
-    o.pixels = pixels;
-    o.safeArea = pixels;
-    o.refresh = refresh;
-    return o;
+    return makeOutput("wayland", name, nativeId, bounds, pixels, refresh);
 }
 
 // The fake compositor of this folder, on a runtime directory of its own.
@@ -105,6 +98,9 @@ public:
             *error = "the fake compositor did not come up: " + m_Process.errorString();
             return false;
         }
+        // This process's Wayland clients go to it from now on.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_RuntimeDir.path()));
+        qputenv("WAYLAND_DISPLAY", socketName().toUtf8());
         return true;
     }
 
@@ -117,13 +113,6 @@ public:
                 m_Process.waitForFinished(5000);
             }
         }
-    }
-
-    // Points this process's Wayland clients at the compositor.
-    void useInThisProcess() const
-    {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_RuntimeDir.path()));
-        qputenv("WAYLAND_DISPLAY", socketName().toUtf8());
     }
 
     // How many clients have connected so far; waits until `atLeast` have.
@@ -168,27 +157,6 @@ QList<uint32_t> outputGlobalNames()
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return names;
-}
-
-void compareOutputs(const QList<Output>& actual, const QList<Output>& expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (int i = 0; i < actual.size(); i++) {
-        const Output& a = actual[i];
-        const Output& e = expected[i];
-        const QByteArray where = "output " + QByteArray::number(i) + ": ";
-        QVERIFY2(a.id.isEmpty(), where + "id");
-        QVERIFY2(a.backend == e.backend, where + "backend");
-        QVERIFY2(a.name == e.name, where + "name " + a.name.toUtf8());
-        QVERIFY2(a.nativeId == e.nativeId, where + "nativeId " + a.nativeId.toUtf8() + " expected " + e.nativeId.toUtf8());
-        QVERIFY2(a.bounds == e.bounds, where + "bounds " + QByteArray::number(a.bounds.x()) + "," +
-                                           QByteArray::number(a.bounds.y()) + " " + QByteArray::number(a.bounds.width()) +
-                                           "x" + QByteArray::number(a.bounds.height()));
-        QVERIFY2(a.pixels == e.pixels, where + "pixels " + QByteArray::number(a.pixels.width()) + "x" +
-                                           QByteArray::number(a.pixels.height()));
-        QVERIFY2(a.safeArea == e.pixels, where + "safeArea");
-        QVERIFY2(a.refresh == e.refresh, where + "refresh " + QByteArray::number(a.refresh));
-    }
 }
 
 } // namespace
@@ -328,7 +296,6 @@ private slots:
         FakeCompositor compositor;
         QString error;
         QVERIFY2(compositor.start(scenario, &error), qPrintable(error));
-        compositor.useInThisProcess();
 
         QList<Output> want = outputs;
         if (std::any_of(want.cbegin(), want.cend(), [](const Output& o) { return o.nativeId.startsWith('#'); })) {
@@ -351,7 +318,6 @@ private slots:
         QVERIFY2(compositor.start({ { "outputs", QJsonArray { wlOutput(2, 0, 0, "Panel", { mode(800, 600, 60000, true) }) } } },
                                   &error),
                  qPrintable(error));
-        compositor.useInThisProcess();
 
         qputenv("WAYLAND_SOCKET", "3");
         QVERIFY(LocalDisplay::waylandOutputs().isEmpty());
