@@ -323,5 +323,5 @@ int SkGetPendingAudioFrames(void)
 
 int SkGetPendingAudioDuration(void)
 {
-    return LbqGetItemCount(&packetQueue) * AudioPacketDuration;
+    return LbqGetItemCount(&packetQueue) * __atomic_load_n(&AudioPacketDuration, __ATOMIC_RELAXED);
 }

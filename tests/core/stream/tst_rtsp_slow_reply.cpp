@@ -50,3 +50,49 @@ TEST(RtspSlowReply, TotalWaitIsCapped)
     EXPECT_LT(elapsed, 40000u);
     EXPECT_NE(capture().logText().find("RTSP request timed out\n"), std::string::npos) << capture().logText();
 }
+
+// An interrupt ends the wait for a reply at once, not when the reply time-out runs out.
+TEST(RtspSlowReply, InterruptEndsTheReplyWait)
+{
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    socklen_t len = sizeof(a);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    listen(listener, 4);
+    std::atomic<bool> done { false };
+    std::atomic<bool> requestRead { false };
+    std::thread peer([&] {
+        int c = accept(listener, nullptr, nullptr);
+        if (c < 0) return;
+        char request[4096];
+        recv(c, request, sizeof(request), 0);
+        requestRead = true;
+        // Never answers.
+        while (!done) usleep(10 * 1000);
+        close(c);
+    });
+
+    capture().reset();
+    HostProcess none;
+    ClientOptions o;
+    o.appVersion = "7.1.431.-1";
+    o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    std::thread interrupter([&] {
+        waitFor([&] { return requestRead.load(); }, 10000);
+        usleep(200 * 1000);
+        SkInterruptConnection();
+    });
+    const uint64_t start = SkGetMillis();
+    EXPECT_EQ(startClient(none, o), -1);
+    const uint64_t elapsed = SkGetMillis() - start;
+    interrupter.join();
+    done = true;
+    shutdown(listener, SHUT_RDWR);
+    close(listener);
+    peer.join();
+    EXPECT_LT(elapsed, 5000u);
+    EXPECT_NE(capture().logText().find("RTSP request interrupted\n"), std::string::npos) << capture().logText();
+}
