@@ -20,16 +20,27 @@ enum {
 
 /* The termination notice of one connection. Its thread exists from the start on, so delivering
  * the notice never needs a thread that might not be creatable at that moment, and the caller
- * may stop the connection from inside the callback. The thread frees the record. */
+ * may stop the connection from inside the callback. Held by the thread and by the connection
+ * until its stop; the last to let go frees it. */
 typedef struct _TERMINATION_NOTICE {
     PLT_MUTEX lock;
     PLT_COND changed;
     int state;
     int errorCode;
+    int holders;
     ConnListenerConnectionTerminated callback;
 } TERMINATION_NOTICE, *PTERMINATION_NOTICE;
 
 static PTERMINATION_NOTICE terminationNotice;
+
+static void releaseTerminationNotice(PTERMINATION_NOTICE notice)
+{
+    if (__atomic_sub_fetch(&notice->holders, 1, __ATOMIC_ACQ_REL) == 0) {
+        PltDeleteConditionVariable(&notice->changed);
+        PltDeleteMutex(&notice->lock);
+        free(notice);
+    }
+}
 
 static void terminationCallbackThreadFunc(void* context)
 {
@@ -44,9 +55,7 @@ static void terminationCallbackThreadFunc(void* context)
     if (due) {
         notice->callback(notice->errorCode);
     }
-    PltDeleteConditionVariable(&notice->changed);
-    PltDeleteMutex(&notice->lock);
-    free(notice);
+    releaseTerminationNotice(notice);
 }
 
 // Moves the notice out of waiting; the first change wins.
@@ -69,6 +78,7 @@ static int startTerminationNotice(ConnListenerConnectionTerminated callback)
     }
     notice->callback = callback;
     notice->state = NOTICE_WAITING;
+    notice->holders = 2;
     PltCreateMutex(&notice->lock);
     PltCreateConditionVariable(&notice->changed, &notice->lock);
 
@@ -181,8 +191,10 @@ void SkStopConnection(void)
 
     // Every thread that could report is joined: the notice will not come any more.
     if (terminationNotice != NULL) {
-        settleTerminationNotice(terminationNotice, NOTICE_CANCELLED, 0);
+        PTERMINATION_NOTICE notice = terminationNotice;
         terminationNotice = NULL;
+        settleTerminationNotice(notice, NOTICE_CANCELLED, 0);
+        releaseTerminationNotice(notice);
     }
 
     // This connection's caller hears nothing more from the core.

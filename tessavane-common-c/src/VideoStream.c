@@ -148,7 +148,8 @@ static void VideoReceiveThreadProc(void* context)
 
         // Only a packet the stream accepts is traffic of the host's.
         if (!receivedDataFromPeer) {
-            receivedDataFromPeer = true;
+            // The stop reads it before it joins this thread.
+            __atomic_store_n(&receivedDataFromPeer, true, __ATOMIC_RELEASE);
             firstDataTimeMs = PltGetMillis();
             Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
         }
@@ -294,7 +295,7 @@ int startVideoStream(void* rendererContext, int drFlags)
 
 void stopVideoStream(void)
 {
-    if (!receivedDataFromPeer) {
+    if (!__atomic_load_n(&receivedDataFromPeer, __ATOMIC_ACQUIRE)) {
         Sklog("No video traffic was ever received from the host!\n");
     }
     VideoCallbacks.stop();
