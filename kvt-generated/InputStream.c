@@ -644,7 +644,7 @@ int stopInputStream(void)
     return 0;
 }
 
-/* ---- Public send functions. ---- */
+/* ---- Building and queueing the packets; the entry points below hold the lifetime lock. ---- */
 
 static int queueMouseMoveEvent(short deltaX, short deltaY)
 {
@@ -1161,7 +1161,8 @@ int SkSendMultiControllerEvent(short controllerNumber, short activeGamepadMask, 
                                unsigned char leftTrigger, unsigned char rightTrigger, short leftStickX,
                                short leftStickY, short rightStickX, short rightStickY)
 {
-    INPUT_ENTRY(queueMultiControllerEvent(controllerNumber, activeGamepadMask, buttonFlags, leftTrigger, rightTrigger, leftStickX, leftStickY, rightStickX, rightStickY));
+    INPUT_ENTRY(queueMultiControllerEvent(controllerNumber, activeGamepadMask, buttonFlags, leftTrigger, rightTrigger,
+                                          leftStickX, leftStickY, rightStickX, rightStickY));
 }
 
 int SkSendHighResScrollEvent(short scrollAmount)
@@ -1177,20 +1178,23 @@ int SkSendHighResHScrollEvent(short scrollAmount)
 int SkSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
                      float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
 {
-    INPUT_ENTRY(queueTouchEvent(eventType, pointerId, x, y, pressureOrDistance, contactAreaMajor, contactAreaMinor, rotation));
+    INPUT_ENTRY(queueTouchEvent(eventType, pointerId, x, y, pressureOrDistance, contactAreaMajor, contactAreaMinor,
+                                rotation));
 }
 
 int SkSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
                    float pressureOrDistance, float contactAreaMajor, float contactAreaMinor, uint16_t rotation,
                    uint8_t tilt)
 {
-    INPUT_ENTRY(queuePenEvent(eventType, toolType, penButtons, x, y, pressureOrDistance, contactAreaMajor, contactAreaMinor, rotation, tilt));
+    INPUT_ENTRY(queuePenEvent(eventType, toolType, penButtons, x, y, pressureOrDistance, contactAreaMajor,
+                              contactAreaMinor, rotation, tilt));
 }
 
 int SkSendControllerArrivalEvent(uint8_t controllerNumber, uint16_t activeGamepadMask, uint8_t type,
                                  uint32_t supportedButtonFlags, uint16_t capabilities)
 {
-    INPUT_ENTRY(queueControllerArrivalEvent(controllerNumber, activeGamepadMask, type, supportedButtonFlags, capabilities));
+    INPUT_ENTRY(
+        queueControllerArrivalEvent(controllerNumber, activeGamepadMask, type, supportedButtonFlags, capabilities));
 }
 
 int SkSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint32_t pointerId, float x, float y,

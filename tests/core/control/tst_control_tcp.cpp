@@ -69,7 +69,7 @@ int listenOn(uint16_t port, int receiveBuffer = 0)
 struct TcpHostBehaviour
 {
     bool reply = true;          // answer the messages that expect a reply
-    int replySplitMs = 0;       // send each reply's header and payload this far apart
+    int replySplitMs = 0;       // send each reply in three pieces this far apart
     bool readInput = true;      // read the input connection at all
     bool closeControlAfterStart = false; // close the control connection once start B came
 };
@@ -152,9 +152,13 @@ private:
                     // A reply of its own type with a 2-byte payload, which the client throws away.
                     uint8_t reply[6] = { h[0], h[1], 2, 0, 0xAB, 0xCD };
                     if (m_Behaviour.replySplitMs > 0) {
-                        if (write(c, reply, 4) != 4) break;
-                        std::this_thread::sleep_for(std::chrono::milliseconds(m_Behaviour.replySplitMs));
-                        if (write(c, reply + 4, 2) != 2) break;
+                        // Three pieces, the header itself cut in two.
+                        bool written = true;
+                        for (int piece = 0; piece < 3 && written; piece++) {
+                            if (piece > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_Behaviour.replySplitMs));
+                            written = write(c, reply + 2 * piece, 2) == 2;
+                        }
+                        if (!written) break;
                     }
                     else if (write(c, reply, sizeof(reply)) != sizeof(reply)) {
                         break;

@@ -9,8 +9,6 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/socket.h>
@@ -522,14 +520,9 @@ TEST(StreamConnection, RequestShapedRtspReplyIsRefused)
     };
     for (const char* reply : replies) {
         SCOPED_TRACE(reply);
-        int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a = {};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-        socklen_t len = sizeof(a);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
-        listen(listener, 4);
+        uint16_t port = 0;
+        int listener = listenOnLoopback(&port);
+        ASSERT_GE(listener, 0);
         std::thread peer([&] {
             int c = accept(listener, nullptr, nullptr);
             if (c < 0) return;
@@ -543,14 +536,15 @@ TEST(StreamConnection, RequestShapedRtspReplyIsRefused)
         HostProcess none;
         ClientOptions o;
         o.appVersion = "7.1.431.-1";
-        o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+        o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(port);
         EXPECT_EQ(startClient(none, o), -1);
         peer.join();
         close(listener);
         const std::vector<std::string> ev = events();
         ASSERT_FALSE(ev.empty());
         EXPECT_EQ(ev.back(), "failed 4 -1");
-        EXPECT_NE(capture().logText().find("Failed to parse RTSP response\n"), std::string::npos) << capture().logText();
+        EXPECT_NE(capture().logText().find("Failed to parse RTSP response\n"), std::string::npos)
+            << capture().logText();
     }
 }
 
@@ -564,7 +558,8 @@ TEST(StreamConnection, HostReasonWinsOverFailuresAfterThePeerIsDropped)
     capture().keepUnits = 0;
     ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
     // A frame must have arrived for the end to count as graceful.
-    ASSERT_TRUE(waitFor([] { return capture().logText().find("Received first video packet") != std::string::npos; }, 5000));
+    ASSERT_TRUE(waitFor(
+        [] { return capture().logText().find("Received first video packet") != std::string::npos; }, 5000));
     ASSERT_TRUE(waitFor([] { return SkGetEstimatedRttInfo(nullptr, nullptr); }, 5000));
     usleep(300 * 1000);
 

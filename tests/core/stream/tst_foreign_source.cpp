@@ -86,6 +86,21 @@ int clientVideoSocket()
     return best;
 }
 
+// Starts the host with its video paused and the client; the client's video socket address
+// goes to *video.
+bool startPausedVideo(HostProcess& host, sockaddr_in* video)
+{
+    if (!host.start("sunshine")) return false;
+    host.command(R"({"action":"pauseVideo","paused":true})");
+    capture().reset();
+    ClientOptions o;
+    o.packetSize = 1024;
+    if (startClient(host, o) != 0) return false;
+    const int fd = clientVideoSocket();
+    socklen_t len = sizeof(*video);
+    return fd >= 0 && getsockname(fd, reinterpret_cast<sockaddr*>(video), &len) == 0;
+}
+
 size_t unitCount()
 {
     std::lock_guard<std::mutex> g(capture().lock);
@@ -148,18 +163,8 @@ TEST(ForeignSource, VideoFromAnotherAddressIsIgnored)
 TEST(ForeignSource, TruncatedDatagramsAreDropped)
 {
     HostProcess host;
-    ASSERT_TRUE(host.start("sunshine"));
-    host.command(R"({"action":"pauseVideo","paused":true})");
-    capture().reset();
-    ClientOptions o;
-    o.packetSize = 1024;
-    ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-
-    const int fd = clientVideoSocket();
-    ASSERT_GE(fd, 0);
     sockaddr_in local = {};
-    socklen_t len = sizeof(local);
-    ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len), 0);
+    ASSERT_TRUE(startPausedVideo(host, &local)) << capture().logText();
     int sender = socket(AF_INET, SOCK_DGRAM, 0);
     std::vector<uint8_t> datagram(1024 + 16 + 1, 0x80);
     for (int i = 0; i < 5; i++) {
@@ -192,18 +197,8 @@ TEST(ForeignSource, DroppedDatagramsAreNoVideoTraffic)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HostProcess host;
-        ASSERT_TRUE(host.start("sunshine"));
-        host.command(R"({"action":"pauseVideo","paused":true})");
-        capture().reset();
-        ClientOptions o;
-        o.packetSize = 1024;
-        ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-
-        const int fd = clientVideoSocket();
-        ASSERT_GE(fd, 0);
         sockaddr_in local = {};
-        socklen_t len = sizeof(local);
-        ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len), 0);
+        ASSERT_TRUE(startPausedVideo(host, &local)) << capture().logText();
         int sender = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in from = {};
         from.sin_family = AF_INET;
