@@ -85,9 +85,8 @@ static int startTerminationNotice(ConnListenerConnectionTerminated callback)
     PLT_THREAD thread;
     int err = PltCreateThread("AsyncTerm", terminationCallbackThreadFunc, notice, &thread);
     if (err != 0) {
-        PltDeleteConditionVariable(&notice->changed);
-        PltDeleteMutex(&notice->lock);
-        free(notice);
+        notice->holders = 1;
+        releaseTerminationNotice(notice);
         return err;
     }
     PltDetachThread(&thread);
@@ -395,12 +394,6 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
 
     // An interrupt that came before this point stays: the start then gives up at its first wait.
     __atomic_store_n(&alreadyTerminated, 0, __ATOMIC_RELEASE);
-    err = startTerminationNotice(clCallbacks->connectionTerminated);
-    if (err != 0) {
-        Sklog("Failed to create termination thread: %d\n", err);
-        SkStopConnection();
-        return -1;
-    }
 
     if ((StreamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIG_TAG ||
         CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(StreamConfig.audioConfiguration) > 8) {
@@ -434,6 +427,13 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
         (VideoCallbacks.capabilities & CAPABILITY_RFI_H264) && !SkVersionIsSunshine(AppVersionQuad)) {
         Sklog("Disabling reference frame invalidation for 4K streaming with GFE\n");
         VideoCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
+    }
+
+    err = startTerminationNotice(clCallbacks->connectionTerminated);
+    if (err != 0) {
+        Sklog("Failed to create termination thread: %d\n", err);
+        SkStopConnection();
+        return -1;
     }
 
     beginStage(CONNECTION_STAGE_PLATFORM_INITIALIZATION, "Initializing platform...");
