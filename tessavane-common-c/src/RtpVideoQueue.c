@@ -149,13 +149,17 @@ static bool isRecoveredShardSane(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET* 
     if (nv->flags & ~0x07) {
         return false;
     }
-    if (index == 0) {
-        return (nv->flags & VIDEO_FLAG_START_OF_FRAME) != 0;
+    // A block of one shard has it both first and last: it must carry both flags.
+    if (index == 0 && !(nv->flags & VIDEO_FLAG_START_OF_FRAME)) {
+        return false;
     }
-    if (index == queue->bufferDataPackets - 1) {
-        return (nv->flags & VIDEO_FLAG_END_OF_FRAME) != 0;
+    if (index == queue->bufferDataPackets - 1 && !(nv->flags & VIDEO_FLAG_END_OF_FRAME)) {
+        return false;
     }
-    return (nv->flags & VIDEO_FLAG_PICTURE_DATA) != 0;
+    if (index != 0 && index != queue->bufferDataPackets - 1) {
+        return (nv->flags & VIDEO_FLAG_PICTURE_DATA) != 0;
+    }
+    return true;
 }
 
 // 0 when every data shard of the block is present (received or rebuilt), -1 while it is not.

@@ -97,6 +97,12 @@ static void VideoReceiveThreadProc(void* context)
     }
 
     while (!PltIsThreadInterrupted(&receiveThread)) {
+        // Measured on every turn: datagrams that are dropped must not hold the watchdog off.
+        if (!receivedDataFromPeer && PltGetMillis() - startTime >= VIDEO_FIRST_TRAFFIC_TIMEOUT_MS) {
+            Sklog("Terminating connection due to lack of video traffic\n");
+            ListenerCallbacks.connectionTerminated(TERMINATION_NO_VIDEO_TRAFFIC);
+            break;
+        }
         if (buffer == NULL) {
             buffer = malloc(bufferSize);
             if (buffer == NULL) {
@@ -106,7 +112,7 @@ static void VideoReceiveThreadProc(void* context)
         }
 
         int length = recvStreamDatagram(rtpSocket, encrypted ? (char*)encryptedBuffer : buffer, receiveSize, useSelect);
-        if (length == STREAM_DATAGRAM_DROPPED) {
+        if (length == 0 || length == STREAM_DATAGRAM_DROPPED) {
             continue;
         }
         if (length < 0) {
@@ -115,28 +121,6 @@ static void VideoReceiveThreadProc(void* context)
             ListenerCallbacks.connectionTerminated(err != 0 ? err : -1);
             break;
         }
-        if (length == 0) {
-            // Measured rather than counted, so that dropped datagrams cannot stretch the wait.
-            if (!receivedDataFromPeer && PltGetMillis() - startTime >= VIDEO_FIRST_TRAFFIC_TIMEOUT_MS) {
-                Sklog("Terminating connection due to lack of video traffic\n");
-                ListenerCallbacks.connectionTerminated(TERMINATION_NO_VIDEO_TRAFFIC);
-                break;
-            }
-            continue;
-        }
-
-        if (!receivedDataFromPeer) {
-            receivedDataFromPeer = true;
-            firstDataTimeMs = PltGetMillis();
-            Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
-        }
-        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
-            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
-            Sklog("Terminating connection due to lack of a successful video frame\n");
-            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
-            break;
-        }
-
         if (length < minimumSize) {
             continue;
         }
@@ -160,6 +144,20 @@ static void VideoReceiveThreadProc(void* context)
             if (length < RTP_HEADER_SIZE) {
                 continue;
             }
+        }
+
+        // Only a packet the stream accepts is traffic of the host's.
+        if (!receivedDataFromPeer) {
+            // The stop reads it before it joins this thread.
+            __atomic_store_n(&receivedDataFromPeer, true, __ATOMIC_RELEASE);
+            firstDataTimeMs = PltGetMillis();
+            Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
+        }
+        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
+            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
+            Sklog("Terminating connection due to lack of a successful video frame\n");
+            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+            break;
         }
 
         PRTP_PACKET packet = (PRTP_PACKET)buffer;
@@ -297,7 +295,7 @@ int startVideoStream(void* rendererContext, int drFlags)
 
 void stopVideoStream(void)
 {
-    if (!receivedDataFromPeer) {
+    if (!__atomic_load_n(&receivedDataFromPeer, __ATOMIC_ACQUIRE)) {
         Sklog("No video traffic was ever received from the host!\n");
     }
     VideoCallbacks.stop();

@@ -263,6 +263,39 @@ TEST(VideoQueue, CorruptRecoveredShardIsDiscarded)
         << fakecore::record().log;
 }
 
+// A block of one shard has it first and last: rebuilt, it must carry both the start and the end
+// flag, or the frame is given up.
+TEST(VideoQueue, RecoveredSingleShardNeedsStartAndEnd)
+{
+    const struct {
+        const char* name;
+        int flags;
+        std::vector<int> frames;
+    } cases[] = {
+        { "both flags", VIDEO_FLAG_PICTURE_DATA | VIDEO_FLAG_START_OF_FRAME | VIDEO_FLAG_END_OF_FRAME, { 1, 2, 3 } },
+        { "no end flag", VIDEO_FLAG_PICTURE_DATA | VIDEO_FLAG_START_OF_FRAME, { 1, 3 } },
+        { "no start flag", VIDEO_FLAG_PICTURE_DATA | VIDEO_FLAG_END_OF_FRAME, { 1, 3 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.feedAll(h.host.frame(1, h264Idr(2270, 1)));
+        h.host.firstShardFlagsOverride = c.flags;
+        auto frame2 = h.host.frame(2, h264P(150, 2));
+        h.host.firstShardFlagsOverride = -1;
+        ASSERT_EQ(frame2.size(), 2u); // one data shard, one parity shard
+        frame2.erase(frame2.begin());
+        h.feedAll(frame2);
+        h.feedAll(h.host.frame(3, h264Idr(2270, 3)));
+        std::vector<int> frames;
+        for (auto& d : delivered()) frames.push_back(d.frame);
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(fakecore::record().log.find("FEC recovery returned corrupt packet 0 (frame 2)") != std::string::npos,
+                  c.frames.size() == 2)
+            << fakecore::record().log;
+    }
+}
+
 // FEC parameters come from the network; a block is never sized from bad ones.
 TEST(VideoQueue, RejectsBadFecParametersOnFirstPacket)
 {
