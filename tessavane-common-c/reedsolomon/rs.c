@@ -35,6 +35,7 @@ static unsigned char s_NibbleTable[RS_FIELD_SIZE][32] __attribute__((aligned(32)
 
 static pthread_once_t s_InitOnce = PTHREAD_ONCE_INIT;
 static int s_UseAvx2;
+static reed_solomon_kernel_t s_BestKernel = RS_KERNEL_PORTABLE;
 
 static unsigned char gfMulSlow(unsigned char a, unsigned char b)
 {
@@ -84,13 +85,43 @@ static void buildTables(void)
 
 #ifdef RS_HAVE_X86
     __builtin_cpu_init();
-    s_UseAvx2 = __builtin_cpu_supports("avx2") && getenv("RS_NO_SIMD") == NULL;
+    if (__builtin_cpu_supports("avx2")) {
+        s_BestKernel = RS_KERNEL_AVX2;
+    }
 #endif
+    s_UseAvx2 = s_BestKernel >= RS_KERNEL_AVX2 && getenv("RS_NO_SIMD") == NULL;
 }
 
 void reed_solomon_init(void)
 {
     pthread_once(&s_InitOnce, buildTables);
+}
+
+reed_solomon_kernel_t reed_solomon_kernel(void)
+{
+    return s_UseAvx2 ? RS_KERNEL_AVX2 : RS_KERNEL_PORTABLE;
+}
+
+int reed_solomon_select_kernel(reed_solomon_kernel_t kernel)
+{
+    reed_solomon_init();
+    if (kernel < RS_KERNEL_PORTABLE || kernel > s_BestKernel) {
+        return -1;
+    }
+    s_UseAvx2 = kernel == RS_KERNEL_AVX2;
+    return 0;
+}
+
+const char* reed_solomon_kernel_name(reed_solomon_kernel_t kernel)
+{
+    switch (kernel) {
+    case RS_KERNEL_AVX2:
+        return "avx2";
+    case RS_KERNEL_AVX512:
+        return "avx512";
+    default:
+        return "portable";
+    }
 }
 
 unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b)
