@@ -6,7 +6,8 @@
 // The test host (own process) answers the handshake and runs the control stream with its own
 // video paused; a sender in this process cuts synthetic H.264 frames with the host's packetizer
 // (20 % FEC), drops a fixed share of the datagrams on purpose, seals the rest with AES-GCM
-// (OpenSSL, one kept context) and sends them from the host's address in batches. Every lost datagram must be rebuilt by the client's FEC.
+// (OpenSSL, one kept context) and sends them from the host's address in batches cut by the
+// kernel (UDP segmentation offload, as hosts do on Linux). Every lost datagram must be rebuilt by the client's FEC.
 // Datagrams the kernel dropped are read from the client's own video socket (its drop counter in
 // /proc/net/udp), so other traffic on the machine does not count.
 //
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <sstream>
 #include <netinet/in.h>
+#include <netinet/udp.h>
 #include <openssl/evp.h>
 #include <random>
 #include <signal.h>
@@ -164,7 +166,8 @@ uint64_t socketDrops(int fd)
 class Sender
 {
 public:
-    // `batch`: datagrams per sendmmsg call (1 for latency figures).
+    // `batch`: datagrams per send call (1 for latency figures; a segmented send carries at most
+    // 64 KB).
     Sender(const sockaddr_in& target, int announcedPacketSize, int clientSocket, double lossShare, size_t batch)
         : m_Target(target), m_ClientSocket(clientSocket), m_LossShare(lossShare), m_BatchSize(batch)
     {
@@ -344,14 +347,26 @@ private:
         return out.size();
     }
 
-    // Sends the batch with one system call. The send time of the frame's
-    // last data shard is taken just before its batch goes out: the receiver may finish the
-    // frame before the call returns.
+    // Sends the batch with one system call: as one buffer the kernel cuts into datagrams of
+    // equal size (UDP segmentation offload, as hosts send on Linux), else as separate messages.
+    // The send time of the frame's last data shard is taken just before its batch goes out: the
+    // receiver may finish the frame before the call returns.
     void flush(uint32_t frame, bool* lastDataQueued)
     {
         if (m_Batch.empty()) return;
-        std::vector<iovec> iov(m_Batch.size());
-        for (size_t i = 0; i < m_Batch.size(); i++) {
+        if (*lastDataQueued) {
+            s_SentNs[frame] = nowNs();
+            *lastDataQueued = false;
+        }
+        const size_t count = m_Batch.size();
+        bool sameSize = count > 1;
+        for (size_t i = 1; i < count && sameSize; i++) sameSize = m_Sealed[i].size() == m_Sealed[0].size();
+        if (sameSize && sendSegmented(count)) {
+            m_Batch.clear();
+            return;
+        }
+        std::vector<iovec> iov(count);
+        for (size_t i = 0; i < count; i++) {
             iov[i] = { m_Sealed[i].data(), m_Sealed[i].size() };
             m_Batch[i].msg_hdr = {};
             m_Batch[i].msg_hdr.msg_name = &m_Target;
@@ -359,17 +374,39 @@ private:
             m_Batch[i].msg_hdr.msg_iov = &iov[i];
             m_Batch[i].msg_hdr.msg_iovlen = 1;
         }
-        if (*lastDataQueued) {
-            s_SentNs[frame] = nowNs();
-            *lastDataQueued = false;
-        }
         size_t done = 0;
-        while (done < m_Batch.size()) {
-            const int n = sendmmsg(m_Fd, &m_Batch[done], unsigned(m_Batch.size() - done), 0);
+        while (done < count) {
+            const int n = sendmmsg(m_Fd, &m_Batch[done], unsigned(count - done), 0);
             if (n > 0) done += size_t(n);
             else if (errno != ENOBUFS && errno != EAGAIN) break;
         }
         m_Batch.clear();
+    }
+
+    bool sendSegmented(size_t count)
+    {
+        const size_t segment = m_Sealed[0].size();
+        m_Gso.resize(segment * count);
+        for (size_t i = 0; i < count; i++) memcpy(&m_Gso[i * segment], m_Sealed[i].data(), segment);
+        iovec iov = { m_Gso.data(), m_Gso.size() };
+        char control[CMSG_SPACE(sizeof(uint16_t))] = {};
+        msghdr msg = {};
+        msg.msg_name = &m_Target;
+        msg.msg_namelen = sizeof(m_Target);
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof(control);
+        cmsghdr* c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = SOL_UDP;
+        c->cmsg_type = UDP_SEGMENT;
+        c->cmsg_len = CMSG_LEN(sizeof(uint16_t));
+        const uint16_t size = uint16_t(segment);
+        memcpy(CMSG_DATA(c), &size, sizeof(size));
+        for (;;) {
+            if (sendmsg(m_Fd, &msg, 0) >= 0) return true;
+            if (errno != ENOBUFS && errno != EAGAIN) return false;
+        }
     }
 
     int m_Fd;
@@ -390,6 +427,7 @@ private:
     EVP_CIPHER_CTX* m_Cipher = nullptr;
     std::vector<tstream::Bytes> m_Sealed;
     std::vector<mmsghdr> m_Batch;
+    std::vector<uint8_t> m_Gso;
 };
 
 // Connects the client (frames handed over on the receive thread) with the host's video paused.
@@ -483,7 +521,7 @@ int main(int argc, char** argv)
         socklen_t grantedLen = sizeof(granted);
         getsockopt(videoSocket, SOL_SOCKET, SO_RCVBUF, &granted, &grantedLen);
         printf("Receive buffer granted to the video socket: %d bytes\n", granted);
-        Sender sender(target, kPacketSize - 32, videoSocket, kLossShare, 64);
+        Sender sender(target, kPacketSize - 32, videoSocket, kLossShare, 48);
         const std::vector<double> idleRates = { 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1200, 1500 };
         const std::vector<double> loadedRates = { 50, 100, 200, 300, 400, 500, 600, 700, 800, 1000 };
         const std::vector<double>& rates = loaded ? loadedRates : idleRates;

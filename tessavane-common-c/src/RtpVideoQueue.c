@@ -101,19 +101,28 @@ static bool queuePacket(PRTP_VIDEO_QUEUE queue, PRTPV_QUEUE_ENTRY entry, PRTP_PA
                         int length, bool isParity, bool isFecRecovery)
 {
     bool outOfSequence = false;
+    // Within the block's window (the caller rejected everything outside it).
+    const uint16_t shard = (uint16_t)(packet->sequenceNumber - queue->bufferLowestSequenceNumber);
+    const uint32_t bit = 1u << (shard % 32);
+    if (shard >= RS_MAX_SHARDS) {
+        return false;
+    }
 
     if (queue->useFastQueuePath && packet->sequenceNumber == queue->nextContiguousSequenceNumber) {
         queue->nextContiguousSequenceNumber++;
     } else {
-        for (PRTPV_QUEUE_ENTRY e = queue->pendingFecBlockList.head; e != NULL; e = e->next) {
-            if (e->packet->sequenceNumber == packet->sequenceNumber) {
-                return false;
-            }
-            if (isBefore16(packet->sequenceNumber, e->packet->sequenceNumber)) {
-                outOfSequence = true;
-            }
+        // As a walk of the list would find: an equal number is a duplicate, a later one makes
+        // this packet out of sequence.
+        if (queue->pendingShards[shard / 32] & bit) {
+            return false;
         }
+        outOfSequence = queue->pendingFecBlockList.head != NULL &&
+                        isBefore16(packet->sequenceNumber, queue->pendingHighestSequenceNumber);
         queue->useFastQueuePath = false;
+    }
+    queue->pendingShards[shard / 32] |= bit;
+    if (queue->pendingFecBlockList.head == NULL || isBefore16(queue->pendingHighestSequenceNumber, packet->sequenceNumber)) {
+        queue->pendingHighestSequenceNumber = packet->sequenceNumber;
     }
 
     entry->packet = packet;
@@ -424,6 +433,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->missingPackets = 0;
         queue->useFastQueuePath = true;
         queue->reportedLostFrame = false;
+        memset(queue->pendingShards, 0, sizeof(queue->pendingShards));
         queue->multiFecCurrentBlockNumber = block;
         queue->multiFecLastBlockNumber = lastBlockIndexOf(nv);
     }

@@ -99,6 +99,10 @@ typedef struct _RTP_VIDEO_QUEUE {
     uint32_t lastOosFramePresentationTimestamp;
     bool receivedOosData;
     reed_solomon* coder; /* last coder made, reused while the block geometry repeats */
+    /* Shard indexes of the pending list and its highest sequence number: duplicate and
+     * out-of-sequence checks without walking the list once order breaks. */
+    uint32_t pendingShards[(RS_MAX_SHARDS + 31) / 32];
+    uint16_t pendingHighestSequenceNumber;
 } RTP_VIDEO_QUEUE, *PRTP_VIDEO_QUEUE;
 
 #define RTPV_ADD_QUEUED 0   /* the queue owns the buffer now */

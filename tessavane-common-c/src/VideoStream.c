@@ -10,6 +10,11 @@
 #define VIDEO_RECV_TIMEOUT_MS 100
 #define VIDEO_PING_INTERVAL_MS 500
 #define VIDEO_RCVBUF_PACKETS 2048
+/* The receive buffer also holds this much of the configured bit rate (plus FEC and headers), so
+ * a receive thread kept off the processor that long loses nothing; the kernel may grant less. */
+#define VIDEO_RCVBUF_MS 100
+#define VIDEO_RCVBUF_OVERHEAD_PERCENT 150
+#define VIDEO_RCVBUF_MAX_BYTES (64 * 1024 * 1024)
 #define VIDEO_FIRST_TRAFFIC_TIMEOUT_MS 10000
 #define VIDEO_FIRST_FRAME_TIMEOUT_MS 10000
 #define FIRST_FRAME_PORT 47996
@@ -73,6 +78,10 @@ static uint32_t readLe32(const unsigned char* p)
     return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
+// Datagrams taken per system call: what a burst of one frame leaves queued, without keeping many
+// idle buffers.
+#define VIDEO_RECV_BATCH 32
+
 static void VideoReceiveThreadProc(void* context)
 {
     const bool encrypted = (EncryptionFeaturesEnabled & HOST_ENCRYPTION_VIDEO) != 0;
@@ -83,39 +92,54 @@ static void VideoReceiveThreadProc(void* context)
     const size_t bufferSize = RtpvReceiveBufferSize(packetSize);
     const size_t entryOffset = RtpvEntryOffset(packetSize);
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
-    unsigned char* encryptedBuffer = NULL;
-    char* buffer = NULL;
+    // Encrypted datagrams land in a fixed area and are decrypted into the packet buffer at hand
+    // (buffers[0]); plain ones land straight in one packet buffer per slot.
+    unsigned char* encryptedArea = NULL;
+    char* buffers[VIDEO_RECV_BATCH] = { NULL };
+    STREAM_DATAGRAM slots[VIDEO_RECV_BATCH];
     uint64_t startTime = PltGetMillis();
+    bool running = true;
 
     if (encrypted) {
-        encryptedBuffer = malloc((size_t)receiveSize);
-        if (encryptedBuffer == NULL || decryptionCtx == NULL) {
+        encryptedArea = malloc((size_t)receiveSize * VIDEO_RECV_BATCH);
+        if (encryptedArea == NULL || decryptionCtx == NULL) {
             ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-            free(encryptedBuffer);
+            free(encryptedArea);
             return;
+        }
+        for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+            slots[i].buffer = (char*)encryptedArea + (size_t)i * (size_t)receiveSize;
+            slots[i].size = receiveSize;
         }
     }
 
-    while (!PltIsThreadInterrupted(&receiveThread)) {
-        if (buffer == NULL) {
-            buffer = malloc(bufferSize);
-            if (buffer == NULL) {
-                ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-                break;
+    while (running && !PltIsThreadInterrupted(&receiveThread)) {
+        // Every slot gets a packet buffer before the receive (only the first when decrypting).
+        for (int i = 0; i < (encrypted ? 1 : VIDEO_RECV_BATCH) && running; i++) {
+            if (buffers[i] == NULL) {
+                buffers[i] = malloc(bufferSize);
+                if (buffers[i] == NULL) {
+                    ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
+                    running = false;
+                }
+            }
+            if (!encrypted) {
+                slots[i].buffer = buffers[i];
+                slots[i].size = receiveSize;
             }
         }
-
-        int length = recvStreamDatagram(rtpSocket, encrypted ? (char*)encryptedBuffer : buffer, receiveSize, useSelect);
-        if (length == STREAM_DATAGRAM_DROPPED) {
-            continue;
+        if (!running) {
+            break;
         }
-        if (length < 0) {
+
+        int received = recvStreamDatagrams(rtpSocket, slots, VIDEO_RECV_BATCH, useSelect);
+        if (received < 0) {
             int err = LastSocketError();
             Sklog("Video Receive: recvUdpSocket() failed: %d\n", err);
             ListenerCallbacks.connectionTerminated(err != 0 ? err : -1);
             break;
         }
-        if (length == 0) {
+        if (received == 0) {
             // Measured rather than counted, so that dropped datagrams cannot stretch the wait.
             if (!receivedDataFromPeer && PltGetMillis() - startTime >= VIDEO_FIRST_TRAFFIC_TIMEOUT_MS) {
                 Sklog("Terminating connection due to lack of video traffic\n");
@@ -125,54 +149,73 @@ static void VideoReceiveThreadProc(void* context)
             continue;
         }
 
-        if (!receivedDataFromPeer) {
-            receivedDataFromPeer = true;
-            firstDataTimeMs = PltGetMillis();
-            Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
-        }
-        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
-            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
-            Sklog("Terminating connection due to lack of a successful video frame\n");
-            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
-            break;
-        }
-
-        if (length < minimumSize) {
-            continue;
-        }
-
-        if (encrypted) {
-            uint32_t frameNumber = readLe32(encryptedBuffer + VIDEO_ENC_FRAME_OFFSET);
-            // Packets of frames already given up on are not worth the decryption.
-            if (frameNumber != 0 && frameNumber < RtpvGetCurrentFrameNumber(&rtpQueue)) {
+        for (int i = 0; i < received && running; i++) {
+            int length = slots[i].length;
+            if (length == STREAM_DATAGRAM_DROPPED) {
                 continue;
             }
-            int plainLength = 0;
-            if (!PltDecryptMessage(decryptionCtx, ALGORITHM_AES_GCM_128, 0, StreamConfig.remoteInputAesKey,
-                                   sizeof(StreamConfig.remoteInputAesKey), encryptedBuffer, VIDEO_ENC_IV_SIZE,
-                                   encryptedBuffer + VIDEO_ENC_TAG_OFFSET, VIDEO_ENC_TAG_SIZE,
-                                   encryptedBuffer + VIDEO_ENC_HEADER_SIZE, length - VIDEO_ENC_HEADER_SIZE,
-                                   (unsigned char*)buffer, &plainLength)) {
-                Sklog("Failed to decrypt video packet!\n");
+            if (!receivedDataFromPeer) {
+                receivedDataFromPeer = true;
+                firstDataTimeMs = PltGetMillis();
+                Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
+            }
+            if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
+                PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
+                Sklog("Terminating connection due to lack of a successful video frame\n");
+                ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+                running = false;
+                break;
+            }
+            if (length < minimumSize) {
                 continue;
             }
-            length = plainLength;
-            if (length < RTP_HEADER_SIZE) {
-                continue;
-            }
-        }
 
-        PRTP_PACKET packet = (PRTP_PACKET)buffer;
-        packet->sequenceNumber = ntohs(packet->sequenceNumber);
-        packet->timestamp = ntohl(packet->timestamp);
-        packet->ssrc = ntohl(packet->ssrc);
-        if (RtpvAddPacket(&rtpQueue, packet, length, (PRTPV_QUEUE_ENTRY)(buffer + entryOffset)) == RTPV_ADD_QUEUED) {
-            buffer = NULL;
+            char** packetBuffer = &buffers[encrypted ? 0 : i];
+            if (encrypted) {
+                const unsigned char* sealed = (const unsigned char*)slots[i].buffer;
+                uint32_t frameNumber = readLe32(sealed + VIDEO_ENC_FRAME_OFFSET);
+                // Packets of frames already given up on are not worth the decryption.
+                if (frameNumber != 0 && frameNumber < RtpvGetCurrentFrameNumber(&rtpQueue)) {
+                    continue;
+                }
+                if (*packetBuffer == NULL) {
+                    *packetBuffer = malloc(bufferSize);
+                    if (*packetBuffer == NULL) {
+                        ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
+                        running = false;
+                        break;
+                    }
+                }
+                int plainLength = 0;
+                if (!PltDecryptMessage(decryptionCtx, ALGORITHM_AES_GCM_128, 0, StreamConfig.remoteInputAesKey,
+                                       sizeof(StreamConfig.remoteInputAesKey), (unsigned char*)sealed,
+                                       VIDEO_ENC_IV_SIZE, (unsigned char*)sealed + VIDEO_ENC_TAG_OFFSET,
+                                       VIDEO_ENC_TAG_SIZE, (unsigned char*)sealed + VIDEO_ENC_HEADER_SIZE,
+                                       length - VIDEO_ENC_HEADER_SIZE, (unsigned char*)*packetBuffer, &plainLength)) {
+                    Sklog("Failed to decrypt video packet!\n");
+                    continue;
+                }
+                length = plainLength;
+                if (length < RTP_HEADER_SIZE) {
+                    continue;
+                }
+            }
+
+            PRTP_PACKET packet = (PRTP_PACKET)*packetBuffer;
+            packet->sequenceNumber = ntohs(packet->sequenceNumber);
+            packet->timestamp = ntohl(packet->timestamp);
+            packet->ssrc = ntohl(packet->ssrc);
+            if (RtpvAddPacket(&rtpQueue, packet, length, (PRTPV_QUEUE_ENTRY)(*packetBuffer + entryOffset)) ==
+                RTPV_ADD_QUEUED) {
+                *packetBuffer = NULL;
+            }
         }
     }
 
-    free(buffer);
-    free(encryptedBuffer);
+    for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+        free(buffers[i]);
+    }
+    free(encryptedArea);
 }
 
 static void VideoDecoderThreadProc(void* context)
@@ -237,6 +280,17 @@ int readFirstFrame(void)
     return 0;
 }
 
+static int videoReceiveBufferSize(void)
+{
+    int64_t bytes = (int64_t)VIDEO_RCVBUF_PACKETS * (StreamConfig.packetSize + MAX_RTP_HEADER_SIZE);
+    int64_t forBitrate = (int64_t)StreamConfig.bitrate * 1000 / 8 * VIDEO_RCVBUF_MS / 1000 *
+                         VIDEO_RCVBUF_OVERHEAD_PERCENT / 100;
+    if (forBitrate > bytes) {
+        bytes = forBitrate;
+    }
+    return (int)(bytes < VIDEO_RCVBUF_MAX_BYTES ? bytes : VIDEO_RCVBUF_MAX_BYTES);
+}
+
 int startVideoStream(void* rendererContext, int drFlags)
 {
     int err = VideoCallbacks.setup(NegotiatedVideoFormat, StreamConfig.width, StreamConfig.height, StreamConfig.fps,
@@ -245,8 +299,7 @@ int startVideoStream(void* rendererContext, int drFlags)
         return err;
     }
 
-    rtpSocket = bindUdpSocket(RemoteAddr.ss_family, &LocalAddr, LocalAddrLen,
-                              VIDEO_RCVBUF_PACKETS * (StreamConfig.packetSize + MAX_RTP_HEADER_SIZE), SOCKET_QOS_VIDEO);
+    rtpSocket = bindUdpSocket(RemoteAddr.ss_family, &LocalAddr, LocalAddrLen, videoReceiveBufferSize(), SOCKET_QOS_VIDEO);
     if (rtpSocket == INVALID_SOCKET) {
         err = LastSocketFail();
         VideoCallbacks.cleanup();
