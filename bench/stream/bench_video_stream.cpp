@@ -23,6 +23,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cinttypes>
+#include <cstdarg>
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
@@ -70,7 +71,16 @@ int benchSubmit(PDECODE_UNIT du)
     return DECODE_STATUS_OK;
 }
 
-void quietLog(const char*, ...) {}
+// The client's log goes to standard error with BENCH_VIDEO_LOG set, else nowhere.
+void benchLog(const char* format, ...)
+{
+    static const bool enabled = getenv("BENCH_VIDEO_LOG") != nullptr;
+    if (!enabled) return;
+    va_list args;
+    va_start(args, format);
+    vfprintf(stderr, format, args);
+    va_end(args);
+}
 
 // The client's video socket: the datagram socket with the largest receive buffer.
 int clientVideoSocket()
@@ -361,7 +371,7 @@ private:
         const size_t count = m_Batch.size();
         bool sameSize = count > 1;
         for (size_t i = 1; i < count && sameSize; i++) sameSize = m_Sealed[i].size() == m_Sealed[0].size();
-        if (sameSize && sendSegmented(count)) {
+        if (sameSize && getenv("BENCH_NO_GSO") == nullptr && sendSegmented(count)) {
             m_Batch.clear();
             return;
         }
@@ -462,7 +472,7 @@ bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget, in
     server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
     CONNECTION_LISTENER_CALLBACKS cl;
     SkInitializeConnectionCallbacks(&cl);
-    cl.logMessage = quietLog;
+    cl.logMessage = benchLog;
     DECODER_RENDERER_CALLBACKS dr;
     SkInitializeVideoCallbacks(&dr);
     dr.submitDecodeUnit = benchSubmit;

@@ -121,9 +121,19 @@ static inline size_t RtpvReceiveBufferSize(int packetSize)
     return RtpvEntryOffset(packetSize) + sizeof(RTPV_QUEUE_ENTRY);
 }
 
-/* Builds the coder tables, zeroes the queue, starts at frame 1; multi-block FEC from 7.1.431. */
+/* Receive buffers (RtpvReceiveBufferSize of the configured packet size) from the process's
+ * pool, so a steady stream allocates nothing per packet: null when the pool is empty and memory
+ * is short. Receive thread only. */
+void* RtpvAllocateBuffer(void);
+/* Gives a receive buffer back, from any thread; the queue and the depacketizer free packets
+ * this way. Buffers of other origins are taken too when large enough, else freed. */
+void RtpvFreeBuffer(void* buffer);
+
+/* Builds the coder tables, zeroes the queue, starts at frame 1; multi-block FEC from 7.1.431.
+ * Also empties the buffer pool and sizes it for StreamConfig.packetSize. */
 void RtpvInitializeQueue(PRTP_VIDEO_QUEUE queue);
-/* Frees every buffer the queue holds. */
+/* Frees every buffer the queue holds and empties the buffer pool. */
+/* Frees every buffer in both lists and empties the buffer pool. */
 void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue);
 /* packet: start of a receive buffer of RtpvReceiveBufferSize(StreamConfig.packetSize) bytes, RTP
  * header in host order; length: bytes received; packetEntry: the entry area of the same buffer.

@@ -89,7 +89,6 @@ static void VideoReceiveThreadProc(void* context)
     const int plainSize = packetSize + MAX_RTP_HEADER_SIZE;
     const int receiveSize = plainSize + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
     const int minimumSize = RTP_HEADER_SIZE + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
-    const size_t bufferSize = RtpvReceiveBufferSize(packetSize);
     const size_t entryOffset = RtpvEntryOffset(packetSize);
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
     // Encrypted datagrams land in a fixed area and are decrypted into the packet buffer at hand
@@ -117,7 +116,7 @@ static void VideoReceiveThreadProc(void* context)
         // Every slot gets a packet buffer before the receive (only the first when decrypting).
         for (int i = 0; i < (encrypted ? 1 : VIDEO_RECV_BATCH) && running; i++) {
             if (buffers[i] == NULL) {
-                buffers[i] = malloc(bufferSize);
+                buffers[i] = RtpvAllocateBuffer();
                 if (buffers[i] == NULL) {
                     ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
                     running = false;
@@ -179,7 +178,7 @@ static void VideoReceiveThreadProc(void* context)
                     continue;
                 }
                 if (*packetBuffer == NULL) {
-                    *packetBuffer = malloc(bufferSize);
+                    *packetBuffer = RtpvAllocateBuffer();
                     if (*packetBuffer == NULL) {
                         ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
                         running = false;
@@ -213,7 +212,7 @@ static void VideoReceiveThreadProc(void* context)
     }
 
     for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
-        free(buffers[i]);
+        RtpvFreeBuffer(buffers[i]);
     }
     free(encryptedArea);
 }
