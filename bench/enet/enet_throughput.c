@@ -22,7 +22,7 @@
 #include <time.h>
 
 #ifdef ENET_THROUGHPUT_OURS
-static ENetHost* createHost(int listen)
+static ENetAddress loopback(unsigned port)
 {
     ENetAddress address;
     struct sockaddr_in sin;
@@ -30,7 +30,14 @@ static ENetHost* createHost(int listen)
     memset(&sin, 0, sizeof(sin));
     sin.sin_family = AF_INET;
     sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sin.sin_port = htons((uint16_t)port);
     enet_address_set_address(&address, (struct sockaddr*)&sin, sizeof(sin));
+    return address;
+}
+
+static ENetHost* createHost(int listen)
+{
+    ENetAddress address = loopback(0);
     return enet_host_create(AF_INET, listen ? &address : NULL, 1, 1, 0, 0);
 }
 
@@ -43,14 +50,7 @@ static unsigned boundPort(ENetHost* host)
 
 static ENetPeer* connectTo(ENetHost* host, unsigned port)
 {
-    ENetAddress address;
-    struct sockaddr_in sin;
-    memset(&address, 0, sizeof(address));
-    memset(&sin, 0, sizeof(sin));
-    sin.sin_family = AF_INET;
-    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    sin.sin_port = htons((uint16_t)port);
-    enet_address_set_address(&address, (struct sockaddr*)&sin, sizeof(sin));
+    ENetAddress address = loopback(port);
     return enet_host_connect(host, &address, 1, 0);
 }
 #else
