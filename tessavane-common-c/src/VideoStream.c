@@ -82,6 +82,94 @@ static uint32_t readLe32(const unsigned char* p)
 // idle buffers.
 #define VIDEO_RECV_BATCH 32
 
+// The datagrams of one batch receive, handed out one at a time. Plain datagrams land straight in
+// a packet buffer per slot; encrypted ones in a fixed area, to be decrypted into the packet
+// buffer at hand (buffers[0]).
+typedef struct {
+    bool encrypted;
+    STREAM_DATAGRAM slots[VIDEO_RECV_BATCH];
+    char* buffers[VIDEO_RECV_BATCH];
+    unsigned char* sealedArea;
+    int count;   // slots filled by the last receive
+    int current; // slot being handed out
+} VIDEO_RECEIVE_BATCH;
+
+static bool initReceiveBatch(VIDEO_RECEIVE_BATCH* batch, bool encrypted, int receiveSize)
+{
+    memset(batch, 0, sizeof(*batch));
+    batch->encrypted = encrypted;
+    for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+        batch->slots[i].size = receiveSize;
+    }
+    if (encrypted) {
+        batch->sealedArea = malloc((size_t)receiveSize * VIDEO_RECV_BATCH);
+        if (batch->sealedArea == NULL) {
+            return false;
+        }
+        for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+            batch->slots[i].buffer = (char*)batch->sealedArea + (size_t)i * (size_t)receiveSize;
+        }
+    }
+    return true;
+}
+
+static void freeReceiveBatch(VIDEO_RECEIVE_BATCH* batch)
+{
+    for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+        RtpvFreeBuffer(batch->buffers[i]);
+    }
+    free(batch->sealedArea);
+}
+
+// Packet buffers wherever the next datagram may need one: every slot before a plain receive, the
+// one decryption target otherwise. False when memory ran out.
+static bool prepareReceiveBatch(VIDEO_RECEIVE_BATCH* batch)
+{
+    const bool receiving = batch->current + 1 >= batch->count;
+    const int needed = batch->encrypted ? 1 : receiving ? VIDEO_RECV_BATCH : 0;
+    for (int i = 0; i < needed; i++) {
+        if (batch->buffers[i] == NULL) {
+            batch->buffers[i] = RtpvAllocateBuffer();
+            if (batch->buffers[i] == NULL) {
+                return false;
+            }
+        }
+        if (!batch->encrypted) {
+            batch->slots[i].buffer = batch->buffers[i];
+        }
+    }
+    return true;
+}
+
+// The next datagram as recvStreamDatagram reports it (length, 0 on time-out, -1 on error or
+// STREAM_DATAGRAM_DROPPED), receiving a new batch once the last one is handed out.
+static int nextReceivedDatagram(VIDEO_RECEIVE_BATCH* batch, bool useSelect)
+{
+    if (batch->current + 1 < batch->count) {
+        batch->current++;
+        return batch->slots[batch->current].length;
+    }
+    batch->current = 0;
+    batch->count = recvStreamDatagrams(rtpSocket, batch->slots, VIDEO_RECV_BATCH, useSelect);
+    if (batch->count <= 0) {
+        int result = batch->count;
+        batch->count = 0;
+        return result;
+    }
+    return batch->slots[0].length;
+}
+
+// The packet buffer of the datagram being handed out, and where its sealed form lies.
+static char** currentPacketBuffer(VIDEO_RECEIVE_BATCH* batch)
+{
+    return &batch->buffers[batch->encrypted ? 0 : batch->current];
+}
+
+static unsigned char* currentSealedDatagram(VIDEO_RECEIVE_BATCH* batch)
+{
+    return batch->encrypted ? (unsigned char*)batch->slots[batch->current].buffer : NULL;
+}
+
 static void VideoReceiveThreadProc(void* context)
 {
     const bool encrypted = (EncryptionFeaturesEnabled & HOST_ENCRYPTION_VIDEO) != 0;
@@ -91,54 +179,34 @@ static void VideoReceiveThreadProc(void* context)
     const int minimumSize = RTP_HEADER_SIZE + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
     const size_t entryOffset = RtpvEntryOffset(packetSize);
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
-    // Encrypted datagrams land in a fixed area and are decrypted into the packet buffer at hand
-    // (buffers[0]); plain ones land straight in one packet buffer per slot.
-    unsigned char* encryptedArea = NULL;
-    char* buffers[VIDEO_RECV_BATCH] = { NULL };
-    STREAM_DATAGRAM slots[VIDEO_RECV_BATCH];
+    VIDEO_RECEIVE_BATCH batch;
     uint64_t startTime = PltGetMillis();
-    bool running = true;
 
-    if (encrypted) {
-        encryptedArea = malloc((size_t)receiveSize * VIDEO_RECV_BATCH);
-        if (encryptedArea == NULL || decryptionCtx == NULL) {
-            ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-            free(encryptedArea);
-            return;
-        }
-        for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
-            slots[i].buffer = (char*)encryptedArea + (size_t)i * (size_t)receiveSize;
-            slots[i].size = receiveSize;
-        }
+    if (!initReceiveBatch(&batch, encrypted, receiveSize) || (encrypted && decryptionCtx == NULL)) {
+        ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
+        freeReceiveBatch(&batch);
+        return;
     }
 
-    while (running && !PltIsThreadInterrupted(&receiveThread)) {
-        // Every slot gets a packet buffer before the receive (only the first when decrypting).
-        for (int i = 0; i < (encrypted ? 1 : VIDEO_RECV_BATCH) && running; i++) {
-            if (buffers[i] == NULL) {
-                buffers[i] = RtpvAllocateBuffer();
-                if (buffers[i] == NULL) {
-                    ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-                    running = false;
-                }
-            }
-            if (!encrypted) {
-                slots[i].buffer = buffers[i];
-                slots[i].size = receiveSize;
-            }
-        }
-        if (!running) {
+    while (!PltIsThreadInterrupted(&receiveThread)) {
+        if (!prepareReceiveBatch(&batch)) {
+            ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
             break;
         }
 
-        int received = recvStreamDatagrams(rtpSocket, slots, VIDEO_RECV_BATCH, useSelect);
-        if (received < 0) {
+        int length = nextReceivedDatagram(&batch, useSelect);
+        char* buffer = *currentPacketBuffer(&batch);
+        unsigned char* encryptedBuffer = currentSealedDatagram(&batch);
+        if (length == STREAM_DATAGRAM_DROPPED) {
+            continue;
+        }
+        if (length < 0) {
             int err = LastSocketError();
             Sklog("Video Receive: recvUdpSocket() failed: %d\n", err);
             ListenerCallbacks.connectionTerminated(err != 0 ? err : -1);
             break;
         }
-        if (received == 0) {
+        if (length == 0) {
             // Measured rather than counted, so that dropped datagrams cannot stretch the wait.
             if (!receivedDataFromPeer && PltGetMillis() - startTime >= VIDEO_FIRST_TRAFFIC_TIMEOUT_MS) {
                 Sklog("Terminating connection due to lack of video traffic\n");
@@ -148,73 +216,53 @@ static void VideoReceiveThreadProc(void* context)
             continue;
         }
 
-        for (int i = 0; i < received && running; i++) {
-            int length = slots[i].length;
-            if (length == STREAM_DATAGRAM_DROPPED) {
+        if (!receivedDataFromPeer) {
+            receivedDataFromPeer = true;
+            firstDataTimeMs = PltGetMillis();
+            Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
+        }
+        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
+            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
+            Sklog("Terminating connection due to lack of a successful video frame\n");
+            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+            break;
+        }
+
+        if (length < minimumSize) {
+            continue;
+        }
+
+        if (encrypted) {
+            uint32_t frameNumber = readLe32(encryptedBuffer + VIDEO_ENC_FRAME_OFFSET);
+            // Packets of frames already given up on are not worth the decryption.
+            if (frameNumber != 0 && frameNumber < RtpvGetCurrentFrameNumber(&rtpQueue)) {
                 continue;
             }
-            if (!receivedDataFromPeer) {
-                receivedDataFromPeer = true;
-                firstDataTimeMs = PltGetMillis();
-                Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
-            }
-            if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
-                PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
-                Sklog("Terminating connection due to lack of a successful video frame\n");
-                ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
-                running = false;
-                break;
-            }
-            if (length < minimumSize) {
+            int plainLength = 0;
+            if (!PltDecryptMessage(decryptionCtx, ALGORITHM_AES_GCM_128, 0, StreamConfig.remoteInputAesKey,
+                                   sizeof(StreamConfig.remoteInputAesKey), encryptedBuffer, VIDEO_ENC_IV_SIZE,
+                                   encryptedBuffer + VIDEO_ENC_TAG_OFFSET, VIDEO_ENC_TAG_SIZE,
+                                   encryptedBuffer + VIDEO_ENC_HEADER_SIZE, length - VIDEO_ENC_HEADER_SIZE,
+                                   (unsigned char*)buffer, &plainLength)) {
+                Sklog("Failed to decrypt video packet!\n");
                 continue;
             }
-
-            char** packetBuffer = &buffers[encrypted ? 0 : i];
-            if (encrypted) {
-                const unsigned char* sealed = (const unsigned char*)slots[i].buffer;
-                uint32_t frameNumber = readLe32(sealed + VIDEO_ENC_FRAME_OFFSET);
-                // Packets of frames already given up on are not worth the decryption.
-                if (frameNumber != 0 && frameNumber < RtpvGetCurrentFrameNumber(&rtpQueue)) {
-                    continue;
-                }
-                if (*packetBuffer == NULL) {
-                    *packetBuffer = RtpvAllocateBuffer();
-                    if (*packetBuffer == NULL) {
-                        ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-                        running = false;
-                        break;
-                    }
-                }
-                int plainLength = 0;
-                if (!PltDecryptMessage(decryptionCtx, ALGORITHM_AES_GCM_128, 0, StreamConfig.remoteInputAesKey,
-                                       sizeof(StreamConfig.remoteInputAesKey), (unsigned char*)sealed,
-                                       VIDEO_ENC_IV_SIZE, (unsigned char*)sealed + VIDEO_ENC_TAG_OFFSET,
-                                       VIDEO_ENC_TAG_SIZE, (unsigned char*)sealed + VIDEO_ENC_HEADER_SIZE,
-                                       length - VIDEO_ENC_HEADER_SIZE, (unsigned char*)*packetBuffer, &plainLength)) {
-                    Sklog("Failed to decrypt video packet!\n");
-                    continue;
-                }
-                length = plainLength;
-                if (length < RTP_HEADER_SIZE) {
-                    continue;
-                }
+            length = plainLength;
+            if (length < RTP_HEADER_SIZE) {
+                continue;
             }
+        }
 
-            PRTP_PACKET packet = (PRTP_PACKET)*packetBuffer;
-            packet->sequenceNumber = ntohs(packet->sequenceNumber);
-            packet->timestamp = ntohl(packet->timestamp);
-            packet->ssrc = ntohl(packet->ssrc);
-            if (RtpvAddPacket(&rtpQueue, packet, length, (PRTPV_QUEUE_ENTRY)(*packetBuffer + entryOffset)) ==
-                RTPV_ADD_QUEUED) {
-                *packetBuffer = NULL;
-            }
+        PRTP_PACKET packet = (PRTP_PACKET)buffer;
+        packet->sequenceNumber = ntohs(packet->sequenceNumber);
+        packet->timestamp = ntohl(packet->timestamp);
+        packet->ssrc = ntohl(packet->ssrc);
+        if (RtpvAddPacket(&rtpQueue, packet, length, (PRTPV_QUEUE_ENTRY)(buffer + entryOffset)) == RTPV_ADD_QUEUED) {
+            *currentPacketBuffer(&batch) = NULL;
         }
     }
 
-    for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
-        RtpvFreeBuffer(buffers[i]);
-    }
-    free(encryptedArea);
+    freeReceiveBatch(&batch);
 }
 
 static void VideoDecoderThreadProc(void* context)
