@@ -26,6 +26,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <netinet/in.h>
@@ -491,6 +492,10 @@ pid_t startLoad(int seconds)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // Its note about being stopped early is no figure of ours.
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
         const std::string cpus = std::to_string(std::thread::hardware_concurrency());
         const std::string limit = std::to_string(seconds) + "s";
         const std::string hardLimit = std::to_string(seconds + 5);
