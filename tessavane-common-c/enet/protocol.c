@@ -229,7 +229,9 @@ static ENetProtocolCommand enetRemoveSentReliableCommand(ENetPeer* peer, enet_ui
         --peer->outgoingReliableControlCount;
     }
     enetReleaseOutgoingCommand(found);
-    enetUpdateNextTimeout(peer);
+    /* nextTimeout stays as it is: removing a command can only make the earliest due time later,
+     * so it is still a lower bound, and the time-out check that it triggers walks the list once
+     * and sets the exact value. Walking it here cost a pass over the window per acknowledgement. */
     return commandNumber;
 }
 
