@@ -3,7 +3,7 @@
 // queued. Runs alternate between the two and the medians are printed with ratios (ours / libenet):
 // throughput (acknowledged payload per second, ratio above 1 is better), sender and receiver
 // CPU per MB of payload (below 1 is better), at equal MTU (900 and libenet's default 1400) and as
-// shipped (ours 900, libenet 1400).
+// shipped (ours 900, libenet 1400), and the bytes each sender wrote per payload byte (resends show there).
 //
 // bench_enet [RUNS [SECONDS]]; with the arguments recv/send it is one peer (enet_throughput.c).
 #include <algorithm>
@@ -27,6 +27,7 @@ struct Sample
     double mbps = 0;        // MB/s of acknowledged payload
     double senderMsPerMb = 0, receiverMsPerMb = 0;
     double datagramBytes = 0;   // average datagram the sender wrote
+    double wirePerPayload = 0;  // bytes the sender wrote per payload byte acknowledged (resends show here)
     bool ok = false;
 };
 
@@ -79,6 +80,7 @@ Sample runOnce(const std::string& program, size_t size, unsigned mtu, double sec
     // The receiver also counted what arrived before and after the sender's measured span.
     s.receiverMsPerMb = receiverCpu * 1000 / (double(received) / 1e6);
     s.datagramBytes = datagrams > 0 ? double(wire) / double(datagrams) : 0;
+    s.wirePerPayload = double(wire) / double(acked);
     s.ok = true;
     return s;
 }
@@ -92,21 +94,22 @@ double median(std::vector<double> v)
 
 struct Medians
 {
-    double mbps, senderMsPerMb, receiverMsPerMb, datagramBytes;
+    double mbps, senderMsPerMb, receiverMsPerMb, datagramBytes, wirePerPayload;
     int runs;
 };
 
 Medians medians(const std::vector<Sample>& samples)
 {
-    std::vector<double> a, b, c, d;
+    std::vector<double> a, b, c, d, e;
     for (const Sample& s : samples) {
         if (!s.ok) continue;
         a.push_back(s.mbps);
         b.push_back(s.senderMsPerMb);
         c.push_back(s.receiverMsPerMb);
         d.push_back(s.datagramBytes);
+        e.push_back(s.wirePerPayload);
     }
-    return { median(a), median(b), median(c), median(d), int(a.size()) };
+    return { median(a), median(b), median(c), median(d), median(e), int(a.size()) };
 }
 
 } // namespace
@@ -128,9 +131,9 @@ int main(int argc, char** argv)
 
     printf("Reliable messages over loopback, %d alternating runs of %.1f s each, medians; 4 MB kept queued\n", runs,
            seconds);
-    printf("%8s %6s %10s %10s %7s %12s %12s %7s %12s %12s %7s %9s %9s\n", "message", "MTU", "ours MB/s", "libenet",
-           "ratio", "ours snd ms/MB", "libenet", "ratio", "ours rcv ms/MB", "libenet", "ratio", "ours dgram",
-           "libenet");
+    printf("%8s %6s %10s %10s %7s %12s %12s %7s %12s %12s %7s %9s %9s %9s %9s\n", "message", "MTU", "ours MB/s",
+           "libenet", "ratio", "ours snd ms/MB", "libenet", "ratio", "ours rcv ms/MB", "libenet", "ratio", "ours dgram",
+           "libenet", "ours wire", "libenet");
     const unsigned mtus[] = { 900, 1400 };
     for (size_t size : { size_t(1024), size_t(65536) }) {
         std::map<unsigned, Medians> oursBy, refBy;
@@ -144,16 +147,18 @@ int main(int argc, char** argv)
             refBy[mtu] = medians(r);
         }
         auto row = [&](const char* label, const Medians& o, const Medians& r) {
-            printf("%8zu %6s %10.1f %10.1f %7.2f %12.3f %12.3f %7.2f %12.3f %12.3f %7.2f %9.0f %9.0f%s\n", size, label,
-                   o.mbps, r.mbps, o.mbps / r.mbps, o.senderMsPerMb, r.senderMsPerMb, o.senderMsPerMb / r.senderMsPerMb,
-                   o.receiverMsPerMb, r.receiverMsPerMb, o.receiverMsPerMb / r.receiverMsPerMb, o.datagramBytes,
-                   r.datagramBytes, o.runs < runs || r.runs < runs ? "  (some runs failed)" : "");
+            printf("%8zu %6s %10.1f %10.1f %7.2f %12.3f %12.3f %7.2f %12.3f %12.3f %7.2f %9.0f %9.0f %9.2f %9.2f%s\n", size,
+                   label, o.mbps, r.mbps, o.mbps / r.mbps, o.senderMsPerMb, r.senderMsPerMb,
+                   o.senderMsPerMb / r.senderMsPerMb, o.receiverMsPerMb, r.receiverMsPerMb,
+                   o.receiverMsPerMb / r.receiverMsPerMb, o.datagramBytes, r.datagramBytes, o.wirePerPayload,
+                   r.wirePerPayload, o.runs < runs || r.runs < runs ? "  (some runs failed)" : "");
         };
         row("900", oursBy[900], refBy[900]);
         row("1400", oursBy[1400], refBy[1400]);
         row("shipped", oursBy[900], refBy[1400]);
         fflush(stdout);
     }
-    printf("shipped: ours at its MTU of 900, libenet at its default of 1400\n");
+    printf("shipped: ours at its MTU of 900, libenet at its default of 1400; wire: bytes written per payload byte "
+           "acknowledged (headers and resends)\n");
     return 0;
 }
