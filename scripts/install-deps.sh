@@ -27,7 +27,7 @@ TEST_PKGS=(
   qml6-module-qttest libqt6quicktest6
   xvfb xauth weston xwayland libwayland-bin
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  libenet-dev libisal-dev
+  libenet-dev libisal-dev stress-ng
   iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf
   python3-cryptography
   openssl

@@ -186,6 +186,20 @@ int stopInputStream(void);
 
 /* Datagram length, 0 on time-out, -1 on error (errno kept), or STREAM_DATAGRAM_DROPPED. */
 int recvStreamDatagram(SOCKET s, char* buffer, int size, bool useSelect);
+
+/* One buffer of a batch receive and, after it, what arrived there. */
+typedef struct _STREAM_DATAGRAM {
+    char* buffer;
+    int size;
+    int length; /* datagram length or STREAM_DATAGRAM_DROPPED */
+} STREAM_DATAGRAM;
+
+#define STREAM_DATAGRAM_BATCH_MAX 64
+
+/* Receives up to count (at most STREAM_DATAGRAM_BATCH_MAX) datagrams in one system call,
+ * waiting only for the first: the number of slots filled, 0 on time-out, -1 on error (errno
+ * kept). */
+int recvStreamDatagrams(SOCKET s, STREAM_DATAGRAM* slots, int count, bool useSelect);
 /* Sends one ping to the host's port: the SS_PING with the next sequence number when the
  * handshake supplied a payload, else "PING". Errors are ignored. */
 void sendStreamPing(SOCKET s, const SS_PING* payload, unsigned short port, uint32_t* sequence);
