@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
 
     if (mode == "prepare") {
         QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
-        const bool reachable = Startup::prepareForWindowSystem(eglfsOverride);
+        const bool reachable = Startup::prepareForWindowSystem(eglfsOverride) == Startup::DK_WINDOW_SYSTEM;
         printf("reachable=%d qpa=%s render=%s\n", reachable, qgetenv("QT_QPA_PLATFORM").constData(),
                SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? SDL_GetHint(SDL_HINT_RENDER_DRIVER) : "");
         return 0;

@@ -204,6 +204,15 @@ private slots:
         QVERIFY2(run.err.isEmpty(), run.err.constData());
     }
 
+    void listWithoutAnyDisplay()
+    {
+        // As from an ssh session or on a server.
+        const ProgramRun run = runCorvantisWithoutDisplay(*m_Paired, { "list", k_Host });
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\nLines\n100% %1 Done\n"));
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    }
+
     void listUnpaired_data()
     {
         QTest::addColumn<QStringList>("options");
