@@ -180,7 +180,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("out");
 
-        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo\nLines\n100% %1 Done\n";
+        // A line feed in a name cannot forge a line of its own.
+        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n";
         const QByteArray csv = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL\n"
                                "\"Desktop\",1,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
                                "\"Steam, \"\"Big\"\" Picture\",7,true,false,false,false,\"qrc:/res/no_app_image.png\"\n"
@@ -209,7 +210,7 @@ private slots:
         // As from an ssh session or on a server.
         const ProgramRun run = runCorvantisWithoutDisplay(*m_Paired, { "list", k_Host });
         QVERIFY2(run.exitCode == 0, run.err.constData());
-        QCOMPARE(run.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\nLines\n100% %1 Done\n"));
+        QCOMPARE(run.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n"));
         QVERIFY2(run.err.isEmpty(), run.err.constData());
     }
 

@@ -227,6 +227,27 @@ private slots:
         QCOMPARE(CliListApps::Launcher::csvField(text), field);
     }
 
+    void plainNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Desktop" << "Desktop";
+        QTest::newRow("line feed forging a line") << "Game\nRemote Desktop" << "Game\\nRemote Desktop";
+        QTest::newRow("carriage return and tab") << "a\rb\tc" << "a\\rb\\tc";
+        QTest::newRow("terminal escape") << "red\x1b[31m" << "red\\x1b[31m";
+        QTest::newRow("NUL and DEL") << QString(QChar(0)) + QChar(0x7f) << "\\x00\\x7f";
+        QTest::newRow("C1 control") << QString("next") + QChar(0x85) << "next\\x85";
+        QTest::newRow("backslash and letters kept") << "C:\\Games\\Über ünd" << "C:\\Games\\Über ünd";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void plainNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(CliListApps::Launcher::plainName(text), shown);
+    }
+
     void passwordMaskedInArguments()
     {
         QByteArrayList storage { "corvantis", "pair", "host", "--pin", "user:secret", "-pin=me:pw", "--pin", "1234" };
