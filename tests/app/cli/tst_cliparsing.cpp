@@ -307,6 +307,12 @@ private slots:
         QTest::newRow("pair without host") << "pair" << QByteArray("Host not provided") << pair;
         QTest::newRow("pin of three digits") << "pair h --pin 123" << QByteArray("PIN must be 4 digits") << pair;
         QTest::newRow("pin of five digits") << "pair h --pin 12345" << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("pin of Arabic-Indic digits") << "pair h --pin \u0661\u0662\u0663\u0664"
+                                                    << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("pin of full-width digits") << "pair h --pin \uff11\uff12\uff13\uff14"
+                                                  << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("pin of mixed digits") << "pair h --pin 12\u0663\u0664" << QByteArray("PIN must be 4 digits")
+                                             << pair;
         QTest::newRow("user name without a password") << "pair h --pin gamer" << QByteArray("Password not provided")
                                                       << pair;
         QTest::newRow("pair unknown before help") << "pair h --pin 1234 --csv --help"
