@@ -17,10 +17,11 @@
 
 namespace {
 
-const int k_MinFps = 10;
+// The range a stream runs well at; the preferences take custom rates up to theirs.
+const int k_MinFps = StreamingPreferences::k_MinFps;
 const int k_MaxFps = 480;
-const int k_MinBitrateKbps = 500;
-const int k_MaxBitrateKbps = 500000;
+const int k_MinBitrateKbps = StreamingPreferences::k_MinBitrateKbps;
+const int k_MaxBitrateKbps = StreamingPreferences::k_MaxBitrateKbps;
 const int k_MinPacketSize = 1024;
 
 const QString k_HostDescription = QStringLiteral("Host computer name, UUID, or IP address");
@@ -554,7 +555,16 @@ void StreamCommandLineParser::parse(const QStringList& args, StreamingPreference
         preferences->width = 3840;
         preferences->height = 2160;
     } else if (!resolution.isEmpty()) {
-        parser.getResolutionOptionValue(resolution, preferences->width, preferences->height);
+        int width = 0;
+        int height = 0;
+        parser.getResolutionOptionValue(resolution, width, height);
+        // A size no stream can have (0 for a number beyond 32 bits) is refused rather than tried.
+        if (width < StreamingPreferences::k_MinDimension || width > StreamingPreferences::k_MaxDimension ||
+            height < StreamingPreferences::k_MinDimension || height > StreamingPreferences::k_MaxDimension) {
+            parser.showError(QStringLiteral("Invalid %1 value: %2").arg(resolution, parser.value(resolution)));
+        }
+        preferences->width = width;
+        preferences->height = height;
     }
 
     // A frame rate or bitrate the stream cannot run at is refused rather than tried.

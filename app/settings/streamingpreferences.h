@@ -14,6 +14,15 @@ class StreamingPreferences : public QObject
     Q_OBJECT
 
 public:
+    // What a stream can be set up with: the limits of the settings screen's custom resolution and
+    // frame rate and of its bitrate slider. Stored values outside them are not taken.
+    static constexpr int k_MinDimension = 256;
+    static constexpr int k_MaxDimension = 8192;
+    static constexpr int k_MinFps = 10;
+    static constexpr int k_MaxFps = 9999;
+    static constexpr int k_MinBitrateKbps = 500;
+    static constexpr int k_MaxBitrateKbps = 500000;
+
     enum AudioConfig { AC_STEREO = 0, AC_51_SURROUND = 1, AC_71_SURROUND = 2 };
     Q_ENUM(AudioConfig)
 

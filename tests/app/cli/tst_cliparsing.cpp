@@ -130,7 +130,8 @@ private slots:
                                                               QStringLiteral("bitrateKbps=%1").arg(bitrate720at60) };
         QTest::newRow("720 then resolution") << "--720 --resolution 800x600" << QStringList { "width=800", "height=600", "bitrateKbps=default" };
         QTest::newRow("4K") << "-4K" << QStringList { "width=3840", "height=2160", "bitrateKbps=default" };
-        QTest::newRow("oversized dimension") << "--resolution 99999999999x600" << QStringList { "width=0", "height=600", "bitrateKbps=default" };
+        QTest::newRow("smallest and largest dimension") << "--resolution 256x8192"
+                                                        << QStringList { "width=256", "height=8192", "bitrateKbps=default" };
         QTest::newRow("fps recomputes bitrate") << "--fps 30"
                                                 << QStringList { "fps=30", QStringLiteral("bitrateKbps=%1").arg(bitrate1080at30) };
         QTest::newRow("bitrate given wins") << "-fps 30 --bitrate 20000" << QStringList { "fps=30", "bitrateKbps=20000" };
@@ -293,6 +294,14 @@ private slots:
                                                 << QByteArray("Invalid bitrate value: 99999999999") << stream;
         QTest::newRow("resolution format") << "stream h a --resolution 800*600"
                                            << QByteArray("Invalid resolution format: 800*600") << stream;
+        QTest::newRow("dimension beyond 32 bits") << "stream h a --resolution 99999999999x600"
+                                                  << QByteArray("Invalid resolution value: 99999999999x600") << stream;
+        QTest::newRow("zero width") << "stream h a --resolution 0x600" << QByteArray("Invalid resolution value: 0x600")
+                                    << stream;
+        QTest::newRow("height too small") << "stream h a --resolution 800x255"
+                                          << QByteArray("Invalid resolution value: 800x255") << stream;
+        QTest::newRow("width too large") << "stream h a --resolution 8193x600"
+                                         << QByteArray("Invalid resolution value: 8193x600") << stream;
         QTest::newRow("codec choice") << "stream h a --video-codec vp9" << QByteArray("Invalid video-codec choice: vp9")
                                       << stream;
         QTest::newRow("display choice") << "stream h a --display-mode tiny"
