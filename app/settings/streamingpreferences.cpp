@@ -125,6 +125,7 @@ StreamingPreferences* StreamingPreferences::get(QQmlEngine* qmlEngine)
         s_GlobalPrefs = new StreamingPreferences(qmlEngine);
     }
     else if (s_GlobalPrefs->m_QmlEngine == nullptr) {
+        // None yet, or the one it had is gone.
         s_GlobalPrefs->m_QmlEngine = qmlEngine;
     }
     return s_GlobalPrefs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QString>
 
@@ -245,7 +246,8 @@ signals:
     void cameraModeChanged();
 
 private:
-    QQmlEngine* m_QmlEngine;
+    // Weak: a QML engine may end before the preferences do (they live until the process ends).
+    QPointer<QQmlEngine> m_QmlEngine;
     InterfaceTheme m_ActiveInterfaceTheme;
     QString m_LastConnectedHost;
     QString m_LastConnectedApp;

@@ -99,6 +99,30 @@ private slots:
         QCOMPARE(emptyReport(), QStringLiteral("Start a stream with joystick/wheel forwarding enabled to collect device diagnostics."));
     }
 
+    void engineThatEndedGivesWayToTheNextOne()
+    {
+        SP* prefs = nullptr;
+        {
+            QQmlEngine first;
+            prefs = SP::get(&first);
+        }
+        // The first engine is gone; the one instance takes the next engine and retranslates it.
+        QQmlEngine second;
+        QQmlComponent component(&second);
+        component.setData("import QtQuick\nQtObject { property string text: qsTr(\"Update available for Corvantis Client: Version %1\").arg(\"2.0.0\") }",
+                          QUrl("file:///corvantis/UpdateNotificationButton.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(SP::get(&second), prefs);
+
+        prefs->language = SP::LANG_DE;
+        QVERIFY(prefs->retranslate());
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update für Corvantis Client verfügbar: Version 2.0.0"));
+        prefs->language = SP::LANG_EN;
+        QVERIFY(prefs->retranslate());
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update available for Corvantis Client: Version 2.0.0"));
+    }
+
     void attachedEngineReevaluatesBindings()
     {
         QQmlEngine engine;
