@@ -48,7 +48,7 @@ extern "C" void restoreTerminalAndEnd(int signal)
     raise(signal);
 }
 
-// Echo off on fd until the returned guard goes; signals that end the process give the terminal
+// Echo off on fd while the object lives; signals that end the process give the terminal
 // back first. Signals the process ignores stay ignored.
 class QuietTerminal
 {
