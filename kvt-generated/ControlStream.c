@@ -54,6 +54,10 @@ static const uint8_t startBPayload[1] = { 0 };
 #define DISCONNECT_PENDING_WAIT_MS 100
 #define DISCONNECT_FINAL_WAIT_MS 1000
 #define RECEIVE_WAIT_MAX_MS 100
+/* Generations 3 and 4: how long a reply may take, and how often its wait looks at the interrupt
+ * flag. */
+#define TCP_REPLY_TIMEOUT_MS 10000
+#define TCP_REPLY_POLL_MS 100
 
 /* One host message waiting for its callback on "CtrlAsyncCb". */
 typedef struct _QUEUED_ASYNC_CALLBACK {
@@ -104,7 +108,13 @@ static bool usesTcp;
 static bool encryptedControlStream;
 static bool controlInitialized;
 
+/* Public queries use the state only while holding this shared; initialisation and destruction
+ * hold it exclusively. */
+static PLT_LIFETIME_LOCK controlLifetime = PLT_LIFETIME_LOCK_INITIALIZER;
+
 static SOCKET ctlSock = INVALID_SOCKET;
+/* Keeps a message and the reply read for it together on the TCP byte stream. */
+static PLT_MUTEX tcpMutex;
 static ENetHost* client;
 static ENetPeer* peer;
 static PLT_MUTEX enetMutex;
@@ -225,6 +235,7 @@ int controlTerminationCodeForReason(uint32_t reason, bool wideReason, bool sawVi
 
 int initializeControlStream(void)
 {
+    PltEnterExclusive(&controlLifetime);
     controlGeneration = SkVersionControlGeneration(AppVersionQuad);
     switch (controlGeneration) {
     case CONTROL_GENERATION_3:
@@ -254,6 +265,7 @@ int initializeControlStream(void)
     LbqInitializeLinkedBlockingQueue(&asyncCallbackQueue, ASYNC_CALLBACK_QUEUE_BOUND);
     LbqInitializeLinkedBlockingQueue(&kvtDeviceFeedback, GAME_DEVICE_FEEDBACK_QUEUE_BOUND);
     PltCreateMutex(&enetMutex);
+    PltCreateMutex(&tcpMutex);
     PltCreateMutex(&hdrMutex);
     encryptionCtx = PltCreateCryptoContext();
     decryptionCtx = PltCreateCryptoContext();
@@ -268,9 +280,10 @@ int initializeControlStream(void)
     __atomic_store_n(&stopping, false, __ATOMIC_RELEASE);
     receiveThreadStarted = false;
     asyncCallbackThreadStarted = false;
-    hdrEnabled = false;
+    __atomic_store_n(&hdrEnabled, false, __ATOMIC_RELEASE);
     memset(&hdrMetadata, 0, sizeof(hdrMetadata));
     controlInitialized = true;
+    PltLeaveExclusive(&controlLifetime);
     return 0;
 }
 
@@ -286,7 +299,9 @@ static void freeQueue(PLINKED_BLOCKING_QUEUE queue)
 
 void destroyControlStream(void)
 {
+    PltEnterExclusive(&controlLifetime);
     if (!controlInitialized) {
+        PltLeaveExclusive(&controlLifetime);
         return;
     }
     controlInitialized = false;
@@ -298,11 +313,13 @@ void destroyControlStream(void)
     encryptionCtx = NULL;
     decryptionCtx = NULL;
     PltDeleteMutex(&hdrMutex);
+    PltDeleteMutex(&tcpMutex);
     PltDeleteMutex(&enetMutex);
     if (receiveWakeFd >= 0) {
         close(receiveWakeFd);
         receiveWakeFd = -1;
     }
+    PltLeaveExclusive(&controlLifetime);
 }
 
 /* ---- Transport helpers. ---- */
@@ -546,14 +563,37 @@ static bool sendAll(SOCKET s, const uint8_t* data, int length)
     return true;
 }
 
-static bool recvAll(SOCKET s, uint8_t* data, int length)
+// Reads exactly length bytes before the deadline; false with errno set (ETIMEDOUT, EINTR when
+// the connection is interrupted, or the socket's error).
+static bool recvAllBefore(SOCKET s, uint8_t* data, int length, uint64_t deadline)
 {
     int got = 0;
     while (got < length) {
+        if (isConnectionInterrupted()) {
+            errno = EINTR;
+            return false;
+        }
+        uint64_t now = PltGetMillis();
+        if (now >= deadline) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        uint64_t remaining = deadline - now;
+        struct pollfd pfd = { .fd = s, .events = POLLIN };
+        int ready = pollSockets(&pfd, 1, remaining < TCP_REPLY_POLL_MS ? (int)remaining : TCP_REPLY_POLL_MS);
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+        if (ready <= 0) {
+            continue;
+        }
         ssize_t n = recv(s, data + got, (size_t)(length - got), 0);
         if (n <= 0) {
             if (n < 0 && errno == EINTR) {
                 continue;
+            }
+            if (n == 0) {
+                errno = ECONNRESET;
             }
             return false;
         }
@@ -562,7 +602,29 @@ static bool recvAll(SOCKET s, uint8_t* data, int length)
     return true;
 }
 
-static bool sendMessageTcp(uint16_t type, uint16_t payloadLength, const void* payload)
+// Reads and throws away the reply to the message just sent: a 4-byte header and its payload.
+static bool discardReplyTcp(void)
+{
+    uint64_t deadline = PltGetMillis() + TCP_REPLY_TIMEOUT_MS;
+    uint8_t header[4];
+    if (!recvAllBefore(ctlSock, header, sizeof(header), deadline)) {
+        return false;
+    }
+    int replyLength = header[2] | (header[3] << 8);
+    uint8_t discard[256];
+    while (replyLength > 0) {
+        int chunk = replyLength > (int)sizeof(discard) ? (int)sizeof(discard) : replyLength;
+        if (!recvAllBefore(ctlSock, discard, chunk, deadline)) {
+            return false;
+        }
+        replyLength -= chunk;
+    }
+    return true;
+}
+
+// One message on the TCP stream, with its reply read when asked; several threads send, so the
+// message and its reply stay together under the lock.
+static bool transactMessageTcp(uint16_t type, uint16_t payloadLength, const void* payload, bool readReply)
 {
     uint8_t buffer[4 + 256];
     uint8_t* message = buffer;
@@ -578,7 +640,14 @@ static bool sendMessageTcp(uint16_t type, uint16_t payloadLength, const void* pa
     if (payloadLength > 0) {
         memcpy(message + 4, payload, payloadLength);
     }
+
+    PltLockMutex(&tcpMutex);
     bool ok = ctlSock != INVALID_SOCKET && sendAll(ctlSock, message, (int)total);
+    if (ok && readReply) {
+        ok = discardReplyTcp();
+    }
+    PltUnlockMutex(&tcpMutex);
+
     if (message != buffer) {
         free(message);
     }
@@ -589,7 +658,7 @@ bool sendMessageAndForget(uint16_t type, uint16_t payloadLength, const void* pay
                           uint32_t flags, bool moreData)
 {
     if (usesTcp) {
-        return sendMessageTcp(type, payloadLength, payload);
+        return transactMessageTcp(type, payloadLength, payload, false);
     }
     return sendMessageEnet(type, payloadLength, payload, channelId, flags, moreData);
 }
@@ -597,26 +666,10 @@ bool sendMessageAndForget(uint16_t type, uint16_t payloadLength, const void* pay
 bool sendMessageAndDiscardReply(uint16_t type, uint16_t payloadLength, const void* payload, uint8_t channelId,
                                 uint32_t flags, bool moreData)
 {
-    if (!usesTcp) {
-        return sendMessageEnet(type, payloadLength, payload, channelId, flags, moreData);
+    if (usesTcp) {
+        return transactMessageTcp(type, payloadLength, payload, true);
     }
-    if (!sendMessageTcp(type, payloadLength, payload)) {
-        return false;
-    }
-    uint8_t header[4];
-    if (!recvAll(ctlSock, header, sizeof(header))) {
-        return false;
-    }
-    int replyLength = header[2] | (header[3] << 8);
-    uint8_t discard[256];
-    while (replyLength > 0) {
-        int chunk = replyLength > (int)sizeof(discard) ? (int)sizeof(discard) : replyLength;
-        if (!recvAll(ctlSock, discard, chunk)) {
-            return false;
-        }
-        replyLength -= chunk;
-    }
-    return true;
+    return sendMessageEnet(type, payloadLength, payload, channelId, flags, moreData);
 }
 
 int sendInputPacketOnControlStream(unsigned char* data, int length, uint8_t channelId, uint32_t flags, bool moreData)
@@ -692,7 +745,7 @@ static PQUEUED_ASYNC_CALLBACK newAsyncCallback(int typeIndex)
 
 static void handleGameDeviceFeedback(const uint8_t* payload, int length)
 {
-    if (!(HostFeatureFlags & HOST_FEATURE_GAME_DEVICE) || length != KVT_GD_FRAME_SIZE ||
+    if (!(hostFeatureFlags() & HOST_FEATURE_GAME_DEVICE) || length != KVT_GD_FRAME_SIZE ||
         !kvt_gd_valid(payload, (size_t)length)) {
         return;
     }
@@ -749,14 +802,16 @@ static bool handleTermination(const uint8_t* payload, int length)
     }
     int code = controlTerminationCodeForReason(reason, wide, lossStatsSawVideoFrame());
 
+    // Reported before the peer goes: a send failing on the dropped peer must not be taken for
+    // the end of the stream.
+    ListenerCallbacks.connectionTerminated(code);
+
     PltLockMutex(&enetMutex);
     if (peer != NULL) {
         enet_peer_disconnect_now(peer, 0);
         peer = NULL;
     }
     PltUnlockMutex(&enetMutex);
-
-    ListenerCallbacks.connectionTerminated(code);
     return true;
 }
 
@@ -967,8 +1022,9 @@ static void controlReceiveThreadFunc(void* context)
         PltUnlockMutex(&enetMutex);
 
         if (err < 0) {
-            Sklog("Control stream connection failed: %d\n", LastSocketFail());
-            ListenerCallbacks.connectionTerminated(LastSocketFail());
+            int error = LastSocketFail();
+            Sklog("Control stream connection failed: %d\n", error);
+            ListenerCallbacks.connectionTerminated(error);
             break;
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -1261,20 +1317,21 @@ int stopControlStream(void)
 bool SkGetEstimatedRttInfo(uint32_t* estimatedRtt, uint32_t* estimatedRttVariance)
 {
     bool ok = false;
-    if (!controlInitialized) {
-        return false;
-    }
-    PltLockMutex(&enetMutex);
-    if (peer != NULL && peer->state == ENET_PEER_STATE_CONNECTED) {
-        if (estimatedRtt != NULL) {
-            *estimatedRtt = peer->roundTripTime;
+    PltEnterShared(&controlLifetime);
+    if (controlInitialized) {
+        PltLockMutex(&enetMutex);
+        if (peer != NULL && peer->state == ENET_PEER_STATE_CONNECTED) {
+            if (estimatedRtt != NULL) {
+                *estimatedRtt = peer->roundTripTime;
+            }
+            if (estimatedRttVariance != NULL) {
+                *estimatedRttVariance = peer->roundTripTimeVariance;
+            }
+            ok = true;
         }
-        if (estimatedRttVariance != NULL) {
-            *estimatedRttVariance = peer->roundTripTimeVariance;
-        }
-        ok = true;
+        PltUnlockMutex(&enetMutex);
     }
-    PltUnlockMutex(&enetMutex);
+    PltLeaveShared(&controlLifetime);
     return ok;
 }
 
@@ -1285,26 +1342,29 @@ bool SkGetCurrentHostDisplayHdrMode(void)
 
 bool SkGetHdrMetadata(PSS_HDR_METADATA metadata)
 {
-    if (!SkVersionIsSunshine(AppVersionQuad) || !controlInitialized) {
-        return false;
+    bool enabled = false;
+    PltEnterShared(&controlLifetime);
+    if (controlInitialized && SkVersionIsSunshine(AppVersionQuad)) {
+        PltLockMutex(&hdrMutex);
+        enabled = __atomic_load_n(&hdrEnabled, __ATOMIC_ACQUIRE);
+        if (enabled) {
+            *metadata = hdrMetadata;
+        }
+        PltUnlockMutex(&hdrMutex);
     }
-    PltLockMutex(&hdrMutex);
-    bool enabled = hdrEnabled;
-    if (enabled) {
-        *metadata = hdrMetadata;
-    }
-    PltUnlockMutex(&hdrMutex);
+    PltLeaveShared(&controlLifetime);
     return enabled;
 }
 
 int KvtPollGameDevice(kvt_gd_frame* frame)
 {
-    PQUEUED_GAME_DEVICE_FRAME queued;
-    if (!controlInitialized || frame == NULL ||
-        LbqPollQueueElement(&kvtDeviceFeedback, (void**)&queued) != LBQ_RESULT_OK) {
-        return 0;
+    PQUEUED_GAME_DEVICE_FRAME queued = NULL;
+    PltEnterShared(&controlLifetime);
+    if (controlInitialized && frame != NULL &&
+        LbqPollQueueElement(&kvtDeviceFeedback, (void**)&queued) == LBQ_RESULT_OK) {
+        *frame = queued->frame;
+        free(queued);
     }
-    *frame = queued->frame;
-    free(queued);
-    return 1;
+    PltLeaveShared(&controlLifetime);
+    return queued != NULL ? 1 : 0;
 }

@@ -71,6 +71,10 @@ typedef struct _MOTION_SAMPLE {
     bool pending;
 } MOTION_SAMPLE;
 
+/* The send functions use the stream's state only while holding this shared; initialisation and
+ * destruction hold it exclusively. */
+static PLT_LIFETIME_LOCK inputLifetime = PLT_LIFETIME_LOCK_INITIALIZER;
+/* Between the end of the start and the beginning of the stop. */
 static bool initialized;
 static bool inputOnSealedControl;
 static bool batchedScroll;
@@ -238,6 +242,7 @@ static int queuePacket(PPACKET_HOLDER holder)
 
 int initializeInputStream(void)
 {
+    PltEnterExclusive(&inputLifetime);
     memcpy(currentAesIv, StreamConfig.remoteInputAesIv, sizeof(currentAesIv));
     LbqInitializeLinkedBlockingQueue(&packetQueue, INPUT_QUEUE_BOUND);
     LbqInitializeLinkedBlockingQueue(&packetHolderFreeList, INPUT_QUEUE_BOUND);
@@ -260,12 +265,15 @@ int initializeInputStream(void)
     inputSendThreadStarted = false;
     PltCreateMutex(&batchedInputMutex);
     inputStreamReady = true;
+    PltLeaveExclusive(&inputLifetime);
     return 0;
 }
 
 void destroyInputStream(void)
 {
+    PltEnterExclusive(&inputLifetime);
     if (!inputStreamReady) {
+        PltLeaveExclusive(&inputLifetime);
         return;
     }
     inputStreamReady = false;
@@ -284,6 +292,7 @@ void destroyInputStream(void)
         entry = next;
     }
     PltDeleteMutex(&batchedInputMutex);
+    PltLeaveExclusive(&inputLifetime);
 }
 
 /* ---- Wire. ---- */
@@ -619,25 +628,26 @@ int stopInputStream(void)
     __atomic_store_n(&initialized, false, __ATOMIC_RELEASE);
     LbqSignalQueueShutdown(&packetHolderFreeList);
     LbqSignalQueueDrain(&packetQueue);
+    // A host that stopped reading leaves the sender blocked in send(): shutting the socket down
+    // is what releases it.
+    if (inputSock != INVALID_SOCKET) {
+        shutdownTcpSocket(inputSock);
+    }
     if (inputSendThreadStarted) {
         PltJoinThread(&inputSendThread);
         inputSendThreadStarted = false;
     }
     if (inputSock != INVALID_SOCKET) {
-        shutdownTcpSocket(inputSock);
         closeSocket(inputSock);
         inputSock = INVALID_SOCKET;
     }
     return 0;
 }
 
-/* ---- Public send functions. ---- */
+/* ---- Building and queueing the packets; the entry points below hold the lifetime lock. ---- */
 
-int SkSendMouseMoveEvent(short deltaX, short deltaY)
+static int queueMouseMoveEvent(short deltaX, short deltaY)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (deltaX == 0 && deltaY == 0) {
         return 0;
     }
@@ -674,11 +684,8 @@ static float normalizedPosition(short value, short reference)
     return (float)clamped / (float)(reference - 1);
 }
 
-int SkSendMousePositionEvent(short x, short y, short referenceWidth, short referenceHeight)
+static int queueMousePositionEvent(short x, short y, short referenceWidth, short referenceHeight)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
 
     PltLockMutex(&batchedInputMutex);
     currentAbsoluteMouseState.x = x;
@@ -709,25 +716,19 @@ int SkSendMousePositionEvent(short x, short y, short referenceWidth, short refer
     return err;
 }
 
-int SkSendMouseMoveAsMousePositionEvent(short deltaX, short deltaY, short referenceWidth, short referenceHeight)
+static int queueMouseMoveAsMousePositionEvent(short deltaX, short deltaY, short referenceWidth, short referenceHeight)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     PltLockMutex(&batchedInputMutex);
     int x = deltaX + (int)(referenceWidth * absCurrentPosX);
     int y = deltaY + (int)(referenceHeight * absCurrentPosY);
     PltUnlockMutex(&batchedInputMutex);
     x = x < 0 ? 0 : (x > referenceWidth ? referenceWidth : x);
     y = y < 0 ? 0 : (y > referenceHeight ? referenceHeight : y);
-    return SkSendMousePositionEvent((short)x, (short)y, referenceWidth, referenceHeight);
+    return queueMousePositionEvent((short)x, (short)y, referenceWidth, referenceHeight);
 }
 
-int SkSendMouseButtonEvent(char action, int button)
+static int queueMouseButtonEvent(char action, int button)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     uint32_t magic = (uint32_t)(uint8_t)action + (hostMajor >= 5 ? 1 : 0);
     PPACKET_HOLDER holder = newPacket(PACKET_KIND_OTHER, magic, 9, CHANNEL_MOUSE, ENET_PACKET_FLAG_RELIABLE);
     if (holder == NULL) {
@@ -737,11 +738,8 @@ int SkSendMouseButtonEvent(char action, int button)
     return queuePacket(holder);
 }
 
-int SkSendKeyboardEvent2(short keyCode, char keyAction, char modifiers, char flags)
+static int queueKeyboardEvent2(short keyCode, char keyAction, char modifiers, char flags)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (!sunshineHost) {
         // GeForce Experience takes the modifier state from the key itself.
         flags = 0;
@@ -788,11 +786,8 @@ int SkSendKeyboardEvent(short keyCode, char keyAction, char modifiers)
     return SkSendKeyboardEvent2(keyCode, keyAction, modifiers, 0);
 }
 
-int SkSendUtf8TextEvent(const char* text, unsigned int length)
+static int queueUtf8TextEvent(const char* text, unsigned int length)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (length == 0) {
         return 0;
     }
@@ -808,13 +803,10 @@ int SkSendUtf8TextEvent(const char* text, unsigned int length)
     return queuePacket(holder);
 }
 
-int SkSendMultiControllerEvent(short controllerNumber, short activeGamepadMask, int buttonFlags,
+static int queueMultiControllerEvent(short controllerNumber, short activeGamepadMask, int buttonFlags,
                                unsigned char leftTrigger, unsigned char rightTrigger, short leftStickX,
                                short leftStickY, short rightStickX, short rightStickY)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (buttonFlags < 0) {
         // A 16-bit button set sign-extended by the caller.
         buttonFlags &= 0xFFFF;
@@ -898,11 +890,8 @@ static int queueScrollPacket(short amount)
     return queuePacket(holder);
 }
 
-int SkSendHighResScrollEvent(short scrollAmount)
+static int queueHighResScrollEvent(short scrollAmount)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (scrollAmount == 0) {
         return 0;
     }
@@ -931,11 +920,8 @@ int SkSendScrollEvent(signed char scrollClicks)
     return SkSendHighResScrollEvent((short)(scrollClicks * SCROLL_UNITS_PER_CLICK));
 }
 
-int SkSendHighResHScrollEvent(short scrollAmount)
+static int queueHighResHScrollEvent(short scrollAmount)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (!sunshineHost) {
         return INPUT_ERROR_HOST_UNSUPPORTED;
     }
@@ -955,13 +941,10 @@ int SkSendHScrollEvent(signed char scrollClicks)
     return SkSendHighResHScrollEvent((short)(scrollClicks * SCROLL_UNITS_PER_CLICK));
 }
 
-int SkSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
+static int queueTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
                      float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
-    if (!(HostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(hostFeatureFlags() & HOST_FEATURE_PEN_TOUCH)) {
         return INPUT_ERROR_HOST_UNSUPPORTED;
     }
     bool motion = eventType == TOUCH_EVENT_MOVE || eventType == TOUCH_EVENT_HOVER;
@@ -982,14 +965,11 @@ int SkSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, fl
     return queuePacket(holder);
 }
 
-int SkSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
+static int queuePenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
                    float pressureOrDistance, float contactAreaMajor, float contactAreaMinor, uint16_t rotation,
                    uint8_t tilt)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
-    if (!(HostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(hostFeatureFlags() & HOST_FEATURE_PEN_TOUCH)) {
         return INPUT_ERROR_HOST_UNSUPPORTED;
     }
     PltLockMutex(&batchedInputMutex);
@@ -1017,12 +997,9 @@ int SkSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, floa
     return queuePacket(holder);
 }
 
-int SkSendControllerArrivalEvent(uint8_t controllerNumber, uint16_t activeGamepadMask, uint8_t type,
+static int queueControllerArrivalEvent(uint8_t controllerNumber, uint16_t activeGamepadMask, uint8_t type,
                                  uint32_t supportedButtonFlags, uint16_t capabilities)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     uint8_t number = controllerNumber % MAX_GAMEPADS;
     if (sunshineHost) {
         PPACKET_HOLDER holder = newPacket(PACKET_KIND_OTHER, MAGIC_CONTROLLER_ARRIVAL, 16,
@@ -1040,16 +1017,13 @@ int SkSendControllerArrivalEvent(uint8_t controllerNumber, uint16_t activeGamepa
         }
     }
     // Every host learns of the gamepad from its first state packet.
-    return SkSendMultiControllerEvent(number, (short)activeGamepadMask, 0, 0, 0, 0, 0, 0, 0);
+    return queueMultiControllerEvent(number, (short)activeGamepadMask, 0, 0, 0, 0, 0, 0, 0);
 }
 
-int SkSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint32_t pointerId, float x, float y,
+static int queueControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint32_t pointerId, float x, float y,
                                float pressure)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
-    if (!(HostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH_MOTION)) {
+    if (!(hostFeatureFlags() & HOST_FEATURE_CONTROLLER_TOUCH_MOTION)) {
         return INPUT_ERROR_HOST_UNSUPPORTED;
     }
     uint8_t number = controllerNumber % MAX_GAMEPADS;
@@ -1069,15 +1043,12 @@ int SkSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint
     return queuePacket(holder);
 }
 
-int SkSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z)
+static int queueControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (motionType != GAMEPAD_MOTION_ACCELEROMETER && motionType != GAMEPAD_MOTION_GYROSCOPE) {
         return INPUT_ERROR_BAD_ARGUMENT;
     }
-    if (!(HostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH_MOTION)) {
+    if (!(hostFeatureFlags() & HOST_FEATURE_CONTROLLER_TOUCH_MOTION)) {
         return INPUT_ERROR_HOST_UNSUPPORTED;
     }
     uint8_t number = controllerNumber % MAX_GAMEPADS;
@@ -1110,11 +1081,8 @@ int SkSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
     return err;
 }
 
-int SkSendControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState, uint8_t batteryPercentage)
+static int queueControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState, uint8_t batteryPercentage)
 {
-    if (!isInitialized()) {
-        return INPUT_ERROR_NOT_STARTED;
-    }
     if (!sunshineHost) {
         return INPUT_ERROR_HOST_UNSUPPORTED;
     }
@@ -1130,9 +1098,9 @@ int SkSendControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState,
     return queuePacket(holder);
 }
 
-int KvtSendGameDevice(const kvt_gd_frame* frame)
+static int queueGameDevice(const kvt_gd_frame* frame)
 {
-    if (!isInitialized() || !inputOnSealedControl || !(HostFeatureFlags & HOST_FEATURE_GAME_DEVICE)) {
+    if (!inputOnSealedControl || !(hostFeatureFlags() & HOST_FEATURE_GAME_DEVICE)) {
         return INPUT_ERROR_NOT_STARTED;
     }
     if (frame == NULL || !kvt_gd_valid(frame->bytes, KVT_GD_FRAME_SIZE)) {
@@ -1146,4 +1114,106 @@ int KvtSendGameDevice(const kvt_gd_frame* frame)
     }
     memcpy(holder->packet + 8, frame->bytes, KVT_GD_FRAME_SIZE);
     return queuePacket(holder);
+}
+
+/* ---- Entry points: callable from any thread at any time. ---- */
+
+// Runs one send while the stream's state cannot be destroyed under it.
+#define INPUT_ENTRY(call)                                                                        \
+    do {                                                                                         \
+        PltEnterShared(&inputLifetime);                                                          \
+        int result_ = isInitialized() ? (call) : INPUT_ERROR_NOT_STARTED;                        \
+        PltLeaveShared(&inputLifetime);                                                          \
+        return result_;                                                                          \
+    } while (0)
+
+int SkSendMouseMoveEvent(short deltaX, short deltaY)
+{
+    INPUT_ENTRY(queueMouseMoveEvent(deltaX, deltaY));
+}
+
+int SkSendMousePositionEvent(short x, short y, short referenceWidth, short referenceHeight)
+{
+    INPUT_ENTRY(queueMousePositionEvent(x, y, referenceWidth, referenceHeight));
+}
+
+int SkSendMouseMoveAsMousePositionEvent(short deltaX, short deltaY, short referenceWidth, short referenceHeight)
+{
+    INPUT_ENTRY(queueMouseMoveAsMousePositionEvent(deltaX, deltaY, referenceWidth, referenceHeight));
+}
+
+int SkSendMouseButtonEvent(char action, int button)
+{
+    INPUT_ENTRY(queueMouseButtonEvent(action, button));
+}
+
+int SkSendKeyboardEvent2(short keyCode, char keyAction, char modifiers, char flags)
+{
+    INPUT_ENTRY(queueKeyboardEvent2(keyCode, keyAction, modifiers, flags));
+}
+
+int SkSendUtf8TextEvent(const char* text, unsigned int length)
+{
+    INPUT_ENTRY(queueUtf8TextEvent(text, length));
+}
+
+int SkSendMultiControllerEvent(short controllerNumber, short activeGamepadMask, int buttonFlags,
+                               unsigned char leftTrigger, unsigned char rightTrigger, short leftStickX,
+                               short leftStickY, short rightStickX, short rightStickY)
+{
+    INPUT_ENTRY(queueMultiControllerEvent(controllerNumber, activeGamepadMask, buttonFlags, leftTrigger, rightTrigger,
+                                          leftStickX, leftStickY, rightStickX, rightStickY));
+}
+
+int SkSendHighResScrollEvent(short scrollAmount)
+{
+    INPUT_ENTRY(queueHighResScrollEvent(scrollAmount));
+}
+
+int SkSendHighResHScrollEvent(short scrollAmount)
+{
+    INPUT_ENTRY(queueHighResHScrollEvent(scrollAmount));
+}
+
+int SkSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
+                     float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
+{
+    INPUT_ENTRY(queueTouchEvent(eventType, pointerId, x, y, pressureOrDistance, contactAreaMajor, contactAreaMinor,
+                                rotation));
+}
+
+int SkSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
+                   float pressureOrDistance, float contactAreaMajor, float contactAreaMinor, uint16_t rotation,
+                   uint8_t tilt)
+{
+    INPUT_ENTRY(queuePenEvent(eventType, toolType, penButtons, x, y, pressureOrDistance, contactAreaMajor,
+                              contactAreaMinor, rotation, tilt));
+}
+
+int SkSendControllerArrivalEvent(uint8_t controllerNumber, uint16_t activeGamepadMask, uint8_t type,
+                                 uint32_t supportedButtonFlags, uint16_t capabilities)
+{
+    INPUT_ENTRY(
+        queueControllerArrivalEvent(controllerNumber, activeGamepadMask, type, supportedButtonFlags, capabilities));
+}
+
+int SkSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint32_t pointerId, float x, float y,
+                               float pressure)
+{
+    INPUT_ENTRY(queueControllerTouchEvent(controllerNumber, eventType, pointerId, x, y, pressure));
+}
+
+int SkSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z)
+{
+    INPUT_ENTRY(queueControllerMotionEvent(controllerNumber, motionType, x, y, z));
+}
+
+int SkSendControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState, uint8_t batteryPercentage)
+{
+    INPUT_ENTRY(queueControllerBatteryEvent(controllerNumber, batteryState, batteryPercentage));
+}
+
+int KvtSendGameDevice(const kvt_gd_frame* frame)
+{
+    INPUT_ENTRY(queueGameDevice(frame));
 }

@@ -1,16 +1,22 @@
-// Recovery time per block: our coder against ISA-L on the same Cauchy rows.
-// Columns, all per block:
-//   ours_us          our whole reed_solomon_reconstruct call;
-//   isal_us          ISA-L handed the same recovery rows (k x D, already solved) through its
-//                    table API: ec_init_tables + ec_encode_data. ratio_vs_isal = ours / this;
-//   isal_kernel_us   ec_encode_data alone with ready tables (its raw multiply speed);
-//   isal_invert_us   ISA-L's usual full recovery: gf_invert_matrix of the D x D survivor
-//                    matrix, then tables and encode.
+// Reed-Solomon recovery and encoding: our coder against ISA-L doing the same work.
+//
+// BM_RsRecover, all per block of D data shards with `lost` of them erased:
+//   ours_us        our whole reed_solomon_reconstruct call;
+//   isal_us        ISA-L doing what our decoder does: gf_invert_matrix of the k x k block of the
+//                  chosen parity rows over the erased columns, the survivors' coefficients
+//                  (that inverse times those rows, through ec_encode_data), ec_init_tables, then
+//                  ec_encode_data over the block. ratio = ours_us / isal_us;
+//   isal_full_us   ISA-L's usual recovery: gf_invert_matrix of the whole D x D survivor matrix,
+//                  then tables and encode. ratio_full = ours_us / isal_full_us;
+//   isal_kernel_us ec_encode_data alone with ready tables (the multiply kernel's own speed).
+// BM_RsEncode: reed_solomon_encode against ec_encode_data with tables made once beforehand.
+// The three recoveries run interleaved in every iteration, so a busy machine slows them alike.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <isa-l/erasure_code.h>
@@ -22,6 +28,12 @@ extern "C" {
 namespace {
 
 constexpr int kShardBytes = 1400;
+using Clock = std::chrono::steady_clock;
+
+double ns(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::nano>(b - a).count();
+}
 
 struct Fixture {
     int d, p, k;
@@ -30,7 +42,6 @@ struct Fixture {
     std::vector<unsigned char> marks;
     std::vector<int> erased;
     reed_solomon* rs;
-    std::vector<unsigned char> isalMatrix;  // (D + P) x D, identity over the Cauchy rows
 
     Fixture(int d_, int p_, int k_) : d(d_), p(p_), k(k_), shards(d_ + p_, std::vector<unsigned char>(kShardBytes)), marks(d_ + p_, 0)
     {
@@ -42,7 +53,6 @@ struct Fixture {
         }
         for (auto& s : shards) ptrs.push_back(s.data());
         reed_solomon_encode(rs, ptrs.data(), d + p, kShardBytes);
-        isalMatrix.assign(rs->m, rs->m + (size_t)(d + p) * d);
         // Spread the erasures over the data shards.
         for (int e = 0; e < k; e++) {
             erased.push_back((int)((long)e * d / k));
@@ -50,6 +60,80 @@ struct Fixture {
         }
     }
     ~Fixture() { reed_solomon_release(rs); }
+    const unsigned char* row(int r) const { return rs->m + (size_t)r * d; }
+};
+
+// ISA-L's two ways of recovering the erased shards of one block; both leave them in `out`.
+struct IsalRecovery {
+    const Fixture& f;
+    int d, k, nSurvivors;
+    std::vector<int> survivors;                  // surviving data shards, in order
+    std::vector<unsigned char*> in, out;         // survivors then the first k parity shards
+    std::vector<std::vector<unsigned char>> outBufs;
+    std::vector<unsigned char> a, ainv, aTables, gathered, coefs, rows, tables, sub, inv;
+    std::vector<unsigned char*> gatheredRows, coefRows;
+
+    explicit IsalRecovery(const Fixture& fx)
+        : f(fx), d(fx.d), k(fx.k), nSurvivors(fx.d - fx.k), outBufs(fx.k, std::vector<unsigned char>(kShardBytes)),
+          a((size_t)k * k), ainv((size_t)k * k), aTables(32 * (size_t)k * k), gathered((size_t)k * (d - k) + 1),
+          coefs((size_t)k * (d - k) + 1), rows((size_t)k * d), tables(32 * (size_t)d * k), sub((size_t)d * d),
+          inv((size_t)d * d)
+    {
+        for (int i = 0; i < d; i++) {
+            if (!f.marks[i]) survivors.push_back(i);
+        }
+        for (int s : survivors) in.push_back(f.ptrs[s]);
+        for (int r = 0; r < k; r++) in.push_back(f.ptrs[d + r]);
+        for (auto& b : outBufs) out.push_back(b.data());
+        for (int r = 0; r < k; r++) {
+            gatheredRows.push_back(&gathered[(size_t)r * nSurvivors]);
+            coefRows.push_back(&coefs[(size_t)r * nSurvivors]);
+        }
+    }
+
+    // The k x k inverse and the survivors' coefficients, then the block.
+    void sameWork()
+    {
+        for (int r = 0; r < k; r++) {
+            const unsigned char* row = f.row(d + r);
+            for (int e = 0; e < k; e++) a[(size_t)r * k + e] = row[f.erased[e]];
+            for (int s = 0; s < nSurvivors; s++) gathered[(size_t)r * nSurvivors + s] = row[survivors[s]];
+        }
+        gf_invert_matrix(a.data(), ainv.data(), k);
+        if (nSurvivors > 0) {
+            ec_init_tables(k, k, ainv.data(), aTables.data());
+            ec_encode_data(nSurvivors, k, k, aTables.data(), gatheredRows.data(), coefRows.data());
+        }
+        for (int e = 0; e < k; e++) {
+            memcpy(&rows[(size_t)e * d], coefRows[e], nSurvivors);
+            memcpy(&rows[(size_t)e * d + nSurvivors], &ainv[(size_t)e * k], k);
+        }
+        ec_init_tables(d, k, rows.data(), tables.data());
+        ec_encode_data(kShardBytes, d, k, tables.data(), in.data(), out.data());
+    }
+
+    // The whole D x D survivor matrix inverted; row e of the inverse recovers shard e.
+    void fullInversion()
+    {
+        for (int r = 0; r < d; r++) {
+            const int source = r < nSurvivors ? survivors[r] : d + (r - nSurvivors);
+            memcpy(&sub[(size_t)r * d], f.row(source), d);
+        }
+        gf_invert_matrix(sub.data(), inv.data(), d);
+        for (int e = 0; e < k; e++) memcpy(&rows[(size_t)e * d], &inv[(size_t)f.erased[e] * d], d);
+        ec_init_tables(d, k, rows.data(), tables.data());
+        ec_encode_data(kShardBytes, d, k, tables.data(), in.data(), out.data());
+    }
+
+    void kernel() { ec_encode_data(kShardBytes, d, k, tables.data(), in.data(), out.data()); }
+
+    bool matches() const
+    {
+        for (int e = 0; e < k; e++) {
+            if (memcmp(out[e], f.ptrs[f.erased[e]], kShardBytes) != 0) return false;
+        }
+        return true;
+    }
 };
 
 void BM_RsRecover(benchmark::State& state)
@@ -58,80 +142,100 @@ void BM_RsRecover(benchmark::State& state)
     const int p = (int)state.range(1);
     const int k = (int)state.range(2);
     Fixture f(d, p, k);
+    IsalRecovery isal(f);
 
-    // ISA-L inputs: the first D surviving shards (data then parity).
-    std::vector<int> survivors;
-    for (int i = 0; i < d + p && (int)survivors.size() < d; i++) {
-        if (!f.marks[i]) survivors.push_back(i);
+    isal.sameWork();
+    if (!isal.matches()) {
+        state.SkipWithError("ISA-L (k x k) and the encoded data disagree");
+        return;
     }
-    std::vector<unsigned char*> isalIn, isalOut;
-    for (int s : survivors) isalIn.push_back(f.ptrs[s]);
-    std::vector<std::vector<unsigned char>> isalOutBufs(k, std::vector<unsigned char>(kShardBytes));
-    for (auto& b : isalOutBufs) isalOut.push_back(b.data());
-    std::vector<unsigned char> sub((size_t)d * d), inv((size_t)d * d), rows((size_t)k * d);
-    std::vector<unsigned char> tables(32 * (size_t)d * k);
+    isal.fullInversion();
+    if (!isal.matches()) {
+        state.SkipWithError("ISA-L (D x D) and the encoded data disagree");
+        return;
+    }
 
-    auto isalTablesAndEncode = [&] {
-        ec_init_tables(d, k, rows.data(), tables.data());
-        ec_encode_data(kShardBytes, d, k, tables.data(), isalIn.data(), isalOut.data());
-    };
-    auto isalRecover = [&] {
-        for (int r = 0; r < d; r++) {
-            memcpy(&sub[(size_t)r * d], &f.isalMatrix[(size_t)survivors[r] * d], d);
-        }
-        gf_invert_matrix(sub.data(), inv.data(), d);
-        for (int e = 0; e < k; e++) {
-            memcpy(&rows[(size_t)e * d], &inv[(size_t)f.erased[e] * d], d);
-        }
-        ec_init_tables(d, k, rows.data(), tables.data());
-        ec_encode_data(kShardBytes, d, k, tables.data(), isalIn.data(), isalOut.data());
-    };
-    isalRecover();  // leaves ready tables for the kernel-only figure
-
-    using Clock = std::chrono::steady_clock;
-    double oursNs = 0, isalNs = 0, kernelNs = 0, invertNs = 0;
+    double oursNs = 0, isalNs = 0, fullNs = 0, kernelNs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         int rc = reed_solomon_reconstruct(f.rs, f.ptrs.data(), f.marks.data(), d + p, kShardBytes);
         auto t1 = Clock::now();
         benchmark::DoNotOptimize(rc);
-        isalRecover();
+        isal.sameWork();
         auto t2 = Clock::now();
-        isalTablesAndEncode();
+        isal.fullInversion();
         auto t3 = Clock::now();
-        ec_encode_data(kShardBytes, d, k, tables.data(), isalIn.data(), isalOut.data());
+        isal.kernel();
         auto t4 = Clock::now();
         benchmark::ClobberMemory();
-        oursNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        invertNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-        isalNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
-        kernelNs += std::chrono::duration<double, std::nano>(t4 - t3).count();
+        oursNs += ns(t0, t1);
+        isalNs += ns(t1, t2);
+        fullNs += ns(t2, t3);
+        kernelNs += ns(t3, t4);
     }
-    for (int e = 0; e < k; e++) {
-        if (memcmp(isalOut[e], f.ptrs[f.erased[e]], kShardBytes) != 0) {
-            state.SkipWithError("ISA-L and our recovery disagree");
+    if (!isal.matches()) {
+        state.SkipWithError("ISA-L and our recovery disagree");
+        return;
+    }
+    const double n = (double)state.iterations();
+    state.counters["ours_us"] = oursNs / n / 1000.0;
+    state.counters["isal_us"] = isalNs / n / 1000.0;
+    state.counters["ratio"] = oursNs / isalNs;
+    state.counters["isal_full_us"] = fullNs / n / 1000.0;
+    state.counters["ratio_full"] = oursNs / fullNs;
+    state.counters["isal_kernel_us"] = kernelNs / n / 1000.0;
+    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) + " erasures=" + std::to_string(k) +
+                   " kernel=" + reed_solomon_kernel_name(reed_solomon_kernel()));
+}
+
+void BM_RsEncode(benchmark::State& state)
+{
+    const int d = (int)state.range(0);
+    const int p = (int)state.range(1);
+    Fixture f(d, p, 0);
+    std::vector<unsigned char> tables(32 * (size_t)d * p);
+    ec_init_tables(d, p, f.rs->parity, tables.data());
+    std::vector<std::vector<unsigned char>> isalOut(p, std::vector<unsigned char>(kShardBytes));
+    std::vector<unsigned char*> isalOutPtrs;
+    for (auto& b : isalOut) isalOutPtrs.push_back(b.data());
+
+    double oursNs = 0, isalNs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        reed_solomon_encode(f.rs, f.ptrs.data(), d + p, kShardBytes);
+        auto t1 = Clock::now();
+        ec_encode_data(kShardBytes, d, p, tables.data(), f.ptrs.data(), isalOutPtrs.data());
+        auto t2 = Clock::now();
+        benchmark::ClobberMemory();
+        oursNs += ns(t0, t1);
+        isalNs += ns(t1, t2);
+    }
+    for (int j = 0; j < p; j++) {
+        if (memcmp(isalOutPtrs[j], f.ptrs[d + j], kShardBytes) != 0) {
+            state.SkipWithError("ISA-L and our parity disagree");
             return;
         }
     }
-    double n = (double)state.iterations();
+    const double n = (double)state.iterations();
     state.counters["ours_us"] = oursNs / n / 1000.0;
     state.counters["isal_us"] = isalNs / n / 1000.0;
-    state.counters["isal_kernel_us"] = kernelNs / n / 1000.0;
-    state.counters["isal_invert_us"] = invertNs / n / 1000.0;
-    state.counters["ratio_vs_isal"] = oursNs / isalNs;
-    state.counters["ratio_vs_kernel"] = oursNs / kernelNs;
-    state.counters["MB/s"] = (double)d * kShardBytes / (oursNs / n) * 1000.0;
-    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) + " erasures=" + std::to_string(k));
+    state.counters["ratio"] = oursNs / isalNs;
+    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) +
+                   " kernel=" + reed_solomon_kernel_name(reed_solomon_kernel()));
 }
 
-// D, P (25 % of D), erasures 1, 5 and P.
+// D, P (25 % of D), erasures: 1, 5, a fifth of D and all of P.
 BENCHMARK(BM_RsRecover)
     ->ArgNames({"D", "P", "lost"})
     ->Args({20, 5, 1})->Args({20, 5, 5})
-    ->Args({100, 25, 1})->Args({100, 25, 5})->Args({100, 25, 25})
-    ->Args({200, 50, 1})->Args({200, 50, 5})->Args({200, 50, 50})
+    ->Args({100, 25, 1})->Args({100, 25, 5})->Args({100, 25, 20})->Args({100, 25, 25})
+    ->Args({200, 50, 1})->Args({200, 50, 5})->Args({200, 50, 40})->Args({200, 50, 50})
+    ->Unit(benchmark::kMicrosecond);
+
+// The host's usual 20 % and a few wider codes.
+BENCHMARK(BM_RsEncode)
+    ->ArgNames({"D", "P"})
+    ->Args({20, 4})->Args({20, 5})->Args({100, 20})->Args({100, 25})->Args({200, 40})->Args({200, 50})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

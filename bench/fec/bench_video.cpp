@@ -3,6 +3,7 @@
 // system call and the buffer fill are outside the timed region; the heap allocations counted
 // are those the queue and depacketizer make per packet (receive buffers excluded). Frames
 // delivered count what reached the decoder, frames recovered the blocks rebuilt by FEC.
+// Reordering moves each packet at most the named depth within its frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -89,9 +90,22 @@ void BM_VideoReceivePath(benchmark::State& state)
     for (auto& p : packets)
         if (u(rng) >= loss) sent.push_back(p);
     if (depth > 0) {
-        for (size_t i = 0; i + 1 < sent.size(); i++) {
-            size_t j = i + rng() % std::min<size_t>((size_t)depth + 1, sent.size() - i);
-            std::swap(sent[i], sent[j]);
+        // Each packet moves at most `depth` places, and only among its own frame's packets: the
+        // host sends a frame in one burst 1/fps apart from the next, and the queue gives a frame
+        // up when the next one's packets arrive (so reordering across frames only measures
+        // the discard path). Sorting by position plus a draw in [0, depth] bounds the move.
+        std::uniform_int_distribution<int> draw(0, depth);
+        for (size_t begin = 0; begin < sent.size();) {
+            size_t end = begin;
+            while (end < sent.size() && sent[end].frame == sent[begin].frame) end++;
+            std::vector<std::pair<long, size_t>> keyed;
+            for (size_t i = begin; i < end; i++) keyed.push_back({(long)(i - begin) + draw(rng), i});
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<videosim::Packet> frame;
+            for (auto& k : keyed) frame.push_back(sent[k.second]);
+            std::move(frame.begin(), frame.end(), sent.begin() + (long)begin);
+            begin = end;
         }
     }
 
@@ -163,7 +177,7 @@ void BM_VideoReceivePath(benchmark::State& state)
 
 BENCHMARK(BM_VideoReceivePath)
     ->ArgNames({"loss_pct", "reorder"})
-    ->ArgsProduct({{0, 1, 5}, {0, 4, 32}})
+    ->ArgsProduct({{0, 1, 5}, {0, 4, 16}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,12 +1,21 @@
-// Video receive path figures over loopback with encryption: the highest bit rate sustained
-// without a lost frame, the CPU time of the "VideoRecv" thread per Mbit/s, and the time from
-// the last datagram of a frame leaving the sender to its decode unit being handed over.
+// Video receive path figures over loopback with encryption, FEC and loss: the highest payload
+// rate sustained without a lost frame (against the goal rate), the CPU time of the "VideoRecv"
+// thread per Mbit/s, and the time from the last datagram of a frame leaving the sender to its
+// decode unit being handed over.
 //
 // The test host (own process) answers the handshake and runs the control stream with its own
 // video paused; a sender in this process cuts synthetic H.264 frames with the host's packetizer
-// (FEC included), seals them with AES-GCM and sends them from the host's address.
+// (20 % FEC), drops a fixed share of the datagrams on purpose, seals the rest with AES-GCM
+// (OpenSSL, one kept context) and sends them from the host's address in batches cut by the
+// kernel (UDP segmentation offload, as hosts do on Linux). Every lost datagram must be rebuilt by the client's FEC.
+// Datagrams the kernel dropped are read from the client's own video socket (its drop counter in
+// /proc/net/udp), so other traffic on the machine does not count.
+//
+// bench_video_stream [--load]: with --load, `stress-ng --cpu $(nproc)` runs beside it (bounded by
+// timeout) and a shorter ladder of 1-second steps finds the rate where frames start to be lost.
 #include "streamharness.h"
 
+#include "fecencoder.h"
 #include "streamcrypto.h"
 #include "videopacketizer.h"
 
@@ -14,12 +23,20 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cinttypes>
+#include <cstdarg>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <netinet/in.h>
+#include <netinet/udp.h>
+#include <openssl/evp.h>
+#include <random>
+#include <signal.h>
+#include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -33,6 +50,10 @@ constexpr int kPacketSize = 1024;          // configured; 992 announced with vid
 constexpr int kFps = 240;                  // small frames even at high rates
 constexpr int kStepSeconds = 2;
 constexpr uint32_t kMaxFrames = 1 << 16;
+constexpr int kFecPercent = 20;
+constexpr double kLossShare = 0.01;        // datagrams the sender drops on purpose
+constexpr double kGoalMbps = 800;          // payload rate to sustain on an idle machine
+constexpr int kConfiguredKbps = 800000;    // the stream's configured bitrate
 
 uint64_t nowNs()
 {
@@ -51,7 +72,16 @@ int benchSubmit(PDECODE_UNIT du)
     return DECODE_STATUS_OK;
 }
 
-void quietLog(const char*, ...) {}
+// The client's log goes to standard error with BENCH_VIDEO_LOG set, else nowhere.
+void benchLog(const char* format, ...)
+{
+    static const bool enabled = getenv("BENCH_VIDEO_LOG") != nullptr;
+    if (!enabled) return;
+    va_list args;
+    va_start(args, format);
+    vfprintf(stderr, format, args);
+    va_end(args);
+}
 
 // The client's video socket: the datagram socket with the largest receive buffer.
 int clientVideoSocket()
@@ -110,28 +140,35 @@ tstream::Bytes syntheticFrame(bool idr, size_t size)
 
 struct StepResult
 {
-    double mbps = 0;
+    double mbps = 0;            // payload offered (frame bytes)
+    double wireMbps = 0;        // sealed datagrams that left the sender, parity included
     uint32_t firstFrame = 0, frames = 0, delivered = 0;
+    uint64_t sent = 0, withheld = 0;
     double sendSeconds = 0;
     uint64_t cpuNs = 0;
-    uint64_t drops = 0;     // datagrams the kernel dropped for a full receive buffer
+    uint64_t drops = 0;         // datagrams the kernel dropped at the client's video socket
 };
 
-// The kernel's count of UDP datagrams dropped for full receive buffers (/proc/net/snmp).
-uint64_t udpReceiveBufferErrors()
+// The kernel's drop counter of one socket of this process: the last column of its line in
+// /proc/net/udp (or udp6), found by the socket's inode.
+uint64_t socketDrops(int fd)
 {
-    std::ifstream snmp("/proc/net/snmp");
-    std::string line, names;
-    while (std::getline(snmp, line)) {
-        if (line.rfind("Udp: ", 0) != 0) continue;
-        if (names.empty()) {
-            names = line;
-            continue;
-        }
-        std::istringstream n(names), v(line);
-        std::string name, value;
-        while (n >> name && v >> value) {
-            if (name == "RcvbufErrors") return std::stoull(value);
+    char link[64], target[64];
+    snprintf(link, sizeof(link), "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof(target) - 1);
+    if (n <= 0) return 0;
+    target[n] = '\0';
+    unsigned long inode = 0;
+    if (sscanf(target, "socket:[%lu]", &inode) != 1) return 0;
+    for (const char* table : { "/proc/net/udp", "/proc/net/udp6" }) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> f;
+            for (std::string x; fields >> x;) f.push_back(x);
+            if (f.size() >= 13 && std::stoul(f[9]) == inode) return std::stoull(f.back());
         }
     }
     return 0;
@@ -140,42 +177,56 @@ uint64_t udpReceiveBufferErrors()
 class Sender
 {
 public:
-    Sender(const sockaddr_in& target, int announcedPacketSize) : m_Target(target)
+    // `batch`: datagrams per send call (1 for latency figures; a segmented send carries at most
+    // 64 KB).
+    Sender(const sockaddr_in& target, int announcedPacketSize, int clientSocket, double lossShare, size_t batch)
+        : m_Target(target), m_ClientSocket(clientSocket), m_LossShare(lossShare), m_BatchSize(batch)
     {
         m_Fd = socket(AF_INET, SOCK_DGRAM, 0);
         int sndbuf = 8 << 20;
         setsockopt(m_Fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof(sndbuf));
         tstream::VideoPacketizerSettings s;
         s.packetSize = announcedPacketSize;
-        s.fecPercent = 20;
+        s.fecPercent = kFecPercent;
         s.maxDataShardsPerBlock = 200;
         s.multiFecBlocks = true;
         s.frameHeaderSize = 8;
         s.shortFrameHeader = true;
         m_Packetizer = std::make_unique<tstream::VideoPacketizer>(s);
+        for (int a = 0; a < 256; a++) {
+            for (int b = 0; b < 256; b++) m_Mul[a][b] = tstream::gfMul(uint8_t(a), uint8_t(b));
+        }
+        m_Cipher = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex(m_Cipher, EVP_aes_128_gcm(), nullptr, nullptr, nullptr);
+        EVP_CIPHER_CTX_ctrl(m_Cipher, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr);
+        EVP_EncryptInit_ex(m_Cipher, nullptr, nullptr, kStreamKey, nullptr);
     }
-    ~Sender() { close(m_Fd); }
+    ~Sender()
+    {
+        EVP_CIPHER_CTX_free(m_Cipher);
+        close(m_Fd);
+    }
 
     // Sends one step at this rate; the first frame of every step is a key frame, so a loss in
     // one step does not spoil the next.
-    StepResult runStep(double mbps, int seconds)
+    StepResult runStep(double mbps, double seconds)
     {
         StepResult r;
         r.mbps = mbps;
         r.firstFrame = m_NextFrame;
         const size_t frameBytes = size_t(mbps * 1e6 / 8 / kFps);
-        const int frames = kFps * seconds;
+        const int frames = int(kFps * seconds);
         const uint64_t interval = 1000000000ull / kFps;
         // Cut once per step; every frame then gets its own numbers patched into the headers.
-        // A step only counts with no datagram dropped, so the parity is never used.
         m_Packetizer->setNextSequence(0);
-        const std::vector<tstream::VideoDatagram> idr =
-            m_Packetizer->packetize(1, 0, tstream::FrameTypeIdr, syntheticFrame(true, frameBytes));
+        const Template idr = makeTemplate(
+            m_Packetizer->packetize(1, 0, tstream::FrameTypeIdr, syntheticFrame(true, frameBytes)));
         m_Packetizer->setNextSequence(0);
-        const std::vector<tstream::VideoDatagram> p =
-            m_Packetizer->packetize(1, 0, tstream::FrameTypeP, syntheticFrame(false, frameBytes));
-        const uint64_t dropsBefore = udpReceiveBufferErrors();
+        const Template p = makeTemplate(
+            m_Packetizer->packetize(1, 0, tstream::FrameTypeP, syntheticFrame(false, frameBytes)));
+        const uint64_t dropsBefore = socketDrops(m_ClientSocket);
         const uint64_t cpuBefore = threadCpuNs("VideoRecv");
+        uint64_t wireBytes = 0;
         const uint64_t start = nowNs();
         uint64_t next = start;
         for (int i = 0; i < frames && m_NextFrame < kMaxFrames; i++) {
@@ -186,75 +237,212 @@ public:
             }
             next += interval;
             const uint32_t frame = m_NextFrame++;
-            const std::vector<tstream::VideoDatagram>& datagrams = i == 0 ? idr : p;
-            // The frame is whole with its last data shard; the parity after it is not waited for.
-            size_t lastData = 0;
-            for (size_t k = 0; k < datagrams.size(); k++) {
-                if (!datagrams[k].parity) lastData = k;
-            }
-            const uint32_t timestamp = frame * (90000 / kFps);
-            for (size_t k = 0; k < datagrams.size(); k++) {
-                m_Plain = datagrams[k].data;
-                uint8_t* h = m_Plain.data();
-                const uint16_t seq = uint16_t(m_Sequence + k);
-                h[2] = uint8_t(seq >> 8);
-                h[3] = uint8_t(seq);
-                h[4] = uint8_t(timestamp >> 24);
-                h[5] = uint8_t(timestamp >> 16);
-                h[6] = uint8_t(timestamp >> 8);
-                h[7] = uint8_t(timestamp);
-                if (!datagrams[k].parity) {
-                    const uint32_t index = (m_StreamPacketIndex++ & 0xFFFFFF) << 8;
-                    memcpy(h + 16, &index, 4);
+            const Template& t = i == 0 ? idr : p;
+            patchFrame(t, frame);
+            m_Batch.clear();
+            bool lastDataQueued = false;
+            for (size_t k = 0; k < m_Frame.size(); k++) {
+                if (m_Loss(m_Rng) < m_LossShare) {
+                    r.withheld++;
+                    continue;
                 }
-                memcpy(h + 20, &frame, 4);
-                // Taken just before the last data shard goes out: the receiver may finish the
-                // frame before sendto() returns here.
-                if (k == lastData) sealAndSend(m_Plain, frame, &s_SentNs[frame]);
-                else sealAndSend(m_Plain, frame, nullptr);
+                if (m_Batch.size() == m_BatchSize) flush(frame, &lastDataQueued);
+                wireBytes += seal(m_Frame[k], frame);
+                lastDataQueued = lastDataQueued || k == t.lastData;
+                r.sent++;
             }
-            m_Sequence = uint16_t(m_Sequence + datagrams.size());
+            flush(frame, &lastDataQueued);
+            m_Sequence = uint16_t(m_Sequence + m_Frame.size());
         }
         r.sendSeconds = double(nowNs() - start) / 1e9;
         usleep(300 * 1000);
         r.cpuNs = threadCpuNs("VideoRecv") - cpuBefore;
-        r.drops = udpReceiveBufferErrors() - dropsBefore;
+        r.drops = socketDrops(m_ClientSocket) - dropsBefore;
+        r.wireMbps = double(wireBytes) * 8 / 1e6 / std::max(r.sendSeconds, seconds);
         r.frames = m_NextFrame - r.firstFrame;
         for (uint32_t f = r.firstFrame; f < m_NextFrame; f++) r.delivered += s_DeliveredNs[f] != 0;
         return r;
     }
 
 private:
-    void sealAndSend(const tstream::Bytes& plain, uint32_t frame, std::atomic<uint64_t>* sendTime)
+    // One cut frame and, per block, what patching its packet indexes takes.
+    struct Block
     {
-        m_Sealed.assign(32 + plain.size(), 0);
+        std::vector<size_t> data, parity;   // positions in the frame's datagrams
+        std::vector<uint8_t> rows;          // Cauchy rows, parity-major
+    };
+    struct Template
+    {
+        std::vector<tstream::VideoDatagram> datagrams;
+        std::vector<Block> blocks;
+        size_t lastData = 0;
+    };
+
+    static Template makeTemplate(std::vector<tstream::VideoDatagram> datagrams)
+    {
+        Template t;
+        for (size_t k = 0; k < datagrams.size(); k++) {
+            const auto& d = datagrams[k];
+            if (size_t(d.block) >= t.blocks.size()) t.blocks.resize(size_t(d.block) + 1);
+            (d.parity ? t.blocks[size_t(d.block)].parity : t.blocks[size_t(d.block)].data).push_back(k);
+            if (!d.parity) t.lastData = k;
+        }
+        for (Block& b : t.blocks) {
+            if (!b.parity.empty()) b.rows = tstream::cauchyParityRows(int(b.data.size()), int(b.parity.size()));
+        }
+        t.datagrams = std::move(datagrams);
+        return t;
+    }
+
+    // Copies the template with this frame's sequence numbers, timestamp, frame number and stream
+    // packet indexes. The parity covers the packet index (bytes 16-19 of a data shard) and the
+    // client takes it from a rebuilt shard, so the parity's bytes there get the code's change:
+    // the rows times the change of the data shards' bytes. Every other patched field is
+    // restored by the client after a rebuild.
+    void patchFrame(const Template& t, uint32_t frame)
+    {
+        m_Frame.resize(t.datagrams.size());
+        const uint32_t timestamp = frame * (90000 / kFps);
+        for (size_t k = 0; k < t.datagrams.size(); k++) {
+            m_Frame[k] = t.datagrams[k].data;
+            uint8_t* h = m_Frame[k].data();
+            const uint16_t seq = uint16_t(m_Sequence + k);
+            h[2] = uint8_t(seq >> 8);
+            h[3] = uint8_t(seq);
+            h[4] = uint8_t(timestamp >> 24);
+            h[5] = uint8_t(timestamp >> 16);
+            h[6] = uint8_t(timestamp >> 8);
+            h[7] = uint8_t(timestamp);
+            memcpy(h + 20, &frame, 4);
+        }
+        for (const Block& b : t.blocks) {
+            m_Delta.assign(b.data.size() * 4, 0);
+            for (size_t i = 0; i < b.data.size(); i++) {
+                uint8_t* h = m_Frame[b.data[i]].data();
+                const uint32_t index = (m_StreamPacketIndex++ & 0xFFFFFF) << 8;
+                for (int x = 0; x < 4; x++) m_Delta[i * 4 + size_t(x)] = h[16 + x] ^ uint8_t(index >> (8 * x));
+                memcpy(h + 16, &index, 4);
+            }
+            for (size_t j = 0; j < b.parity.size(); j++) {
+                uint8_t* h = m_Frame[b.parity[j]].data();
+                const uint8_t* row = &b.rows[j * b.data.size()];
+                for (size_t i = 0; i < b.data.size(); i++) {
+                    const uint8_t* mul = m_Mul[row[i]];
+                    for (int x = 0; x < 4; x++) h[16 + x] ^= mul[m_Delta[i * 4 + size_t(x)]];
+                }
+            }
+        }
+    }
+
+    // Seals into the next free datagram of the batch; returns its length. One cipher context is
+    // kept for the whole run, only the IV changes per datagram.
+    size_t seal(const tstream::Bytes& plain, uint32_t frame)
+    {
+        const size_t slot = m_Batch.size();
+        if (m_Sealed.size() <= slot) m_Sealed.resize(slot + 1);
+        tstream::Bytes& out = m_Sealed[slot];
+        out.resize(32 + plain.size());
+        memset(out.data(), 0, 32);
         const uint64_t n = ++m_SealCounter;
-        memcpy(m_Sealed.data(), &n, 8);
-        m_Sealed[12] = uint8_t(frame);
-        m_Sealed[13] = uint8_t(frame >> 8);
-        m_Sealed[14] = uint8_t(frame >> 16);
-        m_Sealed[15] = uint8_t(frame >> 24);
-        tstream::gcmSeal(kStreamKey, m_Sealed.data(), 12, plain.data(), plain.size(), m_Sealed.data() + 32,
-                         m_Sealed.data() + 16);
-        if (sendTime != nullptr) *sendTime = nowNs();
-        while (sendto(m_Fd, m_Sealed.data(), m_Sealed.size(), 0, reinterpret_cast<const sockaddr*>(&m_Target),
-                      sizeof(m_Target)) < 0 && errno == ENOBUFS) {
+        memcpy(out.data(), &n, 8);
+        out[12] = uint8_t(frame);
+        out[13] = uint8_t(frame >> 8);
+        out[14] = uint8_t(frame >> 16);
+        out[15] = uint8_t(frame >> 24);
+        int len = 0;
+        EVP_EncryptInit_ex(m_Cipher, nullptr, nullptr, nullptr, out.data());
+        EVP_EncryptUpdate(m_Cipher, out.data() + 32, &len, plain.data(), int(plain.size()));
+        EVP_EncryptFinal_ex(m_Cipher, out.data() + 32 + len, &len);
+        EVP_CIPHER_CTX_ctrl(m_Cipher, EVP_CTRL_GCM_GET_TAG, 16, out.data() + 16);
+        m_Batch.push_back({});
+        return out.size();
+    }
+
+    // Sends the batch with one system call: as one buffer the kernel cuts into datagrams of
+    // equal size (UDP segmentation offload, as hosts send on Linux), else as separate messages.
+    // The send time of the frame's last data shard is taken just before its batch goes out: the
+    // receiver may finish the frame before the call returns.
+    void flush(uint32_t frame, bool* lastDataQueued)
+    {
+        if (m_Batch.empty()) return;
+        if (*lastDataQueued) {
+            s_SentNs[frame] = nowNs();
+            *lastDataQueued = false;
+        }
+        const size_t count = m_Batch.size();
+        bool sameSize = count > 1;
+        for (size_t i = 1; i < count && sameSize; i++) sameSize = m_Sealed[i].size() == m_Sealed[0].size();
+        if (sameSize && getenv("BENCH_NO_GSO") == nullptr && sendSegmented(count)) {
+            m_Batch.clear();
+            return;
+        }
+        std::vector<iovec> iov(count);
+        for (size_t i = 0; i < count; i++) {
+            iov[i] = { m_Sealed[i].data(), m_Sealed[i].size() };
+            m_Batch[i].msg_hdr = {};
+            m_Batch[i].msg_hdr.msg_name = &m_Target;
+            m_Batch[i].msg_hdr.msg_namelen = sizeof(m_Target);
+            m_Batch[i].msg_hdr.msg_iov = &iov[i];
+            m_Batch[i].msg_hdr.msg_iovlen = 1;
+        }
+        size_t done = 0;
+        while (done < count) {
+            const int n = sendmmsg(m_Fd, &m_Batch[done], unsigned(count - done), 0);
+            if (n > 0) done += size_t(n);
+            else if (errno != ENOBUFS && errno != EAGAIN) break;
+        }
+        m_Batch.clear();
+    }
+
+    bool sendSegmented(size_t count)
+    {
+        const size_t segment = m_Sealed[0].size();
+        m_Gso.resize(segment * count);
+        for (size_t i = 0; i < count; i++) memcpy(&m_Gso[i * segment], m_Sealed[i].data(), segment);
+        iovec iov = { m_Gso.data(), m_Gso.size() };
+        char control[CMSG_SPACE(sizeof(uint16_t))] = {};
+        msghdr msg = {};
+        msg.msg_name = &m_Target;
+        msg.msg_namelen = sizeof(m_Target);
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof(control);
+        cmsghdr* c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = SOL_UDP;
+        c->cmsg_type = UDP_SEGMENT;
+        c->cmsg_len = CMSG_LEN(sizeof(uint16_t));
+        const uint16_t size = uint16_t(segment);
+        memcpy(CMSG_DATA(c), &size, sizeof(size));
+        for (;;) {
+            if (sendmsg(m_Fd, &msg, 0) >= 0) return true;
+            if (errno != ENOBUFS && errno != EAGAIN) return false;
         }
     }
 
     int m_Fd;
     sockaddr_in m_Target;
+    int m_ClientSocket;
+    double m_LossShare;
+    size_t m_BatchSize;
+    std::mt19937 m_Rng { 1 };
+    std::uniform_real_distribution<double> m_Loss { 0, 1 };
     std::unique_ptr<tstream::VideoPacketizer> m_Packetizer;
+    uint8_t m_Mul[256][256];
     uint32_t m_NextFrame = 1;
     uint16_t m_Sequence = 0;
     uint32_t m_StreamPacketIndex = 0;
-    tstream::Bytes m_Plain;
+    std::vector<tstream::Bytes> m_Frame;
+    std::vector<uint8_t> m_Delta;
     uint64_t m_SealCounter = 0;
-    tstream::Bytes m_Sealed;
+    EVP_CIPHER_CTX* m_Cipher = nullptr;
+    std::vector<tstream::Bytes> m_Sealed;
+    std::vector<mmsghdr> m_Batch;
+    std::vector<uint8_t> m_Gso;
 };
 
 // Connects the client (frames handed over on the receive thread) with the host's video paused.
-bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget)
+bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget, int* videoSocket)
 {
     if (!host.start("sunshine")) return false;
     host.command(R"({"action":"pauseVideo","paused":true})");
@@ -266,7 +454,7 @@ bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget)
     config.width = 1920;
     config.height = 1080;
     config.fps = kFps;
-    config.bitrate = 500000;
+    config.bitrate = kConfiguredKbps;
     config.packetSize = kPacketSize;
     config.streamingRemotely = STREAMING_LOCAL;
     config.audioConfiguration = AUDIO_CONFIG_STEREO;
@@ -285,7 +473,7 @@ bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget)
     server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
     CONNECTION_LISTENER_CALLBACKS cl;
     SkInitializeConnectionCallbacks(&cl);
-    cl.logMessage = quietLog;
+    cl.logMessage = benchLog;
     DECODER_RENDERER_CALLBACKS dr;
     SkInitializeVideoCallbacks(&dr);
     dr.submitDecodeUnit = benchSubmit;
@@ -293,60 +481,117 @@ bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget)
     if (SkStartConnection(&server, &config, &cl, &dr, nullptr, nullptr, 0, nullptr, 0) != 0) return false;
 
     const int fd = clientVideoSocket();
+    *videoSocket = fd;
     socklen_t len = sizeof(*videoTarget);
     return fd >= 0 && getsockname(fd, reinterpret_cast<sockaddr*>(videoTarget), &len) == 0;
 }
 
+
+// `stress-ng --cpu N` beside the benchmark for at most `seconds`; 0 when it could not start.
+pid_t startLoad(int seconds)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Its note about being stopped early is no figure of ours.
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        const std::string cpus = std::to_string(std::thread::hardware_concurrency());
+        const std::string limit = std::to_string(seconds) + "s";
+        const std::string hardLimit = std::to_string(seconds + 5);
+        execlp("timeout", "timeout", hardLimit.c_str(), "stress-ng", "--cpu", cpus.c_str(), "--timeout",
+               limit.c_str(), "--quiet", (char*)nullptr);
+        _exit(127);
+    }
+    return pid > 0 ? pid : 0;
+}
+
+void stopLoad(pid_t pid)
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    printf("Video receive over loopback: H.264 packets of %d bytes sealed with AES-128-GCM, 20%% FEC, %d fps\n",
-           kPacketSize - 32, kFps);
+    const bool loaded = argc > 1 && strcmp(argv[1], "--load") == 0;
+    printf("Video receive over loopback: H.264 packets of %d bytes sealed with AES-128-GCM, %d%% FEC, %.0f%% of "
+           "datagrams withheld, %d fps, configured %d kbit/s%s\n",
+           kPacketSize - 32, kFecPercent, kLossShare * 100, kFps, kConfiguredKbps,
+           loaded ? ", with stress-ng --cpu beside it" : "");
 
     // Throughput: rising rates; each step must deliver every frame.
     {
         HostProcess host;
         sockaddr_in target;
-        if (!connect(host, 0, &target)) {
+        int videoSocket = -1;
+        if (!connect(host, 0, &target, &videoSocket)) {
             fprintf(stderr, "connection failed\n");
             return 1;
         }
-        Sender sender(target, kPacketSize - 32);
-        double best = 0;
-        printf("%10s %10s %10s %10s %12s %16s\n", "Mbit/s", "frames", "delivered", "drops", "VideoRecv %",
-               "CPU ms/s/Mbit");
-        const double rates[] = { 50, 100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500 };
+        int granted = 0;
+        socklen_t grantedLen = sizeof(granted);
+        getsockopt(videoSocket, SOL_SOCKET, SO_RCVBUF, &granted, &grantedLen);
+        printf("Receive buffer granted to the video socket: %d bytes\n", granted);
+        Sender sender(target, kPacketSize - 32, videoSocket, kLossShare, 48);
+        const std::vector<double> idleRates = { 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1200, 1500 };
+        const std::vector<double> loadedRates = { 50, 100, 200, 300, 400, 500, 600, 700, 800, 1000 };
+        const std::vector<double>& rates = loaded ? loadedRates : idleRates;
+        const double stepSeconds = loaded ? 1 : kStepSeconds;
+        const pid_t load = loaded ? startLoad(int(double(rates.size()) * (stepSeconds + 0.5)) + 5) : 0;
+        if (loaded) {
+            if (load == 0) {
+                fprintf(stderr, "stress-ng could not start\n");
+                return 1;
+            }
+            sleep(1);
+        }
+        double best = 0, firstLoss = 0;
+        printf("%10s %10s %10s %10s %10s %8s %12s %16s\n", "Mbit/s", "wire Mbit/s", "frames", "delivered", "withheld",
+               "drops", "VideoRecv %", "CPU ms/s/Mbit");
         int failures = 0;
         bool senderLimited = false;
         for (double rate : rates) {
-            const StepResult r = sender.runStep(rate, kStepSeconds);
-            const double achieved = rate * kStepSeconds / std::max(r.sendSeconds, double(kStepSeconds));
+            const StepResult r = sender.runStep(rate, stepSeconds);
+            const double achieved = rate * stepSeconds / std::max(r.sendSeconds, stepSeconds);
             const double cpuShare = double(r.cpuNs) / 1e9 / r.sendSeconds;
-            printf("%10.0f %10u %10u %10" PRIu64 " %11.1f%% %16.3f%s\n", achieved, r.frames, r.delivered, r.drops,
-                   cpuShare * 100,
-                   cpuShare * 1000 / achieved, r.sendSeconds > kStepSeconds * 1.05 ? "  (sender-limited)" : "");
+            const bool limited = r.sendSeconds > stepSeconds * 1.05;
+            printf("%10.0f %11.0f %10u %10u %10" PRIu64 " %8" PRIu64 " %11.1f%% %16.3f%s\n", achieved, r.wireMbps,
+                   r.frames, r.delivered, r.withheld, r.drops, cpuShare * 100, cpuShare * 1000 / achieved,
+                   limited ? "  (sender-limited)" : "");
             fflush(stdout);
-            if (r.sendSeconds > kStepSeconds * 1.05) senderLimited = true;
-            if (r.delivered == r.frames && r.drops == 0) best = std::max(best, achieved);
-            else if (++failures >= 2) break;
+            senderLimited = senderLimited || limited;
+            if (r.delivered == r.frames) {
+                best = std::max(best, achieved);
+            } else {
+                if (firstLoss == 0) firstLoss = achieved;
+                if (++failures >= 2) break;
+            }
         }
-        printf("Highest rate sustained without frame loss: %.0f Mbit/s%s\n", best,
-               senderLimited ? " (limited by the sender in this process, not by the client)" : "");
+        stopLoad(load);
+        printf("Highest payload rate sustained without frame loss: %.0f Mbit/s (goal %.0f, ratio %.2f)%s\n", best,
+               kGoalMbps, best / kGoalMbps,
+               senderLimited ? " (some steps limited by the sender in this process, not by the client)" : "");
+        if (firstLoss > 0) printf("Frames first lost at: %.0f Mbit/s\n", firstLoss);
         SkStopConnection();
         host.stop();
     }
+    if (loaded) return 0;
 
     // Latency at a moderate rate: last datagram sent -> unit handed to the decoder (direct submit,
-    // so the hand-over happens where the unit would be queued).
+    // so the hand-over happens where the unit would be queued). No datagram is withheld here.
     {
         HostProcess host;
         sockaddr_in target;
-        if (!connect(host, CAPABILITY_DIRECT_SUBMIT, &target)) {
+        int videoSocket = -1;
+        if (!connect(host, CAPABILITY_DIRECT_SUBMIT, &target, &videoSocket)) {
             fprintf(stderr, "connection failed\n");
             return 1;
         }
-        Sender sender(target, kPacketSize - 32);
+        Sender sender(target, kPacketSize - 32, videoSocket, 0, 1);
         const StepResult r = sender.runStep(200, 3);
         std::vector<double> us;
         for (uint32_t f = r.firstFrame; f < r.firstFrame + r.frames; f++) {

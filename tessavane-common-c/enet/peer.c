@@ -230,6 +230,7 @@ void enet_peer_reset_queues(ENetPeer* peer)
     }
     enetFreeOutgoingCommands(&peer->sentReliableCommands);
     enetFreeOutgoingCommands(&peer->outgoingReliableCommands);
+    peer->outgoingReliableControlCount = 0;
     enetFreeOutgoingCommands(&peer->outgoingUnreliableCommands);
     enetFreeOutgoingCommands(&peer->sentUnreliableCommands);
     enetFreeIncomingCommands(peer, &peer->dispatchedCommands);
@@ -482,6 +483,9 @@ void enet_peer_setup_outgoing_command(ENetPeer* peer, ENetOutgoingCommand* outgo
 
     if (commandFlags & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) {
         enet_list_insert(enet_list_end(&peer->outgoingReliableCommands), outgoingCommand);
+        if (outgoingCommand->packet == NULL) {
+            ++peer->outgoingReliableControlCount;
+        }
     } else {
         enet_list_insert(enet_list_end(&peer->outgoingUnreliableCommands), outgoingCommand);
     }

@@ -225,8 +225,13 @@ static ENetProtocolCommand enetRemoveSentReliableCommand(ENetPeer* peer, enet_ui
     if (found->packet != NULL && inTransit) {
         peer->reliableDataInTransit -= ENET_MIN(peer->reliableDataInTransit, found->fragmentLength);
     }
+    if (found->packet == NULL && !inTransit) {
+        --peer->outgoingReliableControlCount;
+    }
     enetReleaseOutgoingCommand(found);
-    enetUpdateNextTimeout(peer);
+    /* nextTimeout stays as it is: removing a command can only make the earliest due time later,
+     * so it is still a lower bound, and the time-out check that it triggers walks the list once
+     * and sets the exact value. Walking it here cost a pass over the window per acknowledgement. */
     return commandNumber;
 }
 
@@ -1075,6 +1080,9 @@ static int enetCheckTimeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
         }
         enet_list_remove(&outgoingCommand->outgoingCommandList);
         enet_list_insert(insertPosition, outgoingCommand);
+        if (outgoingCommand->packet == NULL) {
+            ++peer->outgoingReliableControlCount;
+        }
     }
     enetUpdateNextTimeout(peer);
     return 0;
@@ -1096,9 +1104,17 @@ static int enetSendReliableOutgoingCommands(ENetHost* host, ENetPeer* peer)
 {
     int canPing = 1;
     int windowExceeded = 0;
+    /* Commands without a packet not yet passed: once the window is full, only those can still
+     * go, so the walk ends when none is left instead of visiting every queued fragment. */
+    size_t controlAhead = peer->outgoingReliableControlCount;
     ENetListIterator current = enet_list_begin(&peer->outgoingReliableCommands);
     while (current != enet_list_end(&peer->outgoingReliableCommands)) {
         ENetOutgoingCommand* outgoingCommand = (ENetOutgoingCommand*)current;
+        if (outgoingCommand->packet == NULL) {
+            --controlAhead;
+        } else if (windowExceeded && controlAhead == 0) {
+            break;
+        }
         ENetChannel* channel = outgoingCommand->command.header.channelID < peer->channelCount
                                    ? &peer->channels[outgoingCommand->command.header.channelID]
                                    : NULL;
@@ -1154,6 +1170,8 @@ static int enetSendReliableOutgoingCommands(ENetHost* host, ENetPeer* peer)
                           outgoingCommand->fragmentOffset, outgoingCommand->fragmentLength);
         if (outgoingCommand->packet != NULL) {
             peer->reliableDataInTransit += outgoingCommand->fragmentLength;
+        } else {
+            --peer->outgoingReliableControlCount;
         }
         ++peer->packetsSent;
     }

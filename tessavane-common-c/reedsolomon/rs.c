@@ -34,7 +34,8 @@ static unsigned char s_GfMulTable[RS_FIELD_SIZE][RS_FIELD_SIZE] __attribute__((a
 static unsigned char s_NibbleTable[RS_FIELD_SIZE][32] __attribute__((aligned(32)));
 
 static pthread_once_t s_InitOnce = PTHREAD_ONCE_INIT;
-static int s_UseAvx2;
+static reed_solomon_kernel_t s_BestKernel = RS_KERNEL_PORTABLE;  // the widest this processor has
+static reed_solomon_kernel_t s_Kernel = RS_KERNEL_PORTABLE;      // the one in use
 
 static unsigned char gfMulSlow(unsigned char a, unsigned char b)
 {
@@ -83,14 +84,48 @@ static void buildTables(void)
     }
 
 #ifdef RS_HAVE_X86
+    // These also check that the system saves the wider registers.
     __builtin_cpu_init();
-    s_UseAvx2 = __builtin_cpu_supports("avx2") && getenv("RS_NO_SIMD") == NULL;
+    if (__builtin_cpu_supports("avx2")) {
+        s_BestKernel = RS_KERNEL_AVX2;
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+            s_BestKernel = RS_KERNEL_AVX512;
+        }
+    }
 #endif
+    s_Kernel = getenv("RS_NO_SIMD") != NULL ? RS_KERNEL_PORTABLE : s_BestKernel;
 }
 
 void reed_solomon_init(void)
 {
     pthread_once(&s_InitOnce, buildTables);
+}
+
+reed_solomon_kernel_t reed_solomon_kernel(void)
+{
+    return s_Kernel;
+}
+
+int reed_solomon_select_kernel(reed_solomon_kernel_t kernel)
+{
+    reed_solomon_init();
+    if (kernel < RS_KERNEL_PORTABLE || kernel > s_BestKernel) {
+        return -1;
+    }
+    s_Kernel = kernel;
+    return 0;
+}
+
+const char* reed_solomon_kernel_name(reed_solomon_kernel_t kernel)
+{
+    switch (kernel) {
+    case RS_KERNEL_AVX2:
+        return "avx2";
+    case RS_KERNEL_AVX512:
+        return "avx512";
+    default:
+        return "portable";
+    }
 }
 
 unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b)
@@ -100,6 +135,10 @@ unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b)
 
 // ---------------------------------------------------------------------------------------------
 // Dot products: out[o] = sum_i coefs[o][i] * in[i].
+//
+// The SIMD kernels read one 32-byte nibble table per (input, output) pair from a table block laid
+// out pass after pass: a pass covers a group of outputs, and its tables are ordered by input,
+// then output, as the pass reads them. Encoding keeps its coder's block between calls.
 
 static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int nIn,
                           const unsigned char* const* in, unsigned char* const* out,
@@ -122,13 +161,15 @@ static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int 
     }
 }
 
+enum { RS_TABLE_BYTES = 32, RS_MAX_GROUP = 10 };
+
 #ifdef RS_HAVE_X86
 
 #define RS_ATTR_AVX2 __attribute__((target("avx2"), always_inline)) static inline
 
 // 64 bytes at pos for NO outputs: every source byte is loaded once per output group, the
 // accumulators stay in registers.
-RS_ATTR_AVX2 void chunk64(const unsigned char* coefs, int stride, int nIn,
+RS_ATTR_AVX2 void chunk64(const unsigned char* tables, int nIn,
                           const unsigned char* const* in, unsigned char* const* out,
                           int pos, const int no)
 {
@@ -149,7 +190,7 @@ RS_ATTR_AVX2 void chunk64(const unsigned char* coefs, int stride, int nIn,
         __m256i h1 = _mm256_and_si256(_mm256_srli_epi64(x1, 4), mask);
 #pragma GCC unroll 4
         for (int o = 0; o < no; o++) {
-            const unsigned char* t = s_NibbleTable[coefs[o * stride + i]];
+            const unsigned char* t = tables + ((size_t)i * no + o) * RS_TABLE_BYTES;
             __m256i tl = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)t));
             __m256i th = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)(t + 16)));
             a0[o] = _mm256_xor_si256(a0[o], _mm256_xor_si256(_mm256_shuffle_epi8(tl, l0),
@@ -188,7 +229,7 @@ RS_ATTR_AVX2 void chunk32(const unsigned char* tables, int nIn,
         __m256i idxB = _mm256_permute2x128_si256(lo, hi, 0x31);
 #pragma GCC unroll 6
         for (int o = 0; o < no; o++) {
-            __m256i t = _mm256_load_si256((const __m256i*)(tables + ((size_t)i * no + o) * 32));
+            __m256i t = _mm256_load_si256((const __m256i*)(tables + ((size_t)i * no + o) * RS_TABLE_BYTES));
             accA[o] = _mm256_xor_si256(accA[o], _mm256_shuffle_epi8(t, idxA));
             accB[o] = _mm256_xor_si256(accB[o], _mm256_shuffle_epi8(t, idxB));
         }
@@ -203,22 +244,15 @@ RS_ATTR_AVX2 void chunk32(const unsigned char* tables, int nIn,
 
 // len >= 32. The tail is covered by one more 32-byte chunk ending at len: it overlaps bytes
 // already written, but recomputes them from the (unaliased) inputs, so they come out the same.
-RS_ATTR_AVX2 void dotProdAvx2Group(const unsigned char* coefs, int stride, int nIn,
-                                   const unsigned char* const* in, unsigned char* const* out,
-                                   int len, const int no)
+RS_ATTR_AVX2 void passAvx2Group(const unsigned char* tables, int nIn,
+                                const unsigned char* const* in, unsigned char* const* out,
+                                int len, const int no)
 {
-    // The pass's tables in the order the loop reads them (source, then output).
-    unsigned char tables[RS_MAX_SHARDS * 6 * 32] __attribute__((aligned(32)));
-    for (int i = 0; i < nIn; i++) {
-        for (int o = 0; o < no; o++) {
-            memcpy(&tables[((size_t)i * no + o) * 32], s_NibbleTable[coefs[o * stride + i]], 32);
-        }
-    }
     int pos = 0;
     // Two vectors per source load while the accumulators fit in registers.
     if (no <= 4) {
         for (; pos + 64 <= len; pos += 64) {
-            chunk64(coefs, stride, nIn, in, out, pos, no);
+            chunk64(tables, nIn, in, out, pos, no);
         }
     }
     for (; pos + 64 <= len; pos += 32) {
@@ -233,63 +267,262 @@ RS_ATTR_AVX2 void dotProdAvx2Group(const unsigned char* coefs, int stride, int n
     }
 }
 
-__attribute__((target("avx2"))) static void dotProdAvx2Pass(const unsigned char* coefs,
-                                                            int stride, int nIn,
-                                                            const unsigned char* const* in,
-                                                            unsigned char* const* out, int len,
-                                                            int n)
+__attribute__((target("avx2"))) static void passAvx2(const unsigned char* tables, int nIn,
+                                                     const unsigned char* const* in,
+                                                     unsigned char* const* out, int len, int no)
 {
-    switch (n) {
+    switch (no) {
     case 6:
-        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 6);
+        passAvx2Group(tables, nIn, in, out, len, 6);
         break;
     case 5:
-        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 5);
+        passAvx2Group(tables, nIn, in, out, len, 5);
         break;
     case 4:
-        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 4);
+        passAvx2Group(tables, nIn, in, out, len, 4);
         break;
     case 3:
-        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 3);
+        passAvx2Group(tables, nIn, in, out, len, 3);
         break;
     case 2:
-        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 2);
+        passAvx2Group(tables, nIn, in, out, len, 2);
         break;
     default:
-        dotProdAvx2Group(coefs, stride, nIn, in, out, len, 1);
+        passAvx2Group(tables, nIn, in, out, len, 1);
         break;
     }
 }
 
-static void dotProdAvx2(const unsigned char* coefs, int stride, int nOut, int nIn,
-                        const unsigned char* const* in, unsigned char* const* out, int len)
+#define RS_ATTR_AVX512 __attribute__((target("avx2,avx512f,avx512bw"), always_inline)) static inline
+
+// 64 bytes at pos (the bytes of `mask`) for NO outputs: both nibble tables of a coefficient are
+// broadcast to the four lanes, one three-way XOR folds both products into the accumulator.
+// Masked loads and stores cover the tail without touching bytes past len.
+RS_ATTR_AVX512 void chunkAvx512(const unsigned char* tables, int nIn,
+                                const unsigned char* const* in, unsigned char* const* out,
+                                int pos, __mmask64 mask, const int no, const int tail)
 {
-    // Up to six outputs per pass over the sources; a remainder of 7 to 9 splits into two
-    // passes of similar size rather than leaving a pass with one or two outputs.
-    int o = 0;
-    while (o < nOut) {
-        int left = nOut - o;
-        int n = (left >= 10 || left == 6) ? 6 : left > 6 ? (left + 1) / 2 : left;
-        dotProdAvx2Pass(coefs + o * stride, stride, nIn, in, out + o, len, n);
-        o += n;
+    const __m512i low = _mm512_set1_epi8(0x0f);
+    __m512i acc[RS_MAX_GROUP];
+#pragma GCC unroll 10
+    for (int o = 0; o < no; o++) {
+        acc[o] = _mm512_setzero_si512();
+    }
+    const unsigned char* t = tables;
+    for (int i = 0; i < nIn; i++, t += (size_t)no * RS_TABLE_BYTES) {
+        __m512i x = tail ? _mm512_maskz_loadu_epi8(mask, in[i] + pos) : _mm512_loadu_si512(in[i] + pos);
+        __m512i lo = _mm512_and_si512(x, low);
+        __m512i hi = _mm512_and_si512(_mm512_srli_epi64(x, 4), low);
+#pragma GCC unroll 10
+        for (int o = 0; o < no; o++) {
+            __m512i tl = _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)(t + o * RS_TABLE_BYTES)));
+            __m512i th = _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)(t + o * RS_TABLE_BYTES + 16)));
+            acc[o] = _mm512_ternarylogic_epi64(acc[o], _mm512_shuffle_epi8(tl, lo), _mm512_shuffle_epi8(th, hi), 0x96);
+        }
+    }
+#pragma GCC unroll 10
+    for (int o = 0; o < no; o++) {
+        if (tail) {
+            _mm512_mask_storeu_epi8(out[o] + pos, mask, acc[o]);
+        } else {
+            _mm512_storeu_si512(out[o] + pos, acc[o]);
+        }
+    }
+}
+
+// 128 bytes at pos for NO <= 4 outputs: two vectors per source visit halve the table loads and
+// read each source in longer runs.
+RS_ATTR_AVX512 void chunk128Avx512(const unsigned char* tables, int nIn,
+                                   const unsigned char* const* in, unsigned char* const* out,
+                                   int pos, const int no)
+{
+    const __m512i low = _mm512_set1_epi8(0x0f);
+    __m512i acc0[4], acc1[4];
+#pragma GCC unroll 4
+    for (int o = 0; o < no; o++) {
+        acc0[o] = _mm512_setzero_si512();
+        acc1[o] = _mm512_setzero_si512();
+    }
+    const unsigned char* t = tables;
+    for (int i = 0; i < nIn; i++, t += (size_t)no * RS_TABLE_BYTES) {
+        __m512i x0 = _mm512_loadu_si512(in[i] + pos);
+        __m512i x1 = _mm512_loadu_si512(in[i] + pos + 64);
+        __m512i lo0 = _mm512_and_si512(x0, low);
+        __m512i hi0 = _mm512_and_si512(_mm512_srli_epi64(x0, 4), low);
+        __m512i lo1 = _mm512_and_si512(x1, low);
+        __m512i hi1 = _mm512_and_si512(_mm512_srli_epi64(x1, 4), low);
+#pragma GCC unroll 4
+        for (int o = 0; o < no; o++) {
+            __m512i tl = _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)(t + o * RS_TABLE_BYTES)));
+            __m512i th = _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)(t + o * RS_TABLE_BYTES + 16)));
+            acc0[o] = _mm512_ternarylogic_epi64(acc0[o], _mm512_shuffle_epi8(tl, lo0), _mm512_shuffle_epi8(th, hi0), 0x96);
+            acc1[o] = _mm512_ternarylogic_epi64(acc1[o], _mm512_shuffle_epi8(tl, lo1), _mm512_shuffle_epi8(th, hi1), 0x96);
+        }
+    }
+#pragma GCC unroll 4
+    for (int o = 0; o < no; o++) {
+        _mm512_storeu_si512(out[o] + pos, acc0[o]);
+        _mm512_storeu_si512(out[o] + pos + 64, acc1[o]);
+    }
+}
+
+RS_ATTR_AVX512 void passAvx512Group(const unsigned char* tables, int nIn,
+                                    const unsigned char* const* in, unsigned char* const* out,
+                                    int len, const int no)
+{
+    int pos = 0;
+    if (no <= 4) {
+        for (; pos + 128 <= len; pos += 128) {
+            chunk128Avx512(tables, nIn, in, out, pos, no);
+        }
+    }
+    for (; pos + 64 <= len; pos += 64) {
+        chunkAvx512(tables, nIn, in, out, pos, ~(__mmask64)0, no, 0);
+    }
+    if (pos < len) {
+        chunkAvx512(tables, nIn, in, out, pos, ((__mmask64)1 << (len - pos)) - 1, no, 1);
+    }
+}
+
+__attribute__((target("avx2,avx512f,avx512bw"))) static void passAvx512(const unsigned char* tables, int nIn,
+                                                                       const unsigned char* const* in,
+                                                                       unsigned char* const* out, int len,
+                                                                       int no)
+{
+    switch (no) {
+    case 10:
+        passAvx512Group(tables, nIn, in, out, len, 10);
+        break;
+    case 9:
+        passAvx512Group(tables, nIn, in, out, len, 9);
+        break;
+    case 8:
+        passAvx512Group(tables, nIn, in, out, len, 8);
+        break;
+    case 7:
+        passAvx512Group(tables, nIn, in, out, len, 7);
+        break;
+    case 6:
+        passAvx512Group(tables, nIn, in, out, len, 6);
+        break;
+    case 5:
+        passAvx512Group(tables, nIn, in, out, len, 5);
+        break;
+    case 4:
+        passAvx512Group(tables, nIn, in, out, len, 4);
+        break;
+    case 3:
+        passAvx512Group(tables, nIn, in, out, len, 3);
+        break;
+    case 2:
+        passAvx512Group(tables, nIn, in, out, len, 2);
+        break;
+    default:
+        passAvx512Group(tables, nIn, in, out, len, 1);
+        break;
     }
 }
 
 #endif
 
+typedef void (*RsPass)(const unsigned char* tables, int nIn, const unsigned char* const* in,
+                       unsigned char* const* out, int len, int no);
+
+// A SIMD kernel: its pass, the outputs a pass may take and the shortest block it handles.
+typedef struct {
+    RsPass pass;
+    int maxGroup;
+    int minLen;
+} RsKernel;
+
+// Null for the portable kernel.
+static const RsKernel* simdKernel(reed_solomon_kernel_t kernel)
+{
+#ifdef RS_HAVE_X86
+    static const RsKernel avx2 = {passAvx2, 6, 32};
+    static const RsKernel avx512 = {passAvx512, 8, 1};
+    switch (kernel) {
+    case RS_KERNEL_AVX2:
+        return &avx2;
+    case RS_KERNEL_AVX512:
+        return &avx512;
+    default:
+        break;
+    }
+#endif
+    (void)kernel;
+    return NULL;
+}
+
+// Outputs of the next pass when `left` remain: as many as a pass takes, the passes of similar
+// size (the AVX2 split: a remainder of 7 to 9 makes two passes rather than one of one or two).
+static int groupSize(const RsKernel* k, int left)
+{
+    if (k->maxGroup == 6) {
+        return (left >= 10 || left == 6) ? 6 : left > 6 ? (left + 1) / 2 : left;
+    }
+    int passes = (left + k->maxGroup - 1) / k->maxGroup;
+    return (left + passes - 1) / passes;
+}
+
+static size_t tableBlockSize(int nOut, int nIn)
+{
+    return (size_t)nOut * (size_t)nIn * RS_TABLE_BYTES;
+}
+
+// The tables of one pass over outputs [0, no) of `coefs`.
+static void fillPassTables(unsigned char* t, const unsigned char* coefs, int stride, int nIn, int no)
+{
+    for (int i = 0; i < nIn; i++) {
+        for (int o = 0; o < no; o++) {
+            memcpy(t, s_NibbleTable[coefs[o * stride + i]], RS_TABLE_BYTES);
+            t += RS_TABLE_BYTES;
+        }
+    }
+}
+
+// The whole block for nOut outputs, pass after pass.
+static void fillTableBlock(unsigned char* t, const RsKernel* k, const unsigned char* coefs, int stride,
+                           int nOut, int nIn)
+{
+    for (int o = 0; o < nOut;) {
+        int n = groupSize(k, nOut - o);
+        fillPassTables(t, coefs + o * stride, stride, nIn, n);
+        t += tableBlockSize(n, nIn);
+        o += n;
+    }
+}
+
+static void dotProdBlock(const RsKernel* k, const unsigned char* t, int nOut, int nIn,
+                         const unsigned char* const* in, unsigned char* const* out, int len)
+{
+    for (int o = 0; o < nOut;) {
+        int n = groupSize(k, nOut - o);
+        k->pass(t, nIn, in, out + o, len, n);
+        t += tableBlockSize(n, nIn);
+        o += n;
+    }
+}
+
+// Builds each pass's tables on the stack just before the pass.
 static void dotProd(const unsigned char* coefs, int stride, int nOut, int nIn,
                     const unsigned char* const* in, unsigned char* const* out, int len)
 {
     if (nOut <= 0 || len <= 0) {
         return;
     }
-#ifdef RS_HAVE_X86
-    if (s_UseAvx2 && len >= 32) {
-        dotProdAvx2(coefs, stride, nOut, nIn, in, out, len);
+    const RsKernel* k = simdKernel(s_Kernel);
+    if (k == NULL || len < k->minLen) {
+        dotProdScalar(coefs, stride, nOut, nIn, in, out, 0, len);
         return;
     }
-#endif
-    dotProdScalar(coefs, stride, nOut, nIn, in, out, 0, len);
+    unsigned char tables[RS_MAX_SHARDS * RS_MAX_GROUP * RS_TABLE_BYTES] __attribute__((aligned(64)));
+    for (int o = 0; o < nOut;) {
+        int n = groupSize(k, nOut - o);
+        fillPassTables(tables, coefs + o * stride, stride, nIn, n);
+        k->pass(tables, nIn, in, out + o, len, n);
+        o += n;
+    }
 }
 
 void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,
@@ -327,7 +560,7 @@ __attribute__((target("avx2"))) static void rowMulAvx2(unsigned char* dst, const
 static void rowMul(unsigned char* dst, const unsigned char* src, unsigned char c, int n, int xorInto)
 {
 #ifdef RS_HAVE_X86
-    if (s_UseAvx2) {
+    if (s_Kernel >= RS_KERNEL_AVX2) {
         rowMulAvx2(dst, src, c, n, xorInto);
         return;
     }
@@ -339,13 +572,19 @@ static void rowMul(unsigned char* dst, const unsigned char* src, unsigned char c
 }
 
 // In-place Gauss-Jordan inversion of an n x n matrix whose rows are `stride` bytes apart (a
-// multiple of 32, zero padded); -1 when it is singular.
+// multiple of 32, zero padded beyond n); -1 when it is singular.
 static int invertMatrix(unsigned char* a, int n, int stride)
 {
     int indxc[RS_MAX_SHARDS], indxr[RS_MAX_SHARDS];
     unsigned char ipiv[RS_MAX_SHARDS] = {0};
     if (n <= 0 || n > RS_MAX_SHARDS) {
         return -1;
+    }
+    // Row operations cover the columns in use, rounded up to the row operations' step; the
+    // padding beyond n is zero and stays zero.
+    int width = (n + 31) & ~31;
+    if (width > stride) {
+        width = stride;
     }
 
     for (int col = 0; col < n; col++) {
@@ -391,7 +630,7 @@ static int invertMatrix(unsigned char* a, int n, int stride)
         }
         if (c != 1) {
             pivotRow[icol] = 1;
-            rowMul(pivotRow, pivotRow, s_Inverse[c], stride, 0);
+            rowMul(pivotRow, pivotRow, s_Inverse[c], width, 0);
         }
 
         // A unit pivot row eliminates nothing but its own column.
@@ -411,7 +650,7 @@ static int invertMatrix(unsigned char* a, int n, int stride)
             }
             a[row * stride + icol] = 0;
             if (!unitRow) {
-                rowMul(&a[row * stride], pivotRow, f, stride, 1);
+                rowMul(&a[row * stride], pivotRow, f, width, 1);
             }
         }
     }
@@ -436,6 +675,15 @@ static int invertMatrix(unsigned char* a, int n, int stride)
     return 0;
 }
 
+// The public record and what encoding keeps between calls. The audio path writes its own parity
+// rows into the record after creating it, so the tables remember the rows they were built from.
+typedef struct {
+    reed_solomon rs;                       // first, so a reed_solomon* is this record's address
+    unsigned char* encodeRows;             // P x D rows the tables hold, or null
+    unsigned char* encodeTables;           // their table block for encodeKernel
+    reed_solomon_kernel_t encodeKernel;
+} RsCoder;
+
 reed_solomon* reed_solomon_new(int data_shards, int parity_shards)
 {
     reed_solomon_init();
@@ -445,11 +693,12 @@ reed_solomon* reed_solomon_new(int data_shards, int parity_shards)
         return NULL;
     }
 
-    reed_solomon* rs = calloc(1, sizeof(*rs));
-    if (rs == NULL) {
+    RsCoder* coder = calloc(1, sizeof(*coder));
+    if (coder == NULL) {
         fprintf(stderr, "err=%d\n", 2);
         return NULL;
     }
+    reed_solomon* rs = &coder->rs;
     rs->data_shards = data_shards;
     rs->parity_shards = parity_shards;
     rs->shards = data_shards + parity_shards;
@@ -458,7 +707,7 @@ reed_solomon* reed_solomon_new(int data_shards, int parity_shards)
     rs->m = calloc((size_t)rs->shards * (size_t)d, 1);
     if (rs->m == NULL) {
         fprintf(stderr, "err=%d\n", 3);
-        free(rs);
+        free(coder);
         return NULL;
     }
     // The identity on top; the identity's inverse times the matrix leaves it unchanged.
@@ -475,7 +724,7 @@ reed_solomon* reed_solomon_new(int data_shards, int parity_shards)
     if (rs->parity == NULL) {
         fprintf(stderr, "err=%d\n", 5);
         free(rs->m);
-        free(rs);
+        free(coder);
         return NULL;
     }
     memcpy(rs->parity, rs->m + (size_t)d * (size_t)d, (size_t)parity_shards * (size_t)d);
@@ -487,18 +736,55 @@ void reed_solomon_release(reed_solomon* rs)
     if (rs == NULL) {
         return;
     }
+    RsCoder* coder = (RsCoder*)rs;
+    free(coder->encodeRows);
+    free(coder->encodeTables);
     free(rs->m);
     free(rs->parity);
-    free(rs);
+    free(coder);
+}
+
+// The coder's table block for its current parity rows and kernel, built when either changed;
+// null when it cannot be allocated (encoding then builds tables pass by pass).
+static const unsigned char* encodeTables(RsCoder* coder, const RsKernel* k)
+{
+    const reed_solomon* rs = &coder->rs;
+    const size_t rowBytes = (size_t)rs->parity_shards * (size_t)rs->data_shards;
+    if (coder->encodeTables != NULL && coder->encodeKernel == s_Kernel &&
+        memcmp(coder->encodeRows, rs->parity, rowBytes) == 0) {
+        return coder->encodeTables;
+    }
+    if (coder->encodeTables == NULL) {
+        coder->encodeRows = malloc(rowBytes);
+        coder->encodeTables = aligned_alloc(64, (tableBlockSize(rs->parity_shards, rs->data_shards) + 63) & ~(size_t)63);
+        if (coder->encodeRows == NULL || coder->encodeTables == NULL) {
+            free(coder->encodeRows);
+            free(coder->encodeTables);
+            coder->encodeRows = NULL;
+            coder->encodeTables = NULL;
+            return NULL;
+        }
+    }
+    memcpy(coder->encodeRows, rs->parity, rowBytes);
+    fillTableBlock(coder->encodeTables, k, rs->parity, rs->data_shards, rs->parity_shards, rs->data_shards);
+    coder->encodeKernel = s_Kernel;
+    return coder->encodeTables;
 }
 
 int reed_solomon_encode(reed_solomon* rs, unsigned char** shards, int nr_shards, int block_size)
 {
     int d = rs->data_shards, p = rs->parity_shards;
     int groups = nr_shards / rs->shards;
+    const RsKernel* k = simdKernel(s_Kernel);
+    const unsigned char* tables = k != NULL && block_size >= k->minLen && groups > 0 ? encodeTables((RsCoder*)rs, k) : NULL;
     for (int g = 0; g < groups; g++) {
-        dotProd(rs->parity, d, p, d, (const unsigned char* const*)&shards[g * d],
-                &shards[groups * d + g * p], block_size);
+        const unsigned char* const* in = (const unsigned char* const*)&shards[g * d];
+        unsigned char** out = &shards[groups * d + g * p];
+        if (tables != NULL) {
+            dotProdBlock(k, tables, p, d, in, out, block_size);
+        } else {
+            dotProd(rs->parity, d, p, d, in, out, block_size);
+        }
     }
     return 0;
 }

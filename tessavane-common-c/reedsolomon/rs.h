@@ -44,6 +44,24 @@ int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned 
 void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,
                            const unsigned char* const* in, unsigned char* const* out, int len);
 
+// Multiply kernels, widest last. The widest one the processor has is used unless another is
+// selected; every kernel gives the same bytes.
+typedef enum {
+    RS_KERNEL_PORTABLE = 0,  // table lookups, any processor
+    RS_KERNEL_AVX2 = 1,      // 32-byte nibble shuffles
+    RS_KERNEL_AVX512 = 2,    // 64-byte nibble shuffles (AVX-512BW)
+} reed_solomon_kernel_t;
+
+// The kernel in use; valid after reed_solomon_init.
+reed_solomon_kernel_t reed_solomon_kernel(void);
+
+// Selects a kernel for every coder of the process (tests and benchmarks); -1 when this processor
+// lacks it (the kernel in use stays). Not to be called while other threads code.
+int reed_solomon_select_kernel(reed_solomon_kernel_t kernel);
+
+// "portable", "avx2" or "avx512".
+const char* reed_solomon_kernel_name(reed_solomon_kernel_t kernel);
+
 // Product of two field elements (table lookup); valid after reed_solomon_init.
 unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b);
 

@@ -191,7 +191,8 @@ static void AudioReceiveThreadProc(void* context)
         }
 
         if (!receivedDataFromPeer) {
-            receivedDataFromPeer = true;
+            // The stop reads it before it joins this thread.
+            __atomic_store_n(&receivedDataFromPeer, true, __ATOMIC_RELEASE);
             Sklog("Received first audio packet after %d ms\n", (int)(PltGetMillis() - startTime));
             Sklog("Initial audio resync period: %d milliseconds\n", packetsToDrop * AudioPacketDuration);
         }
@@ -282,7 +283,7 @@ int startAudioStream(void* audioContext, int arFlags)
 
 void stopAudioStream(void)
 {
-    if (!receivedDataFromPeer) {
+    if (!__atomic_load_n(&receivedDataFromPeer, __ATOMIC_ACQUIRE)) {
         Sklog("No audio traffic was ever received from the host!\n");
     }
     AudioCallbacks.stop();
@@ -323,5 +324,5 @@ int SkGetPendingAudioFrames(void)
 
 int SkGetPendingAudioDuration(void)
 {
-    return LbqGetItemCount(&packetQueue) * AudioPacketDuration;
+    return LbqGetItemCount(&packetQueue) * __atomic_load_n(&AudioPacketDuration, __ATOMIC_RELAXED);
 }

@@ -8,21 +8,90 @@
 #define REMOTE_IPV6_PACKET_SIZE 1184
 
 static int stage = CONNECTION_STAGE_NONE;
-static ConnListenerConnectionTerminated originalTerminationCallback;
 /* Set once the notice was sent or suppressed; changed only by compare-and-exchange or at
  * start and stop. */
 static int alreadyTerminated;
 
+enum {
+    NOTICE_WAITING = 0,
+    NOTICE_DUE,
+    NOTICE_CANCELLED,
+};
+
+/* The termination notice of one connection. Its thread exists from the start on, so delivering
+ * the notice never needs a thread that might not be creatable at that moment, and the caller
+ * may stop the connection from inside the callback. Held by the thread and by the connection
+ * until its stop; the last to let go frees it. */
 typedef struct _TERMINATION_NOTICE {
-    ConnListenerConnectionTerminated callback;
+    PLT_MUTEX lock;
+    PLT_COND changed;
+    int state;
     int errorCode;
+    int holders;
+    ConnListenerConnectionTerminated callback;
 } TERMINATION_NOTICE, *PTERMINATION_NOTICE;
+
+static PTERMINATION_NOTICE terminationNotice;
+
+static void releaseTerminationNotice(PTERMINATION_NOTICE notice)
+{
+    if (__atomic_sub_fetch(&notice->holders, 1, __ATOMIC_ACQ_REL) == 0) {
+        PltDeleteConditionVariable(&notice->changed);
+        PltDeleteMutex(&notice->lock);
+        free(notice);
+    }
+}
 
 static void terminationCallbackThreadFunc(void* context)
 {
     PTERMINATION_NOTICE notice = context;
-    notice->callback(notice->errorCode);
-    free(notice);
+    PltLockMutex(&notice->lock);
+    while (notice->state == NOTICE_WAITING) {
+        PltWaitForConditionVariable(&notice->changed, &notice->lock);
+    }
+    bool due = notice->state == NOTICE_DUE;
+    PltUnlockMutex(&notice->lock);
+
+    if (due) {
+        notice->callback(notice->errorCode);
+    }
+    releaseTerminationNotice(notice);
+}
+
+// Moves the notice out of waiting; the first change wins.
+static void settleTerminationNotice(PTERMINATION_NOTICE notice, int state, int errorCode)
+{
+    PltLockMutex(&notice->lock);
+    if (notice->state == NOTICE_WAITING) {
+        notice->state = state;
+        notice->errorCode = errorCode;
+        PltSignalConditionVariable(&notice->changed);
+    }
+    PltUnlockMutex(&notice->lock);
+}
+
+static int startTerminationNotice(ConnListenerConnectionTerminated callback)
+{
+    PTERMINATION_NOTICE notice = calloc(1, sizeof(*notice));
+    if (notice == NULL) {
+        return -1;
+    }
+    notice->callback = callback;
+    notice->state = NOTICE_WAITING;
+    notice->holders = 2;
+    PltCreateMutex(&notice->lock);
+    PltCreateConditionVariable(&notice->changed, &notice->lock);
+
+    PLT_THREAD thread;
+    int err = PltCreateThread("AsyncTerm", terminationCallbackThreadFunc, notice, &thread);
+    if (err != 0) {
+        notice->holders = 1;
+        releaseTerminationNotice(notice);
+        return err;
+    }
+    PltDetachThread(&thread);
+    terminationNotice = notice;
+    return 0;
 }
 
 // The connectionTerminated slot of the core's table: every part reports failures here.
@@ -35,22 +104,9 @@ static void ClInternalConnectionTerminated(int errorCode)
     if (!__atomic_compare_exchange_n(&alreadyTerminated, &expected, 1, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
         return;
     }
-
-    TERMINATION_NOTICE local = { originalTerminationCallback, errorCode };
-    PTERMINATION_NOTICE notice = malloc(sizeof(*notice));
-    if (notice != NULL) {
-        *notice = local;
-        PLT_THREAD thread;
-        int err = PltCreateThread("AsyncTerm", terminationCallbackThreadFunc, notice, &thread);
-        if (err == 0) {
-            PltDetachThread(&thread);
-            return;
-        }
-        free(notice);
-        Sklog("Failed to create termination thread: %d\n", err);
-    }
-    // The caller must still learn that the stream ended.
-    local.callback(local.errorCode);
+    // Reports come from the connection's threads, which the stop joins before it lets go of
+    // the notice.
+    settleTerminationNotice(terminationNotice, NOTICE_DUE, errorCode);
 }
 
 void SkInterruptConnection(void)
@@ -132,23 +188,65 @@ void SkStopConnection(void)
     free(RemoteAddrString);
     RemoteAddrString = NULL;
 
+    // Every thread that could report is joined: the notice will not come any more.
+    if (terminationNotice != NULL) {
+        PTERMINATION_NOTICE notice = terminationNotice;
+        terminationNotice = NULL;
+        settleTerminationNotice(notice, NOTICE_CANCELLED, 0);
+        releaseTerminationNotice(notice);
+    }
+
     // This connection's caller hears nothing more from the core.
-    ListenerCallbacks.logMessage = NULL;
+    setLogCallback(NULL);
+
+    // The interrupt belonged to this connection; probes and the next start must not inherit it.
+    setConnectionInterrupted(false);
+}
+
+// The port of a session URL "scheme://host[:port][/...]", where an IPv6 host stands in
+// brackets: 0 when the URL names no valid port.
+static unsigned int sessionUrlPort(const char* sessionUrl)
+{
+    const char* host = strstr(sessionUrl, "://");
+    if (host == NULL) {
+        return 0;
+    }
+    host += 3;
+    const char* afterHost;
+    if (*host == '[') {
+        afterHost = strchr(host, ']');
+        if (afterHost == NULL) {
+            return 0;
+        }
+        afterHost++;
+    }
+    else {
+        afterHost = host + strcspn(host, ":/");
+    }
+    if (*afterHost != ':') {
+        return 0;
+    }
+
+    unsigned int port = 0;
+    const char* digit = afterHost + 1;
+    for (; *digit >= '0' && *digit <= '9'; digit++) {
+        port = port * 10 + (unsigned int)(*digit - '0');
+        if (port > 65535) {
+            return 0;
+        }
+    }
+    if (digit == afterHost + 1 || (*digit != '\0' && *digit != '/')) {
+        return 0;
+    }
+    return port;
 }
 
 static unsigned short parseRtspPort(const char* sessionUrl)
 {
-    if (sessionUrl != NULL) {
-        const char* colon = strrchr(sessionUrl, ':');
-        if (colon != NULL) {
-            char* end;
-            errno = 0;
-            long port = strtol(colon + 1, &end, 10);
-            if (errno == 0 && end != colon + 1 && port >= 1 && port <= 65535) {
-                Sklog("RTSP port: %u\n", (unsigned int)port);
-                return (unsigned short)port;
-            }
-        }
+    unsigned int port = sessionUrl != NULL ? sessionUrlPort(sessionUrl) : 0;
+    if (port != 0) {
+        Sklog("RTSP port: %u\n", port);
+        return (unsigned short)port;
     }
     Sklog("RTSP port: %u (RTSP URL parsing failed)\n", (unsigned int)DEFAULT_RTSP_PORT);
     return DEFAULT_RTSP_PORT;
@@ -204,6 +302,17 @@ static void detectRemoteStreaming(void)
     }
 }
 
+// Copies the caller's listener table. The log slot is stored on its own: threads outside the
+// connection read it at any time.
+static void installListenerCallbacks(const CONNECTION_LISTENER_CALLBACKS* callbacks)
+{
+    const size_t logStart = offsetof(CONNECTION_LISTENER_CALLBACKS, logMessage);
+    const size_t logEnd = logStart + sizeof(callbacks->logMessage);
+    memcpy(&ListenerCallbacks, callbacks, logStart);
+    memcpy((char*)&ListenerCallbacks + logEnd, (const char*)callbacks + logEnd, sizeof(ListenerCallbacks) - logEnd);
+    setLogCallback(callbacks->logMessage);
+}
+
 // Logs a stage's start and tells the listener.
 static void beginStage(int nextStage, const char* startText)
 {
@@ -247,10 +356,9 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
 
     // The new listener owns the log from here on; the previous connection's is never used again.
     fixupMissingCallbacks(&drCallbacks, &arCallbacks, &clCallbacks);
-    memcpy(&ListenerCallbacks, clCallbacks, sizeof(ListenerCallbacks));
+    installListenerCallbacks(clCallbacks);
     memcpy(&VideoCallbacks, drCallbacks, sizeof(VideoCallbacks));
     memcpy(&AudioCallbacks, arCallbacks, sizeof(AudioCallbacks));
-    originalTerminationCallback = clCallbacks->connectionTerminated;
     ListenerCallbacks.connectionTerminated = ClInternalConnectionTerminated;
 
     if (rendererProblem != NULL) {
@@ -284,8 +392,8 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
 
     RtspPortNumber = parseRtspPort(serverInfo->rtspSessionUrl);
 
+    // An interrupt that came before this point stays: the start then gives up at its first wait.
     __atomic_store_n(&alreadyTerminated, 0, __ATOMIC_RELEASE);
-    setConnectionInterrupted(false);
 
     if ((StreamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIG_TAG ||
         CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(StreamConfig.audioConfiguration) > 8) {
@@ -295,7 +403,7 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
     }
 
     StreamConfig.packetSize &= ~15;
-    if (StreamConfig.packetSize == 0) {
+    if (StreamConfig.packetSize <= 0) {
         Sklog("Invalid packet size specified\n");
         SkStopConnection();
         return -1;
@@ -319,6 +427,13 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
         (VideoCallbacks.capabilities & CAPABILITY_RFI_H264) && !SkVersionIsSunshine(AppVersionQuad)) {
         Sklog("Disabling reference frame invalidation for 4K streaming with GFE\n");
         VideoCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
+    }
+
+    err = startTerminationNotice(clCallbacks->connectionTerminated);
+    if (err != 0) {
+        Sklog("Failed to create termination thread: %d\n", err);
+        SkStopConnection();
+        return -1;
     }
 
     beginStage(CONNECTION_STAGE_PLATFORM_INITIALIZATION, "Initializing platform...");

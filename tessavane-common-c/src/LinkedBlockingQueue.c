@@ -25,7 +25,7 @@ int LbqInitializeLinkedBlockingQueue(PLINKED_BLOCKING_QUEUE queueHead, int sizeB
     queueHead->head = NULL;
     queueHead->tail = NULL;
     queueHead->sizeBound = sizeBound;
-    queueHead->currentSize = 0;
+    setCurrentSize(queueHead, 0);
     queueHead->lifetimeSize = 0;
     queueHead->shutdown = false;
     queueHead->draining = false;

@@ -27,6 +27,8 @@ typedef struct _QUEUED_FRAME_FEC_STATUS {
     LINKED_BLOCKING_QUEUE_ENTRY entry;
 } QUEUED_FRAME_FEC_STATUS, *PQUEUED_FRAME_FEC_STATUS;
 
+/* SkRequestIdrFrame uses the queue and the event only while holding this shared. */
+static PLT_LIFETIME_LOCK lossStatsLifetime = PLT_LIFETIME_LOCK_INITIALIZER;
 static bool lossStatsReady;
 static bool sawFirstFrame;
 static uint32_t lastSeenFrame;
@@ -74,6 +76,7 @@ static void freeQueuedEntries(PLINKED_BLOCKING_QUEUE_ENTRY entry)
 
 void lossStatsInitialize(void)
 {
+    PltEnterExclusive(&lossStatsLifetime);
     sawFirstFrame = false;
     lastSeenFrame = 0;
     lastGoodFrame = 0;
@@ -91,17 +94,19 @@ void lossStatsInitialize(void)
     LbqInitializeLinkedBlockingQueue(&invalidReferenceFrameTuples, RFI_QUEUE_BOUND);
     LbqInitializeLinkedBlockingQueue(&frameFecStatusQueue, FEC_STATUS_QUEUE_BOUND);
     __atomic_store_n(&lossStatsReady, true, __ATOMIC_RELEASE);
+    PltLeaveExclusive(&lossStatsLifetime);
 }
 
 void lossStatsDestroy(void)
 {
-    if (!__atomic_load_n(&lossStatsReady, __ATOMIC_ACQUIRE)) {
-        return;
+    PltEnterExclusive(&lossStatsLifetime);
+    if (__atomic_load_n(&lossStatsReady, __ATOMIC_ACQUIRE)) {
+        __atomic_store_n(&lossStatsReady, false, __ATOMIC_RELEASE);
+        freeQueuedEntries(LbqDestroyLinkedBlockingQueue(&invalidReferenceFrameTuples));
+        freeQueuedEntries(LbqDestroyLinkedBlockingQueue(&frameFecStatusQueue));
+        PltCloseEvent(&idrFrameRequiredEvent);
     }
-    __atomic_store_n(&lossStatsReady, false, __ATOMIC_RELEASE);
-    freeQueuedEntries(LbqDestroyLinkedBlockingQueue(&invalidReferenceFrameTuples));
-    freeQueuedEntries(LbqDestroyLinkedBlockingQueue(&frameFecStatusQueue));
-    PltCloseEvent(&idrFrameRequiredEvent);
+    PltLeaveExclusive(&lossStatsLifetime);
 }
 
 bool lossStatsSawVideoFrame(void)
@@ -207,12 +212,13 @@ void connectionSendFrameFecStatus(PSS_FRAME_FEC_STATUS fecStatus)
 
 void SkRequestIdrFrame(void)
 {
-    if (!__atomic_load_n(&lossStatsReady, __ATOMIC_ACQUIRE)) {
-        return;
+    PltEnterShared(&lossStatsLifetime);
+    if (__atomic_load_n(&lossStatsReady, __ATOMIC_ACQUIRE)) {
+        // A key frame repairs everything; pending invalidations are moot.
+        freeQueuedEntries(LbqFlushQueueItems(&invalidReferenceFrameTuples));
+        PltSetEvent(&idrFrameRequiredEvent);
     }
-    // A key frame repairs everything; pending invalidations are moot.
-    freeQueuedEntries(LbqFlushQueueItems(&invalidReferenceFrameTuples));
-    PltSetEvent(&idrFrameRequiredEvent);
+    PltLeaveShared(&lossStatsLifetime);
 }
 
 void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame)
@@ -242,7 +248,8 @@ void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame)
 
 /* ---- Threads. ---- */
 
-static void endStream(void)
+// error: the failed send's code, taken before anything else could change errno.
+static void endStream(int error)
 {
     // Sends fail once the host has disconnected. The receive thread reports that end with its
     // own code; errno here would only be left over from an earlier call.
@@ -250,7 +257,7 @@ static void endStream(void)
         Sklog("Loss Stats: the host is disconnecting\n");
         return;
     }
-    ListenerCallbacks.connectionTerminated(LastSocketFail());
+    ListenerCallbacks.connectionTerminated(error);
 }
 
 static void lossStatsThreadFunc(void* context)
@@ -269,8 +276,9 @@ static void lossStatsThreadFunc(void* context)
             putLe64(lossStats + 12, __atomic_load_n(&lastGoodFrame, __ATOMIC_ACQUIRE));
             putLe32(lossStats + 28, 20);
             if (!sendMessageAndForget(controlMessageType(CONTROL_MESSAGE_LOSS_STATS), 32, lossStats, 0, 0, false)) {
-                Sklog("Loss Stats: Transaction failed: %d\n", LastSocketFail());
-                endStream();
+                int error = LastSocketFail();
+                Sklog("Loss Stats: Transaction failed: %d\n", error);
+                endStream(error);
                 break;
             }
             PltSleepMsInterruptible(&lossStatsThread, LOSS_STATS_INTERVAL_MS);
@@ -289,8 +297,9 @@ static void lossStatsThreadFunc(void* context)
                                                &queued->fecStatus, 0, ENET_PACKET_FLAG_UNSEQUENCED, more);
                 free(queued);
                 if (!ok) {
-                    Sklog("Loss Stats: Sending frame FEC status message failed: %d\n", LastSocketFail());
-                    endStream();
+                    int error = LastSocketFail();
+                    Sklog("Loss Stats: Sending frame FEC status message failed: %d\n", error);
+                    endStream(error);
                     return;
                 }
             }
@@ -299,8 +308,9 @@ static void lossStatsThreadFunc(void* context)
         uint8_t ping[8] = { 4, 0, 0, 0, 0, 0, 0, 0 };
         if (!sendMessageAndForget(CONTROL_MESSAGE_PERIODIC_PING, sizeof(ping), ping, 0, ENET_PACKET_FLAG_RELIABLE,
                                   false)) {
-            Sklog("Loss Stats: Transaction failed: %d\n", LastSocketFail());
-            endStream();
+            int error = LastSocketFail();
+            Sklog("Loss Stats: Transaction failed: %d\n", error);
+            endStream(error);
             return;
         }
         PltSleepMsInterruptible(&lossStatsThread, PERIODIC_PING_INTERVAL_MS);
@@ -344,8 +354,9 @@ static void requestIdrFrameFunc(void* context)
             Sklog("IDR frame request sent\n");
         }
         else {
-            Sklog("Request IDR Frame: Transaction failed: %d\n", LastSocketFail());
-            endStream();
+            int error = LastSocketFail();
+            Sklog("Request IDR Frame: Transaction failed: %d\n", error);
+            endStream(error);
         }
     }
 }
@@ -370,8 +381,9 @@ static void invalidateRefFramesFunc(void* context)
             Sklog("Invalidate reference frame request sent (%d to %d)\n", (int)startFrame, (int)endFrame);
         }
         else {
-            Sklog("Request Invaldiate Reference Frames: Transaction failed: %d\n", LastSocketFail());
-            endStream();
+            int error = LastSocketFail();
+            Sklog("Request Invaldiate Reference Frames: Transaction failed: %d\n", error);
+            endStream(error);
         }
     }
 }

@@ -37,15 +37,22 @@ void PltDestroyCryptoContext(PPLT_CRYPTO_CONTEXT ctx)
 // alone would go to the wrong cipher.
 static bool matchesLoadedCipher(PPLT_CRYPTO_CONTEXT ctx, int mode, int encrypt)
 {
-    return ctx->initialized && EVP_CIPHER_CTX_get_mode(ctx->ctx) == mode &&
-           EVP_CIPHER_CTX_is_encrypting(ctx->ctx) == encrypt;
+    return ctx->initialized && ctx->mode == mode && ctx->encrypt == encrypt;
+}
+
+static void rememberLoadedCipher(PPLT_CRYPTO_CONTEXT ctx, int mode, int encrypt, int ivLength)
+{
+    ctx->initialized = true;
+    ctx->mode = mode;
+    ctx->encrypt = encrypt;
+    ctx->ivLength = ivLength;
 }
 
 static bool prepareGcm(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* key, unsigned char* iv, int ivLength, int encrypt)
 {
     // The IV length is part of the GCM set-up, so a new length needs the full load too.
     if (!matchesLoadedCipher(ctx, EVP_CIPH_GCM_MODE, encrypt) || (flags & CIPHER_FLAG_RESET_IV) ||
-        EVP_CIPHER_CTX_get_iv_length(ctx->ctx) != ivLength) {
+        ctx->ivLength != ivLength) {
         ctx->initialized = false;
         if (EVP_CipherInit_ex(ctx->ctx, EVP_aes_128_gcm(), NULL, NULL, NULL, encrypt) != 1) {
             return false;
@@ -56,7 +63,7 @@ static bool prepareGcm(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* key, u
         if (EVP_CipherInit_ex(ctx->ctx, NULL, NULL, key, iv, encrypt) != 1) {
             return false;
         }
-        ctx->initialized = true;
+        rememberLoadedCipher(ctx, EVP_CIPH_GCM_MODE, encrypt, ivLength);
         return true;
     }
 
@@ -70,7 +77,7 @@ static bool prepareCbc(PPLT_CRYPTO_CONTEXT ctx, int flags, unsigned char* key, u
         if (EVP_CipherInit_ex(ctx->ctx, EVP_aes_128_cbc(), NULL, key, iv, encrypt) != 1) {
             return false;
         }
-        ctx->initialized = true;
+        rememberLoadedCipher(ctx, EVP_CIPH_CBC_MODE, encrypt, 16);
     }
     else if (flags & CIPHER_FLAG_RESET_IV) {
         if (EVP_CipherInit_ex(ctx->ctx, NULL, NULL, NULL, iv, encrypt) != 1) {

@@ -14,6 +14,10 @@ struct evp_cipher_ctx_st;
 typedef struct _PLT_CRYPTO_CONTEXT {
     struct evp_cipher_ctx_st* ctx;
     bool initialized; /* cipher and key are loaded */
+    /* What was loaded, remembered here: asking OpenSSL costs parameter look-ups per message. */
+    int mode;
+    int encrypt;
+    int ivLength;
 } PLT_CRYPTO_CONTEXT, *PPLT_CRYPTO_CONTEXT;
 
 #define ALGORITHM_AES_CBC_128 1

@@ -106,6 +106,26 @@ int PltUnlockMutex(PLT_MUTEX* mutex)
     return pthread_mutex_unlock(mutex);
 }
 
+void PltEnterShared(PLT_LIFETIME_LOCK* lock)
+{
+    pthread_rwlock_rdlock(lock);
+}
+
+void PltLeaveShared(PLT_LIFETIME_LOCK* lock)
+{
+    pthread_rwlock_unlock(lock);
+}
+
+void PltEnterExclusive(PLT_LIFETIME_LOCK* lock)
+{
+    pthread_rwlock_wrlock(lock);
+}
+
+void PltLeaveExclusive(PLT_LIFETIME_LOCK* lock)
+{
+    pthread_rwlock_unlock(lock);
+}
+
 int PltCreateConditionVariable(PLT_COND* cond, PLT_MUTEX* mutex)
 {
     pthread_cond_init(cond, NULL);

@@ -25,6 +25,18 @@ typedef struct _PLT_THREAD {
 typedef pthread_mutex_t PLT_MUTEX;
 typedef pthread_cond_t PLT_COND;
 
+/* Guards the lifetime of a module's state against callers on other threads: public entry points
+ * hold it shared while they use the state, initialisation and destruction hold it exclusively.
+ * Statically initialised, so it exists before and after every connection. */
+typedef pthread_rwlock_t PLT_LIFETIME_LOCK;
+/* Writers first: callers hammering an entry point must not hold a teardown off for ever. Shared
+ * holds therefore never nest. */
+#ifdef PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP
+#define PLT_LIFETIME_LOCK_INITIALIZER PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP
+#else
+#define PLT_LIFETIME_LOCK_INITIALIZER PTHREAD_RWLOCK_INITIALIZER
+#endif
+
 /* Manual-reset event: once set it stays set until cleared. */
 typedef struct _PLT_EVENT {
     PLT_MUTEX mutex;
@@ -49,6 +61,11 @@ int PltCreateMutex(PLT_MUTEX* mutex);
 void PltDeleteMutex(PLT_MUTEX* mutex);
 int PltLockMutex(PLT_MUTEX* mutex);
 int PltUnlockMutex(PLT_MUTEX* mutex);
+
+void PltEnterShared(PLT_LIFETIME_LOCK* lock);
+void PltLeaveShared(PLT_LIFETIME_LOCK* lock);
+void PltEnterExclusive(PLT_LIFETIME_LOCK* lock);
+void PltLeaveExclusive(PLT_LIFETIME_LOCK* lock);
 
 int PltCreateConditionVariable(PLT_COND* cond, PLT_MUTEX* mutex);
 void PltDeleteConditionVariable(PLT_COND* cond);

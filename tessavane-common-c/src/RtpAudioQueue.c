@@ -111,10 +111,21 @@ static PRTPA_FEC_BLOCK allocateBlock(PRTP_AUDIO_QUEUE queue, uint16_t blockSize)
     return block;
 }
 
-// Finds the block of this base or makes one in order; NULL when the packet is to be ignored.
-static PRTPA_FEC_BLOCK getFecBlockForPacket(PRTP_AUDIO_QUEUE queue, const AUDIO_FEC_HEADER* header,
-                                            uint16_t blockSize)
+static int queuedBlockCount(PRTP_AUDIO_QUEUE queue)
 {
+    int count = 0;
+    for (PRTPA_FEC_BLOCK block = queue->blockHead; block != NULL; block = block->next) {
+        count++;
+    }
+    return count;
+}
+
+// Finds the block of this base or makes one in order; NULL when the packet is to be ignored,
+// with *listFull set when only the bound on waiting blocks stood in the way.
+static PRTPA_FEC_BLOCK getFecBlockForPacket(PRTP_AUDIO_QUEUE queue, const AUDIO_FEC_HEADER* header,
+                                            uint16_t blockSize, bool* listFull)
+{
+    *listFull = false;
     PRTPA_FEC_BLOCK later = queue->blockHead;
     for (; later != NULL; later = later->next) {
         if (later->fecHeader.baseSequenceNumber == header->baseSequenceNumber) {
@@ -132,6 +143,10 @@ static PRTPA_FEC_BLOCK getFecBlockForPacket(PRTP_AUDIO_QUEUE queue, const AUDIO_
         }
     }
 
+    if (queuedBlockCount(queue) >= RTPA_MAX_QUEUED_BLOCKS) {
+        *listFull = true;
+        return NULL;
+    }
     PRTPA_FEC_BLOCK block = allocateBlock(queue, blockSize);
     if (block == NULL) {
         return NULL;
@@ -202,6 +217,12 @@ static bool headCanDeliver(PRTP_AUDIO_QUEUE queue)
     PRTPA_FEC_BLOCK head = queue->blockHead;
     return !head->marks[head->nextDataPacketIndex] &&
            (uint16_t)(head->fecHeader.baseSequenceNumber + head->nextDataPacketIndex) == queue->nextRtpSequenceNumber;
+}
+
+// The head block has a packet or a loss marker to hand out.
+static bool headIsReady(PRTP_AUDIO_QUEUE queue)
+{
+    return queue->blockHead != NULL && (queue->blockHead->allowDiscontinuity || headCanDeliver(queue));
 }
 
 static void handleMissingPackets(PRTP_AUDIO_QUEUE queue)
@@ -302,9 +323,15 @@ int RtpaAddPacket(PRTP_AUDIO_QUEUE queue, PRTP_PACKET packet, uint16_t length)
         return 0;
     }
 
-    PRTPA_FEC_BLOCK block = getFecBlockForPacket(queue, &header, blockSize);
+    bool listFull;
+    PRTPA_FEC_BLOCK block = getFecBlockForPacket(queue, &header, blockSize, &listFull);
     if (block == NULL) {
-        return 0;
+        if (!listFull) {
+            return 0;
+        }
+        // The packet is dropped, but the head may still be given up, which makes room again.
+        handleMissingPackets(queue);
+        return headIsReady(queue) ? RTPA_RESULT_PACKET_READY : 0;
     }
 
     if (packet->packetType == AUDIO_PAYLOAD_TYPE_DATA) {
@@ -343,11 +370,7 @@ int RtpaAddPacket(PRTP_AUDIO_QUEUE queue, PRTP_PACKET packet, uint16_t length)
 
     completeFecBlock(queue, block);
     handleMissingPackets(queue);
-
-    if (queue->blockHead != NULL && (queue->blockHead->allowDiscontinuity || headCanDeliver(queue))) {
-        return RTPA_RESULT_PACKET_READY;
-    }
-    return 0;
+    return headIsReady(queue) ? RTPA_RESULT_PACKET_READY : 0;
 }
 
 void* RtpaGetQueuedPacket(PRTP_AUDIO_QUEUE queue, uint16_t customHeaderLength, uint16_t* length)

@@ -24,6 +24,9 @@ extern "C" {
 #define RTPA_FEC_SHARDS 2
 #define RTPA_TOTAL_SHARDS (RTPA_DATA_SHARDS + RTPA_FEC_SHARDS)
 #define RTPA_CACHED_BLOCK_LIMIT 4
+/* Blocks waiting at once. A stream needs a few; a host whose bases run far ahead must not
+ * grow the list without end. */
+#define RTPA_MAX_QUEUED_BLOCKS 16
 
 /* FEC packet header after the RTP header; big-endian on the wire. */
 #pragma pack(push, 1)

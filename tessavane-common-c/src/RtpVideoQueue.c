@@ -4,6 +4,7 @@
 #include "VideoDepacketizer.h"
 
 #include <endian.h>
+#include <malloc.h>
 
 _Static_assert(sizeof(RTP_PACKET) == RTP_HEADER_SIZE, "RTP header is 12 bytes");
 _Static_assert(sizeof(NV_VIDEO_PACKET) == 16, "video header is 16 bytes");
@@ -33,6 +34,69 @@ static inline uint8_t lastBlockIndexOf(const NV_VIDEO_PACKET* nv)
     return (nv->multiFecBlocks >> 6) & 0x3;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Receive buffer pool. Buffers come back from the receive thread and from the decoder's thread
+// (decode units hold packet buffers): those go onto a stack pushed without a lock; the receive
+// thread takes the whole stack at once when its own list runs dry, so no lock is ever waited
+// for and no node is popped from under a pusher.
+
+typedef struct _RTPV_FREE_BUFFER {
+    struct _RTPV_FREE_BUFFER* next;
+} RTPV_FREE_BUFFER;
+
+static RTPV_FREE_BUFFER* s_ReturnedBuffers;  // pushed by any thread
+static RTPV_FREE_BUFFER* s_SpareBuffers;     // receive thread only
+static size_t s_PoolBufferSize;
+
+void* RtpvAllocateBuffer(void)
+{
+    if (s_SpareBuffers == NULL) {
+        s_SpareBuffers = __atomic_exchange_n(&s_ReturnedBuffers, NULL, __ATOMIC_ACQUIRE);
+    }
+    if (s_SpareBuffers != NULL) {
+        RTPV_FREE_BUFFER* buffer = s_SpareBuffers;
+        s_SpareBuffers = buffer->next;
+        return buffer;
+    }
+    return malloc(RtpvReceiveBufferSize(StreamConfig.packetSize));
+}
+
+void RtpvFreeBuffer(void* buffer)
+{
+    if (buffer == NULL) {
+        return;
+    }
+    // A buffer from before a change of packet size, or one a caller allocated otherwise, is only
+    // kept when it is large enough for what the pool hands out.
+    size_t wanted = __atomic_load_n(&s_PoolBufferSize, __ATOMIC_RELAXED);
+    if (wanted == 0 || malloc_usable_size(buffer) < wanted) {
+        free(buffer);
+        return;
+    }
+    RTPV_FREE_BUFFER* node = buffer;
+    node->next = __atomic_load_n(&s_ReturnedBuffers, __ATOMIC_RELAXED);
+    while (!__atomic_compare_exchange_n(&s_ReturnedBuffers, &node->next, node, true, __ATOMIC_RELEASE,
+                                        __ATOMIC_RELAXED)) {
+    }
+}
+
+static void freeBufferList(RTPV_FREE_BUFFER* list)
+{
+    while (list != NULL) {
+        RTPV_FREE_BUFFER* next = list->next;
+        free(list);
+        list = next;
+    }
+}
+
+static void emptyBufferPool(size_t bufferSize)
+{
+    __atomic_store_n(&s_PoolBufferSize, bufferSize, __ATOMIC_RELAXED);
+    freeBufferList(s_SpareBuffers);
+    s_SpareBuffers = NULL;
+    freeBufferList(__atomic_exchange_n(&s_ReturnedBuffers, NULL, __ATOMIC_ACQUIRE));
+}
+
 static void listAppend(PRTPV_QUEUE_LIST list, PRTPV_QUEUE_ENTRY entry)
 {
     entry->next = NULL;
@@ -51,7 +115,7 @@ static void listPurge(PRTPV_QUEUE_LIST list)
     PRTPV_QUEUE_ENTRY entry = list->head;
     while (entry != NULL) {
         PRTPV_QUEUE_ENTRY next = entry->next;
-        free(entry->packet);
+        RtpvFreeBuffer(entry->packet);
         entry = next;
     }
     list->head = list->tail = NULL;
@@ -61,6 +125,7 @@ static void listPurge(PRTPV_QUEUE_LIST list)
 void RtpvInitializeQueue(PRTP_VIDEO_QUEUE queue)
 {
     reed_solomon_init();
+    emptyBufferPool(RtpvReceiveBufferSize(StreamConfig.packetSize));
     memset(queue, 0, sizeof(*queue));
     queue->currentFrameNumber = 1;
     queue->multiFecCapable = SkVersionIsAtLeast(AppVersionQuad, 7, 1, 431);
@@ -72,6 +137,7 @@ void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue)
     listPurge(&queue->completedFecBlockList);
     reed_solomon_release(queue->coder);
     queue->coder = NULL;
+    emptyBufferPool(0);
 }
 
 uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue)
@@ -101,19 +167,28 @@ static bool queuePacket(PRTP_VIDEO_QUEUE queue, PRTPV_QUEUE_ENTRY entry, PRTP_PA
                         int length, bool isParity, bool isFecRecovery)
 {
     bool outOfSequence = false;
+    // Within the block's window (the caller rejected everything outside it).
+    const uint16_t shard = (uint16_t)(packet->sequenceNumber - queue->bufferLowestSequenceNumber);
+    const uint32_t bit = 1u << (shard % 32);
+    if (shard >= RS_MAX_SHARDS) {
+        return false;
+    }
 
     if (queue->useFastQueuePath && packet->sequenceNumber == queue->nextContiguousSequenceNumber) {
         queue->nextContiguousSequenceNumber++;
     } else {
-        for (PRTPV_QUEUE_ENTRY e = queue->pendingFecBlockList.head; e != NULL; e = e->next) {
-            if (e->packet->sequenceNumber == packet->sequenceNumber) {
-                return false;
-            }
-            if (isBefore16(packet->sequenceNumber, e->packet->sequenceNumber)) {
-                outOfSequence = true;
-            }
+        // As a walk of the list would find: an equal number is a duplicate, a later one makes
+        // this packet out of sequence.
+        if (queue->pendingShards[shard / 32] & bit) {
+            return false;
         }
+        outOfSequence = queue->pendingFecBlockList.head != NULL &&
+                        isBefore16(packet->sequenceNumber, queue->pendingHighestSequenceNumber);
         queue->useFastQueuePath = false;
+    }
+    queue->pendingShards[shard / 32] |= bit;
+    if (queue->pendingFecBlockList.head == NULL || isBefore16(queue->pendingHighestSequenceNumber, packet->sequenceNumber)) {
+        queue->pendingHighestSequenceNumber = packet->sequenceNumber;
     }
 
     entry->packet = packet;
@@ -149,13 +224,17 @@ static bool isRecoveredShardSane(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET* 
     if (nv->flags & ~0x07) {
         return false;
     }
-    if (index == 0) {
-        return (nv->flags & VIDEO_FLAG_START_OF_FRAME) != 0;
+    // A block of one shard has it both first and last: it must carry both flags.
+    if (index == 0 && !(nv->flags & VIDEO_FLAG_START_OF_FRAME)) {
+        return false;
     }
-    if (index == queue->bufferDataPackets - 1) {
-        return (nv->flags & VIDEO_FLAG_END_OF_FRAME) != 0;
+    if (index == queue->bufferDataPackets - 1 && !(nv->flags & VIDEO_FLAG_END_OF_FRAME)) {
+        return false;
     }
-    return (nv->flags & VIDEO_FLAG_PICTURE_DATA) != 0;
+    if (index != 0 && index != queue->bufferDataPackets - 1) {
+        return (nv->flags & VIDEO_FLAG_PICTURE_DATA) != 0;
+    }
+    return true;
 }
 
 // 0 when every data shard of the block is present (received or rebuilt), -1 while it is not.
@@ -194,7 +273,6 @@ static int reconstructFrame(PRTP_VIDEO_QUEUE queue)
     unsigned char* shards[RS_MAX_SHARDS];
     unsigned char marks[RS_MAX_SHARDS];
     const int blockSize = StreamConfig.packetSize + MAX_RTP_HEADER_SIZE;
-    const size_t bufferSize = RtpvReceiveBufferSize(StreamConfig.packetSize);
 
     if (queue->coder == NULL || queue->coder->data_shards != (int)dataShards ||
         queue->coder->parity_shards != (int)parityShards) {
@@ -217,7 +295,7 @@ static int reconstructFrame(PRTP_VIDEO_QUEUE queue)
     int result = 0;
     for (uint32_t i = 0; i < totalShards; i++) {
         if (marks[i]) {
-            shards[i] = malloc(bufferSize);
+            shards[i] = RtpvAllocateBuffer();
             if (shards[i] == NULL) {
                 result = -1;
                 break;
@@ -236,7 +314,7 @@ static int reconstructFrame(PRTP_VIDEO_QUEUE queue)
             continue;
         }
         if (result != 0 || i >= dataShards) {
-            free(shards[i]);
+            RtpvFreeBuffer(shards[i]);
             continue;
         }
 
@@ -252,7 +330,7 @@ static int reconstructFrame(PRTP_VIDEO_QUEUE queue)
 
         if (!isRecoveredShardSane(queue, nv, i)) {
             Sklog("FEC recovery returned corrupt packet %d (frame %d)", (int)i, (int)queue->currentFrameNumber);
-            free(shards[i]);
+            RtpvFreeBuffer(shards[i]);
             result = -1;
             continue;
         }
@@ -274,7 +352,7 @@ static void stageCompleteFecBlock(PRTP_VIDEO_QUEUE queue)
         PRTPV_QUEUE_ENTRY next = entry->next;
         uint16_t index = (uint16_t)(entry->packet->sequenceNumber - queue->bufferLowestSequenceNumber);
         if (entry->isParity) {
-            free(entry->packet);
+            RtpvFreeBuffer(entry->packet);
         } else {
             byIndex[index] = entry;
         }
@@ -424,6 +502,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->missingPackets = 0;
         queue->useFastQueuePath = true;
         queue->reportedLostFrame = false;
+        memset(queue->pendingShards, 0, sizeof(queue->pendingShards));
         queue->multiFecCurrentBlockNumber = block;
         queue->multiFecLastBlockNumber = lastBlockIndexOf(nv);
     }

@@ -99,6 +99,10 @@ typedef struct _RTP_VIDEO_QUEUE {
     uint32_t lastOosFramePresentationTimestamp;
     bool receivedOosData;
     reed_solomon* coder; /* last coder made, reused while the block geometry repeats */
+    /* Shard indexes of the pending list and its highest sequence number: duplicate and
+     * out-of-sequence checks without walking the list once order breaks. */
+    uint32_t pendingShards[(RS_MAX_SHARDS + 31) / 32];
+    uint16_t pendingHighestSequenceNumber;
 } RTP_VIDEO_QUEUE, *PRTP_VIDEO_QUEUE;
 
 #define RTPV_ADD_QUEUED 0   /* the queue owns the buffer now */
@@ -117,9 +121,19 @@ static inline size_t RtpvReceiveBufferSize(int packetSize)
     return RtpvEntryOffset(packetSize) + sizeof(RTPV_QUEUE_ENTRY);
 }
 
-/* Builds the coder tables, zeroes the queue, starts at frame 1; multi-block FEC from 7.1.431. */
+/* Receive buffers (RtpvReceiveBufferSize of the configured packet size) from the process's
+ * pool, so a steady stream allocates nothing per packet: null when the pool is empty and memory
+ * is short. Receive thread only. */
+void* RtpvAllocateBuffer(void);
+/* Gives a receive buffer back, from any thread; the queue and the depacketizer free packets
+ * this way. Buffers of other origins are taken too when large enough, else freed. */
+void RtpvFreeBuffer(void* buffer);
+
+/* Builds the coder tables, zeroes the queue, starts at frame 1; multi-block FEC from 7.1.431.
+ * Also empties the buffer pool and sizes it for StreamConfig.packetSize. */
 void RtpvInitializeQueue(PRTP_VIDEO_QUEUE queue);
-/* Frees every buffer the queue holds. */
+/* Frees every buffer the queue holds and empties the buffer pool. */
+/* Frees every buffer in both lists and empties the buffer pool. */
 void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue);
 /* packet: start of a receive buffer of RtpvReceiveBufferSize(StreamConfig.packetSize) bytes, RTP
  * header in host order; length: bytes received; packetEntry: the entry area of the same buffer.

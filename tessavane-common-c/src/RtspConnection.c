@@ -13,6 +13,8 @@
 #define RTSP_RECEIVE_TIMEOUT_MS 15000
 /* A host that trickles its reply must not hold the start forever. */
 #define RTSP_REPLY_TOTAL_TIMEOUT_MS 30000
+/* The reply wait looks at the interrupt flag this often. */
+#define RTSP_INTERRUPT_POLL_MS 100
 #define RTSP_RESPONSE_GROW_SIZE 16384
 /* Far above any real reply (a DESCRIBE body is a few kilobytes). */
 #define RTSP_MAX_RESPONSE_SIZE (1024 * 1024)
@@ -47,7 +49,7 @@ static ENetPeer* peer;
 
 uint32_t SkGetHostFeatureFlags(void)
 {
-    return HostFeatureFlags;
+    return hostFeatureFlags();
 }
 
 static bool addOption(PRTSP_MESSAGE msg, const char* name, const char* value)
@@ -182,7 +184,35 @@ static bool parseReply(PRTSP_MESSAGE response, char* buffer, int length)
         Sklog("Failed to parse RTSP response\n");
         return false;
     }
+    // A request has no status: its fields share the memory a status would be read from.
+    if (response->type != TYPE_RESPONSE) {
+        Sklog("Failed to parse RTSP response\n");
+        freeMessage(response);
+        return false;
+    }
     return true;
+}
+
+// Waits until the socket is readable, at most timeoutMs, looking at the interrupt flag between
+// slices: 1 readable, 0 timed out, -1 poll error (errno kept), -2 interrupted.
+static int waitForReply(SOCKET sock, int timeoutMs)
+{
+    uint64_t deadline = PltGetMillis() + (uint64_t)timeoutMs;
+    for (;;) {
+        if (isConnectionInterrupted()) {
+            return -2;
+        }
+        uint64_t now = PltGetMillis();
+        if (now >= deadline) {
+            return 0;
+        }
+        uint64_t remaining = deadline - now;
+        struct pollfd pfd = { .fd = sock, .events = POLLIN };
+        int ret = pollSockets(&pfd, 1, remaining < RTSP_INTERRUPT_POLL_MS ? (int)remaining : RTSP_INTERRUPT_POLL_MS);
+        if (ret != 0) {
+            return ret < 0 ? -1 : 1;
+        }
+    }
 }
 
 static SOCKET connectRtspSocket(int* error)
@@ -262,8 +292,12 @@ static bool transactRtspMessageTcp(PRTSP_MESSAGE request, PRTSP_MESSAGE response
         if (waitMs > RTSP_RECEIVE_TIMEOUT_MS) {
             waitMs = RTSP_RECEIVE_TIMEOUT_MS;
         }
-        struct pollfd pfd = { .fd = sock, .events = POLLIN };
-        int pollRet = waitMs > 0 ? pollSockets(&pfd, 1, waitMs) : 0;
+        int pollRet = waitMs > 0 ? waitForReply(sock, waitMs) : 0;
+        if (pollRet == -2) {
+            Sklog("RTSP request interrupted\n");
+            *error = -1;
+            goto done;
+        }
         if (pollRet == 0) {
             Sklog("RTSP request timed out\n");
             *error = RTSP_TIMEOUT_ERROR;
@@ -632,7 +666,7 @@ static int processDescribeReply(PRTSP_MESSAGE response, int serverCodecModeSuppo
     }
 
     unsigned int value;
-    HostFeatureFlags = parseSdpAttributeToUInt(body, "x-ss-general.featureFlags", &value) ? value : 0;
+    setHostFeatureFlags(parseSdpAttributeToUInt(body, "x-ss-general.featureFlags", &value) ? value : 0);
     EncryptionFeaturesSupported = parseSdpAttributeToUInt(body, "x-ss-general.encryptionSupported", &value) ? value : 0;
     EncryptionFeaturesRequested = parseSdpAttributeToUInt(body, "x-ss-general.encryptionRequested", &value) ? value : 0;
     EncryptionFeaturesEnabled = 0;

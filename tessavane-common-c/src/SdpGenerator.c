@@ -295,7 +295,8 @@ static void buildAttributes(SDP_LIST* list, const char* addressText)
 
     // Audio layout and packet duration.
     HighQualitySurroundEnabled = false;
-    AudioPacketDuration = 5;
+    // SkGetPendingAudioDuration reads the duration from any thread.
+    __atomic_store_n(&AudioPacketDuration, 5, __ATOMIC_RELAXED);
     if (major >= 7) {
         const bool reducedLoad = (AudioCallbacks.capabilities & CAPABILITY_AUDIO_REDUCED_LOAD) != 0;
         if (channels > 2 && StreamConfig.bitrate >= 15000 && HighQualitySurroundSupported && !reducedLoad) {
@@ -305,11 +306,11 @@ static void buildAttributes(SDP_LIST* list, const char* addressText)
         else {
             addAttributeString(list, "x-nv-audio.surround.AudioQuality", "0");
             if (reducedLoad) {
-                AudioPacketDuration = 10;
+                __atomic_store_n(&AudioPacketDuration, 10, __ATOMIC_RELAXED);
             }
             else if ((AudioCallbacks.capabilities & CAPABILITY_AUDIO_ANY_PACKET_DURATION) &&
                      StreamConfig.bitrate < 5000) {
-                AudioPacketDuration = 10;
+                __atomic_store_n(&AudioPacketDuration, 10, __ATOMIC_RELAXED);
             }
         }
         addAttributeInt(list, "x-nv-aqos.packetDuration", AudioPacketDuration);

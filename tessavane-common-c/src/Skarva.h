@@ -9,6 +9,33 @@
  * Ownership: every record passed in stays the caller's. The core copies the stream
  * configuration, the callback tables and the address text at start and keeps the copies until
  * SkStopConnection; it keeps no pointer into SERVER_INFORMATION after the start returns.
+ *
+ * Threads. SkStartConnection and SkStopConnection run on one caller thread and never at the same
+ * time; SkStopConnection may also be called from inside connectionTerminated. Every callback
+ * slot below names the thread it runs on. The core's threads of one connection are
+ * "ControlRecv", "CtrlAsyncCb", "LossStats", "ReqIdrFrame", "InvRefFrames", "InputSend",
+ * "VideoRecv", "VideoPing", "VideoDec", "AudioRecv", "AudioPing", "AudioDec" and "AsyncTerm";
+ * all are gone when SkStopConnection returns, except "AsyncTerm" while it is still inside
+ * connectionTerminated.
+ *
+ * Safe from any thread at any time, before, during and after a connection, and while another
+ * thread starts or stops one:
+ *   - SkInterruptConnection;
+ *   - the host state queries SkGetHostFeatureFlags, SkGetEstimatedRttInfo,
+ *     SkGetCurrentHostDisplayHdrMode, SkGetHdrMetadata, KvtPollGameDevice, and SkRequestIdrFrame
+ *     (outside a connection the flags and the HDR mode are the last connection's, the others
+ *     report nothing and SkRequestIdrFrame does nothing);
+ *   - every input send function (SkSend*, KvtSendGameDevice): INPUT_ERROR_NOT_STARTED outside
+ *     the stream;
+ *   - the counts SkGetPendingAudioFrames, SkGetPendingAudioDuration, SkGetPendingVideoFrames;
+ *   - SkTestClientConnectivity and SkFindExternalAddressIP4 (they block; their lines go to the
+ *     log of the connection running at that moment, if any);
+ *   - the functions without state: SkGetMillis, SkGetStageName, SkGetLaunchUrlQueryParameters,
+ *     the Sk*Initialize* record helpers, extractVersionQuadFromString and the SkVersion* gates,
+ *     and the port-flag helpers SkGetPortFlagsFromStage, SkGetPortFlagsFromTerminationErrorCode,
+ *     SkGetProtocolFromPortFlagIndex, SkGetPortFromPortFlagIndex, SkStringifyPortFlags.
+ * The pull interface (SkWaitForNextVideoFrame and its companions) belongs to the decoder: call
+ * it from the decoder's own threads between the decoder's setup and cleanup callbacks.
  */
 #ifndef SKARVA_H
 #define SKARVA_H
@@ -132,7 +159,14 @@ typedef struct _SERVER_INFORMATION {
 #define LENTRY_VPS 3
 
 /* One buffer of a decode unit. Owned by the core; valid during submitDecodeUnit or between a
- * pull and SkCompleteVideoFrame. */
+ * pull and SkCompleteVideoFrame.
+ * H.264 and HEVC (VIDEO_FORMAT_GROUP_NAL): the unit's buffers, in list order, are one Annex B
+ * byte stream. Each parameter-set buffer (LENTRY_SPS, LENTRY_PPS, LENTRY_VPS) and the first
+ * picture-data buffer begin with a start code (00 00 01 or 00 00 00 01); a later picture-data
+ * buffer is the next packet's payload, carried without copying, and continues the stream
+ * where the buffer before it ended, so it need not begin with one. Feed the decoder the buffers
+ * joined in order. AV1: every buffer is LENTRY_PICTURE_DATA, no start codes; joined in order
+ * they are the frame's OBUs. */
 typedef struct _LENTRY {
     struct _LENTRY* next; /* next buffer of the unit, or NULL */
     char* data;           /* the bytes */
@@ -184,11 +218,18 @@ typedef int (*DecoderRendererSubmitDecodeUnit)(PDECODE_UNIT decodeUnit);
 
 /* Video decoder callbacks, in slot order. Empty slots are filled with no-ops at start. */
 typedef struct _DECODER_RENDERER_CALLBACKS {
-    DecoderRendererSetup setup;       /* non-zero fails the video start */
-    DecoderRendererStart start;       /* decoding may begin */
-    DecoderRendererStop stop;         /* no more units will be submitted */
-    DecoderRendererCleanup cleanup;   /* release the decoder */
-    DecoderRendererSubmitDecodeUnit submitDecodeUnit; /* DECODE_STATUS_*; absent for pull renderers */
+    /* Non-zero fails the video start. On the SkStartConnection thread. */
+    DecoderRendererSetup setup;
+    /* Decoding may begin. On the SkStartConnection thread. */
+    DecoderRendererStart start;
+    /* No more units will be submitted. On the SkStopConnection thread (the SkStartConnection
+     * thread when the start fails). */
+    DecoderRendererStop stop;
+    /* Release the decoder. On the same thread as stop, after it. */
+    DecoderRendererCleanup cleanup;
+    /* Decode one unit; DECODE_STATUS_*. On "VideoDec", or on "VideoRecv" with
+     * CAPABILITY_DIRECT_SUBMIT. Absent for pull renderers. */
+    DecoderRendererSubmitDecodeUnit submitDecodeUnit;
     int capabilities;                 /* CAPABILITY_* bits and the slice-count byte */
 } DECODER_RENDERER_CALLBACKS, *PDECODER_RENDERER_CALLBACKS;
 
@@ -234,11 +275,18 @@ typedef void (*AudioRendererDecodeAndPlaySample)(char* sampleData, int sampleLen
 
 /* Audio renderer callbacks, in slot order. Empty slots are filled with no-ops at start. */
 typedef struct _AUDIO_RENDERER_CALLBACKS {
-    AudioRendererInit init;           /* non-zero fails the audio start */
-    AudioRendererStart start;         /* playback may begin */
-    AudioRendererStop stop;           /* no more samples will come */
-    AudioRendererCleanup cleanup;     /* release the renderer */
-    AudioRendererDecodeAndPlaySample decodeAndPlaySample; /* NULL, 0 = conceal one lost packet */
+    /* Non-zero fails the audio start. On the SkStartConnection thread. */
+    AudioRendererInit init;
+    /* Playback may begin. On the SkStartConnection thread. */
+    AudioRendererStart start;
+    /* No more samples will come. On the SkStopConnection thread (the SkStartConnection thread
+     * when the start fails). */
+    AudioRendererStop stop;
+    /* Release the renderer. On the same thread as stop, after it. */
+    AudioRendererCleanup cleanup;
+    /* Decode and queue one Opus packet; NULL, 0 = conceal one lost packet. On "AudioDec", or on
+     * "AudioRecv" with CAPABILITY_DIRECT_SUBMIT. */
+    AudioRendererDecodeAndPlaySample decodeAndPlaySample;
     int capabilities;                 /* CAPABILITY_DIRECT_SUBMIT, CAPABILITY_AUDIO_* */
 } AUDIO_RENDERER_CALLBACKS, *PAUDIO_RENDERER_CALLBACKS;
 
@@ -298,19 +346,36 @@ typedef void (*ConnListenerSetAdaptiveTriggers)(uint16_t controllerNumber, uint8
 
 /* Connection listener callbacks, in slot order. Empty slots are filled with no-ops at start. */
 typedef struct _CONNECTION_LISTENER_CALLBACKS {
-    ConnListenerStageStarting stageStarting;       /* a start-up stage begins */
-    ConnListenerStageComplete stageComplete;       /* a start-up stage succeeded */
-    ConnListenerStageFailed stageFailed;           /* a stage failed; the start then fails */
-    ConnListenerConnectionStarted connectionStarted; /* all stages succeeded */
-    ConnListenerConnectionTerminated connectionTerminated; /* at most once, on its own thread */
-    ConnListenerLogMessage logMessage;             /* printf-style; lines carry their own "\n" */
-    ConnListenerRumble rumble;                     /* gamepad rumble motors, 0..65535 */
-    ConnListenerConnectionStatusUpdate connectionStatusUpdate; /* CONNECTION_STATUS_* */
-    ConnListenerSetHdrMode setHdrMode;             /* host display entered or left HDR */
-    ConnListenerRumbleTriggers rumbleTriggers;     /* trigger rumble motors */
-    ConnListenerSetMotionEventState setMotionEventState; /* host wants motion samples at a rate */
-    ConnListenerSetControllerLED setControllerLED; /* gamepad light colour */
-    ConnListenerSetAdaptiveTriggers setAdaptiveTriggers; /* left/right point to 10 bytes each */
+    /* A start-up stage begins. On the SkStartConnection thread. */
+    ConnListenerStageStarting stageStarting;
+    /* A start-up stage succeeded. On the SkStartConnection thread. */
+    ConnListenerStageComplete stageComplete;
+    /* A stage failed; the start then fails. On the SkStartConnection thread. */
+    ConnListenerStageFailed stageFailed;
+    /* All stages succeeded. On the SkStartConnection thread, just before it returns 0. */
+    ConnListenerConnectionStarted connectionStarted;
+    /* The running connection ended: TERMINATION_* or a system error number. At most once per
+     * connection, on "AsyncTerm"; an end reported once SkStopConnection began gives none.
+     * SkStopConnection may be called from it. */
+    ConnListenerConnectionTerminated connectionTerminated;
+    /* printf-style, lines carry their own "\n". On any thread of the core, and on the caller's
+     * thread inside a core call (also SkTestClientConnectivity and SkFindExternalAddressIP4 on
+     * whatever thread runs them); errno may be changed freely. */
+    ConnListenerLogMessage logMessage;
+    /* Gamepad rumble motors, 0..65535. On "CtrlAsyncCb". */
+    ConnListenerRumble rumble;
+    /* CONNECTION_STATUS_*. On "VideoRecv". */
+    ConnListenerConnectionStatusUpdate connectionStatusUpdate;
+    /* The host display entered or left HDR. On "CtrlAsyncCb". */
+    ConnListenerSetHdrMode setHdrMode;
+    /* Trigger rumble motors. On "CtrlAsyncCb". */
+    ConnListenerRumbleTriggers rumbleTriggers;
+    /* The host wants motion samples at a rate. On "CtrlAsyncCb". */
+    ConnListenerSetMotionEventState setMotionEventState;
+    /* Gamepad light colour. On "CtrlAsyncCb". */
+    ConnListenerSetControllerLED setControllerLED;
+    /* Adaptive triggers; left and right point to 10 bytes each. On "CtrlAsyncCb". */
+    ConnListenerSetAdaptiveTriggers setAdaptiveTriggers;
 } CONNECTION_LISTENER_CALLBACKS, *PCONNECTION_LISTENER_CALLBACKS;
 
 /* Sets every field to zero. */
@@ -326,9 +391,12 @@ int SkStartConnection(PSERVER_INFORMATION serverInfo, PSTREAM_CONFIGURATION stre
                       PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
                       PAUDIO_RENDERER_CALLBACKS arCallbacks, void* renderContext, int drFlags,
                       void* audioContext, int arFlags);
-/* Stops and frees everything the start reached; safe after a failed start. */
+/* Stops and frees everything the start reached; safe after a failed start and from inside
+ * connectionTerminated. Clears an interrupt at its end. */
 void SkStopConnection(void);
-/* Makes blocking start-up steps give up; callable from any thread. */
+/* Makes blocking start-up steps give up at their next check (TCP connects, RTSP replies,
+ * transport waits: within about 100 ms); callable from any thread at any time. An interrupt
+ * that comes before the start is kept until the next SkStopConnection, so that start fails. */
 void SkInterruptConnection(void);
 
 /* Text name of a stage; "unknown" outside 0..CONNECTION_STAGE_COUNT-1. */

@@ -49,6 +49,7 @@ extern unsigned short ControlPortNumber;
 #define HOST_ENCRYPTION_CONTROL 0x1
 #define HOST_ENCRYPTION_VIDEO 0x2
 #define HOST_ENCRYPTION_AUDIO 0x4
+/* Written by the handshake, read by SkGetHostFeatureFlags at any time: use the accessors. */
 extern uint32_t HostFeatureFlags;
 extern uint32_t EncryptionFeaturesSupported;
 extern uint32_t EncryptionFeaturesRequested;
@@ -72,7 +73,18 @@ typedef struct _SS_PING {
 extern SS_PING AudioPingPayload;
 extern SS_PING VideoPingPayload;
 
-/* Set by SkInterruptConnection and the stop; use the accessors below across threads. */
+static inline uint32_t hostFeatureFlags(void)
+{
+    return __atomic_load_n(&HostFeatureFlags, __ATOMIC_ACQUIRE);
+}
+
+static inline void setHostFeatureFlags(uint32_t flags)
+{
+    __atomic_store_n(&HostFeatureFlags, flags, __ATOMIC_RELEASE);
+}
+
+/* Set by SkInterruptConnection and the stop, cleared at the end of the stop; use the
+ * accessors below across threads. */
 extern bool ConnectionInterrupted;
 
 static inline bool isConnectionInterrupted(void)
@@ -85,12 +97,28 @@ static inline void setConnectionInterrupted(bool interrupted)
     __atomic_store_n(&ConnectionInterrupted, interrupted, __ATOMIC_RELEASE);
 }
 
-/* The core logs only through the listener's logMessage (none before the first start). */
+/* The log slot is read by threads outside the connection too (connectivity tests), so it is
+ * only accessed atomically once a connection may run; every other slot is written at start
+ * only. */
+static inline ConnListenerLogMessage currentLogCallback(void)
+{
+    return __atomic_load_n(&ListenerCallbacks.logMessage, __ATOMIC_ACQUIRE);
+}
+
+static inline void setLogCallback(ConnListenerLogMessage callback)
+{
+    __atomic_store_n(&ListenerCallbacks.logMessage, callback, __ATOMIC_RELEASE);
+}
+
+/* The core logs only through the listener's logMessage (none before the first start). The
+ * caller's logger may change errno; a failure's errno stays readable after its log line. */
 #define Sklog(...)                                                                               \
     do {                                                                                         \
-        ConnListenerLogMessage sklogFn_ = ListenerCallbacks.logMessage;                          \
+        ConnListenerLogMessage sklogFn_ = currentLogCallback();                                  \
         if (sklogFn_ != NULL) {                                                                  \
+            int sklogErrno_ = errno;                                                             \
             sklogFn_(__VA_ARGS__);                                                               \
+            errno = sklogErrno_;                                                                 \
         }                                                                                        \
     } while (0)
 
@@ -158,6 +186,20 @@ int stopInputStream(void);
 
 /* Datagram length, 0 on time-out, -1 on error (errno kept), or STREAM_DATAGRAM_DROPPED. */
 int recvStreamDatagram(SOCKET s, char* buffer, int size, bool useSelect);
+
+/* One buffer of a batch receive and, after it, what arrived there. */
+typedef struct _STREAM_DATAGRAM {
+    char* buffer;
+    int size;
+    int length; /* datagram length or STREAM_DATAGRAM_DROPPED */
+} STREAM_DATAGRAM;
+
+#define STREAM_DATAGRAM_BATCH_MAX 64
+
+/* Receives up to count (at most STREAM_DATAGRAM_BATCH_MAX) datagrams in one system call,
+ * waiting only for the first: the number of slots filled, 0 on time-out, -1 on error (errno
+ * kept). */
+int recvStreamDatagrams(SOCKET s, STREAM_DATAGRAM* slots, int count, bool useSelect);
 /* Sends one ping to the host's port: the SS_PING with the next sequence number when the
  * handshake supplied a payload, else "PING". Errors are ignored. */
 void sendStreamPing(SOCKET s, const SS_PING* payload, unsigned short port, uint32_t* sequence);

@@ -112,7 +112,12 @@ static void freeBufferChain(PLENTRY entry)
     while (entry != NULL) {
         PLENTRY_INTERNAL internal = (PLENTRY_INTERNAL)entry;
         entry = entry->next;
-        free(internal->allocPtr);
+        // A copy is its own allocation; otherwise the record sits in a packet buffer.
+        if (internal->allocPtr == internal) {
+            free(internal);
+        } else {
+            RtpvFreeBuffer(internal->allocPtr);
+        }
     }
 }
 
@@ -675,7 +680,7 @@ void queueRtpPacket(PRTPV_QUEUE_ENTRY entry)
                       receiveTimeMs, presentationTimeMs, &existingEntry);
 
     if (existingEntry != NULL) {
-        free(packet);
+        RtpvFreeBuffer(packet);
     }
 }
 

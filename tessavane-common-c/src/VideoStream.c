@@ -10,6 +10,11 @@
 #define VIDEO_RECV_TIMEOUT_MS 100
 #define VIDEO_PING_INTERVAL_MS 500
 #define VIDEO_RCVBUF_PACKETS 2048
+/* The receive buffer also holds this much of the configured bit rate (plus FEC and headers), so
+ * a receive thread kept off the processor that long loses nothing; the kernel may grant less. */
+#define VIDEO_RCVBUF_MS 100
+#define VIDEO_RCVBUF_OVERHEAD_PERCENT 150
+#define VIDEO_RCVBUF_MAX_BYTES (64 * 1024 * 1024)
 #define VIDEO_FIRST_TRAFFIC_TIMEOUT_MS 10000
 #define VIDEO_FIRST_FRAME_TIMEOUT_MS 10000
 #define FIRST_FRAME_PORT 47996
@@ -73,6 +78,98 @@ static uint32_t readLe32(const unsigned char* p)
     return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
+// Datagrams taken per system call: what a burst of one frame leaves queued, without keeping many
+// idle buffers.
+#define VIDEO_RECV_BATCH 32
+
+// The datagrams of one batch receive, handed out one at a time. Plain datagrams land straight in
+// a packet buffer per slot; encrypted ones in a fixed area, to be decrypted into the packet
+// buffer at hand (buffers[0]).
+typedef struct {
+    bool encrypted;
+    STREAM_DATAGRAM slots[VIDEO_RECV_BATCH];
+    char* buffers[VIDEO_RECV_BATCH];
+    unsigned char* sealedArea;
+    int count;   // slots filled by the last receive
+    int current; // slot being handed out
+} VIDEO_RECEIVE_BATCH;
+
+static bool initReceiveBatch(VIDEO_RECEIVE_BATCH* batch, bool encrypted, int receiveSize)
+{
+    memset(batch, 0, sizeof(*batch));
+    batch->encrypted = encrypted;
+    for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+        batch->slots[i].size = receiveSize;
+    }
+    if (encrypted) {
+        batch->sealedArea = malloc((size_t)receiveSize * VIDEO_RECV_BATCH);
+        if (batch->sealedArea == NULL) {
+            return false;
+        }
+        for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+            batch->slots[i].buffer = (char*)batch->sealedArea + (size_t)i * (size_t)receiveSize;
+        }
+    }
+    return true;
+}
+
+static void freeReceiveBatch(VIDEO_RECEIVE_BATCH* batch)
+{
+    for (int i = 0; i < VIDEO_RECV_BATCH; i++) {
+        RtpvFreeBuffer(batch->buffers[i]);
+    }
+    free(batch->sealedArea);
+}
+
+// Packet buffers wherever the next datagram may need one: every slot before a plain receive, the
+// one decryption target otherwise. False when memory ran out.
+static bool prepareReceiveBatch(VIDEO_RECEIVE_BATCH* batch)
+{
+    const bool receiving = batch->current + 1 >= batch->count;
+    const int needed = batch->encrypted ? 1 : receiving ? VIDEO_RECV_BATCH : 0;
+    for (int i = 0; i < needed; i++) {
+        if (batch->buffers[i] == NULL) {
+            batch->buffers[i] = RtpvAllocateBuffer();
+            if (batch->buffers[i] == NULL) {
+                return false;
+            }
+        }
+        if (!batch->encrypted) {
+            batch->slots[i].buffer = batch->buffers[i];
+        }
+    }
+    return true;
+}
+
+// The next datagram as recvStreamDatagram reports it (length, 0 on time-out, -1 on error or
+// STREAM_DATAGRAM_DROPPED), receiving a new batch once the last one is handed out.
+static int nextReceivedDatagram(VIDEO_RECEIVE_BATCH* batch, bool useSelect)
+{
+    if (batch->current + 1 < batch->count) {
+        batch->current++;
+        return batch->slots[batch->current].length;
+    }
+    batch->current = 0;
+    batch->count = recvStreamDatagrams(rtpSocket, batch->slots, VIDEO_RECV_BATCH, useSelect);
+    if (batch->count <= 0) {
+        int result = batch->count;
+        batch->count = 0;
+        return result;
+    }
+    return batch->slots[0].length;
+}
+
+// The packet buffer of the datagram being handed out, and where its sealed form lies.
+static char** currentPacketBuffer(VIDEO_RECEIVE_BATCH* batch)
+{
+    return &batch->buffers[batch->encrypted ? 0 : batch->current];
+}
+
+static unsigned char* currentSealedDatagram(VIDEO_RECEIVE_BATCH* batch)
+{
+    return batch->encrypted ? (unsigned char*)batch->slots[batch->current].buffer : NULL;
+}
+
 static void VideoReceiveThreadProc(void* context)
 {
     const bool encrypted = (EncryptionFeaturesEnabled & HOST_ENCRYPTION_VIDEO) != 0;
@@ -80,33 +177,33 @@ static void VideoReceiveThreadProc(void* context)
     const int plainSize = packetSize + MAX_RTP_HEADER_SIZE;
     const int receiveSize = plainSize + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
     const int minimumSize = RTP_HEADER_SIZE + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
-    const size_t bufferSize = RtpvReceiveBufferSize(packetSize);
     const size_t entryOffset = RtpvEntryOffset(packetSize);
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
-    unsigned char* encryptedBuffer = NULL;
-    char* buffer = NULL;
+    VIDEO_RECEIVE_BATCH batch;
     uint64_t startTime = PltGetMillis();
 
-    if (encrypted) {
-        encryptedBuffer = malloc((size_t)receiveSize);
-        if (encryptedBuffer == NULL || decryptionCtx == NULL) {
-            ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-            free(encryptedBuffer);
-            return;
-        }
+    if (!initReceiveBatch(&batch, encrypted, receiveSize) || (encrypted && decryptionCtx == NULL)) {
+        ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
+        freeReceiveBatch(&batch);
+        return;
     }
 
     while (!PltIsThreadInterrupted(&receiveThread)) {
-        if (buffer == NULL) {
-            buffer = malloc(bufferSize);
-            if (buffer == NULL) {
-                ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
-                break;
-            }
+        // Measured on every turn: datagrams that are dropped must not hold the watchdog off.
+        if (!receivedDataFromPeer && PltGetMillis() - startTime >= VIDEO_FIRST_TRAFFIC_TIMEOUT_MS) {
+            Sklog("Terminating connection due to lack of video traffic\n");
+            ListenerCallbacks.connectionTerminated(TERMINATION_NO_VIDEO_TRAFFIC);
+            break;
+        }
+        if (!prepareReceiveBatch(&batch)) {
+            ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
+            break;
         }
 
-        int length = recvStreamDatagram(rtpSocket, encrypted ? (char*)encryptedBuffer : buffer, receiveSize, useSelect);
-        if (length == STREAM_DATAGRAM_DROPPED) {
+        int length = nextReceivedDatagram(&batch, useSelect);
+        char* buffer = *currentPacketBuffer(&batch);
+        unsigned char* encryptedBuffer = currentSealedDatagram(&batch);
+        if (length == 0 || length == STREAM_DATAGRAM_DROPPED) {
             continue;
         }
         if (length < 0) {
@@ -115,28 +212,6 @@ static void VideoReceiveThreadProc(void* context)
             ListenerCallbacks.connectionTerminated(err != 0 ? err : -1);
             break;
         }
-        if (length == 0) {
-            // Measured rather than counted, so that dropped datagrams cannot stretch the wait.
-            if (!receivedDataFromPeer && PltGetMillis() - startTime >= VIDEO_FIRST_TRAFFIC_TIMEOUT_MS) {
-                Sklog("Terminating connection due to lack of video traffic\n");
-                ListenerCallbacks.connectionTerminated(TERMINATION_NO_VIDEO_TRAFFIC);
-                break;
-            }
-            continue;
-        }
-
-        if (!receivedDataFromPeer) {
-            receivedDataFromPeer = true;
-            firstDataTimeMs = PltGetMillis();
-            Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
-        }
-        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
-            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
-            Sklog("Terminating connection due to lack of a successful video frame\n");
-            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
-            break;
-        }
-
         if (length < minimumSize) {
             continue;
         }
@@ -162,17 +237,30 @@ static void VideoReceiveThreadProc(void* context)
             }
         }
 
+        // Only a packet the stream accepts is traffic of the host's.
+        if (!receivedDataFromPeer) {
+            // The stop reads it before it joins this thread.
+            __atomic_store_n(&receivedDataFromPeer, true, __ATOMIC_RELEASE);
+            firstDataTimeMs = PltGetMillis();
+            Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
+        }
+        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
+            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
+            Sklog("Terminating connection due to lack of a successful video frame\n");
+            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+            break;
+        }
+
         PRTP_PACKET packet = (PRTP_PACKET)buffer;
         packet->sequenceNumber = ntohs(packet->sequenceNumber);
         packet->timestamp = ntohl(packet->timestamp);
         packet->ssrc = ntohl(packet->ssrc);
         if (RtpvAddPacket(&rtpQueue, packet, length, (PRTPV_QUEUE_ENTRY)(buffer + entryOffset)) == RTPV_ADD_QUEUED) {
-            buffer = NULL;
+            *currentPacketBuffer(&batch) = NULL;
         }
     }
 
-    free(buffer);
-    free(encryptedBuffer);
+    freeReceiveBatch(&batch);
 }
 
 static void VideoDecoderThreadProc(void* context)
@@ -237,6 +325,17 @@ int readFirstFrame(void)
     return 0;
 }
 
+static int videoReceiveBufferSize(void)
+{
+    int64_t bytes = (int64_t)VIDEO_RCVBUF_PACKETS * (StreamConfig.packetSize + MAX_RTP_HEADER_SIZE);
+    int64_t forBitrate = (int64_t)StreamConfig.bitrate * 1000 / 8 * VIDEO_RCVBUF_MS / 1000 *
+                         VIDEO_RCVBUF_OVERHEAD_PERCENT / 100;
+    if (forBitrate > bytes) {
+        bytes = forBitrate;
+    }
+    return (int)(bytes < VIDEO_RCVBUF_MAX_BYTES ? bytes : VIDEO_RCVBUF_MAX_BYTES);
+}
+
 int startVideoStream(void* rendererContext, int drFlags)
 {
     int err = VideoCallbacks.setup(NegotiatedVideoFormat, StreamConfig.width, StreamConfig.height, StreamConfig.fps,
@@ -245,8 +344,7 @@ int startVideoStream(void* rendererContext, int drFlags)
         return err;
     }
 
-    rtpSocket = bindUdpSocket(RemoteAddr.ss_family, &LocalAddr, LocalAddrLen,
-                              VIDEO_RCVBUF_PACKETS * (StreamConfig.packetSize + MAX_RTP_HEADER_SIZE), SOCKET_QOS_VIDEO);
+    rtpSocket = bindUdpSocket(RemoteAddr.ss_family, &LocalAddr, LocalAddrLen, videoReceiveBufferSize(), SOCKET_QOS_VIDEO);
     if (rtpSocket == INVALID_SOCKET) {
         err = LastSocketFail();
         VideoCallbacks.cleanup();
@@ -297,7 +395,7 @@ int startVideoStream(void* rendererContext, int drFlags)
 
 void stopVideoStream(void)
 {
-    if (!receivedDataFromPeer) {
+    if (!__atomic_load_n(&receivedDataFromPeer, __ATOMIC_ACQUIRE)) {
         Sklog("No video traffic was ever received from the host!\n");
     }
     VideoCallbacks.stop();

@@ -349,6 +349,24 @@ TEST_F(Sockets, ConnectGivesABlockingSocketWithASmallSegmentSize)
     EXPECT_EQ(corelog::text(), "");
 }
 
+namespace {
+// A logger that changes errno, as a caller's logger may (it writes files, formats text).
+void errnoChangingLog(const char*, ...)
+{
+    errno = ENOTTY;
+}
+} // namespace
+
+// A failure's errno is still there after its log line ran through such a logger.
+TEST_F(Sockets, ErrnoSurvivesTheLogger)
+{
+    ListenerCallbacks.logMessage = errnoChangingLog;
+    errno = 0;
+    EXPECT_EQ(createSocket(AF_INET, SOCK_STREAM, IPPROTO_UDP, false), INVALID_SOCKET);
+    EXPECT_EQ(errno, EPROTONOSUPPORT);
+    corelog::install();
+}
+
 TEST_F(Sockets, ConnectToAClosedPortIsRefused)
 {
     SOCKET listener = listenOn("127.0.0.1", 1);

@@ -558,3 +558,44 @@ TEST(EnetBandwidth, LimitedHostsNegotiateWindowsAndStillDeliver)
     EXPECT_EQ(pair.serverPeer->incomingBandwidth, 256u * 1024);
     EXPECT_EQ(pair.server->bandwidthLimitedPeers, 1u);
 }
+
+TEST(EnetWindow, CommandWithoutPacketPassesAFullWindow)
+{
+    // Megabytes of fragments queued behind a full reliable window (acknowledgements held back by
+    // a delaying proxy): a ping queued after them still leaves at once, the data all arrives
+    // intact afterwards, and the queue's count of packet-less commands ends at zero.
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 2, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 2, 0, 0);
+    UdpProxy proxy(portOf(pair.server->address), [](UdpProxy::Direction, const std::vector<uint8_t>&, size_t) {
+        return true;
+    }, 40);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", proxy.port()), 0, 2));
+
+    const std::vector<uint8_t> big = pattern(3 * 1024 * 1024, 8);
+    sendPacket(pair.clientPeer, 1, big, ENET_PACKET_FLAG_RELIABLE);
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return pair.clientPeer->reliableDataInTransit > 0; }, 5000));
+    const size_t recordsBefore = proxy.records().size();
+    enet_peer_ping(pair.clientPeer);
+    EXPECT_EQ(pair.clientPeer->outgoingReliableControlCount, 1u);
+
+    auto pingSent = [&] {
+        auto records = proxy.records();
+        for (size_t i = recordsBefore; i < records.size(); ++i) {
+            if (records[i].direction != UdpProxy::FromClient) continue;
+            for (const ENetProtocol& c : commandsOf(records[i].data)) {
+                if ((c.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(serviceUntil(pair.both(), pingSent, 5000));
+    // Most of the data is still queued: the ping went past it.
+    EXPECT_FALSE(enet_list_empty(&pair.clientPeer->outgoingReliableCommands));
+    EXPECT_TRUE(pair.serverLog.received.empty());
+
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 30000));
+    EXPECT_EQ(pair.serverLog.received[0].data, big);
+    EXPECT_EQ(pair.clientPeer->outgoingReliableControlCount, 0u);
+}

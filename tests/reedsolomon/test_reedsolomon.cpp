@@ -144,12 +144,29 @@ void isalEncode(Block& blk)
                    blk.ptrs.data() + blk.d);
 }
 
-class ReedSolomon : public ::testing::Test {
+// Every case runs once per multiply kernel; a kernel this processor lacks is skipped.
+class ReedSolomon : public ::testing::TestWithParam<reed_solomon_kernel_t> {
 protected:
     static void SetUpTestSuite() { reed_solomon_init(); }
+    void SetUp() override
+    {
+        m_Previous = reed_solomon_kernel();
+        if (reed_solomon_select_kernel(GetParam()) != 0) {
+            GTEST_SKIP() << "this processor lacks the " << reed_solomon_kernel_name(GetParam()) << " kernel";
+        }
+        ASSERT_EQ(reed_solomon_kernel(), GetParam());
+    }
+    void TearDown() override { reed_solomon_select_kernel(m_Previous); }
+
+private:
+    reed_solomon_kernel_t m_Previous = RS_KERNEL_PORTABLE;
 };
 
-TEST_F(ReedSolomon, CodingMatrixIsIdentityOverCauchyRows)
+INSTANTIATE_TEST_SUITE_P(Kernels, ReedSolomon,
+                         ::testing::Values(RS_KERNEL_PORTABLE, RS_KERNEL_AVX2, RS_KERNEL_AVX512),
+                         [](const auto& info) { return std::string(reed_solomon_kernel_name(info.param)); });
+
+TEST_P(ReedSolomon, CodingMatrixIsIdentityOverCauchyRows)
 {
     for (auto [d, p] : {std::pair{1, 1}, {4, 2}, {20, 5}, {200, 55}, {1, 254}}) {
         reed_solomon* rs = reed_solomon_new(d, p);
@@ -168,7 +185,7 @@ TEST_F(ReedSolomon, CodingMatrixIsIdentityOverCauchyRows)
 }
 
 // D = 1, P = 1: parity = inverse[1] * data = data.
-TEST_F(ReedSolomon, SingleDataSingleParityCopiesData)
+TEST_P(ReedSolomon, SingleDataSingleParityCopiesData)
 {
     reed_solomon* rs = reed_solomon_new(1, 1);
     ASSERT_NE(rs, nullptr);
@@ -178,7 +195,7 @@ TEST_F(ReedSolomon, SingleDataSingleParityCopiesData)
     reed_solomon_release(rs);
 }
 
-TEST_F(ReedSolomon, RejectsOutOfRangeCounts)
+TEST_P(ReedSolomon, RejectsOutOfRangeCounts)
 {
     struct Case { int d, p; } cases[] = {{0, 1}, {1, 0}, {200, 56}, {128, 128}, {-1, 4}};
     for (auto c : cases) {
@@ -190,7 +207,7 @@ TEST_F(ReedSolomon, RejectsOutOfRangeCounts)
 }
 
 // Our parity equals ISA-L's for every geometry, including lengths around the SIMD widths.
-TEST_F(ReedSolomon, EncodeMatchesIsal)
+TEST_P(ReedSolomon, EncodeMatchesIsal)
 {
     struct Case { int d, p, len; } cases[] = {
         {1, 1, 1}, {4, 2, 31}, {4, 2, 32}, {4, 2, 33}, {5, 3, 63}, {7, 4, 64}, {9, 5, 65},
@@ -223,7 +240,7 @@ struct ErasureCase {
     int expected;
 };
 
-TEST_F(ReedSolomon, ErasureTable)
+TEST_P(ReedSolomon, ErasureTable)
 {
     std::vector<ErasureCase> cases = {
         {"4+2 lose data 0,1", 4, 2, 64, {0, 1}, 0},
@@ -296,7 +313,7 @@ TEST_F(ReedSolomon, ErasureTable)
 
 // Random patterns: every recoverable pattern reproduces the data, identical with and without
 // SIMD paths (short and long blocks exercise both).
-TEST_F(ReedSolomon, RandomPatternsMatchReference)
+TEST_P(ReedSolomon, RandomPatternsMatchReference)
 {
     std::mt19937 rng(1234);
     for (int iter = 0; iter < 300; iter++) {
@@ -325,9 +342,78 @@ TEST_F(ReedSolomon, RandomPatternsMatchReference)
     }
 }
 
+// The dot product of every kernel equals the portable one byte for byte, for every output count
+// a pass may take and lengths around the vector widths (tails included), with zero and one
+// coefficients among the others. Bytes past len are never written.
+TEST_P(ReedSolomon, DotProductMatchesPortableKernel)
+{
+    std::mt19937 rng(77);
+    for (int nOut : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 40}) {
+        for (int len : {1, 15, 31, 32, 33, 63, 64, 65, 127, 128, 129, 191, 200, 1040, 1400}) {
+            const int nIn = 1 + (int)(rng() % 70);
+            Bytes coefs((size_t)nOut * nIn);
+            for (auto& c : coefs) {
+                unsigned r = rng() % 8;
+                c = r == 0 ? 0 : r == 1 ? 1 : (unsigned char)rng();
+            }
+            std::vector<Bytes> in(nIn, Bytes(len));
+            for (auto& v : in) {
+                for (auto& b : v) b = (unsigned char)rng();
+            }
+            std::vector<const unsigned char*> inPtrs;
+            for (auto& v : in) inPtrs.push_back(v.data());
+            auto run = [&](reed_solomon_kernel_t kernel) {
+                EXPECT_EQ(0, reed_solomon_select_kernel(kernel));
+                std::vector<Bytes> out(nOut, Bytes(len + 64, 0xEE));
+                std::vector<unsigned char*> outPtrs;
+                for (auto& v : out) outPtrs.push_back(v.data());
+                reed_solomon_dot_prod(coefs.data(), nOut, nIn, inPtrs.data(), outPtrs.data(), len);
+                return out;
+            };
+            auto expected = run(RS_KERNEL_PORTABLE);
+            auto got = run(GetParam());
+            for (int o = 0; o < nOut; o++) {
+                ASSERT_EQ(got[o], expected[o]) << nOut << " outputs, " << nIn << " inputs, len " << len << ", output " << o;
+                ASSERT_EQ(std::count(got[o].begin() + len, got[o].end(), 0xEE), 64);
+            }
+        }
+    }
+}
+
+// Encoding keeps its tables between calls: they follow parity rows replaced after creation (as
+// the audio path does) and a change of kernel, always matching ISA-L fed the rows in force.
+TEST_P(ReedSolomon, EncodeFollowsReplacedRowsAndKernel)
+{
+    const int d = 4, p = 2, len = 200;
+    reed_solomon* rs = reed_solomon_new(d, p);
+    ASSERT_NE(rs, nullptr);
+    auto isalWith = [&](const Bytes& rows, Block blk) {
+        std::vector<unsigned char> tables(32 * (size_t)d * p);
+        ec_init_tables(d, p, const_cast<unsigned char*>(rows.data()), tables.data());
+        ec_encode_data(len, d, p, tables.data(), blk.ptrs.data(), blk.ptrs.data() + d);
+        return std::vector<Bytes>(blk.shards.begin() + d, blk.shards.end());
+    };
+    Block blk(d, p, len, 3);
+    ASSERT_EQ(0, reed_solomon_encode(rs, blk.ptrs.data(), d + p, len));
+    EXPECT_EQ(std::vector<Bytes>(blk.shards.begin() + d, blk.shards.end()), isalWith(cauchyRows(d, p), blk));
+
+    const Bytes audioRows = {0x77, 0x40, 0x38, 0x0E, 0xC7, 0xA7, 0x0D, 0x6C};
+    memcpy(rs->parity, audioRows.data(), audioRows.size());
+    ASSERT_EQ(0, reed_solomon_encode(rs, blk.ptrs.data(), d + p, len));
+    EXPECT_EQ(std::vector<Bytes>(blk.shards.begin() + d, blk.shards.end()), isalWith(audioRows, blk));
+
+    ASSERT_EQ(0, reed_solomon_select_kernel(RS_KERNEL_PORTABLE));
+    ASSERT_EQ(0, reed_solomon_encode(rs, blk.ptrs.data(), d + p, len));
+    EXPECT_EQ(std::vector<Bytes>(blk.shards.begin() + d, blk.shards.end()), isalWith(audioRows, blk));
+    ASSERT_EQ(0, reed_solomon_select_kernel(GetParam()));
+    ASSERT_EQ(0, reed_solomon_encode(rs, blk.ptrs.data(), d + p, len));
+    EXPECT_EQ(std::vector<Bytes>(blk.shards.begin() + d, blk.shards.end()), isalWith(audioRows, blk));
+    reed_solomon_release(rs);
+}
+
 // Several groups in one call: data of every group first, then parity of every group. A group
 // that cannot be rebuilt fails the call but the others are still rebuilt.
-TEST_F(ReedSolomon, MultipleGroupsLayout)
+TEST_P(ReedSolomon, MultipleGroupsLayout)
 {
     const int d = 4, p = 2, len = 40, groups = 3;
     reed_solomon* rs = reed_solomon_new(d, p);
@@ -364,7 +450,7 @@ TEST_F(ReedSolomon, MultipleGroupsLayout)
 
 // The fixed audio rows may be singular for some erasure sets; the coder must then fail cleanly
 // and otherwise still decode correctly with replaced rows.
-TEST_F(ReedSolomon, ReplacedParityRows)
+TEST_P(ReedSolomon, ReplacedParityRows)
 {
     reed_solomon* rs = reed_solomon_new(4, 2);
     ASSERT_NE(rs, nullptr);

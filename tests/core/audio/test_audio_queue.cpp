@@ -292,6 +292,29 @@ TEST(AudioQueue, SlowRecoveryAfterOutOfSequenceData)
     EXPECT_EQ(r.out, cat({range(4, 8), {kLoss, kLoss, kLoss}, {12, 13}}));
 }
 
+// A host whose block bases run far ahead of the stream cannot grow the list of waiting blocks
+// without end, in either recovery mode.
+TEST(AudioQueue, WaitingBlocksAreBounded)
+{
+    for (bool outOfSequence : { false, true }) {
+        SCOPED_TRACE(outOfSequence ? "slow recovery" : "fast recovery");
+        Receiver r;
+        r.feedAll(r.host.blocks(0, 2));
+        if (outOfSequence) {
+            r.feed(r.host.data(1)); // late: the queue leaves fast recovery
+        }
+        int most = 0;
+        for (int i = 0; i < 2000; i++) {
+            // One FEC shard of a block never completed, each further ahead.
+            r.feed(r.host.fec((uint16_t)(4000 + 4 * i))[0]);
+            int count = 0;
+            for (PRTPA_FEC_BLOCK b = r.queue.blockHead; b != NULL; b = b->next) count++;
+            most = std::max(most, count);
+        }
+        EXPECT_LE(most, RTPA_MAX_QUEUED_BLOCKS);
+    }
+}
+
 // A stream that restarts at sequence 0 right after synchronising: block 0 becomes the head
 // with an oldest base of 0, which must not be taken for the unsynchronised start again.
 TEST(AudioQueue, JumpToSequenceZeroAfterSynchronising)

@@ -8,8 +8,12 @@
 #include <openssl/evp.h>
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdarg>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <thread>
@@ -41,11 +45,15 @@ bool readAll(int fd, uint8_t* p, size_t n)
     return true;
 }
 
-int listenOn(uint16_t port)
+int listenOn(uint16_t port, int receiveBuffer = 0)
 {
     int s = socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    if (receiveBuffer > 0) {
+        // Accepted connections inherit it: a host that stops reading fills up quickly.
+        setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    }
     sockaddr_in a {};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
@@ -57,17 +65,27 @@ int listenOn(uint16_t port)
     return s;
 }
 
+// How the host of generations 3 and 4 misbehaves.
+struct TcpHostBehaviour
+{
+    bool reply = true;          // answer the messages that expect a reply
+    int replySplitMs = 0;       // send each reply in three pieces this far apart
+    bool readInput = true;      // read the input connection at all
+    bool closeControlAfterStart = false; // close the control connection once start B came
+};
+
 // The host of generations 3 and 4: records every control message (answering the ones that
 // expect a reply) and every input packet, decrypted.
 class TcpHost
 {
 public:
-    TcpHost(int generation, const uint8_t key[16], const uint8_t iv[16]) : m_Generation(generation)
+    TcpHost(int generation, const uint8_t key[16], const uint8_t iv[16], TcpHostBehaviour behaviour = {})
+        : m_Generation(generation), m_Behaviour(behaviour)
     {
         memcpy(m_Key, key, 16);
         memcpy(m_Iv, iv, 16);
         m_ControlListen = listenOn(47995);
-        m_InputListen = listenOn(35043);
+        m_InputListen = listenOn(35043, behaviour.readInput ? 0 : 4096);
         m_Control = std::thread([this] { controlLoop(); });
         m_Input = std::thread([this] { inputLoop(); });
     }
@@ -130,11 +148,25 @@ private:
                 m_Messages.emplace_back(type, hex(payload.data(), len));
             }
             for (uint16_t r : replied) {
-                if (r == type) {
+                if (r == type && m_Behaviour.reply) {
                     // A reply of its own type with a 2-byte payload, which the client throws away.
                     uint8_t reply[6] = { h[0], h[1], 2, 0, 0xAB, 0xCD };
-                    if (write(c, reply, sizeof(reply)) != sizeof(reply)) break;
+                    if (m_Behaviour.replySplitMs > 0) {
+                        // Three pieces, the header itself cut in two.
+                        bool written = true;
+                        for (int piece = 0; piece < 3 && written; piece++) {
+                            if (piece > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_Behaviour.replySplitMs));
+                            written = write(c, reply + 2 * piece, 2) == 2;
+                        }
+                        if (!written) break;
+                    }
+                    else if (write(c, reply, sizeof(reply)) != sizeof(reply)) {
+                        break;
+                    }
                 }
+            }
+            if (m_Behaviour.closeControlAfterStart && type == (m_Generation == 3 ? 0x1410 : 0x0609)) {
+                break;
             }
         }
         close(c);
@@ -143,6 +175,11 @@ private:
     {
         int c = accepted(m_InputListen);
         if (c < 0) return;
+        if (!m_Behaviour.readInput) {
+            while (!m_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            close(c);
+            return;
+        }
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, m_Key, m_Iv);
         EVP_CIPHER_CTX_set_padding(ctx, 0);
@@ -172,6 +209,7 @@ private:
     }
 
     int m_Generation;
+    TcpHostBehaviour m_Behaviour;
     uint8_t m_Key[16], m_Iv[16];
     int m_ControlListen = -1, m_InputListen = -1;
     std::thread m_Control, m_Input;
@@ -255,3 +293,173 @@ INSTANTIATE_TEST_SUITE_P(
                     "0000" "5500",
                     "0000000a03000000" "00" "2000" "00" "0000" } }),
     [](const ::testing::TestParamInfo<TcpCase>& info) { return "generation" + std::to_string(info.param.generation); });
+
+namespace {
+
+// The client's TCP socket connected to this host port.
+int clientSocketTo(uint16_t port)
+{
+    for (int fd = 3; fd < 4096; fd++) {
+        int type = 0;
+        socklen_t len = sizeof(type);
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &len) != 0 || type != SOCK_STREAM) continue;
+        sockaddr_in peer {};
+        len = sizeof(peer);
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) == 0 && ntohs(peer.sin_port) == port) return fd;
+    }
+    return -1;
+}
+
+// A logger that changes errno on the way, as a caller's logger may.
+ConnListenerLogMessage s_CapturingLog;
+void errnoChangingLog(const char* format, ...)
+{
+    char line[1024];
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(line, sizeof(line), format, ap);
+    va_end(ap);
+    s_CapturingLog("%s", line);
+    errno = ENOTTY;
+}
+
+int countLog(const std::string& text)
+{
+    std::lock_guard<std::mutex> g(listenerLog().lock);
+    return int(std::count(listenerLog().lines.begin(), listenerLog().lines.end(), text));
+}
+
+} // namespace
+
+// A host that never answers start A: the wait ends on interrupt at once, or after its time-out.
+TEST(TcpControl, StartReplyWaitEndsOnInterruptOrTimeOut)
+{
+    const struct {
+        const char* name;
+        bool interrupt;
+        int error;
+        uint64_t atLeastMs, belowMs;
+    } cases[] = {
+        { "interrupted", true, EINTR, 0, 3000 },
+        { "timed out", false, ETIMEDOUT, 9500, 20000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        listenerLog().clear();
+        HostProfile profile { "tcp", "4.0.0.0", 0, false };
+        prepareConnectionState(profile, 0);
+        TcpHostBehaviour silent;
+        silent.reply = false;
+        TcpHost host(4, StreamConfig.remoteInputAesKey, StreamConfig.remoteInputAesIv, silent);
+        ASSERT_TRUE(host.listening());
+        std::thread interrupter([&] {
+            if (!c.interrupt) return;
+            for (int i = 0; i < 300 && host.count(0x0606) == 0; i++) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            SkInterruptConnection();
+        });
+        const uint64_t started = SkGetMillis();
+        EXPECT_EQ(startStreams(false), c.error);
+        const uint64_t elapsed = SkGetMillis() - started;
+        interrupter.join();
+        EXPECT_GE(elapsed, c.atLeastMs);
+        EXPECT_LT(elapsed, c.belowMs);
+        EXPECT_TRUE(listenerLog().logContains("Start A failed: " + std::to_string(c.error) + "\n"));
+        cleanupPlatform();
+    }
+}
+
+// Key-frame and invalidation requests from two threads at once, each answered in two pieces:
+// every reply is read by the thread that sent its request, so the stream keeps its framing.
+TEST(TcpControl, ConcurrentRequestsKeepTheirReplies)
+{
+    listenerLog().clear();
+    HostProfile profile { "tcp", "4.0.0.0", 0, false };
+    prepareConnectionState(profile, 0);
+    ReferenceFrameInvalidationSupported = true;
+    VideoCallbacks.capabilities |= CAPABILITY_RFI_H264;
+    TcpHostBehaviour split;
+    split.replySplitMs = 100;
+    TcpHost host(4, StreamConfig.remoteInputAesKey, StreamConfig.remoteInputAesIv, split);
+    ASSERT_TRUE(host.listening());
+    ASSERT_EQ(startStreams(false), 0);
+
+    const int rounds = 6;
+    for (int i = 1; i <= rounds; i++) {
+        SCOPED_TRACE(i);
+        SkRequestIdrFrame();
+        // Queued once the key-frame request is under way, so it is not flushed by it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        connectionDetectedFrameLoss(uint32_t(10 * i), uint32_t(10 * i + 1));
+        for (int w = 0; w < 500 && (countLog("IDR frame request sent\n") < i ||
+                                    countLog("Invalidate reference frame request sent (" + std::to_string(10 * i) +
+                                             " to " + std::to_string(10 * i + 1) + ")\n") < 1);
+             w++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(countLog("IDR frame request sent\n"), i);
+        ASSERT_EQ(countLog("Invalidate reference frame request sent (" + std::to_string(10 * i) + " to " +
+                           std::to_string(10 * i + 1) + ")\n"),
+                  1);
+    }
+    EXPECT_FALSE(listenerLog().logContains("Transaction failed"));
+    // Start A and one key-frame request per round, one invalidation per round.
+    EXPECT_EQ(host.count(0x0606), 1 + rounds);
+    EXPECT_EQ(host.count(0x0604), rounds);
+    stopStreams(false);
+    ReferenceFrameInvalidationSupported = false;
+    VideoCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
+}
+
+// A host that stops reading input leaves the sender blocked in send(): the stop still ends.
+TEST(TcpControl, InputStopEndsWhileTheSenderIsBlocked)
+{
+    listenerLog().clear();
+    HostProfile profile { "tcp", "4.0.0.0", 0, false };
+    prepareConnectionState(profile, 0);
+    TcpHostBehaviour deaf;
+    deaf.readInput = false;
+    auto host = std::make_unique<TcpHost>(4, StreamConfig.remoteInputAesKey, StreamConfig.remoteInputAesIv, deaf);
+    ASSERT_TRUE(host->listening());
+    ASSERT_EQ(startStreams(true), 0);
+    const int fd = clientSocketTo(35043);
+    ASSERT_GE(fd, 0);
+    int small = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+
+    // Until the queue stays full: the sender no longer gets its packets out.
+    int fullInARow = 0;
+    for (int i = 0; i < 200000 && fullInARow < 200; i++) {
+        int r = SkSendKeyboardEvent(0x41, (i & 1) ? KEYBOARD_ACTION_RELEASE : KEYBOARD_ACTION_PRESS, 0);
+        fullInARow = r == INPUT_QUEUE_FULL ? fullInARow + 1 : 0;
+        if (r == INPUT_QUEUE_FULL) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(fullInARow, 200);
+
+    auto stopped = std::async(std::launch::async, [] { stopStreams(true); });
+    const bool inTime = stopped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    host.reset(); // releases a sender that is still blocked
+    stopped.get();
+    EXPECT_TRUE(inTime);
+}
+
+// The code a failed send ends the stream with is its own, whatever the logger did to errno.
+TEST(TcpControl, TerminationCodeIsTheFailedSendsError)
+{
+    listenerLog().clear();
+    HostProfile profile { "tcp", "4.0.0.0", 0, false };
+    prepareConnectionState(profile, 0);
+    s_CapturingLog = ListenerCallbacks.logMessage;
+    ListenerCallbacks.logMessage = errnoChangingLog;
+    TcpHostBehaviour closing;
+    closing.closeControlAfterStart = true;
+    TcpHost host(4, StreamConfig.remoteInputAesKey, StreamConfig.remoteInputAesIv, closing);
+    ASSERT_TRUE(host.listening());
+    ASSERT_EQ(startStreams(false), 0);
+    ASSERT_TRUE(listenerLog().waitForTermination(5000)) << "no termination";
+    const int code = listenerLog().terminationCode;
+    EXPECT_TRUE(code == EPIPE || code == ECONNRESET) << code;
+    stopStreams(false);
+}

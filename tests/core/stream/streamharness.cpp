@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <arpa/inet.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ extern "C" {
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,6 +323,22 @@ int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LIST
     server.serverCodecModeSupport = o.codecModes;
 
     return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, nullptr, 0);
+}
+
+int listenOnLoopback(uint16_t* port)
+{
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof(a);
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) != 0 || listen(listener, 4) != 0) {
+        if (listener >= 0) close(listener);
+        return -1;
+    }
+    *port = ntohs(a.sin_port);
+    return listener;
 }
 
 DecodeResult decodeUnits(int videoFormat, const std::vector<DeliveredUnit>& units)

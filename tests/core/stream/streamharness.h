@@ -106,6 +106,9 @@ int startClient(const HostProcess& host, const ClientOptions& options);
 int startClient(const HostProcess& host, const ClientOptions& options, CONNECTION_LISTENER_CALLBACKS* cl,
                 DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar);
 
+// A TCP listener on 127.0.0.1 on a port of the system's choice (in *port); -1 on failure.
+int listenOnLoopback(uint16_t* port);
+
 // Waits up to timeoutMs for pred() to hold, polling every 10 ms.
 template <typename Pred>
 bool waitFor(Pred pred, int timeoutMs)

@@ -10,7 +10,10 @@ extern "C" {
 #include <gtest/gtest.h>
 
 #include <pthread.h>
+#include <sched.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace streamtest;
 
@@ -143,6 +146,7 @@ TEST(StreamConnection, RejectedConfigurations)
         const char* message;
     } cases[] = {
         { "packet size below 16", 15, AUDIO_CONFIG_STEREO, 1, 0, true, "Invalid packet size specified\n" },
+        { "negative packet size", -1024, AUDIO_CONFIG_STEREO, 1, 0, true, "Invalid packet size specified\n" },
         { "audio tag", 1024, 0x000302CB, 1, 0, true, "Invalid audio configuration specified\n" },
         { "nine channels", 1024, MAKE_AUDIO_CONFIGURATION(9, 0x3), 1, 0, true, "Invalid audio configuration specified\n" },
         { "no codec modes", 1024, AUDIO_CONFIG_STEREO, 0, 0, true,
@@ -378,4 +382,203 @@ TEST(StreamConnection, ConcurrentFailuresGiveOneNotice)
         host.stop();
         EXPECT_EQ(capture().terminations, 1);
     }
+}
+
+// The port of the session URL is read strictly: a host in brackets keeps its colons, and text
+// after the port is no port. Rejected at once afterwards (packet size), so nothing is dialled.
+TEST(StreamConnection, RtspPortOfTheSessionUrl)
+{
+    const struct {
+        const char* url;
+        const char* log;
+    } cases[] = {
+        { "rtsp://[fe80::1]", "RTSP port: 48010 (RTSP URL parsing failed)\n" },
+        { "rtspenc://[fe80::1]:48011", "RTSP port: 48011\n" },
+        { "rtsp://127.0.0.1:5000/", "RTSP port: 5000\n" },
+        { "rtsp://127.0.0.1:5000x", "RTSP port: 48010 (RTSP URL parsing failed)\n" },
+        { "rtsp://127.0.0.1:", "RTSP port: 48010 (RTSP URL parsing failed)\n" },
+        { "rtsp://127.0.0.1:+5000", "RTSP port: 48010 (RTSP URL parsing failed)\n" },
+        { "rtsp://127.0.0.1:99999999999", "RTSP port: 48010 (RTSP URL parsing failed)\n" },
+        { "rtsp://host/path:48012", "RTSP port: 48010 (RTSP URL parsing failed)\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        capture().reset();
+        HostProcess unused;
+        ClientOptions o;
+        o.appVersion = "7.1.431.-1";
+        o.sessionUrl = c.url;
+        o.packetSize = 15;
+        EXPECT_EQ(startClient(unused, o), -1);
+        EXPECT_NE(capture().logText().find(c.log), std::string::npos) << capture().logText();
+    }
+}
+
+// An interrupt that comes before the start is kept: the start gives up at its first wait and
+// the host hears no request. The stop clears it, so the next start and later probes run.
+TEST(StreamConnection, EarlyInterruptIsKeptAndTheStopClearsIt)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+    SkInterruptConnection();
+    EXPECT_EQ(startClient(host, ClientOptions()), -1);
+    const std::vector<std::string> ev = events();
+    ASSERT_FALSE(ev.empty());
+    EXPECT_EQ(ev.back(), "failed 4 -1");
+    EXPECT_FALSE(isConnectionInterrupted());
+
+    capture().reset();
+    ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
+    SkStopConnection();
+    EXPECT_FALSE(isConnectionInterrupted());
+    host.stop();
+    EXPECT_EQ(capture().terminations, 0);
+}
+
+namespace {
+// A stack no address space holds: every thread created meanwhile fails to start.
+void setThreadsUncreatable(bool uncreatable)
+{
+    static pthread_attr_t s_Default;
+    static bool s_Saved = false;
+    if (!s_Saved) {
+        pthread_getattr_default_np(&s_Default);
+        s_Saved = true;
+    }
+    if (!uncreatable) {
+        pthread_setattr_default_np(&s_Default);
+        return;
+    }
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, size_t(1) << 47);
+    pthread_setattr_default_np(&attr);
+    pthread_attr_destroy(&attr);
+}
+
+std::atomic<bool> s_StopFromCallbackDone { false };
+std::string s_StopFromCallbackThread;
+void stopFromTerminationCallback(int)
+{
+    char name[32] = {};
+    pthread_getname_np(pthread_self(), name, sizeof(name));
+    s_StopFromCallbackThread = name;
+    setThreadsUncreatable(false);
+    SkStopConnection();
+    s_StopFromCallbackDone = true;
+}
+
+void failThreadsOnHostTermination(const char* format, ...)
+{
+    // Runs on the control receive thread just before the notice is due.
+    if (strstr(format, "Server notified termination reason") != nullptr) {
+        setThreadsUncreatable(true);
+    }
+}
+} // namespace
+
+// The notice's thread exists before the notice is due: even when no thread can be created at
+// that moment, the callback runs on "AsyncTerm" and may stop the connection from there.
+TEST(StreamConnection, StopFromTheTerminationCallbackWhenThreadsCannotBeCreated)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+    CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
+    cl.connectionTerminated = stopFromTerminationCallback;
+    cl.logMessage = failThreadsOnHostTermination;
+    ClientOptions options;
+    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
+    ASSERT_EQ(startClient(host, options, &cl, nullptr, nullptr), 0);
+    host.command(R"({"action":"terminate","reason":2147680291})");
+    EXPECT_TRUE(waitFor([] { return s_StopFromCallbackDone.load(); }, 10000));
+    setThreadsUncreatable(false);
+    EXPECT_EQ(s_StopFromCallbackThread, "AsyncTerm");
+    host.stop();
+
+    // Without a thread for the notice the start does not begin.
+    capture().reset();
+    setThreadsUncreatable(true);
+    HostProcess unused;
+    EXPECT_EQ(startClient(unused, ClientOptions()), -1);
+    setThreadsUncreatable(false);
+    EXPECT_NE(capture().logText().find("Failed to create termination thread: "), std::string::npos)
+        << capture().logText();
+    EXPECT_TRUE(events().empty());
+}
+
+// A reply shaped like a request has no status: the handshake refuses it instead of reading one
+// out of the request's fields.
+TEST(StreamConnection, RequestShapedRtspReplyIsRefused)
+{
+    const char* replies[] = {
+        "OPTIONS rtsp://127.0.0.1 RTSP/1.0\r\nCSeq: 1\r\n\r\n",
+        "ANNOUNCE streamid=video RTSP/1.0\r\nCSeq: 1\r\nContent-length: 4\r\n\r\nbody",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        uint16_t port = 0;
+        int listener = listenOnLoopback(&port);
+        ASSERT_GE(listener, 0);
+        std::thread peer([&] {
+            int c = accept(listener, nullptr, nullptr);
+            if (c < 0) return;
+            char request[4096];
+            recv(c, request, sizeof(request), 0);
+            send(c, reply, strlen(reply), MSG_NOSIGNAL);
+            close(c);
+        });
+
+        capture().reset();
+        HostProcess none;
+        ClientOptions o;
+        o.appVersion = "7.1.431.-1";
+        o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(port);
+        EXPECT_EQ(startClient(none, o), -1);
+        peer.join();
+        close(listener);
+        const std::vector<std::string> ev = events();
+        ASSERT_FALSE(ev.empty());
+        EXPECT_EQ(ev.back(), "failed 4 -1");
+        EXPECT_NE(capture().logText().find("Failed to parse RTSP response\n"), std::string::npos)
+            << capture().logText();
+    }
+}
+
+// The host's reason is reported before its peer is dropped: a failure reported by any thread
+// once the peer is gone cannot replace a graceful end.
+TEST(StreamConnection, HostReasonWinsOverFailuresAfterThePeerIsDropped)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine"));
+    capture().reset();
+    capture().keepUnits = 0;
+    ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
+    // A frame must have arrived for the end to count as graceful.
+    ASSERT_TRUE(waitFor(
+        [] { return capture().logText().find("Received first video packet") != std::string::npos; }, 5000));
+    ASSERT_TRUE(waitFor([] { return SkGetEstimatedRttInfo(nullptr, nullptr); }, 5000));
+    usleep(300 * 1000);
+
+    const ConnListenerConnectionTerminated report = ListenerCallbacks.connectionTerminated;
+    std::atomic<bool> reported { false };
+    std::thread sender([&] {
+        // A sender that fails as soon as the peer is gone, as the loss statistics would.
+        while (SkGetEstimatedRttInfo(nullptr, nullptr)) {
+            sched_yield();
+        }
+        report(-1);
+        reported = true;
+    });
+    host.command(R"({"action":"terminate","reason":2147680291})");
+    ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 5000)) << capture().logText();
+    ASSERT_TRUE(waitFor([&] { return reported.load(); }, 5000));
+    sender.join();
+    EXPECT_EQ(capture().terminationCode, TERMINATION_GRACEFUL);
+    SkStopConnection();
+    host.stop();
+    EXPECT_EQ(capture().terminations, 1);
 }

@@ -86,6 +86,21 @@ int clientVideoSocket()
     return best;
 }
 
+// Starts the host with its video paused and the client; the client's video socket address
+// goes to *video.
+bool startPausedVideo(HostProcess& host, sockaddr_in* video)
+{
+    if (!host.start("sunshine")) return false;
+    host.command(R"({"action":"pauseVideo","paused":true})");
+    capture().reset();
+    ClientOptions o;
+    o.packetSize = 1024;
+    if (startClient(host, o) != 0) return false;
+    const int fd = clientVideoSocket();
+    socklen_t len = sizeof(*video);
+    return fd >= 0 && getsockname(fd, reinterpret_cast<sockaddr*>(video), &len) == 0;
+}
+
 size_t unitCount()
 {
     std::lock_guard<std::mutex> g(capture().lock);
@@ -148,18 +163,8 @@ TEST(ForeignSource, VideoFromAnotherAddressIsIgnored)
 TEST(ForeignSource, TruncatedDatagramsAreDropped)
 {
     HostProcess host;
-    ASSERT_TRUE(host.start("sunshine"));
-    host.command(R"({"action":"pauseVideo","paused":true})");
-    capture().reset();
-    ClientOptions o;
-    o.packetSize = 1024;
-    ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-
-    const int fd = clientVideoSocket();
-    ASSERT_GE(fd, 0);
     sockaddr_in local = {};
-    socklen_t len = sizeof(local);
-    ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len), 0);
+    ASSERT_TRUE(startPausedVideo(host, &local)) << capture().logText();
     int sender = socket(AF_INET, SOCK_DGRAM, 0);
     std::vector<uint8_t> datagram(1024 + 16 + 1, 0x80);
     for (int i = 0; i < 5; i++) {
@@ -174,4 +179,44 @@ TEST(ForeignSource, TruncatedDatagramsAreDropped)
     close(sender);
     SkStopConnection();
     host.stop();
+}
+
+// Only packets the stream accepts are video traffic: a steady stream of dropped datagrams (from
+// another address, cut short, too short for RTP) does not hold off the no-video watchdog.
+TEST(ForeignSource, DroppedDatagramsAreNoVideoTraffic)
+{
+    const struct {
+        const char* name;
+        const char* from;
+        size_t size;
+    } cases[] = {
+        { "another address", "127.0.0.2", 200 },
+        { "cut short", "127.0.0.1", 1024 + 16 + 1 },
+        { "shorter than an RTP header", "127.0.0.1", 8 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostProcess host;
+        sockaddr_in local = {};
+        ASSERT_TRUE(startPausedVideo(host, &local)) << capture().logText();
+        int sender = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in from = {};
+        from.sin_family = AF_INET;
+        inet_pton(AF_INET, c.from, &from.sin_addr);
+        ASSERT_EQ(bind(sender, reinterpret_cast<sockaddr*>(&from), sizeof(from)), 0);
+        std::vector<uint8_t> datagram(c.size, 0x80);
+        // More often than the receive time-out, for longer than the watchdog's 10 seconds.
+        const bool ended = waitFor(
+            [&] {
+                sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+                return capture().terminations > 0;
+            },
+            20000);
+        close(sender);
+        EXPECT_TRUE(ended) << capture().logText();
+        EXPECT_EQ(capture().terminationCode, TERMINATION_NO_VIDEO_TRAFFIC);
+        EXPECT_EQ(capture().logText().find("Received first video packet"), std::string::npos);
+        SkStopConnection();
+        host.stop();
+    }
 }

@@ -15,14 +15,9 @@ using namespace streamtest;
 
 TEST(RtspSlowReply, TotalWaitIsCapped)
 {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-    socklen_t len = sizeof(a);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
-    listen(listener, 4);
+    uint16_t port = 0;
+    int listener = listenOnLoopback(&port);
+    ASSERT_GE(listener, 0);
     std::atomic<bool> done { false };
     std::thread peer([&] {
         int c = accept(listener, nullptr, nullptr);
@@ -38,7 +33,7 @@ TEST(RtspSlowReply, TotalWaitIsCapped)
     HostProcess none;
     ClientOptions o;
     o.appVersion = "7.1.431.-1";
-    o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(port);
     const uint64_t start = SkGetMillis();
     EXPECT_EQ(startClient(none, o), 110);
     const uint64_t elapsed = SkGetMillis() - start;
@@ -49,4 +44,45 @@ TEST(RtspSlowReply, TotalWaitIsCapped)
     EXPECT_GE(elapsed, 29000u);
     EXPECT_LT(elapsed, 40000u);
     EXPECT_NE(capture().logText().find("RTSP request timed out\n"), std::string::npos) << capture().logText();
+}
+
+// An interrupt ends the wait for a reply at once, not when the reply time-out runs out.
+TEST(RtspSlowReply, InterruptEndsTheReplyWait)
+{
+    uint16_t port = 0;
+    int listener = listenOnLoopback(&port);
+    ASSERT_GE(listener, 0);
+    std::atomic<bool> done { false };
+    std::atomic<bool> requestRead { false };
+    std::thread peer([&] {
+        int c = accept(listener, nullptr, nullptr);
+        if (c < 0) return;
+        char request[4096];
+        recv(c, request, sizeof(request), 0);
+        requestRead = true;
+        // Never answers.
+        while (!done) usleep(10 * 1000);
+        close(c);
+    });
+
+    capture().reset();
+    HostProcess none;
+    ClientOptions o;
+    o.appVersion = "7.1.431.-1";
+    o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(port);
+    std::thread interrupter([&] {
+        waitFor([&] { return requestRead.load(); }, 10000);
+        usleep(200 * 1000);
+        SkInterruptConnection();
+    });
+    const uint64_t start = SkGetMillis();
+    EXPECT_EQ(startClient(none, o), -1);
+    const uint64_t elapsed = SkGetMillis() - start;
+    interrupter.join();
+    done = true;
+    shutdown(listener, SHUT_RDWR);
+    close(listener);
+    peer.join();
+    EXPECT_LT(elapsed, 5000u);
+    EXPECT_NE(capture().logText().find("RTSP request interrupted\n"), std::string::npos) << capture().logText();
 }

@@ -131,3 +131,34 @@ INSTANTIATE_TEST_SUITE_P(FormatVariants, VideoStream, ::testing::Combine(::testi
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(kCodecs[std::get<0>(info.param)].name);
                          });
+
+#if !CORE_STREAM_VIDEO_ENCRYPTED
+// The video socket asks for a receive buffer of 100 ms of the configured bit rate (with room for
+// FEC and headers), never less than 2048 full packets, and logs what the kernel granted.
+TEST(VideoStreamSocket, ReceiveBufferFollowsTheBitrate)
+{
+    struct Case
+    {
+        int bitrateKbps;
+        int requested;
+    } cases[] = {
+        { 20000, 2048 * (1024 + 16) },           // 375 KB for 100 ms: the packet floor holds
+        { 800000, 800000 * 125 / 10 * 3 / 2 },   // 15 MB
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bitrateKbps);
+        HostProcess host;
+        ASSERT_TRUE(host.start("sunshine", { "--frames", "30" }));
+        capture().reset();
+        ClientOptions o;
+        o.bitrate = c.bitrateKbps;
+        ASSERT_EQ(startClient(host, o), 0) << capture().logText();
+        const std::string log = capture().logText();
+        SkStopConnection();
+        host.stop();
+        const std::string granted = "Receive buffer size: " + std::to_string(c.requested) + " bytes\n";
+        const std::string limited = "(requested " + std::to_string(c.requested) + "); raise net.core.rmem_max";
+        EXPECT_TRUE(log.find(granted) != std::string::npos || log.find(limited) != std::string::npos) << log;
+    }
+}
+#endif

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
 #include <random>
+#include <thread>
 
 #include "VideoHarness.h"
 
@@ -263,6 +265,39 @@ TEST(VideoQueue, CorruptRecoveredShardIsDiscarded)
         << fakecore::record().log;
 }
 
+// A block of one shard has it first and last: rebuilt, it must carry both the start and the end
+// flag, or the frame is given up.
+TEST(VideoQueue, RecoveredSingleShardNeedsStartAndEnd)
+{
+    const struct {
+        const char* name;
+        int flags;
+        std::vector<int> frames;
+    } cases[] = {
+        { "both flags", VIDEO_FLAG_PICTURE_DATA | VIDEO_FLAG_START_OF_FRAME | VIDEO_FLAG_END_OF_FRAME, { 1, 2, 3 } },
+        { "no end flag", VIDEO_FLAG_PICTURE_DATA | VIDEO_FLAG_START_OF_FRAME, { 1, 3 } },
+        { "no start flag", VIDEO_FLAG_PICTURE_DATA | VIDEO_FLAG_END_OF_FRAME, { 1, 3 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.feedAll(h.host.frame(1, h264Idr(2270, 1)));
+        h.host.firstShardFlagsOverride = c.flags;
+        auto frame2 = h.host.frame(2, h264P(150, 2));
+        h.host.firstShardFlagsOverride = -1;
+        ASSERT_EQ(frame2.size(), 2u); // one data shard, one parity shard
+        frame2.erase(frame2.begin());
+        h.feedAll(frame2);
+        h.feedAll(h.host.frame(3, h264Idr(2270, 3)));
+        std::vector<int> frames;
+        for (auto& d : delivered()) frames.push_back(d.frame);
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(fakecore::record().log.find("FEC recovery returned corrupt packet 0 (frame 2)") != std::string::npos,
+                  c.frames.size() == 2)
+            << fakecore::record().log;
+    }
+}
+
 // FEC parameters come from the network; a block is never sized from bad ones.
 TEST(VideoQueue, RejectsBadFecParametersOnFirstPacket)
 {
@@ -390,6 +425,69 @@ TEST(VideoQueue, RandomLossAndReorderNeverCorrupts)
             }
         }
     }
+}
+
+// Duplicates among reordered packets (the slow path of the queue): each frame still reaches the
+// decoder once and intact.
+TEST(VideoQueue, DuplicatesAmongReorderedPacketsAreRejected)
+{
+    Options o;
+    o.rfi = true;
+    Harness h(o);
+    std::mt19937 rng(5);
+    Packets packets;
+    std::vector<std::vector<uint8_t>> slices;
+    for (uint32_t n = 1; n <= 100; n++) {
+        bool idr = n == 1;
+        auto payload = idr ? h264Idr(2270, n) : h264P(2287, n, videosim::kFramePAfterRfi);
+        slices.push_back(h264Slice(idr, idr ? 2270 : 2287, n));
+        auto pk = h.host.frame(n, payload);
+        // Within a frame: swap neighbours now and then, repeat a packet now and then.
+        Packets frame;
+        for (auto& p : pk) {
+            frame.push_back(p);
+            if (rng() % 5 == 0) frame.push_back(p);
+        }
+        for (size_t i = 0; i + 1 < frame.size(); i++) {
+            if (rng() % 3 == 0) std::swap(frame[i], frame[i + 1]);
+        }
+        packets.insert(packets.end(), frame.begin(), frame.end());
+    }
+    EXPECT_GT(h.feedAll(packets), 0);
+    ASSERT_EQ(delivered().size(), 100u);
+    for (size_t i = 0; i < delivered().size(); i++) {
+        EXPECT_EQ(delivered()[i].frame, i + 1);
+        EXPECT_EQ(delivered()[i].picture(), slices[i]) << i;
+    }
+}
+
+// Receive buffers go back to the pool from any thread and come out again; a buffer too small
+// for the pool is freed rather than handed out, and after clean-up nothing is kept.
+TEST(VideoQueue, ReceiveBufferPool)
+{
+    std::vector<void*> given;
+    {
+        Harness h;
+        for (int i = 0; i < 3; i++) given.push_back(RtpvAllocateBuffer());
+        std::thread decoder([&] {
+            for (void* b : given) RtpvFreeBuffer(b);
+        });
+        decoder.join();
+        RtpvFreeBuffer(malloc(16));
+        std::vector<void*> again;
+        for (int i = 0; i < 4; i++) again.push_back(RtpvAllocateBuffer());
+        // The three returned ones in some order, then a fresh one (not the small buffer).
+        for (int i = 0; i < 3; i++) {
+            EXPECT_NE(std::find(given.begin(), given.end(), again[i]), given.end()) << i;
+        }
+        EXPECT_EQ(std::find(given.begin(), given.end(), again[3]), given.end());
+        EXPECT_GE(malloc_usable_size(again[3]), RtpvReceiveBufferSize(StreamConfig.packetSize));
+        for (void* b : again) RtpvFreeBuffer(b);
+    }
+    // Emptied by the clean-up: a buffer given back now is freed at once (the sanitizer and
+    // valgrind runs see no leak), and allocations come from malloc.
+    void* late = malloc(RtpvReceiveBufferSize(1024));
+    RtpvFreeBuffer(late);
 }
 
 } // namespace

@@ -236,6 +236,7 @@ typedef struct _ENetPeer {
     ENetList acknowledgements;
     ENetList sentReliableCommands;
     ENetList outgoingReliableCommands;
+    size_t outgoingReliableControlCount; /**< commands without a packet in outgoingReliableCommands */
     ENetList outgoingUnreliableCommands;
     ENetList sentUnreliableCommands; /**< unreliable commands of the datagram being sent */
     ENetList dispatchedCommands;
