@@ -23,8 +23,9 @@ BUILD_PKGS=(
   libssl-dev openssl
 )
 # Every program a test or script runs comes from one of these (a minimal Debian root has
-# none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner; clang-14; ip, sysctl, unshare, setsid, mount;
-# tshark, turnserver, openssl; /usr/bin/python3 with zeroconf, ifaddr and cryptography.
+# none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
+# clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
+# with zeroconf, ifaddr and cryptography.
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
