@@ -30,6 +30,7 @@ TEST_PKGS=(
   libenet-dev libisal-dev
   iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf
   python3-cryptography
+  pulseaudio pulseaudio-utils xdotool
   openssl
 )
 PKGS=("${BUILD_PKGS[@]}")

@@ -151,6 +151,13 @@ QJsonObject HostProcess::stop()
     return record;
 }
 
+QJsonObject HostProcess::currentRecord() const
+{
+    QFile f(QString::fromStdString(m_RecordPath));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
 // ---- Capturing callbacks ----
 
 static Capture s_Capture;
@@ -287,7 +294,7 @@ int startClient(const HostProcess& host, const ClientOptions& o)
 }
 
 int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LISTENER_CALLBACKS* cl,
-                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar)
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar, void* audioContext)
 {
     STREAM_CONFIGURATION config;
     SkInitializeStreamConfiguration(&config);
@@ -320,7 +327,7 @@ int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LIST
     server.rtspSessionUrl = url.c_str();
     server.serverCodecModeSupport = o.codecModes;
 
-    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, nullptr, 0);
+    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, audioContext, 0);
 }
 
 DecodeResult decodeUnits(int videoFormat, const std::vector<DeliveredUnit>& units)
