@@ -1,0 +1,62 @@
+#pragma once
+
+// The input tests' stream: the protocol core connected to the stream test host, which records
+// and decodes every input packet; the host's controller requests as the core delivers them; and
+// SDL events made the way SDL makes them.
+
+#include "streamingtestsupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <SDL.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// One controller request of the host, as the protocol core's listener callbacks got it.
+struct HostRequest
+{
+    QString kind; // "rumble", "triggerRumble", "motion", "led", "adaptiveTriggers"
+    int controller = 0;
+    std::vector<int> values;
+};
+
+class InputStream
+{
+public:
+    ~InputStream() { stop(); }
+
+    // Connects the core to a fresh host of the profile; every input call then reaches it.
+    bool start(const std::string& profile = "sunshine", const std::vector<std::string>& extra = {});
+    void stop();
+    streamtest::HostProcess& host() { return m_Host; }
+
+    // The input events the host decoded so far (its start-up haptics packet left out), optionally
+    // only those of some kinds ("keyboard", "mouseMove", "multiController", ...).
+    QJsonArray events(const QStringList& kinds = {}) const;
+    // Waits until at least `count` such events arrived; returns them.
+    QJsonArray waitForEvents(int count, const QStringList& kinds = {}, int timeoutMs = 15000) const;
+    // Waits until no new event of these kinds arrived for `quietMs` (the host rewrites its record
+    // within half a second of a change); returns them all.
+    QJsonArray settledEvents(const QStringList& kinds = {}, int quietMs = 1200) const;
+
+    // The host's controller requests delivered so far.
+    static std::vector<HostRequest> hostRequests();
+    static void clearHostRequests();
+
+private:
+    streamtest::HostProcess m_Host;
+    bool m_Connected = false;
+};
+
+// SDL events as SDL fills them.
+SDL_Event keyEvent(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod, bool pressed, Uint8 repeat = 0);
+SDL_Event keyEvent(SDL_Scancode scanCode, Uint16 mod, bool pressed);
+
+// Pumps SDL and hands every queued event to `dispatch` until `until` holds or the time is up.
+bool pumpUntil(const std::function<void(SDL_Event&)>& dispatch, const std::function<bool()>& until, int timeoutMs = 10000);
