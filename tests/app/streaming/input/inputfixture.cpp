@@ -74,10 +74,14 @@ bool InputStream::start(const std::string& profile, const std::vector<std::strin
         qWarning("connection failed: %s", capture().logText().c_str());
         return false;
     }
-    // The host's record shows the connection once its first input (the haptics packet) is in.
-    return !waitForRecord(m_Host, [](const QJsonObject& r) {
-                return r.value("input").toObject().value("count").toInt() > 0;
-            }).isEmpty();
+    // The core's own start-up input (haptics on, a pointer nudge) goes before the test's.
+    m_Baseline = 0;
+    if (waitForRecord(m_Host, [](const QJsonObject& r) { return r.value("input").toObject().value("count").toInt() > 0; }).isEmpty()) {
+        return false;
+    }
+    settledEvents();
+    m_Baseline = int(m_Host.currentRecord().value("input").toObject().value("events").toArray().size());
+    return true;
 }
 
 void InputStream::stop()
@@ -92,8 +96,9 @@ void InputStream::stop()
 QJsonArray InputStream::events(const QStringList& kinds) const
 {
     QJsonArray out;
-    for (const QJsonValue& v : m_Host.currentRecord().value("input").toObject().value("events").toArray()) {
-        if (kindMatches(v.toObject(), kinds)) out.append(v);
+    const QJsonArray all = m_Host.currentRecord().value("input").toObject().value("events").toArray();
+    for (int i = 0; i < all.size(); i++) {
+        if (i >= m_Baseline && kindMatches(all[i].toObject(), kinds)) out.append(all[i]);
     }
     return out;
 }

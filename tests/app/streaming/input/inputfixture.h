@@ -36,8 +36,9 @@ public:
     void stop();
     streamtest::HostProcess& host() { return m_Host; }
 
-    // The input events the host decoded so far (its start-up haptics packet left out), optionally
-    // only those of some kinds ("keyboard", "mouseMove", "multiController", ...).
+    // The input events the host decoded since the start (what the core itself sends when the
+    // stream starts left out), optionally only those of some kinds ("keyboard", "mouseMove",
+    // "multiController", ...).
     QJsonArray events(const QStringList& kinds = {}) const;
     // Waits until at least `count` such events arrived; returns them.
     QJsonArray waitForEvents(int count, const QStringList& kinds = {}, int timeoutMs = 15000) const;
@@ -52,6 +53,7 @@ public:
 private:
     streamtest::HostProcess m_Host;
     bool m_Connected = false;
+    int m_Baseline = 0;
 };
 
 // SDL events as SDL fills them.
