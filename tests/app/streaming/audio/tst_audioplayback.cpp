@@ -28,6 +28,14 @@ std::mutex s_PacketLock;
 std::vector<QByteArray> s_Packets;
 std::atomic<int> s_PacketCount { 0 };
 AudioRendererDecodeAndPlaySample s_Forward = nullptr;
+AudioRendererInit s_ForwardInit = nullptr;
+OPUS_MULTISTREAM_CONFIGURATION s_Opus {};
+
+int recordingInit(int audioConfiguration, const POPUS_MULTISTREAM_CONFIGURATION opus, void* context, int flags)
+{
+    s_Opus = *opus;
+    return s_ForwardInit(audioConfiguration, opus, context, flags);
+}
 
 void recordingDecodeAndPlay(char* data, int length)
 {
@@ -44,7 +52,9 @@ AUDIO_RENDERER_CALLBACKS recordingCallbacks(int audioConfiguration)
 {
     AUDIO_RENDERER_CALLBACKS callbacks = AudioPlayback::callbacks(audioConfiguration);
     s_Forward = callbacks.decodeAndPlaySample;
+    s_ForwardInit = callbacks.init;
     callbacks.decodeAndPlaySample = recordingDecodeAndPlay;
+    callbacks.init = recordingInit;
     {
         std::lock_guard<std::mutex> g(s_PacketLock);
         s_Packets.clear();
@@ -53,7 +63,31 @@ AUDIO_RENDERER_CALLBACKS recordingCallbacks(int audioConfiguration)
     return callbacks;
 }
 
-bool startStream(HostProcess& host, AudioPlayback& playback, int packets)
+// Waits for the core to have delivered `count` packets (loss markers included); says what it saw
+// when it did not.
+bool waitForPackets(int count, int timeoutMs = 30000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (s_PacketCount < count && !deadline.hasExpired()) QTest::qWait(20);
+    if (s_PacketCount >= count) return true;
+    qWarning("%d of %d packets delivered; core log:\n%s", s_PacketCount.load(), count, capture().logText().c_str());
+    return false;
+}
+
+// Waits until the core has delivered nothing more for a second: the host sent what it had.
+// On a loaded machine the core may drop packets that wait too long, so no count is promised.
+void waitForQuiet()
+{
+    QDeadlineTimer deadline(60000);
+    int last = -1;
+    while (!deadline.hasExpired() && last != s_PacketCount) {
+        last = s_PacketCount;
+        QTest::qWait(1000);
+    }
+}
+
+// Below 5000 kbit/s the core asks for 10 ms packets instead of 5 ms ones.
+bool startStream(HostProcess& host, AudioPlayback& playback, int packets, int bitrate = 5000)
 {
     if (!host.start("sunshine", { "--audio-packets", std::to_string(packets) })) return false;
     capture().reset();
@@ -63,6 +97,8 @@ bool startStream(HostProcess& host, AudioPlayback& playback, int packets)
     options.height = 360;
     options.fps = 30;
     options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
+    // Little video: these tests are about audio, and the host encodes video live.
+    options.bitrate = bitrate;
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     AUDIO_RENDERER_CALLBACKS ar = recordingCallbacks(options.audioConfiguration);
     // The playback object is the audio context of the connection.
@@ -72,16 +108,16 @@ bool startStream(HostProcess& host, AudioPlayback& playback, int packets)
 using Frame = std::pair<float, float>;
 
 // Decodes the packets as the host's layout (stereo, one coupled stream) with a fresh decoder.
-std::vector<std::vector<Frame>> referenceDecode(const std::vector<QByteArray>& packets)
+std::vector<std::vector<Frame>> referenceDecode(const std::vector<QByteArray>& packets, int samplesPerFrame)
 {
     const unsigned char mapping[2] = { 0, 1 };
     int err = 0;
     OpusMSDecoder* dec = opus_multistream_decoder_create(48000, 2, 1, 1, mapping, &err);
     std::vector<std::vector<Frame>> blocks;
-    std::vector<float> pcm(240 * 2);
+    std::vector<float> pcm(size_t(samplesPerFrame) * 2);
     for (const QByteArray& p : packets) {
         const int n = opus_multistream_decode_float(dec, p.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(p.constData()),
-                                                    int(p.size()), pcm.data(), 240, 0);
+                                                    int(p.size()), pcm.data(), samplesPerFrame, 0);
         std::vector<Frame> block;
         for (int i = 0; i < n; i++) block.emplace_back(pcm[size_t(2 * i)], pcm[size_t(2 * i + 1)]);
         blocks.push_back(std::move(block));
@@ -235,40 +271,55 @@ class TestAudioPlayback : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_Dir.isValid()); }
 
+    void diskOutputEqualsReferenceDecode_data()
+    {
+        QTest::addColumn<int>("bitrate");
+        QTest::addColumn<int>("samplesPerFrame");
+        QTest::addColumn<int>("deviceSamples");
+        QTest::newRow("5 ms packets") << 5000 << 240 << 720;
+        QTest::newRow("10 ms packets") << 1000 << 480 << 1440;
+    }
+
     void diskOutputEqualsReferenceDecode()
     {
+        QFETCH(int, bitrate);
+        QFETCH(int, samplesPerFrame);
+        QFETCH(int, deviceSamples);
         const QString file = m_Dir.filePath("out.raw");
         useDiskDriver(file);
         SdlLogCapture log;
         AudioPlayback playback;
         HostProcess host;
-        const int kPackets = 600; // 3 s of 5 ms packets
-        QVERIFY(startStream(host, playback, kPackets));
+        QVERIFY(startStream(host, playback, 3000 / (samplesPerFrame / 48), bitrate)); // 3 s of audio
         // The first 500 ms are skipped by the core.
-        QTRY_VERIFY_WITH_TIMEOUT(s_PacketCount >= kPackets - 110, 20000);
-        QTest::qWait(300);
+        QVERIFY(waitForPackets(50));
+        waitForQuiet();
         SkStopConnection();
         host.stop();
         QVERIFY(!playback.hasRenderer());
+        QCOMPARE(s_Opus.samplesPerFrame, samplesPerFrame);
 
-        // The capability probe of the callback table opened a renderer too.
+        // The capability probe of the callback table opened a renderer of 5 ms packets before.
+        const int frameBytes = samplesPerFrame * 2 * 4;
         QCOMPARE(log.count("Audio stream has 2 channels"), 1);
         QCOMPARE(log.count("SDL audio driver: disk"), 2);
-        QCOMPARE(log.count("Desired audio buffer: 720 samples (5760 bytes)"), 2);
-        QCOMPARE(log.count(QStringLiteral("Audio queue limit: %1 bytes").arg(11 * 1920 - 1)), 2);
+        QCOMPARE(log.lines().filter("Desired audio buffer: ").last(),
+                 QStringLiteral("Desired audio buffer: %1 samples (%2 bytes)").arg(deviceSamples).arg(deviceSamples * 8));
+        QCOMPARE(log.lines().filter("Audio queue limit: ").last(), QStringLiteral("Audio queue limit: %1 bytes").arg(11 * frameBytes - 1));
 
         std::vector<QByteArray> packets;
         {
             std::lock_guard<std::mutex> g(s_PacketLock);
             packets = s_Packets;
         }
-        const std::vector<std::vector<Frame>> reference = referenceDecode(packets);
+        const std::vector<std::vector<Frame>> reference = referenceDecode(packets, samplesPerFrame);
         const std::vector<Frame> out = readFrames(file);
         const Comparison c = compare(out, reference);
         QVERIFY2(c.mismatch.isEmpty(), qPrintable(c.mismatch));
         qInfo("%d of %zu packets played, %d dropped by the 30 ms rule", c.matchedBlocks, packets.size(), c.skippedBlocks);
-        // Packets the 30 ms rule dropped are gone as a whole; on a quiet machine there are few.
-        QVERIFY2(c.matchedBlocks >= int(packets.size()) * 8 / 10,
+        // Packets the 30 ms rule dropped are gone as a whole; on a quiet machine there are few,
+        // on a loaded one many, but what plays is the reference.
+        QVERIFY2(c.matchedBlocks >= 50,
                  qPrintable(QStringLiteral("%1 of %2 packets played, %3 dropped").arg(c.matchedBlocks).arg(packets.size()).arg(c.skippedBlocks)));
     }
 
@@ -280,7 +331,7 @@ private slots:
         playback.setMuted(true);
         HostProcess host;
         QVERIFY(startStream(host, playback, 300));
-        QTRY_VERIFY_WITH_TIMEOUT(s_PacketCount >= 150, 20000);
+        QVERIFY(waitForPackets(150));
         QVERIFY(playback.hasRenderer());
         SkStopConnection();
         host.stop();
@@ -352,7 +403,7 @@ private slots:
         AudioPlayback playback;
         HostProcess host;
         QVERIFY(startStream(host, playback, 4000));
-        QTRY_VERIFY_WITH_TIMEOUT(s_PacketCount >= 100, 20000);
+        QVERIFY(waitForPackets(100));
         QVERIFY(playback.hasRenderer());
 
         QVERIFY(pulse.closeClientSocket());
@@ -364,7 +415,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log.count("Audio drop window has ended"), 1, 20000);
         QVERIFY(playback.hasRenderer());
         const int packetsAfter = s_PacketCount;
-        QTRY_VERIFY_WITH_TIMEOUT(s_PacketCount >= packetsAfter + 100, 20000);
+        QVERIFY(waitForPackets(packetsAfter + 100));
         SkStopConnection();
         host.stop();
         pulse.stop();

@@ -63,6 +63,8 @@ bool InputStream::start(const std::string& profile, const std::vector<std::strin
     options.height = 360;
     options.fps = 30;
     options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
+    // Little video: these tests are about other streams, and the host encodes it live.
+    options.bitrate = 1000;
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     cl.rumble = onRumble;
     cl.rumbleTriggers = onRumbleTriggers;

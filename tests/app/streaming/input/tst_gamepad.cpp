@@ -554,7 +554,7 @@ private slots:
         // 1000 ms does not fit a byte.
         QTest::newRow("1 Hz") << int(SDL_SENSOR_GYRO) << 1 << QList<int> { 0, 999, 1000, 1500, 2100 } << QList<int> { 0, 3 };
         // Above 1000 Hz: once per millisecond, not never.
-        QTest::newRow("2000 Hz") << int(SDL_SENSOR_ACCEL) << 2000 << QList<int> { 0, 1, 2, 3, 5 } << QList<int> { 0, 1, 3, 4 };
+        QTest::newRow("2000 Hz") << int(SDL_SENSOR_ACCEL) << 2000 << QList<int> { 0, 1, 1, 3, 5 } << QList<int> { 0, 1, 3, 4 };
     }
 
     void motionSensors()

@@ -93,13 +93,20 @@ class TestTouch : public QObject
         h.handleTouchFingerEvent(&e.tfinger);
     }
 
+    // The pointer's story at the host. A position equal to the last one is left out: the input
+    // stream may merge a position into one still queued.
     static QStringList buttons(const QJsonArray& events, int from)
     {
         QStringList out;
+        QString lastPosition;
         for (int i = from; i < events.size(); i++) {
             const QJsonObject e = events[i].toObject();
             if (e.value("kind") == "mouseButton") out << QStringLiteral("%1 %2").arg(e.value("action").toString()).arg(e.value("button").toInt());
-            else if (e.value("kind") == "mousePosition") out << QStringLiteral("at %1,%2").arg(e.value("x").toInt()).arg(e.value("y").toInt());
+            else if (e.value("kind") == "mousePosition") {
+                const QString position = QStringLiteral("at %1,%2").arg(e.value("x").toInt()).arg(e.value("y").toInt());
+                if (position != lastPosition) out << position;
+                lastPosition = position;
+            }
             else if (e.value("kind") == "mouseMove") out << QStringLiteral("move %1,%2").arg(e.value("deltaX").toInt()).arg(e.value("deltaY").toInt());
         }
         return out;
@@ -189,15 +196,15 @@ private slots:
         // A tap clicks where it lands.
         finger(h, SDL_FINGERDOWN, k_Screen, 1, 0.5f, 0.5f, 0);
         finger(h, SDL_FINGERUP, k_Screen, 1, 0.5f, 0.5f, 60);
-        QCOMPARE(buttons(stream.waitForEvents(5, kinds), 0),
-                 QStringList({ "at 320,180", "press 1", "at 320,180", "release 1", "release 3" }));
+        stream.waitForEvents(3, { "mouseButton" });
+        QCOMPARE(buttons(stream.settledEvents(kinds), 0), QStringList({ "at 320,180", "press 1", "release 1", "release 3" }));
 
         // A second tap soon and close clicks at the first one's place: no new position.
         const int before = stream.settledEvents(kinds).size();
         finger(h, SDL_FINGERDOWN, k_Screen, 2, 0.51f, 0.505f, 200);
         finger(h, SDL_FINGERUP, k_Screen, 2, 0.51f, 0.505f, 260);
-        QCOMPARE(buttons(stream.waitForEvents(before + 4, kinds), before),
-                 QStringList({ "press 1", "at 326,182", "release 1", "release 3" }));
+        stream.waitForEvents(before + 4, kinds);
+        QCOMPARE(buttons(stream.settledEvents(kinds), before), QStringList({ "press 1", "at 326,182", "release 1", "release 3" }));
 
         // A second finger while one is down does not click.
         const int before2 = stream.settledEvents(kinds).size();
@@ -205,11 +212,12 @@ private slots:
         finger(h, SDL_FINGERDOWN, k_Screen, 4, 0.75f, 0.5f, 2010);
         finger(h, SDL_FINGERUP, k_Screen, 4, 0.75f, 0.5f, 2020);
         // Holding still for 650 ms turns the click into a right press, released at the lift.
-        QCOMPARE(buttons(stream.waitForEvents(before2 + 4, kinds), before2),
-                 QStringList({ "at 160,180", "press 1", "release 1", "press 3" }));
+        QVERIFY(pumpUntil([](SDL_Event&) {}, [&] { return buttons(stream.events(kinds), before2).size() >= 4; }));
+        QCOMPARE(buttons(stream.events(kinds), before2), QStringList({ "at 160,180", "press 1", "release 1", "press 3" }));
         finger(h, SDL_FINGERUP, k_Screen, 3, 0.25f, 0.5f, 3000);
-        QCOMPARE(buttons(stream.waitForEvents(before2 + 7, kinds), before2),
-                 QStringList({ "at 160,180", "press 1", "release 1", "press 3", "at 160,180", "release 1", "release 3" }));
+        QVERIFY(pumpUntil([](SDL_Event&) {}, [&] { return buttons(stream.events(kinds), before2).size() >= 6; }));
+        QCOMPARE(buttons(stream.settledEvents(kinds), before2),
+                 QStringList({ "at 160,180", "press 1", "release 1", "press 3", "release 1", "release 3" }));
     }
 
     void virtualTrackpad()
