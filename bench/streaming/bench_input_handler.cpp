@@ -4,9 +4,7 @@
 // process (input_wire_sink) that notes when each packet arrives (CLOCK_MONOTONIC).
 //  - event-to-wire latency p50/p99 of motion, keys and buttons (target: p99 below 1 ms);
 //  - whether every key and button event arrived (motion is merged, its units are counted).
-extern "C" {
-#include "ControlStream.h"
-}
+#include "wiresinkclient.h"
 
 #include "portablesettingsfixture.h"
 #include "streaming/input/input.h"
@@ -15,90 +13,21 @@ extern "C" {
 
 #include <SDL.h>
 
-#include <arpa/inet.h>
-#include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <sys/wait.h>
+#include <chrono>
 #include <thread>
-#include <unistd.h>
-#include <vector>
+
+using namespace wiresink;
 
 namespace {
 
-const uint8_t kKey[16] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
-const uint8_t kIv[16] = { 0, 0, 0, 42 };
 constexpr double kFloodSeconds = 2.0;
 constexpr int kMotionHz = 8000;
 
 // Wire magics of a 7.1 host.
 constexpr unsigned kMagicMouseMove = 7, kMagicKeyPress = 3, kMagicKeyRelease = 4, kMagicButtonPress = 8, kMagicButtonRelease = 9;
 
-uint64_t nowNs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec);
-}
-
-std::string hex(const uint8_t* p, int n)
-{
-    std::string s;
-    char b[3];
-    for (int i = 0; i < n; i++) {
-        snprintf(b, sizeof(b), "%02x", p[i]);
-        s += b;
-    }
-    return s;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 void quietLog(const char*, ...) {}
-
-// The control and input streams of a 7.1.402 host at the sink's port, without RTSP.
-bool connect(uint16_t port)
-{
-    initializePlatform();
-    extractVersionQuadFromString("7.1.402.0", AppVersionQuad);
-    auto* sin = reinterpret_cast<sockaddr_in*>(&RemoteAddr);
-    memset(&RemoteAddr, 0, sizeof(RemoteAddr));
-    sin->sin_family = AF_INET;
-    sin->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    AddrLen = sizeof(sockaddr_in);
-    ControlPortNumber = port;
-    ControlConnectData = 0;
-    memset(&StreamConfig, 0, sizeof(StreamConfig));
-    memcpy(StreamConfig.remoteInputAesKey, kKey, 16);
-    memcpy(StreamConfig.remoteInputAesIv, kIv, 16);
-    CONNECTION_LISTENER_CALLBACKS cl;
-    SkInitializeConnectionCallbacks(&cl);
-    cl.logMessage = quietLog;
-    PCONNECTION_LISTENER_CALLBACKS clp = &cl;
-    PDECODER_RENDERER_CALLBACKS dr = &VideoCallbacks;
-    PAUDIO_RENDERER_CALLBACKS ar = &AudioCallbacks;
-    fixupMissingCallbacks(&dr, &ar, &clp);
-    ListenerCallbacks = cl;
-    initializeControlStream();
-    initializeInputStream();
-    return startControlStream() == 0 && startInputStream() == 0;
-}
-
-void disconnect()
-{
-    stopInputStream();
-    stopControlStream();
-    destroyInputStream();
-    destroyControlStream();
-    cleanupPlatform();
-}
 
 struct Sent
 {
@@ -159,20 +88,16 @@ int main(int argc, char** argv)
     }
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
 
-    int out[2];
-    if (pipe(out) != 0) return 1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        const std::string k = hex(kKey, 16), v = hex(kIv, 16);
-        execl(INPUT_WIRE_SINK, INPUT_WIRE_SINK, k.c_str(), v.c_str(), "30", (char*)nullptr);
-        _exit(127);
+    Sink wire;
+    CONNECTION_LISTENER_CALLBACKS cl;
+    SkInitializeConnectionCallbacks(&cl);
+    cl.logMessage = quietLog;
+    if (!wire.start(INPUT_WIRE_SINK, 30)) {
+        fprintf(stderr, "input_wire_sink did not start\n");
+        return 1;
     }
-    close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    unsigned port = 0;
-    if (fscanf(in, "%u", &port) != 1 || !connect(uint16_t(port))) {
+    setUpConnection(wire.port(), cl);
+    if (!connect()) {
         fprintf(stderr, "could not connect to input_wire_sink\n");
         return 1;
     }
@@ -220,29 +145,21 @@ int main(int argc, char** argv)
     std::vector<double> motionUs, keyUs, buttonUs;
     size_t covered = 0, keyIndex = 0, buttonIndex = 0;
     long movePackets = 0;
-    char line[128];
-    while (fgets(line, sizeof(line), in)) {
-        if (strncmp(line, "end", 3) == 0) break;
-        unsigned long long t;
-        unsigned magic;
-        int dx;
-        if (sscanf(line, "%llu %u %d", &t, &magic, &dx) != 3) continue;
-        if (magic == kMagicMouseMove) {
+    for (const Arrival& a : wire.arrivals()) {
+        if (a.magic == kMagicMouseMove) {
             movePackets++;
-            for (size_t j = covered; j < covered + size_t(std::max(dx, 0)) && j < sent.motion.size(); j++) {
-                motionUs.push_back(double(int64_t(t - sent.motion[j])) / 1000.0);
+            for (size_t j = covered; j < covered + size_t(std::max(a.deltaX, 0)) && j < sent.motion.size(); j++) {
+                motionUs.push_back(double(int64_t(a.ns - sent.motion[j])) / 1000.0);
             }
-            covered += size_t(std::max(dx, 0));
+            covered += size_t(std::max(a.deltaX, 0));
         }
-        else if ((magic == kMagicKeyPress || magic == kMagicKeyRelease) && keyIndex < sent.keys.size()) {
-            keyUs.push_back(double(int64_t(t - sent.keys[keyIndex++])) / 1000.0);
+        else if ((a.magic == kMagicKeyPress || a.magic == kMagicKeyRelease) && keyIndex < sent.keys.size()) {
+            keyUs.push_back(double(int64_t(a.ns - sent.keys[keyIndex++])) / 1000.0);
         }
-        else if ((magic == kMagicButtonPress || magic == kMagicButtonRelease) && buttonIndex < sent.buttons.size()) {
-            buttonUs.push_back(double(int64_t(t - sent.buttons[buttonIndex++])) / 1000.0);
+        else if ((a.magic == kMagicButtonPress || a.magic == kMagicButtonRelease) && buttonIndex < sent.buttons.size()) {
+            buttonUs.push_back(double(int64_t(a.ns - sent.buttons[buttonIndex++])) / 1000.0);
         }
     }
-    fclose(in);
-    waitpid(pid, nullptr, 0);
     SDL_DestroyWindow(window);
 
     const double seconds = double(floodEnd - floodStart) / 1e9;

@@ -118,44 +118,33 @@ bool translateEffect(const kvt_gd_frame& frame, SDL_HapticEffect* effect)
     auto envelopeLevel = [&](uint16_t v) { return uint16_t(std::lround(double(std::min<uint16_t>(v, k_MaxForce)) * std::fabs(c))); };
 
     const uint16_t lengthMs = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_LENGTH);
-    const Uint32 length = lengthMs == 0 ? SDL_HAPTIC_INFINITY : lengthMs;
-    const Uint16 delay = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_DELAY);
-    const Uint16 interval = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_INTERVAL);
-    const Uint16 attackLength = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_ATTACK_LENGTH);
-    const Uint16 attackLevel = envelopeLevel(kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_ATTACK_LEVEL));
-    const Uint16 fadeLength = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_FADE_LENGTH);
-    const Uint16 fadeLevel = envelopeLevel(kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_FADE_LEVEL));
+    // Every kind of effect has these; all but the conditions have an envelope as well.
+    auto common = [&](auto& e, uint16_t type) {
+        e.type = type;
+        e.direction = dir;
+        e.length = lengthMs == 0 ? SDL_HAPTIC_INFINITY : lengthMs;
+        e.delay = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_DELAY);
+        e.interval = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_INTERVAL);
+    };
+    auto envelope = [&](auto& e) {
+        e.attack_length = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_ATTACK_LENGTH);
+        e.attack_level = envelopeLevel(kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_ATTACK_LEVEL));
+        e.fade_length = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_FADE_LENGTH);
+        e.fade_level = envelopeLevel(kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_FADE_LEVEL));
+    };
 
     switch (type) {
-    case KVT_GD_CONSTANT: {
-        SDL_HapticConstant& e = effect->constant;
-        e.type = SDL_HAPTIC_CONSTANT;
-        e.direction = dir;
-        e.length = length;
-        e.delay = delay;
-        e.interval = interval;
-        e.level = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_LEVEL));
-        e.attack_length = attackLength;
-        e.attack_level = attackLevel;
-        e.fade_length = fadeLength;
-        e.fade_level = fadeLevel;
+    case KVT_GD_CONSTANT:
+        common(effect->constant, SDL_HAPTIC_CONSTANT);
+        envelope(effect->constant);
+        effect->constant.level = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_LEVEL));
         break;
-    }
-    case KVT_GD_RAMP: {
-        SDL_HapticRamp& e = effect->ramp;
-        e.type = SDL_HAPTIC_RAMP;
-        e.direction = dir;
-        e.length = length;
-        e.delay = delay;
-        e.interval = interval;
-        e.start = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_LEVEL));
-        e.end = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_RAMP_END));
-        e.attack_length = attackLength;
-        e.attack_level = attackLevel;
-        e.fade_length = fadeLength;
-        e.fade_level = fadeLevel;
+    case KVT_GD_RAMP:
+        common(effect->ramp, SDL_HAPTIC_RAMP);
+        envelope(effect->ramp);
+        effect->ramp.start = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_LEVEL));
+        effect->ramp.end = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_RAMP_END));
         break;
-    }
     case KVT_GD_PERIODIC: {
         SDL_HapticPeriodic& e = effect->periodic;
         const int16_t m = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_MAGNITUDE));
@@ -173,28 +162,17 @@ bool translateEffect(const kvt_gd_frame& frame, SDL_HapticEffect* effect)
                 phase = Uint16((phase + 18000u) % 36000u);
             }
         }
-        e.type = waveType;
-        e.direction = dir;
-        e.length = length;
-        e.delay = delay;
-        e.interval = interval;
+        common(e, waveType);
+        envelope(e);
         e.period = kvt_gd_u16(d + KVT_GD_UPLOAD_OFF_PERIOD);
         e.magnitude = m == INT16_MIN ? k_MaxForce : int16_t(std::abs(m));
         e.offset = level(kvt_gd_i16(d + KVT_GD_UPLOAD_OFF_OFFSET));
         e.phase = phase;
-        e.attack_length = attackLength;
-        e.attack_level = attackLevel;
-        e.fade_length = fadeLength;
-        e.fade_level = fadeLevel;
         break;
     }
     default: {
         SDL_HapticCondition& e = effect->condition;
-        e.type = k_EffectTypes[type];
-        e.direction = dir;
-        e.length = length;
-        e.delay = delay;
-        e.interval = interval;
+        common(e, k_EffectTypes[type]);
         for (int axis = 0; axis < axes; axis++) {
             const uint8_t* p = d + KVT_GD_UPLOAD_OFF_CONDITION0 + axis * KVT_GD_CONDITION_SIZE;
             e.right_sat[axis] = kvt_gd_u16(p + KVT_GD_COND_OFF_RIGHT_SAT);

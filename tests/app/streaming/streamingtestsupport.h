@@ -68,6 +68,19 @@ private:
     void* m_PreviousData = nullptr;
 };
 
+// Client options for tests about anything but video: a small picture at a low rate, since the
+// test host encodes its video live. Below 5000 kbit/s the core asks for 10 ms audio packets.
+inline streamtest::ClientOptions lightVideoOptions(int bitrate = 5000)
+{
+    streamtest::ClientOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.fps = 30;
+    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
+    options.bitrate = bitrate;
+    return options;
+}
+
 // Waits (generously) until the host's record satisfies pred; returns the last record read.
 inline QJsonObject waitForRecord(const streamtest::HostProcess& host, const std::function<bool(const QJsonObject&)>& pred,
                                  int timeoutMs = 15000)

@@ -86,19 +86,12 @@ void waitForQuiet()
     }
 }
 
-// Below 5000 kbit/s the core asks for 10 ms packets instead of 5 ms ones.
 bool startStream(HostProcess& host, AudioPlayback& playback, int packets, int bitrate = 5000)
 {
     if (!host.start("sunshine", { "--audio-packets", std::to_string(packets) })) return false;
     capture().reset();
     capture().keepUnits = 0;
-    ClientOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.fps = 30;
-    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
-    // Little video: these tests are about audio, and the host encodes video live.
-    options.bitrate = bitrate;
+    ClientOptions options = lightVideoOptions(bitrate);
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     AUDIO_RENDERER_CALLBACKS ar = recordingCallbacks(options.audioConfiguration);
     // The playback object is the audio context of the connection.

@@ -58,13 +58,7 @@ bool InputStream::start(const std::string& profile, const std::vector<std::strin
     capture().reset();
     capture().keepUnits = 0;
     clearHostRequests();
-    ClientOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.fps = 30;
-    options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
-    // Little video: these tests are about other streams, and the host encodes it live.
-    options.bitrate = 1000;
+    ClientOptions options = lightVideoOptions();
     CONNECTION_LISTENER_CALLBACKS cl = listenerCallbacks();
     cl.rumble = onRumble;
     cl.rumbleTriggers = onRumbleTriggers;
@@ -138,6 +132,84 @@ void InputStream::clearHostRequests()
 {
     std::lock_guard<std::mutex> g(s_RequestLock);
     s_Requests.clear();
+}
+
+bool InputTestEnvironment::start(Uint32 sdlFlags, int windowWidth, int windowHeight, bool xvfb)
+{
+    m_Store = std::make_unique<PortableSettingsFixture>();
+    if (!m_Store->isValid()) return false;
+    m_Store->keepDownloadsOnLoopback();
+    if (xvfb) {
+        QString error;
+        if (!m_Xvfb.start(&error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        qputenv("DISPLAY", m_Xvfb.display().toUtf8());
+        qputenv("SDL_VIDEODRIVER", "x11");
+        qputenv("HAS_DESKTOP_ENVIRONMENT", "1");
+    }
+    if (SDL_Init(sdlFlags) != 0) {
+        qWarning("SDL_Init failed: %s", SDL_GetError());
+        return false;
+    }
+    m_Started = true;
+    if (windowWidth > 0) {
+        m_Window = SDL_CreateWindow("Corvantis input test", 0, 0, windowWidth, windowHeight, SDL_WINDOW_SHOWN);
+        if (m_Window == nullptr) {
+            qWarning("SDL_CreateWindow failed: %s", SDL_GetError());
+            return false;
+        }
+        SDL_RaiseWindow(m_Window);
+        // Shown once the window system says so.
+        return pumpUntil([](SDL_Event&) {}, [this] { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_SHOWN) != 0; });
+    }
+    return true;
+}
+
+void InputTestEnvironment::stop()
+{
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
+    if (m_Started) {
+        SDL_Quit();
+        m_Started = false;
+    }
+    m_Xvfb.stop();
+    m_Store.reset();
+}
+
+TestHandler makeHandler(const std::function<void(StreamingPreferences&)>& setPrefs, SDL_Window* window, int streamWidth,
+                        int streamHeight)
+{
+    TestHandler t;
+    t.prefs = std::make_unique<StreamingPreferences>();
+    setPrefs(*t.prefs);
+    t.handler = std::make_unique<SdlInputHandler>(*t.prefs, streamWidth, streamHeight);
+    t.handler->setWindow(window);
+    return t;
+}
+
+SDL_VirtualJoystickDesc virtualJoystick(const char* name, Uint16 vendor, Uint16 product, SDL_JoystickType type, int axes, int buttons,
+                                        int hats)
+{
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = Uint16(type);
+    desc.naxes = Uint16(axes);
+    desc.nbuttons = Uint16(buttons);
+    desc.nhats = Uint16(hats);
+    desc.vendor_id = vendor;
+    desc.product_id = product;
+    desc.name = name;
+    if (type == SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
+        desc.button_mask = (1u << buttons) - 1;
+        desc.axis_mask = (1u << axes) - 1;
+    }
+    return desc;
 }
 
 SDL_Event keyEvent(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod, bool pressed, Uint8 repeat)

@@ -4,7 +4,10 @@
 // and decodes every input packet; the host's controller requests as the core delivers them; and
 // SDL events made the way SDL makes them.
 
+#include "displayservers.h"
+#include "portablesettingsfixture.h"
 #include "streamingtestsupport.h"
+#include "streaming/input/input.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,6 +17,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -55,6 +59,39 @@ private:
     bool m_Connected = false;
     int m_Baseline = 0;
 };
+
+// What an input test needs before any handler exists: a settings store of its own in a temporary
+// folder with the downloads kept on loopback (handlers start the controller database download),
+// SDL with the given subsystems and, when a window size is given, one shown window; with `xvfb`
+// that window stands on a private Xvfb through SDL's X11 driver.
+class InputTestEnvironment
+{
+public:
+    ~InputTestEnvironment() { stop(); }
+    bool start(Uint32 sdlFlags, int windowWidth = 0, int windowHeight = 0, bool xvfb = false);
+    void stop();
+    SDL_Window* window() const { return m_Window; }
+    QString display() const { return m_Xvfb.display(); }
+
+private:
+    std::unique_ptr<PortableSettingsFixture> m_Store;
+    XvfbServer m_Xvfb;
+    SDL_Window* m_Window = nullptr;
+    bool m_Started = false;
+};
+
+// A handler with preferences of its own, which the test sets before the handler reads them.
+struct TestHandler
+{
+    std::unique_ptr<StreamingPreferences> prefs;
+    std::unique_ptr<SdlInputHandler> handler;
+};
+TestHandler makeHandler(const std::function<void(StreamingPreferences&)>& setPrefs, SDL_Window* window = nullptr,
+                        int streamWidth = 1280, int streamHeight = 720);
+
+// A virtual joystick's description; game controllers get every button and axis mapped.
+SDL_VirtualJoystickDesc virtualJoystick(const char* name, Uint16 vendor, Uint16 product, SDL_JoystickType type, int axes, int buttons,
+                                        int hats);
 
 // SDL events as SDL fills them.
 SDL_Event keyEvent(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod, bool pressed, Uint8 repeat = 0);

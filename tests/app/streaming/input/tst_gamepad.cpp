@@ -5,7 +5,6 @@
 // virtual joysticks have none), motion sensors, touchpads and battery levels.
 #include "inputfixture.h"
 
-#include "portablesettingsfixture.h"
 #include "streaming/input/input.h"
 
 #include <QtTest>
@@ -86,7 +85,7 @@ class TestGamepad : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
+    InputTestEnvironment m_Environment;
     InputStream m_Stream;
     std::vector<std::unique_ptr<VirtualPad>> m_Pads;
 
@@ -94,18 +93,7 @@ class TestGamepad : public QObject
                        int axes = 6, int buttons = 15, int hats = 0)
     {
         auto pad = std::make_unique<VirtualPad>();
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = Uint16(type);
-        desc.naxes = Uint16(axes);
-        desc.nbuttons = Uint16(buttons);
-        desc.nhats = Uint16(hats);
-        desc.vendor_id = vendor;
-        desc.product_id = product;
-        desc.button_mask = (1u << buttons) - 1;
-        desc.axis_mask = (1u << axes) - 1;
-        desc.name = name;
+        SDL_VirtualJoystickDesc desc = virtualJoystick(name, vendor, product, type, axes, buttons, hats);
         desc.userdata = pad.get();
         desc.Rumble = VirtualPad::rumble;
         desc.RumbleTriggers = VirtualPad::rumbleTriggers;
@@ -129,23 +117,15 @@ class TestGamepad : public QObject
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
-    struct Setup
+    static TestHandler handler(bool multiController, bool gamepadMouse = false, bool swapFace = false)
     {
-        std::unique_ptr<StreamingPreferences> prefs;
-        std::unique_ptr<SdlInputHandler> handler;
-    };
-
-    Setup handler(bool multiController, bool gamepadMouse = false, bool swapFace = false)
-    {
-        Setup s;
-        s.prefs = std::make_unique<StreamingPreferences>();
-        s.prefs->multiController = multiController;
-        s.prefs->gamepadMouse = gamepadMouse;
-        s.prefs->swapFaceButtons = swapFace;
-        s.prefs->genericJoystick = false;
-        s.prefs->backgroundGamepad = true;
-        s.handler = std::make_unique<SdlInputHandler>(*s.prefs, 1280, 720);
-        return s;
+        return makeHandler([&](StreamingPreferences& p) {
+            p.multiController = multiController;
+            p.gamepadMouse = gamepadMouse;
+            p.swapFaceButtons = swapFace;
+            p.genericJoystick = false;
+            p.backgroundGamepad = true;
+        });
     }
 
     static void dispatch(SdlInputHandler& h, SDL_Event& e)
@@ -197,17 +177,14 @@ class TestGamepad : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        QVERIFY2(SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0, SDL_GetError());
+        QVERIFY(m_Environment.start(SDL_INIT_TIMER | SDL_INIT_EVENTS));
         QVERIFY(m_Stream.start());
     }
 
     void cleanupTestCase()
     {
         m_Stream.stop();
-        SDL_Quit();
+        m_Environment.stop();
     }
 
     // Each test holds SDL's joystick subsystem around one handler, so that its virtual pads exist
@@ -246,7 +223,7 @@ private slots:
         QVERIFY(pad != nullptr);
         SdlLogCapture log;
         const int before = m_Stream.events({ "controllerArrival" }).size();
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         QCOMPARE(s.handler->getAttachedGamepadMask(), 1);
         pump(*s.handler);
         const QJsonArray arrivals = m_Stream.waitForEvents(before + 1, { "controllerArrival" });
@@ -265,7 +242,7 @@ private slots:
     void axesButtonsAndRemoval()
     {
         VirtualPad* pad = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad");
-        Setup s = handler(false);
+        TestHandler s = handler(false);
         SdlInputHandler& h = *s.handler;
         pump(h);
         pad->axis(SDL_CONTROLLER_AXIS_LEFTX, 1000);
@@ -296,7 +273,7 @@ private slots:
     void faceButtonSwap()
     {
         VirtualPad* pad = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad");
-        Setup s = handler(false, false, true);
+        TestHandler s = handler(false, false, true);
         pump(*s.handler);
         pad->button(SDL_CONTROLLER_BUTTON_A, true);
         pad->button(SDL_CONTROLLER_BUTTON_Y, true);
@@ -308,7 +285,7 @@ private slots:
     {
         VirtualPad* first = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad one");
         VirtualPad* second = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad two");
-        Setup s = handler(false);
+        TestHandler s = handler(false);
         SdlInputHandler& h = *s.handler;
         QCOMPARE(h.getAttachedGamepadMask(), 1);
         pump(h);
@@ -330,7 +307,7 @@ private slots:
         attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad one");
         VirtualPad* second = attach(k_SonyVendor, k_DualSenseProduct, "Virtual pad two");
         const int before = m_Stream.events({ "controllerArrival" }).size();
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         SdlInputHandler& h = *s.handler;
         QCOMPARE(h.getAttachedGamepadMask(), 3);
         pump(h);
@@ -372,7 +349,7 @@ private slots:
         QFETCH(bool, noGamepadQuit);
         if (noGamepadQuit) qputenv("NO_GAMEPAD_QUIT", "1");
         VirtualPad* pad = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad");
-        Setup s = handler(false);
+        TestHandler s = handler(false);
         SdlInputHandler& h = *s.handler;
         pump(h);
         SdlLogCapture log;
@@ -404,7 +381,7 @@ private slots:
     void mouseEmulation()
     {
         VirtualPad* pad = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad");
-        Setup s = handler(false, true);
+        TestHandler s = handler(false, true);
         SdlInputHandler& h = *s.handler;
         pump(h);
         SdlLogCapture log;
@@ -488,7 +465,7 @@ private slots:
     {
         VirtualPad* xbox = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad one");
         VirtualPad* dualSense = attach(k_SonyVendor, k_DualSenseProduct, "Virtual pad two");
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         SdlInputHandler& h = *s.handler;
         pump(h);
         InputStream::clearHostRequests();
@@ -564,7 +541,7 @@ private slots:
         QFETCH(QList<int>, timesMs);
         QFETCH(QList<int>, sent);
         VirtualPad* pad = attach(k_SonyVendor, k_DualSenseProduct, "Virtual pad");
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         SdlInputHandler& h = *s.handler;
         pump(h);
         const uint8_t motionType = sensor == SDL_SENSOR_ACCEL ? GAMEPAD_MOTION_ACCELEROMETER : GAMEPAD_MOTION_GYROSCOPE;
@@ -604,7 +581,7 @@ private slots:
     void touchpadAndBattery()
     {
         VirtualPad* pad = attach(k_SonyVendor, k_DualSenseProduct, "Virtual pad");
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         SdlInputHandler& h = *s.handler;
         pump(h);
         const int touchesBefore = m_Stream.events({ "controllerTouch" }).size();
@@ -666,7 +643,7 @@ private slots:
         qputenv("STREAM_IGNORE_DEVICE_GUIDS", QByteArray(",") + QByteArray(guid).toUpper() + ",");
         SdlLogCapture log;
         const int before = m_Stream.events({ "controllerArrival" }).size();
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         QCOMPARE(s.handler->getAttachedGamepadMask(), 0);
         pump(*s.handler);
         QCOMPARE(log.count(QStringLiteral("Skipping ignored device with GUID: %1").arg(guid)), 1);
@@ -681,7 +658,7 @@ private slots:
     {
         for (int i = 0; i < 17; i++) QVERIFY(attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad") != nullptr);
         SdlLogCapture log;
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         QCOMPARE(s.handler->getAttachedGamepadMask(), 0xFFFF);
         pump(*s.handler);
         QCOMPARE(log.count("No open gamepad slots found!"), 1);

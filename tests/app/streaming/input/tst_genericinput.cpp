@@ -5,7 +5,6 @@
 // haptics sink (SDL's virtual joysticks have no haptics).
 #include "inputfixture.h"
 
-#include "portablesettingsfixture.h"
 #include "streaming/input/genericinput.h"
 #include "streaming/input/input.h"
 
@@ -69,8 +68,7 @@ class TestGenericInput : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
-    std::vector<int> m_Attached;
+    InputTestEnvironment m_Environment;
     std::vector<SDL_Joystick*> m_Joysticks;
 
     struct Sink
@@ -80,52 +78,31 @@ class TestGenericInput : public QObject
         int failKind = 0; // a command kind the sink fails
     };
 
-    struct Setup
+    static TestHandler handler(bool background = true, bool sliderPedals = false, Sink* sink = nullptr)
     {
-        std::unique_ptr<StreamingPreferences> prefs;
-        std::unique_ptr<SdlInputHandler> handler;
-    };
-
-    Setup handler(bool background = true, bool sliderPedals = false, Sink* sink = nullptr)
-    {
-        Setup s;
-        s.prefs = std::make_unique<StreamingPreferences>();
-        s.prefs->genericJoystick = true;
-        s.prefs->genericJoystickFeedback = true;
-        s.prefs->genericSliderPedals = sliderPedals;
-        s.prefs->backgroundGamepad = background;
-        s.prefs->multiController = true;
-        s.handler = std::make_unique<SdlInputHandler>(*s.prefs, 1280, 720);
+        TestHandler t = makeHandler([&](StreamingPreferences& p) {
+            p.genericJoystick = true;
+            p.genericJoystickFeedback = true;
+            p.genericSliderPedals = sliderPedals;
+            p.backgroundGamepad = background;
+            p.multiController = true;
+        });
         if (sink != nullptr) {
-            s.handler->setGenericTestHaptics([sink](const kvt_gd_frame& frame, const SDL_HapticEffect* effect) {
+            t.handler->setGenericTestHaptics([sink](const kvt_gd_frame& frame, const SDL_HapticEffect* effect) {
                 sink->frames.push_back(frame);
                 if (effect != nullptr) sink->effects.push_back(*effect);
                 return frame.bytes[KVT_GD_OFF_KIND] == sink->failKind ? -1 : 0;
             });
         }
-        return s;
+        return t;
     }
 
     SDL_Joystick* attachWheel(int axes = 3, int buttons = 20, int hats = 1, const char* name = "Virtual Wheel",
                               SDL_JoystickType type = SDL_JOYSTICK_TYPE_WHEEL)
     {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = Uint16(type);
-        desc.naxes = Uint16(axes);
-        desc.nbuttons = Uint16(buttons);
-        desc.nhats = Uint16(hats);
-        desc.vendor_id = 0x046d;
-        desc.product_id = 0xc24f;
-        desc.name = name;
-        if (type == SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
-            desc.button_mask = (1u << buttons) - 1;
-            desc.axis_mask = (1u << axes) - 1;
-        }
+        const SDL_VirtualJoystickDesc desc = virtualJoystick(name, 0x046d, 0xc24f, type, axes, buttons, hats);
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) return nullptr;
-        m_Attached.push_back(index);
         SDL_Joystick* joystick = SDL_JoystickOpen(index);
         m_Joysticks.push_back(joystick);
         return joystick;
@@ -183,13 +160,10 @@ class TestGenericInput : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        QVERIFY2(SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0, SDL_GetError());
+        QVERIFY(m_Environment.start(SDL_INIT_TIMER | SDL_INIT_EVENTS));
     }
 
-    void cleanupTestCase() { SDL_Quit(); }
+    void cleanupTestCase() { m_Environment.stop(); }
 
     void init()
     {
@@ -202,7 +176,6 @@ private slots:
         for (SDL_Joystick* j : m_Joysticks) SDL_JoystickClose(j);
         m_Joysticks.clear();
         while (SDL_NumJoysticks() > 0) SDL_JoystickDetachVirtual(0);
-        m_Attached.clear();
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
@@ -334,7 +307,7 @@ private slots:
         QVERIFY(wheel != nullptr);
         SDL_JoystickSetVirtualAxis(wheel, 0, -1234);
         Sink sink;
-        Setup s = handler(true, true, &sink);
+        TestHandler s = handler(true, true, &sink);
         SdlInputHandler& h = *s.handler;
 
         // Arrival, acknowledged, then the state.
@@ -423,7 +396,7 @@ private slots:
         QVERIFY(stream.start("sunshine"));
         stream.host().command(R"({"action":"gameDeviceReplies","arrival":"none"})");
         attachWheel();
-        Setup s = handler();
+        TestHandler s = handler();
         SdlInputHandler& h = *s.handler;
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) {
             return ofKind(f, KVT_GD_ARRIVE).size() >= 2 && gdGeneration(ofKind(f, KVT_GD_ARRIVE).last()) != gdGeneration(ofKind(f, KVT_GD_ARRIVE)[0]);
@@ -468,7 +441,7 @@ private slots:
         QVERIFY(stream.start("sunshine"));
         stream.host().command(replies.toStdString());
         attachWheel();
-        Setup s = handler();
+        TestHandler s = handler();
         SdlInputHandler& h = *s.handler;
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) {
             const QJsonArray a = ofKind(f, KVT_GD_ARRIVE);
@@ -490,7 +463,7 @@ private slots:
         InputStream stream;
         QVERIFY(stream.start("sunshine"));
         attachWheel();
-        Setup s = handler();
+        TestHandler s = handler();
         SdlInputHandler& h = *s.handler;
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_STATE).size() >= 1; }));
         const QJsonObject arrival = lastArrival(stream.events({ "gameDevice" }));
@@ -514,7 +487,7 @@ private slots:
         QVERIFY(stream.start("sunshine"));
         attachWheel();
         Sink sink;
-        Setup s = handler(true, false, &sink);
+        TestHandler s = handler(true, false, &sink);
         SdlInputHandler& h = *s.handler;
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_STATE).size() >= 1; }));
         const QJsonObject arrival = lastArrival(stream.events({ "gameDevice" }));
@@ -601,26 +574,28 @@ private slots:
         QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nForce-feedback output failed; reconnecting device\n"));
     }
 
-    void hostWithoutGameDevices()
+    // Devices that stay home: nothing reaches the host, the report says why.
+    void notForwarded_data()
     {
-        InputStream stream;
-        QVERIFY(stream.start("gfe"));
-        attachWheel();
-        Setup s = handler();
-        loopFor(*s.handler, 1200);
-        QCOMPARE(stream.settledEvents({ "gameDevice" }).size(), 0);
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nHost does not support generic devices; update the Linux Host\n"));
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("axes");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("host without game devices") << "gfe" << 3 << "Host does not support generic devices; update the Linux Host";
+        QTest::newRow("17 axes") << "sunshine" << 17 << "Device exceeds preview limits (16 axes / 128 buttons / 4 hats)";
     }
 
-    void devicesBeyondThePreviewLimits()
+    void notForwarded()
     {
+        QFETCH(QString, profile);
+        QFETCH(int, axes);
+        QFETCH(QString, status);
         InputStream stream;
-        QVERIFY(stream.start("sunshine"));
-        QVERIFY(attachWheel(17, 4, 0, "Big Stick", SDL_JOYSTICK_TYPE_FLIGHT_STICK) != nullptr);
-        Setup s = handler();
+        QVERIFY(stream.start(profile.toStdString()));
+        QVERIFY(attachWheel(axes, 4, 0, "Big Stick", SDL_JOYSTICK_TYPE_FLIGHT_STICK) != nullptr);
+        TestHandler s = handler();
         loopFor(*s.handler, 1200);
         QCOMPARE(stream.settledEvents({ "gameDevice" }).size(), 0);
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nDevice exceeds preview limits (16 axes / 128 buttons / 4 hats)\n"));
+        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\n" + status + "\n"));
     }
 
     // A wheel SDL also knows as a game controller belongs to the forwarder, a gamepad does not.
@@ -632,7 +607,7 @@ private slots:
         attachWheel(6, 15, 0, "Plain Pad", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
         char guid[33];
         SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(0), guid, sizeof(guid));
-        Setup s = handler();
+        TestHandler s = handler();
         SdlInputHandler& h = *s.handler;
         QVERIFY(SDL_GameControllerAddMapping(qPrintable(QStringLiteral("%1,Mapped Wheel,a:b0,b:b1,leftx:a0,lefty:a1,").arg(guid))) >= 0);
         QVERIFY(SDL_IsGameController(0));
@@ -657,7 +632,7 @@ private slots:
         QVERIFY(stream.start("sunshine"));
         stream.host().command(R"({"action":"gameDeviceReplies","arrival":"none"})");
         SDL_Joystick* wheel = attachWheel();
-        Setup s = handler();
+        TestHandler s = handler();
         SdlInputHandler& h = *s.handler;
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_ARRIVE).size() >= 1; }));
         for (int i = 0; i < 65; i++) {
@@ -677,7 +652,7 @@ private slots:
         QVERIFY(stream.start("sunshine"));
         attachWheel();
         // Without background input and without a focused stream window the forwarder waits.
-        Setup s = handler(false);
+        TestHandler s = handler(false);
         SdlInputHandler& h = *s.handler;
         loopFor(h, 1200);
         QCOMPARE(stream.events({ "gameDevice" }).size(), 0);
@@ -685,7 +660,7 @@ private slots:
 
         // With background input it forwards, and focus loss leaves the device alone.
         s.handler.reset();
-        Setup b = handler(true);
+        TestHandler b = handler(true);
         QVERIFY(loopUntil(*b.handler, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_STATE).size() >= 1; }));
         b.handler->notifyFocusLost();
         loopFor(*b.handler, 600);

@@ -5,8 +5,6 @@
 // expected virtual-key packets.
 #include "inputfixture.h"
 
-#include "displayservers.h"
-#include "portablesettingsfixture.h"
 #include "streaming/input/input.h"
 
 #include <QProcess>
@@ -111,8 +109,7 @@ class TestKeyboard : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
-    XvfbServer m_Xvfb;
+    InputTestEnvironment m_Environment;
     SDL_Window* m_Window = nullptr;
     InputStream m_Stream;
 
@@ -144,17 +141,8 @@ class TestKeyboard : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        QString error;
-        QVERIFY2(m_Xvfb.start(&error), qPrintable(error));
-        qputenv("DISPLAY", m_Xvfb.display().toUtf8());
-        qputenv("SDL_VIDEODRIVER", "x11");
-        qputenv("HAS_DESKTOP_ENVIRONMENT", "1");
-        QVERIFY2(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0, SDL_GetError());
-        m_Window = SDL_CreateWindow("Corvantis keyboard test", 0, 0, 640, 360, SDL_WINDOW_SHOWN);
-        QVERIFY2(m_Window != nullptr, SDL_GetError());
+        QVERIFY(m_Environment.start(SDL_INIT_VIDEO | SDL_INIT_TIMER, 640, 360, true));
+        m_Window = m_Environment.window();
         QVERIFY(focusWindow());
         QVERIFY(m_Stream.start());
     }
@@ -162,8 +150,7 @@ private slots:
     void cleanupTestCase()
     {
         m_Stream.stop();
-        if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
-        SDL_Quit();
+        m_Environment.stop();
     }
 
     void fullScanCodeTable()
@@ -482,7 +469,7 @@ private slots:
 
         QProcess xdotool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_Xvfb.display());
+        env.insert("DISPLAY", m_Environment.display());
         xdotool.setProcessEnvironment(env);
         // Presses and releases in an order of the test's own (xdotool's "key" lets modifiers go first).
         xdotool.start("xdotool", { "key", "--delay", "20", "a", "keydown", "shift", "keydown", "b", "keyup", "b", "keyup", "shift",

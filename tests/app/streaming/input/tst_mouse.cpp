@@ -5,8 +5,6 @@
 // pointer lock and the capture kept while a button is held outside the window.
 #include "inputfixture.h"
 
-#include "displayservers.h"
-#include "portablesettingsfixture.h"
 #include "streaming/input/input.h"
 
 #include <QProcess>
@@ -75,8 +73,7 @@ class TestMouse : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
-    XvfbServer m_Xvfb;
+    InputTestEnvironment m_Environment;
     SDL_Window* m_Window = nullptr;
     InputStream m_Stream;
 
@@ -102,7 +99,7 @@ class TestMouse : public QObject
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_Xvfb.display());
+        env.insert("DISPLAY", m_Environment.display());
         p.setProcessEnvironment(env);
         p.start("xdotool", args);
         QVERIFY(p.waitForStarted(10000));
@@ -151,27 +148,15 @@ class TestMouse : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        QString error;
-        QVERIFY2(m_Xvfb.start(&error), qPrintable(error));
-        qputenv("DISPLAY", m_Xvfb.display().toUtf8());
-        qputenv("SDL_VIDEODRIVER", "x11");
-        qputenv("HAS_DESKTOP_ENVIRONMENT", "1");
-        QVERIFY2(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0, SDL_GetError());
-        m_Window = SDL_CreateWindow("Corvantis mouse test", 0, 0, k_WindowWidth, k_WindowHeight, SDL_WINDOW_SHOWN);
-        QVERIFY2(m_Window != nullptr, SDL_GetError());
-        SDL_RaiseWindow(m_Window);
-        QVERIFY(pumpUntil([](SDL_Event&) {}, [this] { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_SHOWN) != 0; }));
+        QVERIFY(m_Environment.start(SDL_INIT_VIDEO | SDL_INIT_TIMER, k_WindowWidth, k_WindowHeight, true));
+        m_Window = m_Environment.window();
         QVERIFY(m_Stream.start());
     }
 
     void cleanupTestCase()
     {
         m_Stream.stop();
-        if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
-        SDL_Quit();
+        m_Environment.stop();
     }
 
     void init() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }

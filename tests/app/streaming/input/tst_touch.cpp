@@ -5,7 +5,6 @@
 // exists here, so the touch devices SDL would report are the test's own.
 #include "inputfixture.h"
 
-#include "portablesettingsfixture.h"
 #include "streaming/input/input.h"
 
 #include <QByteArrayView>
@@ -48,28 +47,19 @@ class TestTouch : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
+    InputTestEnvironment m_Environment;
     SDL_Window* m_Window = nullptr;
     ScriptedTouchDevices* m_Devices = nullptr;
     Uint32 m_Clock = 100000;
 
-    struct Setup
+    TestHandler handler(bool absoluteTouch)
     {
-        std::unique_ptr<StreamingPreferences> prefs;
-        std::unique_ptr<SdlInputHandler> handler;
-    };
-
-    Setup handler(bool absoluteTouch)
-    {
-        Setup s;
-        s.prefs = std::make_unique<StreamingPreferences>();
-        s.prefs->absoluteTouchMode = absoluteTouch;
-        s.handler = std::make_unique<SdlInputHandler>(*s.prefs, k_StreamWidth, k_StreamHeight);
-        s.handler->setWindow(m_Window);
+        TestHandler t = makeHandler([&](StreamingPreferences& p) { p.absoluteTouchMode = absoluteTouch; }, m_Window, k_StreamWidth,
+                                    k_StreamHeight);
         auto devices = std::make_unique<ScriptedTouchDevices>();
         m_Devices = devices.get();
-        s.handler->setTouchDevices(std::move(devices));
-        return s;
+        t.handler->setTouchDevices(std::move(devices));
+        return t;
     }
 
     // A finger event as SDL delivers it: the device's finger list already changed.
@@ -115,19 +105,11 @@ class TestTouch : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        QVERIFY2(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0, SDL_GetError());
-        m_Window = SDL_CreateWindow("Corvantis touch test", 0, 0, 640, 480, 0);
-        QVERIFY2(m_Window != nullptr, SDL_GetError());
+        QVERIFY(m_Environment.start(SDL_INIT_VIDEO | SDL_INIT_TIMER, 640, 480));
+        m_Window = m_Environment.window();
     }
 
-    void cleanupTestCase()
-    {
-        if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
-        SDL_Quit();
-    }
+    void cleanupTestCase() { m_Environment.stop(); }
 
     void init() { m_Clock += 10000; }
 
@@ -135,7 +117,7 @@ private slots:
     {
         InputStream stream;
         QVERIFY(stream.start("sunshine"));
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         SdlInputHandler& h = *s.handler;
         const SDL_FingerID wide = SDL_FingerID(0x1234567890LL);
         finger(h, SDL_FINGERDOWN, k_Screen, 7, 0.5f, 0.5f, 0, 0, 0, 0.75f);
@@ -189,7 +171,7 @@ private slots:
     {
         InputStream stream;
         QVERIFY(stream.start("gfe")); // no pen and touch at this host
-        Setup s = handler(true);
+        TestHandler s = handler(true);
         SdlInputHandler& h = *s.handler;
         const QStringList kinds = { "mouseButton", "mousePosition" };
 
@@ -224,7 +206,7 @@ private slots:
     {
         InputStream stream;
         QVERIFY(stream.start("sunshine"));
-        Setup s = handler(false);
+        TestHandler s = handler(false);
         SdlInputHandler& h = *s.handler;
         const QStringList kinds = { "mouseButton", "mouseMove", "touch" };
 
@@ -276,7 +258,7 @@ private slots:
         QVERIFY(stream.start("gfe"));
         const int kRounds = 6;
         for (int i = 0; i < kRounds; i++) {
-            Setup s = handler(true);
+            TestHandler s = handler(true);
             finger(*s.handler, SDL_FINGERDOWN, k_Screen, 1, 0.5f, 0.5f, Uint32(i * 1000));
             QTest::qWait(640 + (i % 3) * 10);
         }
