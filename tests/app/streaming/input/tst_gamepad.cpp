@@ -460,6 +460,41 @@ private slots:
         QCOMPARE(log.count("Mouse emulation deactivated"), 1);
     }
 
+    // The mouse-emulation timer fires every 50 ms on SDL's timer thread; the handler goes away at
+    // some point of a period, the timer with it (run under ThreadSanitizer, a callback still at
+    // work on the handler's pad would show).
+    void mouseEmulationEndsWithTheHandler_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("early in a period") << 0;
+        QTest::newRow("mid period") << 17;
+        QTest::newRow("late in a period") << 41;
+    }
+
+    void mouseEmulationEndsWithTheHandler()
+    {
+        QFETCH(int, delayMs);
+        VirtualPad* pad = attach(k_XboxVendor, k_XboxOneProduct, "Virtual pad");
+        TestHandler s = handler(false, true);
+        SdlInputHandler& h = *s.handler;
+        pump(h);
+        SdlLogCapture log;
+        pad->button(SDL_CONTROLLER_BUTTON_START, true);
+        pump(h);
+        QTest::qWait(800);
+        pad->button(SDL_CONTROLLER_BUTTON_START, false);
+        pad->axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+        QVERIFY(pumpUntil([&](SDL_Event& e) { dispatch(h, e); }, [&] { return log.count("Mouse emulation active") == 1; }));
+        const int from = m_Stream.events({ "mouseMove" }).size();
+        QVERIFY(pumpUntil([&](SDL_Event& e) { dispatch(h, e); }, [&] { return m_Stream.events({ "mouseMove" }).size() >= from + 2; }));
+        QTest::qWait(delayMs);
+        s.handler.reset();
+        // The pointer stops with the handler.
+        const int atEnd = m_Stream.settledEvents({ "mouseMove" }).size();
+        QTest::qWait(300);
+        QCOMPARE(m_Stream.settledEvents({ "mouseMove" }).size(), atEnd);
+    }
+
     // The host's requests, from the test host through the protocol core's callbacks to the pad.
     void hostRequestsReachThePad()
     {
