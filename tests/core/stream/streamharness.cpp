@@ -153,6 +153,13 @@ QJsonObject HostProcess::stop()
     return record;
 }
 
+QJsonObject HostProcess::currentRecord() const
+{
+    QFile f(QString::fromStdString(m_RecordPath));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
 // ---- Capturing callbacks ----
 
 static Capture s_Capture;
@@ -289,7 +296,7 @@ int startClient(const HostProcess& host, const ClientOptions& o)
 }
 
 int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LISTENER_CALLBACKS* cl,
-                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar)
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar, void* audioContext)
 {
     STREAM_CONFIGURATION config;
     SkInitializeStreamConfiguration(&config);
@@ -322,7 +329,7 @@ int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LIST
     server.rtspSessionUrl = url.c_str();
     server.serverCodecModeSupport = o.codecModes;
 
-    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, nullptr, 0);
+    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, audioContext, 0);
 }
 
 int listenOnLoopback(uint16_t* port)

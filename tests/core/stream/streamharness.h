@@ -36,6 +36,8 @@ public:
     void command(const std::string& json);
     // Ends the host and returns its record.
     QJsonObject stop();
+    // The record as the host last wrote it (within half a second of every change) while it runs.
+    QJsonObject currentRecord() const;
 
     std::string sessionUrl, sealedSessionUrl, appVersion;
     uint16_t rtspPort = 0, videoPort = 0, audioPort = 0, controlPort = 0;
@@ -103,8 +105,9 @@ struct ClientOptions
 // SkStartConnection against the host with the options; returns its result.
 int startClient(const HostProcess& host, const ClientOptions& options);
 // The same with callback tables of the caller's; a null table lets the core fill in no-ops.
+// audioContext reaches the audio renderer's init callback.
 int startClient(const HostProcess& host, const ClientOptions& options, CONNECTION_LISTENER_CALLBACKS* cl,
-                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar);
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar, void* audioContext = nullptr);
 
 // A TCP listener on 127.0.0.1 on a port of the system's choice (in *port); -1 on failure.
 int listenOnLoopback(uint16_t* port);

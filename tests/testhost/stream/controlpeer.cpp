@@ -336,19 +336,30 @@ void ControlPeer::handleGameDeviceFromClient(const uint8_t* f)
     reply[0] = 1;
     reply[2] = f[2];
     memcpy(reply.data() + 4, f + 4, 4);
+    int status;
     if (f[1] == 1) {
         reply[1] = 4;   // reply to the arrival
         putLe32(reply.data() + 8, 1);
         reply[12] = 1;
+        status = m_ArrivalReplyStatus;
     }
     else if (f[1] == 10) {
         reply[1] = 11;  // pong
         memcpy(reply.data() + 8, f + 8, 4);
+        status = m_PongReplyStatus;
     }
     else {
         return;
     }
+    if (status < 0) return;
+    reply[3] = uint8_t(status);
     sendGameDeviceFeedback(reply);
+}
+
+void ControlPeer::setGameDeviceReplies(int arrivalStatus, int pongStatus)
+{
+    m_ArrivalReplyStatus = arrivalStatus;
+    m_PongReplyStatus = pongStatus;
 }
 
 bool ControlPeer::queue(uint16_t type, const Bytes& payload, const char* name)

@@ -136,6 +136,13 @@ std::string StreamHost::execute(const QJsonObject& c)
         if (frame.size() != 112) return "gameDevice needs a 112-byte frame in hex";
         ok = m_Control.sendGameDeviceFeedback(frame);
     }
+    else if (action == "gameDeviceReplies") {
+        auto status = [&](const char* k) {
+            const QJsonValue v = c.value(k);
+            return v.toString() == "none" ? -1 : v.toInt(0);
+        };
+        m_Control.setGameDeviceReplies(status("arrival"), status("pong"));
+    }
     else if (action == "terminate") {
         const qint64 reason = c.value("reason").toInteger(0x80030023);
         ok = m_Control.sendTermination(uint32_t(reason), c.value("wide").toBool(reason > 0xFFFF));
