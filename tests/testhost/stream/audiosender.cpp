@@ -209,8 +209,9 @@ void AudioSender::streamOnce(int generation)
         }
         seq++;
     }
-    m_Udp.flushHeld();
+    m_Udp.drain();
     opus_multistream_encoder_destroy(enc);
+    // Every datagram of the stream has left.
     rec.set("audio", "finished", true);
 }
 

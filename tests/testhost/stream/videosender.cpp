@@ -181,6 +181,8 @@ void VideoSender::streamOnce(int generation)
         rec.set("video", "framesSent", qint64(frameIndex));
         frameIndex++;
     }
+    m_Udp.drain();
+    // Every datagram of the stream has left.
     rec.set("video", "finished", true);
 }
 
