@@ -92,11 +92,13 @@ TEST(AudioStream, PacketsInOrderWithFecRepairAndLossMarkers)
             const std::vector<std::vector<uint8_t>> got = delivered();
             return !got.empty() && got.back() == reference.back();
         }, 20000);
-        // A connection start that takes long leaves the host's packets waiting on the client's
-        // socket, which the kernel then drops once its buffer is full.
+        // Packets may go missing on a loaded machine: a connection start that takes long leaves
+        // the host's packets waiting on the client's socket, which the kernel drops once its buffer
+        // is full, and a decode thread that falls behind has its queued backlog dropped.
         const uint16_t clientPort =
             uint16_t(sending.value("audio").toObject().value("firstPing").toObject().value("port").toInt());
-        const bool kernelDropped = udpReceiveDrops(clientPort) > 0;
+        const bool mayMiss = udpReceiveDrops(clientPort) > 0 ||
+                             capture().logText().find("Audio packet queue overflow\n") != std::string::npos;
         SkStopConnection();
         const QJsonObject record = host.stop();
         const QJsonObject audio = record.value("audio").toObject();
@@ -121,8 +123,8 @@ TEST(AudioStream, PacketsInOrderWithFecRepairAndLossMarkers)
         // The first 100 packets (500 ms) are skipped, unless a pause of the host of 100 ms ended the
         // skipping early.
         if (audio.value("longestSendGapMs").toInteger() < 100) EXPECT_GE(first, 100u);
-        if (kernelDropped) {
-            // Packets the kernel dropped are repaired or missing: what arrives is in order.
+        if (mayMiss) {
+            // Dropped packets are repaired or missing: what arrives is in order.
             size_t seq = first;
             for (const std::vector<uint8_t>& packet : got) {
                 if (packet.empty()) {
