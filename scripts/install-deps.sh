@@ -35,6 +35,7 @@ TEST_PKGS=(
   python3 python3-zeroconf python3-ifaddr python3-cryptography
   pulseaudio pulseaudio-utils xdotool
   openssl
+  stress-ng
 )
 PKGS=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi

@@ -88,9 +88,9 @@ inline QJsonObject waitForRecord(const streamtest::HostProcess& host, const std:
     QDeadlineTimer deadline(timeoutMs);
     QJsonObject record;
     do {
-        record = host.currentRecord();
+        record = host.record();
         if (pred(record)) return record;
         QTest::qWait(50);
     } while (!deadline.hasExpired());
-    return host.currentRecord();
+    return host.record();
 }

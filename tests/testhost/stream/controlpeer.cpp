@@ -87,6 +87,12 @@ void ControlPeer::loop()
     auto lastDisconnectCheck = std::chrono::steady_clock::now();
     bool disconnectScheduled = false;
     while (!m_Session.stopping) {
+        std::unique_lock<std::mutex> serving(m_ServiceLock);
+        if (m_Paused) {
+            serving.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
         std::deque<std::pair<uint16_t, Bytes>> out;
         {
             std::lock_guard<std::mutex> g(m_Lock);
@@ -147,6 +153,13 @@ void ControlPeer::loop()
             enet_packet_destroy(ev.packet);
         }
     }
+}
+
+void ControlPeer::pause(bool paused)
+{
+    m_Paused = paused;
+    // A service call under way may still take in and acknowledge a packet: wait for its end.
+    std::lock_guard<std::mutex> g(m_ServiceLock);
 }
 
 void ControlPeer::controlIv(uint32_t seq, bool fromHost, uint8_t iv[16], int* ivLen) const

@@ -46,6 +46,9 @@ public:
     bool sendRaw(uint16_t type, const Bytes& payload);
 
     bool connected() const { return m_Connected; }
+    // A paused peer neither reads nor acknowledges, so the client's reliable data stays in flight.
+    // Returns once the control thread is out of its service call.
+    void pause(bool paused);
 
 private:
     void loop();
@@ -65,6 +68,8 @@ private:
     std::mutex m_Lock;
     std::deque<std::pair<uint16_t, Bytes>> m_Outgoing;
     std::atomic<bool> m_Connected { false };
+    std::atomic<bool> m_Paused { false };
+    std::mutex m_ServiceLock;   // held by the control thread while it services the host
     bool m_StartA = false, m_StartB = false;
     std::atomic<bool> m_DisconnectAfterSend { false };
     uint32_t m_HostSeq = 0;

@@ -64,6 +64,9 @@ void StreamHost::stop()
     m_Session.stopping = true;
     if (m_Scenario.joinable()) m_Scenario.join();
     if (m_RecordWriter.joinable()) m_RecordWriter.join();
+    // On file before the senders end: an encoder busy with a large frame on a loaded machine can
+    // hold the stop for seconds.
+    writeRecord();
     m_Video.stop();
     m_Audio.stop();
     m_Control.stop();
@@ -155,6 +158,7 @@ std::string StreamHost::execute(const QJsonObject& c)
     }
     else if (action == "idr") m_Video.requestIdr();
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
+    else if (action == "pauseControl") m_Control.pause(c.value("paused").toBool(true));
     else if (action == "write") ok = writeRecord();
     else if (action == "stop") m_Session.stopping = true;
     else return "unknown action " + action.toStdString();

@@ -76,7 +76,7 @@ bool InputStream::start(const std::string& profile, const std::vector<std::strin
         return false;
     }
     settledEvents();
-    m_Baseline = int(m_Host.currentRecord().value("input").toObject().value("events").toArray().size());
+    m_Baseline = int(m_Host.record().value("input").toObject().value("events").toArray().size());
     return true;
 }
 
@@ -92,7 +92,7 @@ void InputStream::stop()
 QJsonArray InputStream::events(const QStringList& kinds) const
 {
     QJsonArray out;
-    const QJsonArray all = m_Host.currentRecord().value("input").toObject().value("events").toArray();
+    const QJsonArray all = m_Host.record().value("input").toObject().value("events").toArray();
     for (int i = 0; i < all.size(); i++) {
         if (i >= m_Baseline && kindMatches(all[i].toObject(), kinds)) out.append(all[i]);
     }
