@@ -11,8 +11,12 @@
 #include <QSet>
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace storagetest {
@@ -328,6 +332,12 @@ QList<Scenario> buildScenarios()
     cancel.publishes = false;
     list.append(cancel);
 
+    // The whole download from nothing to the published file, for runs under strace.
+    Scenario download = create;
+    download.name = QStringLiteral("download");
+    download.run = create.restart;
+    list.append(download);
+
     Scenario forget;
     forget.name = QStringLiteral("forget");
     forget.downloads = {replaced};
@@ -486,7 +496,9 @@ QString checkInvariants(const Scenario& s, const Workspace& w, const Tree& befor
         }
     }
     for (auto it = copies.begin(); it != copies.end(); ++it) {
-        if (it.value() > 1) {
+        if (!s.publishes) {
+            problems << QStringLiteral("a canceled download was published");
+        } else if (it.value() > 1) {
             problems << QStringLiteral("verified content published %1 times").arg(it.value());
         }
     }
@@ -546,6 +558,7 @@ namespace {
 int s_StopAt = 0;
 int s_Seen = 0;
 std::function<void()> s_Crash;
+transfer_disk::MutatingCalls s_Under = transfer_disk::systemMutatingCalls();
 
 void reached()
 {
@@ -556,7 +569,7 @@ void reached()
 
 const transfer_disk::MutatingCalls& real()
 {
-    return transfer_disk::systemMutatingCalls();
+    return s_Under;
 }
 
 const transfer_disk::MutatingCalls k_Counted = {
@@ -577,8 +590,23 @@ const transfer_disk::MutatingCalls k_Counted = {
 
 } // namespace
 
-void installCrashPoint(int stopAt, std::function<void()> crash)
+const transfer_disk::MutatingCalls& withoutRenameFlags()
 {
+    static const transfer_disk::MutatingCalls calls = [] {
+        transfer_disk::MutatingCalls c = transfer_disk::systemMutatingCalls();
+        c.renameAt2 = [](int, const char*, int, const char*, unsigned int) {
+            errno = EINVAL;
+            return -1;
+        };
+        return c;
+    }();
+    return calls;
+}
+
+void installCrashPoint(int stopAt, std::function<void()> crash,
+                       const transfer_disk::MutatingCalls* calls)
+{
+    s_Under = calls ? *calls : transfer_disk::systemMutatingCalls();
     s_StopAt = stopAt;
     s_Seen = 0;
     s_Crash = std::move(crash);
@@ -595,6 +623,92 @@ void removeCrashPoint()
 int mutatingCallsSeen()
 {
     return s_Seen;
+}
+
+WalkResult walk(const Scenario& s, const CrashWalk& options)
+{
+    WalkResult result;
+    const transfer_disk::MutatingCalls& calls =
+        options.calls ? *options.calls : transfer_disk::systemMutatingCalls();
+    transfer_disk::setMutatingCalls(calls);
+    struct Restore
+    {
+        ~Restore() { transfer_disk::setMutatingCalls(transfer_disk::systemMutatingCalls()); }
+    } restore;
+    for (int k = options.first;; k += options.stride) {
+        Workspace w;
+        w.dir = QStringLiteral("%1/%2-%3").arg(options.base, s.name).arg(k);
+        const QString setupFailure = failure([&] { s.setup(w); });
+        if (!setupFailure.isEmpty()) {
+            result.failures << QStringLiteral("%1: the setup failed: %2").arg(s.name, setupFailure);
+            return result;
+        }
+        if (options.beforeRun) {
+            options.beforeRun();
+        }
+        const Tree before = snapshot(w.root());
+
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            result.failures << QStringLiteral("no pipe");
+            return result;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            installCrashPoint(k, options.crash ? options.crash : [] { ::raise(SIGKILL); }, &calls);
+            const QByteArray error = failure([&] { s.run(w); }).toUtf8();
+            if (!error.isEmpty() && ::write(channel[1], error.constData(), error.size()) < 0) {
+                ::_exit(4);
+            }
+            ::_exit(error.isEmpty() ? 0 : 3);
+        }
+        ::close(channel[1]);
+        QByteArray childError;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof(buffer))) > 0;) {
+            childError.append(buffer, n);
+        }
+        ::close(channel[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const QString where = QStringLiteral("%1, crash before call %2").arg(s.name).arg(k);
+        if (!finished && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+            result.failures << QStringLiteral("%1: the run failed by itself: %2")
+                                   .arg(where, QString::fromUtf8(childError));
+        }
+        if (!finished && options.afterCrash) {
+            options.afterCrash();
+        }
+
+        const QString refusal = failure([&] { s.restart(w); });
+        if (!refusal.isEmpty()) {
+            ++result.refusals;
+            if (!result.refusalTexts.contains(refusal)) {
+                result.refusalTexts << refusal;
+            }
+            if (!refusal.contains(QLatin1String("preserve"), Qt::CaseInsensitive)) {
+                result.failures << QStringLiteral("%1: the restart failed: %2").arg(where, refusal);
+            }
+        }
+        QString broken = checkInvariants(s, w, before, refusal.isEmpty());
+        if (broken.isEmpty() && refusal.isEmpty()) {
+            // A second start finds the same finished state.
+            const QString again = failure([&] { s.restart(w); });
+            broken = again.isEmpty() ? checkInvariants(s, w, before, true)
+                                     : QStringLiteral("the second restart failed: ") + again;
+        }
+        if (!broken.isEmpty()) {
+            result.failures << QStringLiteral("%1 (restart: %2): %3")
+                                   .arg(where, refusal.isEmpty() ? QStringLiteral("completed") : refusal, broken);
+        }
+        ++result.points;
+        QDir(w.dir).removeRecursively();
+        if (finished || result.failures.size() > 5) {
+            return result;
+        }
+    }
 }
 
 } // namespace storagetest

@@ -5,6 +5,7 @@
 // checker, and the crash point installed into the mutating-call table.
 
 #include "filedownloadstorage.h"
+#include "mutatingcalls.h"
 
 #include <QByteArray>
 #include <QList>
@@ -101,9 +102,40 @@ const Scenario& scenario(const QString& name);
 QString checkInvariants(const Scenario& scenario, const Workspace& workspace, const Tree& before,
                         bool restarted);
 
-// Counts every mutating call; the stopAt-th (from 1) runs crash() instead of the call.
-// stopAt 0 only counts.
-void installCrashPoint(int stopAt, std::function<void()> crash);
+// Walks a scenario's crash points: for k = first, first + stride, ... a child process runs the
+// scenario's interruptible part and crashes right before its k-th mutating call; the restart
+// runs here, then the invariants are checked. The walk ends with the first run that finishes
+// before reaching k.
+struct CrashWalk
+{
+    QString base;                      // folder for the workspaces
+    int first = 1;
+    int stride = 1;
+    std::function<void()> crash;       // in the child at the crash point; default SIGKILL
+    std::function<void()> beforeRun;   // here, after setup
+    std::function<void()> afterCrash;  // here, after the child died
+    // The calls the file system answers with, for setup, run and restart alike.
+    const transfer_disk::MutatingCalls* calls = nullptr;
+};
+
+struct WalkResult
+{
+    int points = 0;
+    int refusals = 0;
+    QStringList refusalTexts; // distinct
+    QStringList failures;
+};
+
+WalkResult walk(const Scenario& scenario, const CrashWalk& options);
+
+// A file system without renameat2 flags (EINVAL), as some FUSE and network file systems are:
+// downloads publish by hard link and make folders in place.
+const transfer_disk::MutatingCalls& withoutRenameFlags();
+
+// Counts every mutating call; the stopAt-th (from 1) runs crash() before the call. stopAt 0
+// only counts. The calls go on to the given table (the system's by default).
+void installCrashPoint(int stopAt, std::function<void()> crash,
+                       const transfer_disk::MutatingCalls* calls = nullptr);
 void removeCrashPoint();
 int mutatingCallsSeen();
 
