@@ -69,6 +69,35 @@ void removeProbeLeftover(transfer_disk::Directory& directory, const QString& nam
     directory.removeDirectory(name);
 }
 
+// Makes the missing folders of the journal's path, each followed by an fsync of its parent
+// so that a power cut cannot take the journal away with the records that rely on it. Links
+// on the way are followed, as the user's data folder may be one.
+bool createDurably(const QString& path)
+{
+    QString existing = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    QStringList missing;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        missing.prepend(QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    const auto& calls = transfer_disk::mutatingCalls();
+    for (const QString& name : missing) {
+        const int parent = ::open(QFile::encodeName(existing).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (parent < 0) {
+            return false;
+        }
+        const bool made = (calls.mkdirAt(parent, QFile::encodeName(name).constData(), 0777) == 0 ||
+                           errno == EEXIST) &&
+                          calls.fsync(parent) == 0;
+        ::close(parent);
+        if (!made) {
+            return false;
+        }
+        existing += QLatin1Char('/') + name;
+    }
+    return QFileInfo(existing).isDir();
+}
+
 } // namespace
 
 bool FileDownloadStorage::validId(const QString& text)
@@ -238,7 +267,7 @@ void FileDownloadStorage::openJournal(const QString& path)
         if (!QFileInfo(path).isDir()) {
             fail(QStringLiteral("Cannot access native download recovery storage"));
         }
-    } else if (!QDir().mkpath(path)) {
+    } else if (!createDurably(path)) {
         fail(QStringLiteral("Cannot access native download recovery storage"));
     }
     m_journal = std::make_unique<Directory>(path);

@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,14 @@ QString failure(const std::function<void()>& call)
         return QString::fromStdString(e.what());
     }
     return {};
+}
+
+QString scratchBase()
+{
+    struct statfs fs;
+    constexpr long tmpfsMagic = 0x01021994;
+    return ::statfs("/dev/shm", &fs) == 0 && fs.f_type == tmpfsMagic ? QStringLiteral("/dev/shm")
+                                                                      : QDir::tempPath();
 }
 
 namespace {
@@ -560,8 +569,13 @@ int s_Seen = 0;
 std::function<void()> s_Crash;
 transfer_disk::MutatingCalls s_Under = transfer_disk::systemMutatingCalls();
 
-void reached()
+bool s_OnlyFsync = false;
+
+void reached(bool fsync = false)
 {
+    if (s_OnlyFsync && !fsync) {
+        return;
+    }
     if (++s_Seen == s_StopAt && s_Crash) {
         s_Crash();
     }
@@ -584,7 +598,7 @@ const transfer_disk::MutatingCalls k_Counted = {
     },
     [](int f, const void* b, size_t n, off_t o) { reached(); return real().pwrite(f, b, n, o); },
     [](int f, off_t s) { reached(); return real().ftruncate(f, s); },
-    [](int f) { reached(); return real().fsync(f); },
+    [](int f) { reached(true); return real().fsync(f); },
     [](int f, mode_t m) { reached(); return real().fchmod(f, m); },
 };
 
@@ -604,8 +618,9 @@ const transfer_disk::MutatingCalls& withoutRenameFlags()
 }
 
 void installCrashPoint(int stopAt, std::function<void()> crash,
-                       const transfer_disk::MutatingCalls* calls)
+                       const transfer_disk::MutatingCalls* calls, bool onlyFsync)
 {
+    s_OnlyFsync = onlyFsync;
     s_Under = calls ? *calls : transfer_disk::systemMutatingCalls();
     s_StopAt = stopAt;
     s_Seen = 0;
@@ -656,7 +671,8 @@ WalkResult walk(const Scenario& s, const CrashWalk& options)
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(channel[0]);
-            installCrashPoint(k, options.crash ? options.crash : [] { ::raise(SIGKILL); }, &calls);
+            installCrashPoint(k, options.crash ? options.crash : [] { ::raise(SIGKILL); }, &calls,
+                              options.onlyFsync);
             const QByteArray error = failure([&] { s.run(w); }).toUtf8();
             if (!error.isEmpty() && ::write(channel[1], error.constData(), error.size()) < 0) {
                 ::_exit(4);
@@ -678,8 +694,8 @@ WalkResult walk(const Scenario& s, const CrashWalk& options)
             result.failures << QStringLiteral("%1: the run failed by itself: %2")
                                    .arg(where, QString::fromUtf8(childError));
         }
-        if (!finished && options.afterCrash) {
-            options.afterCrash();
+        if (options.afterRun) {
+            options.afterRun(!finished);
         }
 
         const QString refusal = failure([&] { s.restart(w); });

@@ -45,6 +45,11 @@ using Tree = QMap<QString, Entry>; // path relative to the snapshot's root
 
 Tree snapshot(const QString& root);
 
+// A folder for many short-lived workspaces: /dev/shm when it is a tmpfs, else the temporary
+// folder. Walks that crash processes lose nothing that a disk would keep, so tmpfs keeps them
+// quick without weakening them (power cuts have a test of their own on ext4).
+QString scratchBase();
+
 // A test folder: the destination root and the recovery journal beside it.
 struct Workspace
 {
@@ -113,9 +118,10 @@ struct CrashWalk
     int stride = 1;
     std::function<void()> crash;       // in the child at the crash point; default SIGKILL
     std::function<void()> beforeRun;   // here, after setup
-    std::function<void()> afterCrash;  // here, after the child died
+    std::function<void(bool crashed)> afterRun; // here, once the child ended
     // The calls the file system answers with, for setup, run and restart alike.
     const transfer_disk::MutatingCalls* calls = nullptr;
+    bool onlyFsync = false;            // crash before fsync calls only
 };
 
 struct WalkResult
@@ -134,8 +140,9 @@ const transfer_disk::MutatingCalls& withoutRenameFlags();
 
 // Counts every mutating call; the stopAt-th (from 1) runs crash() before the call. stopAt 0
 // only counts. The calls go on to the given table (the system's by default).
+// With onlyFsync only fsync calls count.
 void installCrashPoint(int stopAt, std::function<void()> crash,
-                       const transfer_disk::MutatingCalls* calls = nullptr);
+                       const transfer_disk::MutatingCalls* calls = nullptr, bool onlyFsync = false);
 void removeCrashPoint();
 int mutatingCallsSeen();
 

@@ -221,6 +221,26 @@ private slots:
         QVERIFY(open(m_W, d)->complete());
     }
 
+    void journalFoldersAreMadeDurably()
+    {
+        // Each folder made for the journal is followed by an fsync of its parent.
+        static QStringList s_Synced;
+        s_Synced.clear();
+        transfer_disk::MutatingCalls calls = transfer_disk::systemMutatingCalls();
+        calls.fsync = [](int handle) {
+            s_Synced << QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(handle));
+            return transfer_disk::systemMutatingCalls().fsync(handle);
+        };
+        transfer_disk::setMutatingCalls(calls);
+        const QString journal = m_W.dir + QStringLiteral("/app/data/recovery");
+        open(root(), journal, file(QStringLiteral("x.bin")));
+        transfer_disk::setMutatingCalls(transfer_disk::systemMutatingCalls());
+        for (const QString& parent : {m_W.dir, m_W.dir + QStringLiteral("/app"), m_W.dir + QStringLiteral("/app/data")}) {
+            QVERIFY2(s_Synced.contains(parent), qPrintable(parent));
+        }
+        QVERIFY(QFileInfo(journal + QStringLiteral("/format")).isFile());
+    }
+
     void zeroByteFilePublishesWithoutAppending()
     {
         auto storage = open(m_W, file(QStringLiteral("empty.txt")));

@@ -9,23 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/statfs.h>
-
 using namespace storagetest;
 
 class TestStorageCrashPoints : public QObject
 {
     Q_OBJECT
-
-    // The walk repeats each scenario's setup for every point: tmpfs keeps that quick, and a
-    // crashed process loses nothing a file system would keep, so the disk adds nothing here.
-    // (Power cuts are the ext4 test's.)
-    QString base() const
-    {
-        struct statfs fs;
-        return ::statfs("/dev/shm", &fs) == 0 && fs.f_type == 0x01021994 ? QStringLiteral("/dev/shm")
-                                                                          : QDir::tempPath();
-    }
 
 private slots:
     void everyCrashPointRecovers_data()
@@ -46,7 +34,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, hardLinks);
-        QTemporaryDir temp(base() + QStringLiteral("/storage-crash-XXXXXX"));
+        QTemporaryDir temp(scratchBase() + QStringLiteral("/storage-crash-XXXXXX"));
         QVERIFY(temp.isValid());
         CrashWalk options;
         options.base = temp.path();
