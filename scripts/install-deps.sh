@@ -31,6 +31,7 @@ TEST_PKGS=(
   iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf
   python3-cryptography
   openssl
+  strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils
 )
 PKGS=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi

@@ -187,10 +187,8 @@ std::unique_ptr<transfer_disk::File> FileDownloadStorage::lock(Directory& direct
                                                                bool create)
 {
     const QByteArray name = transfer_disk::component(k_LockName);
-    const int flags = O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
-    int handle = create ? transfer_disk::mutatingCalls().createAt(directory.handle, name.constData(),
-                                                                   flags | O_CREAT, 0600)
-                        : ::openat(directory.handle, name.constData(), flags);
+    const int handle = transfer_disk::openEntry(directory.handle, name,
+                                                O_RDWR | O_NONBLOCK | (create ? O_CREAT : 0), 0600);
     if (handle < 0) {
         fail(QStringLiteral("Unsafe download recovery lock"));
     }

@@ -65,6 +65,33 @@ QByteArray component(const QString& name)
     return QFile::encodeName(name);
 }
 
+int openEntry(int directory, const QByteArray& name, int flags, mode_t mode)
+{
+    flags |= O_NOFOLLOW | O_CLOEXEC;
+    int handle = (flags & O_CREAT) ? mutatingCalls().createAt(directory, name.constData(), flags, mode)
+                                   : ::openat(directory, name.constData(), flags);
+    if (handle >= 0 || errno != ELOOP || (flags & O_EXCL)) {
+        return handle;
+    }
+    struct stat entry;
+    if (::fstatat(directory, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(entry.st_mode)) {
+        errno = ELOOP;
+        return -1;
+    }
+    // The entry exists, so nothing is created here.
+    handle = ::openat(directory, name.constData(), flags & ~(O_NOFOLLOW | O_CREAT));
+    if (handle < 0) {
+        return -1;
+    }
+    struct stat opened;
+    if (::fstat(handle, &opened) != 0 || opened.st_dev != entry.st_dev || opened.st_ino != entry.st_ino) {
+        ::close(handle);
+        errno = ELOOP;
+        return -1;
+    }
+    return handle;
+}
+
 File::File(int handle, bool writable)
 {
     QIODevice::OpenMode mode = (writable ? QIODevice::ReadWrite : QIODevice::ReadOnly) |
@@ -224,14 +251,8 @@ void Directory::removeDirectory(const QString& name)
 std::unique_ptr<File> Directory::open(const QString& name, bool create, bool writable)
 {
     const QByteArray n = component(name);
-    int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int opened;
-    if (create) {
-        opened = mutatingCalls().createAt(handle, n.constData(), flags | O_RDWR | O_CREAT | O_EXCL,
-                                          0600);
-    } else {
-        opened = ::openat(handle, n.constData(), flags | (writable ? O_RDWR : O_RDONLY));
-    }
+    const int access = create ? O_RDWR | O_CREAT | O_EXCL : writable ? O_RDWR : O_RDONLY;
+    const int opened = openEntry(handle, n, O_NONBLOCK | access, 0600);
     if (opened < 0) {
         fail(QStringLiteral("Cannot open download state %1: %2").arg(name, errorText(errno)));
     }

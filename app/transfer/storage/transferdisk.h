@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 // The file-system operations under the download storage. Every operation works relative to
 // an open directory descriptor, so a folder renamed, replaced or turned into a symbolic link
 // during a download cannot redirect a write; every name is exactly one path component; every
@@ -27,6 +29,13 @@ QString errorText(int error);
 // The name as bytes for a system call; throws "Invalid filesystem component" unless it is
 // exactly one path component (not empty, ".", "..", no '/', '\' or NUL).
 QByteArray component(const QString& name);
+
+// Opens a regular file entry of the directory without following a symbolic link, with O_CLOEXEC;
+// creates through the mutating-call table when flags hold O_CREAT. Some file systems refuse
+// O_NOFOLLOW even for regular files (ELOOP; the document portal of Debian 12 does): then the
+// entry must be a regular file by fstatat and the descriptor, opened without the flag, must
+// reach that same file. Returns -1 with errno set, as openat does.
+int openEntry(int directory, const QByteArray& name, int flags, mode_t mode);
 
 // What a destination file system safely supports (Directory::publicationCapabilities).
 struct PublicationCapabilities

@@ -197,7 +197,8 @@ FuseFixture::FuseFixture(const QString& program, const QString& backing, const Q
 {
     QDir().mkpath(backing);
     QDir().mkpath(mountPoint);
-    m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its messages (a closing "connection abort" among them) go with the error, not the log.
+    m_Process.setProcessChannelMode(QProcess::MergedChannels);
     m_Process.start(program, QStringList{backing, mountPoint} << switches);
     const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && m_Process.state() != QProcess::NotRunning) {
@@ -208,7 +209,8 @@ FuseFixture::FuseFixture(const QString& program, const QString& backing, const Q
         }
         m_Process.waitForFinished(20);
     }
-    m_Error = QStringLiteral("the FUSE fixture did not mount %1").arg(mountPoint);
+    m_Error = QStringLiteral("the FUSE fixture did not mount %1: %2")
+                  .arg(mountPoint, QString::fromLocal8Bit(m_Process.readAll()));
 }
 
 FuseFixture::~FuseFixture()
