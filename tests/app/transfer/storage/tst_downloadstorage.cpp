@@ -241,6 +241,37 @@ private slots:
         QVERIFY(QFileInfo(journal + QStringLiteral("/format")).isFile());
     }
 
+    void partFileIsDurableBeforeItsRecord()
+    {
+        // The staging folder is synced after the part file appears and before the record that
+        // counts its bytes is committed.
+        static QStringList s_Calls;
+        s_Calls.clear();
+        transfer_disk::MutatingCalls calls = transfer_disk::systemMutatingCalls();
+        calls.createAt = [](int d, const char* n, int f, mode_t m) {
+            s_Calls << QStringLiteral("create ") + QString::fromUtf8(n);
+            return transfer_disk::systemMutatingCalls().createAt(d, n, f, m);
+        };
+        calls.fsync = [](int handle) {
+            s_Calls << QStringLiteral("fsync ") + QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(handle));
+            return transfer_disk::systemMutatingCalls().fsync(handle);
+        };
+        calls.renameAt = [](int a, const char* b, int c, const char* e) {
+            s_Calls << QStringLiteral("commit ") + QString::fromUtf8(e);
+            return transfer_disk::systemMutatingCalls().renameAt(a, b, c, e);
+        };
+        const Download d = file(QStringLiteral("x.bin"));
+        auto storage = open(m_W, d);
+        storage->bind(d.content.size(), sha256Hex(d.content));
+        transfer_disk::setMutatingCalls(calls);
+        storage->append(0, d.content.left(100));
+        transfer_disk::setMutatingCalls(transfer_disk::systemMutatingCalls());
+        const int created = s_Calls.indexOf(QStringLiteral("create ") + k_Id + QStringLiteral(".part"));
+        const int synced = s_Calls.indexOf(QStringLiteral("fsync ") + staging(), created);
+        const int committed = s_Calls.indexOf(QStringLiteral("commit ") + k_Id + QStringLiteral(".json"));
+        QVERIFY2(created >= 0 && synced > created && committed > synced, qPrintable(s_Calls.join(QLatin1Char('\n'))));
+    }
+
     void zeroByteFilePublishesWithoutAppending()
     {
         auto storage = open(m_W, file(QStringLiteral("empty.txt")));
