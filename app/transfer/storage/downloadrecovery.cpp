@@ -176,9 +176,14 @@ QJsonObject FileDownloadStorage::load(const QString& name)
     return readObject(*m_records, name);
 }
 
+QByteArray FileDownloadStorage::compact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 void FileDownloadStorage::save(const QString& name, const QJsonObject& object)
 {
-    m_records->save(name, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    m_records->save(name, compact(object));
 }
 
 std::unique_ptr<transfer_disk::File> FileDownloadStorage::lock(Directory& directory,
@@ -285,7 +290,7 @@ void FileDownloadStorage::openJournal(const QString& path)
         format.insert(QLatin1String("format"), 3);
         format.insert(QLatin1String("owner"), newUuid());
         format.insert(QLatin1String("identity"), m_journal->identity());
-        m_journal->save(formatName, QJsonDocument(format).toJson(QJsonDocument::Compact));
+        m_journal->save(formatName, compact(format));
     }
     const QJsonObject format = readObject(*m_journal, formatName);
     const QString owner = format.value(QLatin1String("owner")).toString();
@@ -308,8 +313,7 @@ void FileDownloadStorage::openDestinationState(bool recovering)
                      QStringLiteral("Unrecognized destination state directory; preserve its contents"));
         QJsonObject format;
         format.insert(QLatin1String("format"), 3);
-        m_shared->createRecord(formatName, QJsonDocument(format).toJson(QJsonDocument::Compact),
-                               m_linkPublication);
+        m_shared->createRecord(formatName, compact(format), m_linkPublication);
     }
     const double version = readObject(*m_shared, formatName).value(QLatin1String("format")).toDouble();
     if (version != 2 && version != 3) {
@@ -335,8 +339,7 @@ void FileDownloadStorage::openDestinationState(bool recovering)
         owner.insert(QLatin1String("format"), 3);
         owner.insert(QLatin1String("owner"), m_owner);
         owner.insert(QLatin1String("scope"), newUuid());
-        m_state->createRecord(ownerName, QJsonDocument(owner).toJson(QJsonDocument::Compact),
-                              m_linkPublication);
+        m_state->createRecord(ownerName, compact(owner), m_linkPublication);
     }
     const QJsonObject owner = readObject(*m_state, ownerName);
     const QString scope = owner.value(QLatin1String("scope")).toString();

@@ -4,8 +4,6 @@
 // entries.
 #include "filedownloadstorage.h"
 
-#include <QJsonDocument>
-
 using transfer_disk::fail;
 
 namespace {
@@ -40,13 +38,7 @@ QString FileDownloadStorage::directoryToken(Directory& directory)
 
 void FileDownloadStorage::reserveGroup(const QString& group, const QString& groupName)
 {
-    bool singleName = false;
-    try {
-        const QStringList names = parts(groupName);
-        singleName = names.size() == 1 && names.front() == groupName;
-    } catch (const std::runtime_error&) {
-    }
-    if (!validId(group) || !singleName) {
+    if (!validId(group) || !validName(groupName)) {
         fail(QStringLiteral("Invalid download folder identity"));
     }
     checkName(groupName);
@@ -85,13 +77,7 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
             fail(QStringLiteral("Download folder identity changed"));
         }
         const QString selected = text(record, "selected");
-        bool validSelection = false;
-        try {
-            const QStringList names = parts(selected);
-            validSelection = names.size() == 1 && names.front() == selected;
-        } catch (const std::runtime_error&) {
-        }
-        if (!validSelection) {
+        if (!validName(selected)) {
             fail(QStringLiteral("Invalid folder reservation"));
         }
 

@@ -188,6 +188,16 @@ QStringList FileDownloadStorage::parts(const QString& path)
     return names;
 }
 
+bool FileDownloadStorage::validName(const QString& name)
+{
+    try {
+        const QStringList names = parts(name);
+        return names.size() == 1 && names.front() == name;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void FileDownloadStorage::checkName(const QString& name) const
 {
     if (name.toUtf8().size() > m_capabilities.nameBytes) {
@@ -235,13 +245,7 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
 
     const QString saved = nameOf(r, "name");
     if (!saved.isEmpty()) {
-        bool single = false;
-        try {
-            const QStringList names = parts(saved);
-            single = names.size() == 1 && names.front() == saved;
-        } catch (const std::runtime_error&) {
-        }
-        if (!single) {
+        if (!validName(saved)) {
             fail(QStringLiteral("Invalid saved filename"));
         }
         checkName(saved);

@@ -101,6 +101,8 @@ private:
     static bool validHash(const QJsonValue& value);
     static bool validSize(const QJsonValue& value);
     static bool validStamp(const QJsonValue& value);
+    static bool validName(const QString& name); // exactly one name that parts() accepts
+    static QByteArray compact(const QJsonObject& object);
     static bool sameStamp(const QJsonValue& a, const QJsonValue& b);
     static QString newUuid();
     static QJsonObject readObject(Directory& directory, const QString& name);

@@ -251,90 +251,65 @@ private slots:
         QVERIFY(QDir(root + QStringLiteral("/Photos")).isEmpty());
     }
 
-    void regrantedFolderThroughTheFuseStandIn()
+    void regrantedFoldersThroughTheFuseStandIn_data()
     {
+        QTest::addColumn<bool>("inPortal");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("error");
+        const QString moved = QStringLiteral("Download directory identity changed; choose the original destination again");
+        QTest::newRow("portal folder") << true << false << QString();
+        QTest::newRow("portal folder, original edited meanwhile")
+            << true << true << QStringLiteral("Re-granted replacement target changed; previous bytes are preserved");
+        QTest::newRow("other FUSE folder") << false << false << moved;
+    }
+
+    void regrantedFoldersThroughTheFuseStandIn()
+    {
+        QFETCH(bool, inPortal);
+        QFETCH(bool, edited);
+        QFETCH(QString, error);
         if (fixtureProgram().isEmpty()) {
             QSKIP("the FUSE fixture was not built (install libfuse3-dev)");
         }
         // The fixture stands in for the document portal at /run/user/<uid>/doc; restarting it
-        // with other inode numbers gives the folder a new identity, as a new grant does.
+        // with other inode numbers gives the folder a new identity, as a new grant does. The
+        // flag counts only there.
         const QString dir = fresh(QStringLiteral("regrant"));
         const QString backing = dir + QStringLiteral("/backing");
-        const QString docs = m_RuntimeDir + QStringLiteral("/doc");
-        const QString root = docs + QStringLiteral("/4f2a9c1e/Downloads");
+        const QString mount = inPortal ? m_RuntimeDir + QStringLiteral("/doc") : dir + QStringLiteral("/mnt");
+        const QString root = mount + QStringLiteral("/4f2a9c1e/Downloads");
         const QString journal = dir + QStringLiteral("/recovery");
-        makeDirectory(backing + QStringLiteral("/4f2a9c1e/Downloads"));
-        writeFile(backing + QStringLiteral("/4f2a9c1e/Downloads/data.bin"), "the previous data");
+        const QString original = backing + QStringLiteral("/4f2a9c1e/Downloads/data.bin");
+        makeDirectory(QFileInfo(original).path());
+        writeFile(original, "the previous data");
         Download d = fileDownload(QStringLiteral("data.bin"), QStringLiteral("replace"));
         d.regrant = true;
         {
-            FuseFixture fuse(fixtureProgram(), backing, docs, {});
+            FuseFixture fuse(fixtureProgram(), backing, mount, {});
             QVERIFY2(fuse.ok(), qPrintable(fuse.error()));
             runDownload(root, journal, d, 1000, 3);
         }
         const QString before = readRecord(journal).value(QLatin1String("parent")).toString();
-
-        FuseFixture fuse(fixtureProgram(), backing, docs, {QStringLiteral("--ino-offset"), QStringLiteral("1000000")});
+        if (edited) {
+            writeFile(original, "edited while access was gone");
+        }
+        FuseFixture fuse(fixtureProgram(), backing, mount, {QStringLiteral("--ino-offset"), QStringLiteral("1000000")});
         QVERIFY2(fuse.ok(), qPrintable(fuse.error()));
         Download plain = d;
         plain.regrant = false;
         QCOMPARE(failure([&] { runDownload(root, journal, plain, 1000); }),
                  QStringLiteral("Download directory identity changed; choose the original destination again"));
-        QCOMPARE(runDownload(root, journal, d, 1000), root + QStringLiteral("/data.bin"));
+        QCOMPARE(failure([&] { runDownload(root, journal, d, 1000); }), error);
         const QJsonObject record = readRecord(journal);
-        QVERIFY(record.value(QLatin1String("parent")).toString() != before);
-        QCOMPARE(record.value(QLatin1String("state")).toString(), QStringLiteral("done"));
-        QCOMPARE(readFile(backing + QStringLiteral("/4f2a9c1e/Downloads/data.bin")), d.content);
-    }
-
-    void regrantCountsOnlyInPortalFolders()
-    {
-        if (fixtureProgram().isEmpty()) {
-            QSKIP("the FUSE fixture was not built (install libfuse3-dev)");
+        if (error.isEmpty()) {
+            QVERIFY(record.value(QLatin1String("parent")).toString() != before);
+            QCOMPARE(record.value(QLatin1String("state")).toString(), QStringLiteral("done"));
+            QCOMPARE(readFile(original), d.content);
+        } else {
+            QCOMPARE(record.value(QLatin1String("parent")).toString(), before);
+            QCOMPARE(readFile(original), edited ? QByteArray("edited while access was gone")
+                                                : QByteArray("the previous data"));
         }
-        const QString dir = fresh(QStringLiteral("regrant-elsewhere"));
-        const QString root = dir + QStringLiteral("/mnt/Downloads");
-        Download d = fileDownload(QStringLiteral("x.bin"));
-        d.regrant = true;
-        {
-            FuseFixture fuse(fixtureProgram(), dir + QStringLiteral("/backing"), dir + QStringLiteral("/mnt"), {});
-            QVERIFY2(fuse.ok(), qPrintable(fuse.error()));
-            makeDirectory(root);
-            runDownload(root, dir + QStringLiteral("/recovery"), d, 1000, 2);
-        }
-        FuseFixture fuse(fixtureProgram(), dir + QStringLiteral("/backing"), dir + QStringLiteral("/mnt"),
-                         {QStringLiteral("--ino-offset"), QStringLiteral("5")});
-        QVERIFY2(fuse.ok(), qPrintable(fuse.error()));
-        QCOMPARE(failure([&] { runDownload(root, dir + QStringLiteral("/recovery"), d, 1000); }),
-                 QStringLiteral("Download directory identity changed; choose the original destination again"));
-    }
-
-    void regrantRefusesAChangedOriginal()
-    {
-        if (fixtureProgram().isEmpty()) {
-            QSKIP("the FUSE fixture was not built (install libfuse3-dev)");
-        }
-        const QString dir = fresh(QStringLiteral("regrant-changed"));
-        const QString backing = dir + QStringLiteral("/backing");
-        const QString docs = m_RuntimeDir + QStringLiteral("/doc");
-        const QString root = docs + QStringLiteral("/77aa11bb/Downloads");
-        const QString journal = dir + QStringLiteral("/recovery");
-        makeDirectory(backing + QStringLiteral("/77aa11bb/Downloads"));
-        const QString original = backing + QStringLiteral("/77aa11bb/Downloads/data.bin");
-        writeFile(original, "the previous data");
-        Download d = fileDownload(QStringLiteral("data.bin"), QStringLiteral("replace"));
-        d.regrant = true;
-        {
-            FuseFixture fuse(fixtureProgram(), backing, docs, {});
-            QVERIFY2(fuse.ok(), qPrintable(fuse.error()));
-            runDownload(root, journal, d, 1000, 2);
-        }
-        writeFile(original, "edited while access was gone");
-        FuseFixture fuse(fixtureProgram(), backing, docs, {QStringLiteral("--ino-offset"), QStringLiteral("77")});
-        QVERIFY2(fuse.ok(), qPrintable(fuse.error()));
-        QCOMPARE(failure([&] { runDownload(root, journal, d, 1000); }),
-                 QStringLiteral("Re-granted replacement target changed; previous bytes are preserved"));
-        QCOMPARE(readFile(original), QByteArray("edited while access was gone"));
     }
 
     void regrantedFolderThroughTheDocumentPortal()
