@@ -27,23 +27,22 @@ const QString k_PinPrefix = QStringLiteral(".corvantis-dir-pin-");
 
 // Our own leftovers from an interrupted step: the private file of Directory::createRecord and
 // the capability probe's directory.
-const QRegularExpression k_RecordLeftover(QStringLiteral("^\\.record-[0-9a-f]{32}$"));
-const QRegularExpression k_ProbeLeftover(QStringLiteral("^\\.corvantis-dir-pin-probe-[0-9a-f]{32}$"));
+const QRegularExpression k_RecordLeftover(QStringLiteral("^\\.record-[0-9a-f]{32}\\z"));
+const QRegularExpression k_ProbeLeftover(QStringLiteral("^\\.corvantis-dir-pin-probe-[0-9a-f]{32}\\z"));
 
-bool isRegularEntry(transfer_disk::Directory& directory, const QString& name, bool wantDirectory)
+// The entry is of that type (S_IFREG, S_IFDIR), seen without following a link.
+bool isEntryOfType(transfer_disk::Directory& directory, const QString& name, mode_t type)
 {
     struct stat st;
-    if (::fstatat(directory.handle, transfer_disk::component(name).constData(), &st,
-                  AT_SYMLINK_NOFOLLOW) != 0) {
-        return false;
-    }
-    return wantDirectory ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+    return ::fstatat(directory.handle, transfer_disk::component(name).constData(), &st,
+                     AT_SYMLINK_NOFOLLOW) == 0 &&
+           (st.st_mode & S_IFMT) == type;
 }
 
 // A probe directory holding nothing but the probe's own regular files.
 bool probeLeftover(transfer_disk::Directory& directory, const QString& name)
 {
-    if (!k_ProbeLeftover.match(name).hasMatch() || !isRegularEntry(directory, name, true)) {
+    if (!k_ProbeLeftover.match(name).hasMatch() || !isEntryOfType(directory, name, S_IFDIR)) {
         return false;
     }
     auto probe = directory.child(name, false);
@@ -51,7 +50,7 @@ bool probeLeftover(transfer_disk::Directory& directory, const QString& name)
     for (const QString& entry : inside) {
         static const QStringList probeFiles = {QStringLiteral("a"), QStringLiteral("b"),
                                                QStringLiteral("link"), QStringLiteral("moved")};
-        if (!probeFiles.contains(entry) || !isRegularEntry(*probe, entry, false)) {
+        if (!probeFiles.contains(entry) || !isEntryOfType(*probe, entry, S_IFREG)) {
             return false;
         }
     }
@@ -109,7 +108,7 @@ bool FileDownloadStorage::validId(const QString& text)
 
 bool FileDownloadStorage::validHash(const QByteArray& text)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}\\z"));
     return hex.match(QString::fromLatin1(text)).hasMatch();
 }
 
@@ -243,7 +242,7 @@ void FileDownloadStorage::prepareFresh(Directory& directory, const QStringList& 
 {
     QStringList leftovers;
     for (const QString& name : directory.entries()) {
-        if (k_RecordLeftover.match(name).hasMatch() && isRegularEntry(directory, name, false)) {
+        if (k_RecordLeftover.match(name).hasMatch() && isEntryOfType(directory, name, S_IFREG)) {
             leftovers.append(name);
         } else if (probeLeftover(directory, name)) {
             leftovers.append(name);

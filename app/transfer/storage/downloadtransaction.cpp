@@ -33,7 +33,7 @@ const QStringList k_States = {QStringLiteral("receiving"), QStringLiteral("publi
 bool unsafeName(const QString& name)
 {
     static const QRegularExpression device(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(?:\\..*)?$"),
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(?:\\..*)?\\z"),
         QRegularExpression::CaseInsensitiveOption);
     static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||

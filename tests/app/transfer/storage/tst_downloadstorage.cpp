@@ -379,6 +379,8 @@ private slots:
                  QStringLiteral("Download snapshot changed"));
         QCOMPARE(failure([&] { storage->bind(d.content.size(), sha256Hex(d.content).toUpper()); }),
                  QStringLiteral("Invalid snapshot metadata"));
+        QCOMPARE(failure([&] { storage->bind(d.content.size(), sha256Hex(d.content) + "\n"); }),
+                 QStringLiteral("Invalid snapshot metadata"));
         QCOMPARE(failure([&] { storage->bind(FileDownloadStorage::maximumBytes + 1, sha256Hex(d.content)); }),
                  QStringLiteral("Invalid snapshot metadata"));
         storage->append(0, d.content.left(1000));
@@ -431,6 +433,8 @@ private slots:
         QTest::newRow("bytes below offset") << "bytes" << QJsonValue(100) << length;
         QTest::newRow("upper-case hash") << "sha256" << QJsonValue(QString::fromLatin1(sha256Hex("x").toUpper()))
                                          << "Invalid download checksum record";
+        QTest::newRow("hash and a newline") << "sha256" << QJsonValue(QString::fromLatin1(sha256Hex("x") + "\n"))
+                                            << "Invalid download checksum record";
         QTest::newRow("upper-case id") << "id" << QJsonValue(k_Id.toUpper()) << QString();
         QTest::newRow("other owner") << "owner" << QJsonValue(k_OtherId) << "Invalid or moved download journal";
         QTest::newRow("unknown state") << "state" << QJsonValue("paused") << "Invalid or moved download journal";
@@ -532,6 +536,8 @@ private slots:
                                             << "Unrecognized destination state directory; preserve its contents";
         QTest::newRow("record-like, upper case") << "state" << ".record-0123456789ABCDEF0123456789ABCDEF"
                                                  << "Unrecognized destination state directory; preserve its contents";
+        QTest::newRow("record-like, newline") << "state" << ".record-0123456789abcdef0123456789abcdef\n"
+                                              << "Unrecognized destination state directory; preserve its contents";
         QTest::newRow("our record in journal") << "journal" << ".record-0123456789abcdef0123456789abcdef" << QString();
         QTest::newRow("our record in state") << "state" << ".record-0123456789abcdef0123456789abcdef" << QString();
         QTest::newRow("our record in staging") << "staging" << ".record-0123456789abcdef0123456789abcdef" << QString();
@@ -566,7 +572,7 @@ private slots:
         writeFile(path, "stray");
         const QString outcome = failure([&] { runDownload(m_W, file(QStringLiteral("x.bin")), 1000); });
         QCOMPARE(outcome, error);
-        const bool ours = name.startsWith(QLatin1String(".record-0123456789abcdef0123456789abcdef")) ||
+        const bool ours = name == QLatin1String(".record-0123456789abcdef0123456789abcdef") ||
                           name.startsWith(QLatin1String(".corvantis-dir-pin-probe-"));
         // Foreign names stay untouched; leftovers of our own exact form are cleared.
         QCOMPARE(QFile::exists(path), !ours);
