@@ -409,6 +409,35 @@ private slots:
         QCOMPARE(readFile(root(QStringLiteral("x.bin"))), d.content);
     }
 
+    void failedAppendKeepsTheCheckpoint()
+    {
+        const Download d = file(QStringLiteral("x.bin"));
+        auto storage = open(m_W, d);
+        storage->bind(d.content.size(), sha256Hex(d.content));
+        storage->append(0, d.content.left(1000));
+        // The record of the second piece cannot be committed once.
+        static int s_Refusals;
+        s_Refusals = 1;
+        transfer_disk::MutatingCalls calls = transfer_disk::systemMutatingCalls();
+        calls.renameAt = [](int a, const char* b, int c, const char* e) {
+            if (s_Refusals > 0 && QByteArray(e).endsWith(".json")) {
+                --s_Refusals;
+                errno = EIO;
+                return -1;
+            }
+            return transfer_disk::systemMutatingCalls().renameAt(a, b, c, e);
+        };
+        transfer_disk::setMutatingCalls(calls);
+        QCOMPARE(failure([&] { storage->append(1000, d.content.mid(1000, 1000)); }),
+                 QStringLiteral("Cannot commit download record"));
+        QCOMPARE(storage->offset(), 1000);
+        storage->append(1000, d.content.mid(1000, 1000));
+        storage.reset();
+        // The saved prefix hash is that of the bytes on disk, so a restart goes on.
+        runDownload(m_W, d, 1000);
+        QCOMPARE(readFile(root(QStringLiteral("x.bin"))), d.content);
+    }
+
     void corruptPartFileIsNeverPublished()
     {
         const Download d = file(QStringLiteral("x.bin"));
