@@ -4,6 +4,7 @@
 
 #include "streaming/video/h264bitstream.h"
 #include "streaming/video/h264sps.h"
+#include "videotestsupport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -112,11 +113,10 @@ std::map<QString, qint64> traceSps(const QString& path)
 // The frame MD5s ffmpeg's decoder gives for a stream.
 QStringList frameMd5s(const QString& path)
 {
-    QStringList md5s;
-    for (const QByteArray& line : runFfmpeg({ "-loglevel", "error", "-f", "h264", "-i", path, "-f", "framemd5", "-" }).split('\n')) {
-        if (!line.isEmpty() && !line.startsWith('#')) {
-            md5s.append(QString::fromLatin1(line.split(',').last().trimmed()));
-        }
+    QString error;
+    const QStringList md5s = ffmpegFrameMd5s(path, { "-f", "h264" }, &error);
+    if (md5s.isEmpty()) {
+        qWarning("%s", qPrintable(error));
     }
     return md5s;
 }

@@ -29,29 +29,6 @@ constexpr int k_WindowHeight = 360;
 // within this; a wrong matrix or range is off by 15 or more.
 constexpr int k_Tolerance = 8;
 
-// What the session offers the renderer.
-class TestSession : public IVideoSession
-{
-public:
-    Overlay::OverlayManager& getOverlayManager() override { return m_Overlays; }
-    void flushWindowEvents() override
-    {
-        m_Flushes++;
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_WINDOWEVENT);
-    }
-
-    Overlay::OverlayManager m_Overlays;
-    int m_Flushes = 0;
-};
-
-// Publishes a session for the scope.
-struct ActiveSession
-{
-    explicit ActiveSession(IVideoSession* session) { IVideoSession::setActive(session); }
-    ~ActiveSession() { IVideoSession::setActive(nullptr); }
-};
-
 struct Stream
 {
     QuadrantColors colors;
@@ -205,9 +182,9 @@ private slots:
     // when there is one, by itself otherwise.
     void initializeFlushesWindowEvents()
     {
-        TestSession session;
+        TestVideoSession session;
         {
-            ActiveSession active(&session);
+            ActiveVideoSession active(&session);
             SdlLogCapture log;
             auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
             QVERIFY(renderer != nullptr);
@@ -447,8 +424,8 @@ private slots:
     {
         const Stream stream = makeStream(QStringLiteral("overlays"), darkQuadrants(), EncodeOptions());
         QVERIFY(!stream.frames.empty());
-        TestSession session;
-        ActiveSession active(&session);
+        TestVideoSession session;
+        ActiveVideoSession active(&session);
         auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
         QVERIFY(renderer != nullptr);
 
