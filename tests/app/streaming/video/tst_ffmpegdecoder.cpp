@@ -147,6 +147,18 @@ private:
     int& m_Initializations;
 };
 
+DECODER_PARAMETERS parameters(int videoFormat, StreamingPreferences::VideoDecoderSelection vds = StreamingPreferences::VDS_AUTO)
+{
+    DECODER_PARAMETERS params {};
+    params.vds = vds;
+    params.videoFormat = videoFormat;
+    params.width = 1920;
+    params.height = 1080;
+    params.frameRate = 60;
+    params.testOnly = true;
+    return params;
+}
+
 // A table of doubles, one per family. By default every family fails to initialise except the
 // SDL one, which takes software frames like the real one.
 struct Doubles
@@ -164,6 +176,15 @@ struct Doubles
         // Without a backend the zero-copy renderers prefer their hardware frames.
         behaviours[RendererKind::Drm].preferred = AV_PIX_FMT_DRM_PRIME;
         behaviours[RendererKind::Vulkan].preferred = AV_PIX_FMT_VULKAN;
+    }
+
+    // A probe decoder over the doubles on software decoding, initialised for the format; null
+    // when no candidate worked.
+    std::unique_ptr<FFmpegVideoDecoder> probe(int videoFormat)
+    {
+        auto decoder = std::make_unique<FFmpegVideoDecoder>(true, factories());
+        DECODER_PARAMETERS params = parameters(videoFormat, StreamingPreferences::VDS_FORCE_SOFTWARE);
+        return decoder->initialize(&params) ? std::move(decoder) : nullptr;
     }
 
     RendererFactories factories()
@@ -190,17 +211,6 @@ struct Doubles
     }
 };
 
-DECODER_PARAMETERS parameters(int videoFormat, StreamingPreferences::VideoDecoderSelection vds = StreamingPreferences::VDS_AUTO)
-{
-    DECODER_PARAMETERS params {};
-    params.vds = vds;
-    params.videoFormat = videoFormat;
-    params.width = 1920;
-    params.height = 1080;
-    params.frameRate = 60;
-    params.testOnly = true;
-    return params;
-}
 
 // The attempts without the ones of a kind ("init ", "open ", ...), or only those of it.
 std::vector<std::string> only(const std::string& prefix)
@@ -715,9 +725,8 @@ private slots:
         sdl.testRendersAsFrontendOnly = true;
         doubles.behaviours[RendererKind::Egl].initializes = true;
         SdlLogCapture log;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
         QCOMPARE(joined(s_Attempts), joined({ "create PlVkRenderer", "init PlVkRenderer 1280x720", "create SdlRenderer",
                                               "init SdlRenderer 1280x720", "open h264 on SdlRenderer",
                                               "test frame SdlRenderer 1280x720", "create SdlRenderer",
@@ -741,13 +750,12 @@ private slots:
         drm.initializes = true;
         drm.attributes = RENDER_ATTR_HDR_OUTPUT;
         drm.anyPixelFormat = true;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_HEVC_10BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_HEVC_10BIT_420);
+        QVERIFY(decoder != nullptr);
         QCOMPARE(joined(only("create ")), joined({ "create PlVkRenderer", "create SdlRenderer", "create PlVkRenderer over SDL",
                                                    "create DrmRenderer over SDL" }));
         QCOMPARE(only("test frame ").back(), std::string("test frame DrmRenderer 1280x720"));
-        QVERIFY(decoder.isHdrSupported());
+        QVERIFY(decoder->isHdrSupported());
     }
 
     // With PREFER_VULKAN, an 8-bit stream over a VA-API backend gets a Vulkan frontend, or EGL
@@ -807,9 +815,8 @@ private slots:
         TestVideoSession session;
         ActiveVideoSession active(&session);
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
         QVERIFY(!processHasThread("FFDecoder"));
         QVERIFY(!processHasThread("PacerRender"));
         session.m_Overlays.setOverlayState(Overlay::OverlayDebug, true);
@@ -859,12 +866,11 @@ private slots:
         QFETCH(int, expected);
         Doubles doubles;
         doubles.behaviours[RendererKind::Sdl].capabilities = rendererCapabilities;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
         setEnvironment(override.isNull() ? QStringList() : QStringList { "DECODER_CAPS=" + override });
         SdlLogCapture log;
-        QCOMPARE(decoder.getDecoderCapabilities(), expected);
+        QCOMPARE(decoder->getDecoderCapabilities(), expected);
         if (!override.isNull()) {
             QVERIFY(log.contains(QStringLiteral("Using decoder capability override: 0x%1").arg(override.toInt(nullptr, 0), 0, 16).toStdString()));
         } else {
@@ -886,44 +892,41 @@ private slots:
         QFETCH(QSize, size);
         Doubles doubles;
         doubles.behaviours[RendererKind::Sdl].attributes = attributes;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
-        QCOMPARE(decoder.getDecoderMaxResolution(), size);
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
+        QCOMPARE(decoder->getDecoderMaxResolution(), size);
     }
 
     // Nothing is decoded before a key frame, and nothing of such a unit is counted.
     void predictedFrameFirstWaitsForIdr()
     {
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_HEVC_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_HEVC_8BIT_420);
+        QVERIFY(decoder != nullptr);
         const std::unique_ptr<Unit> p = parameterSetUnit(7, DECODE_UNIT_P_FRAME, 30);
-        QCOMPARE(decoder.submitDecodeUnit(&p->du), DECODE_STATUS_NEED_IDR);
-        const VIDEO_STATS& stats = decoder.activeVideoStats();
+        QCOMPARE(decoder->submitDecodeUnit(&p->du), DECODE_STATUS_NEED_IDR);
+        const VIDEO_STATS& stats = decoder->activeVideoStats();
         QCOMPARE(stats.receivedFrames, 0u);
         QCOMPARE(stats.totalFrames, 0u);
         QCOMPARE(stats.maxHostProcessingLatency, uint16_t(0));
         const std::unique_ptr<Unit> idr = parameterSetUnit(8, DECODE_UNIT_IDR_FRAME);
-        QCOMPARE(decoder.submitDecodeUnit(&idr->du), DECODE_STATUS_OK);
+        QCOMPARE(decoder->submitDecodeUnit(&idr->du), DECODE_STATUS_OK);
         // Once FFmpeg has a key frame, predicted frames go in.
-        QCOMPARE(decoder.submitDecodeUnit(&p->du), DECODE_STATUS_OK);
+        QCOMPARE(decoder->submitDecodeUnit(&p->du), DECODE_STATUS_OK);
     }
 
     // Frame numbers 10, 11, 15: three lost on the network; host latencies summed.
     void frameNumberGapsCountAsLost()
     {
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_HEVC_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_HEVC_8BIT_420);
+        QVERIFY(decoder != nullptr);
         const std::pair<int, uint16_t> units[] = { { 10, 0 }, { 11, 40 }, { 15, 25 } };
         for (const auto& [number, latency] : units) {
             const std::unique_ptr<Unit> unit = parameterSetUnit(number, number == 10 ? DECODE_UNIT_IDR_FRAME : DECODE_UNIT_P_FRAME, latency);
-            QCOMPARE(decoder.submitDecodeUnit(&unit->du), DECODE_STATUS_OK);
+            QCOMPARE(decoder->submitDecodeUnit(&unit->du), DECODE_STATUS_OK);
         }
-        const VIDEO_STATS& stats = decoder.activeVideoStats();
+        const VIDEO_STATS& stats = decoder->activeVideoStats();
         QCOMPARE(stats.receivedFrames, 3u);
         QCOMPARE(stats.totalFrames, 6u);
         QCOMPARE(stats.networkDroppedFrames, 3u);
@@ -938,9 +941,8 @@ private slots:
     void failureLimitResetsDecoder()
     {
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
         SdlLogCapture log;
         auto resetEvents = [] {
             SDL_PumpEvents();
@@ -948,7 +950,7 @@ private slots:
         };
         for (int i = 1; i <= 21; i++) {
             Unit unit(k_OrphanSlice, sizeof(k_OrphanSlice), i, DECODE_UNIT_IDR_FRAME);
-            QCOMPARE(decoder.submitDecodeUnit(&unit.du), DECODE_STATUS_NEED_IDR);
+            QCOMPARE(decoder->submitDecodeUnit(&unit.du), DECODE_STATUS_NEED_IDR);
             QCOMPARE(resetEvents(), i < 20 ? 0 : 1);
         }
         QCOMPARE(log.count("avcodec_send_packet() failed: Invalid data found when processing input (frame 20)"), 1);
@@ -972,29 +974,28 @@ private slots:
         ActiveVideoSession active(&session);
         session.m_Overlays.setOverlayState(Overlay::OverlayDebug, overlay);
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_HEVC_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_HEVC_8BIT_420);
+        QVERIFY(decoder != nullptr);
 
         const std::unique_ptr<Unit> first = parameterSetUnit(1, DECODE_UNIT_IDR_FRAME, 20);
-        QCOMPARE(decoder.submitDecodeUnit(&first->du), DECODE_STATUS_OK);
-        const Uint32 start = decoder.activeVideoStats().measurementStartTimestamp;
+        QCOMPARE(decoder->submitDecodeUnit(&first->du), DECODE_STATUS_OK);
+        const Uint32 start = decoder->activeVideoStats().measurementStartTimestamp;
         // Without units no window closes, however long it takes.
         QVERIFY(waitFor([&] { return SDL_TICKS_PASSED(SDL_GetTicks(), start + FFmpegVideoDecoder::k_StatsWindowMs); }));
-        QCOMPARE(decoder.lastVideoStats().receivedFrames, 0u);
+        QCOMPARE(decoder->lastVideoStats().receivedFrames, 0u);
 
         const std::unique_ptr<Unit> second = parameterSetUnit(3, DECODE_UNIT_IDR_FRAME, 30);
-        QCOMPARE(decoder.submitDecodeUnit(&second->du), DECODE_STATUS_OK);
+        QCOMPARE(decoder->submitDecodeUnit(&second->du), DECODE_STATUS_OK);
         // The gap belongs to the closed window; the unit itself to the new one.
-        QCOMPARE(decoder.lastVideoStats().receivedFrames, 1u);
-        QCOMPARE(decoder.lastVideoStats().totalFrames, 2u);
-        QCOMPARE(decoder.lastVideoStats().networkDroppedFrames, 1u);
-        QCOMPARE(decoder.lastVideoStats().minHostProcessingLatency, uint16_t(20));
-        QCOMPARE(decoder.globalVideoStats().totalFrames, 2u);
-        QVERIFY(decoder.globalVideoStats().receivedFps > 0);
-        QCOMPARE(decoder.activeVideoStats().receivedFrames, 1u);
-        QCOMPARE(decoder.activeVideoStats().networkDroppedFrames, 0u);
-        QVERIFY(decoder.activeVideoStats().measurementStartTimestamp != start);
+        QCOMPARE(decoder->lastVideoStats().receivedFrames, 1u);
+        QCOMPARE(decoder->lastVideoStats().totalFrames, 2u);
+        QCOMPARE(decoder->lastVideoStats().networkDroppedFrames, 1u);
+        QCOMPARE(decoder->lastVideoStats().minHostProcessingLatency, uint16_t(20));
+        QCOMPARE(decoder->globalVideoStats().totalFrames, 2u);
+        QVERIFY(decoder->globalVideoStats().receivedFps > 0);
+        QCOMPARE(decoder->activeVideoStats().receivedFrames, 1u);
+        QCOMPARE(decoder->activeVideoStats().networkDroppedFrames, 0u);
+        QVERIFY(decoder->activeVideoStats().measurementStartTimestamp != start);
 
         const std::string text = session.m_Overlays.getOverlayText(Overlay::OverlayDebug);
         if (overlay) {
@@ -1034,9 +1035,8 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, text);
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
 
         VIDEO_STATS stats {};
         stats.totalFps = 59.5f;
@@ -1056,7 +1056,7 @@ private slots:
         stats.totalPacerTime = 100;
         stats.totalRenderTime = 1600;
         std::vector<char> buffer(size_t(length) + 1, 'x');
-        decoder.stringifyVideoStats(stats, buffer.data(), length);
+        decoder->stringifyVideoStats(stats, buffer.data(), length);
         QCOMPARE(QString::fromLatin1(buffer.data()), text);
         QCOMPARE(buffer[size_t(length)], 'x');
     }
@@ -1064,19 +1064,18 @@ private slots:
     void statisticsTextParts()
     {
         Doubles doubles;
-        FFmpegVideoDecoder decoder(true, doubles.factories());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
-        QVERIFY(decoder.initialize(&params));
+        const std::unique_ptr<FFmpegVideoDecoder> decoder = doubles.probe(VIDEO_FORMAT_H264_8BIT_420);
+        QVERIFY(decoder != nullptr);
         char text[512];
         VIDEO_STATS stats {};
-        decoder.stringifyVideoStats(stats, text, sizeof(text));
+        decoder->stringifyVideoStats(stats, text, sizeof(text));
         QCOMPARE(QString::fromLatin1(text), QString());
         stats.renderedFrames = 2;
         stats.decodedFrames = 2;
         stats.totalFrames = 2;
         stats.lastRtt = 12;
         stats.lastRttVariance = 3;
-        decoder.stringifyVideoStats(stats, text, sizeof(text));
+        decoder->stringifyVideoStats(stats, text, sizeof(text));
         QVERIFY2(QString::fromLatin1(text).startsWith("Frames dropped by your network connection: 0.00%\n"), text);
         QVERIFY2(QString::fromLatin1(text).contains("Average network latency: 12 ms (variance: 3 ms)\n"), text);
     }

@@ -5,7 +5,6 @@
 // same position in the stream: H.264 through the SPS rewrite, HEVC, AV1 through libdav1d and
 // 10-bit HEVC.
 
-#include "displayservers.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
 #include "streamharness.h"
@@ -186,7 +185,7 @@ class TestFFmpegStream : public QObject
     Q_OBJECT
 
 private:
-    XvfbServer m_Xvfb;
+    XvfbSdlWindow m_Display;
     QTemporaryDir m_Dir;
     SDL_Window* m_Window = nullptr;
 
@@ -194,20 +193,12 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_Xvfb.start(&error), qPrintable(error));
-        qputenv("DISPLAY", m_Xvfb.display().toLocal8Bit());
-        qputenv("SDL_VIDEODRIVER", "x11");
-        QVERIFY2(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0, SDL_GetError());
-        m_Window = SDL_CreateWindow("FFmpegVideoDecoder test", 0, 0, k_Width, k_Height, SDL_WINDOW_SHOWN);
-        QVERIFY2(m_Window != nullptr, SDL_GetError());
+        QVERIFY2(m_Display.open("FFmpegVideoDecoder test", k_Width, k_Height, &error), qPrintable(error));
+        m_Window = m_Display.window();
         QVERIFY(m_Dir.isValid());
     }
 
-    void cleanupTestCase()
-    {
-        SDL_DestroyWindow(m_Window);
-        SDL_Quit();
-    }
+    void cleanupTestCase() { m_Display.close(); }
 
     void decodedFramesMatchFfmpeg_data()
     {

@@ -308,3 +308,41 @@ QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArgumen
     }
     return md5s;
 }
+
+XvfbSdlWindow::~XvfbSdlWindow()
+{
+    close();
+}
+
+bool XvfbSdlWindow::open(const char* title, int width, int height, QString* error)
+{
+    if (!m_Xvfb.start(error)) {
+        return false;
+    }
+    qputenv("DISPLAY", m_Xvfb.display().toLocal8Bit());
+    qputenv("SDL_VIDEODRIVER", "x11");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = QString::fromUtf8(SDL_GetError());
+        return false;
+    }
+    m_SdlStarted = true;
+    m_Window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_SHOWN);
+    if (m_Window == nullptr) {
+        *error = QString::fromUtf8(SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void XvfbSdlWindow::close()
+{
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
+    if (m_SdlStarted) {
+        SDL_Quit();
+        m_SdlStarted = false;
+    }
+    m_Xvfb.stop();
+}

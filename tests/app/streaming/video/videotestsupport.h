@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displayservers.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/videosession.h"
 
@@ -34,6 +35,22 @@ public:
     Overlay::OverlayManager m_Overlays;
     int m_Flushes = 0;
     std::atomic<bool> m_VulkanDisabled { false };
+};
+
+// An SDL window on a private Xvfb: DISPLAY and SDL's X11 driver point there, and SDL's video and
+// events run until the window is closed again.
+class XvfbSdlWindow
+{
+public:
+    ~XvfbSdlWindow();
+    bool open(const char* title, int width, int height, QString* error);
+    void close();
+    SDL_Window* window() const { return m_Window; }
+
+private:
+    XvfbServer m_Xvfb;
+    SDL_Window* m_Window = nullptr;
+    bool m_SdlStarted = false;
 };
 
 // Publishes a session for the scope.
