@@ -293,6 +293,15 @@ private slots:
         QCOMPARE(log.contains("Using H.264 SPS fixup"), h264);
         QVERIFY(!log.contains("H.264 SPS fixup failed"));
         QVERIFY(log.contains(tenBit ? "Renderer 'Unknown' chosen" : "Renderer 'SDL' chosen"));
+        if (h264) {
+            // The automatic selection on this machine: every hardware path is tried and logged
+            // before the software decoder with the SDL renderer.
+            for (const char* line : { "Vulkan Video unavailable; trying native hardware fallback",
+                                      "VAAPIRenderer is not available in this build", "VDPAURenderer is not available in this build",
+                                      "CUDARenderer is not available in this build", "PlVkRenderer is not available in this build" }) {
+                QVERIFY2(log.contains(line), line);
+            }
+        }
 
         QString error;
         const QStringList expected = ffmpegFrameMd5s(dumpPath, codec.ffmpegInput, &error);
