@@ -27,6 +27,10 @@ public:
     // listener: "http", "https" or "webapi".
     bool setListenerOpen(const QString& listener, bool open, QString* error);
 
+    // A fresh certificate and key, as after a reinstall: the TLS listeners reopen on their
+    // ports with it and pairing hands it out.
+    bool rotateIdentity(QString* error);
+
     QJsonObject status() const;
 
     HostConfig& config() { return m_Config; }
@@ -35,6 +39,8 @@ public:
     PairingHost& pairing() { return m_Pairing; }
 
 private:
+    void applyIdentity();
+
     QHostAddress m_Address;
     HostConfig m_Config;
     RequestLog m_Log;
