@@ -14,7 +14,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 rc=0
 for t in "${targets[@]}"; do
-  cmake --build "$BUILD_DIR" --target "$t" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --target "$t" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   corpus="fuzz/corpus/$t"; mkdir -p "$corpus"
   work="$(mktemp -d)"; cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "== $t for ${SECONDS_PER_TARGET}s"
