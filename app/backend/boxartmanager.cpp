@@ -3,6 +3,7 @@
 #include "nvhttp.h"
 #include "path.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -41,24 +42,38 @@ void NetworkBoxArtLoadTask::run()
 BoxArtManager::BoxArtManager(QObject* parent)
     : QObject(parent),
       m_BoxArtDir(Path::getBoxArtCacheDir()),
+      m_ThreadPool(std::make_unique<QThreadPool>()),
       m_Cancellation(std::make_shared<RequestCancellation>())
 {
     qRegisterMetaType<NvComputer*>();
     qRegisterMetaType<NvApp>();
 
-    m_ThreadPool.setMaxThreadCount(kMaxThreads);
+    m_ThreadPool->setMaxThreadCount(kMaxThreads);
     if (!m_BoxArtDir.exists()) {
         m_BoxArtDir.mkpath(QStringLiteral("."));
+    }
+
+    // A quitting application downloads no more artwork, like it ends every other request.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this,
+                [cancellation = m_Cancellation]() { cancellation->cancel(); });
     }
 }
 
 BoxArtManager::~BoxArtManager()
 {
     // Downloads in flight end within one cancellation poll; the tasks never wait for this
-    // thread, so waiting for them here is short and cannot deadlock.
+    // thread, so waiting for them here is short and cannot deadlock. That poll needs the
+    // application's event delivery: a manager deleted with the application object itself
+    // leaves its running downloads to the process that is ending, rather than wait forever.
     m_Cancellation->cancel();
-    m_ThreadPool.clear();
-    m_ThreadPool.waitForDone();
+    m_ThreadPool->clear();
+    if (QCoreApplication::instance()) {
+        m_ThreadPool->waitForDone();
+    }
+    else {
+        (void)m_ThreadPool.release();
+    }
 }
 
 bool BoxArtManager::isUsableUuid(const QString& uuid)
@@ -113,7 +128,7 @@ QUrl BoxArtManager::loadBoxArt(NvComputer* computer, NvApp& app)
     }
     connect(task, &NetworkBoxArtLoadTask::boxArtFetchCompleted,
             this, &BoxArtManager::handleBoxArtLoadComplete, Qt::QueuedConnection);
-    m_ThreadPool.start(task);
+    m_ThreadPool->start(task);
 
     return QUrl(QString::fromLatin1(kPlaceholderUrl));
 }

@@ -81,7 +81,7 @@ private:
     static bool removeInsideCache(const QDir& cacheDir, const QString& path, bool recursive);
 
     QDir m_BoxArtDir;
-    QThreadPool m_ThreadPool;
+    std::unique_ptr<QThreadPool> m_ThreadPool;
     // Set when the manager goes: running downloads end at once and store nothing.
     std::shared_ptr<RequestCancellation> m_Cancellation;
 };

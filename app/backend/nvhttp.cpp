@@ -570,7 +570,9 @@ void NvHTTP::probeHttpsServerCert(int timeoutMs)
     connect(&socket, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
     connect(&socket, &QSslSocket::disconnected, &loop, &QEventLoop::quit);
     connect(&socket, &QSslSocket::errorOccurred, &loop, &QEventLoop::quit);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    }
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (m_Cancellation) {
         connect(&cancelPoll, &QTimer::timeout, &loop, [this, &loop]() {
@@ -751,7 +753,9 @@ QByteArray NvHTTP::awaitReply(QNetworkReply* reply, int timeoutMs, qint64 maxByt
     });
     connect(reply, &QNetworkReply::readyRead, &loop, take);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    }
 
     QTimer timeout;
     if (timeoutMs != 0) {
