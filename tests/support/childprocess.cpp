@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,8 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
         return false;
     }
     if (m_Pid == 0) {
+        // A test that dies (a sanitizer report, a crash) takes its hosts along.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(pipeFds[1], STDOUT_FILENO);
         if (m_MergeErrors) {
             dup2(pipeFds[1], STDERR_FILENO);

@@ -21,6 +21,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    // The child is sent SIGTERM when the thread that started it ends, so a test that dies
+    // takes it along: start children from the thread that lives as long as they should.
     bool start(const QString& program, const QStringList& arguments,
                const QString& workingDirectory = QString());
     QString errorString() const { return m_Error; }
