@@ -53,25 +53,34 @@ BoxArtManager::BoxArtManager(QObject* parent)
         m_BoxArtDir.mkpath(QStringLiteral("."));
     }
 
-    // A quitting application downloads no more artwork, like it ends every other request.
+    // A quitting application downloads no more artwork, like it ends every other request, and
+    // has ended what still ran before it tears down the log and itself.
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        connect(app, &QCoreApplication::aboutToQuit, this,
-                [cancellation = m_Cancellation]() { cancellation->cancel(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, &BoxArtManager::stopDownloads);
     }
+}
+
+void BoxArtManager::stopDownloads()
+{
+    // The tasks never wait for this thread, so the wait is short: a download in flight sees
+    // the cancellation at its next poll.
+    m_Cancellation->cancel();
+    m_ThreadPool->clear();
+    m_ThreadPool->waitForDone();
 }
 
 BoxArtManager::~BoxArtManager()
 {
-    // Downloads in flight end within one cancellation poll; the tasks never wait for this
-    // thread, so waiting for them here is short and cannot deadlock. That poll needs the
-    // application's event delivery: a manager deleted with the application object itself
-    // leaves its running downloads to the process that is ending, rather than wait forever.
-    m_Cancellation->cancel();
-    m_ThreadPool->clear();
+    // The cancellation poll of a running download needs the application's event delivery: a
+    // manager deleted with the application object itself (its downloads were stopped when the
+    // application was about to quit) leaves whatever slipped past that to the ending process
+    // rather than wait forever.
     if (QCoreApplication::instance()) {
-        m_ThreadPool->waitForDone();
+        stopDownloads();
     }
     else {
+        m_Cancellation->cancel();
+        m_ThreadPool->clear();
         (void)m_ThreadPool.release();
     }
 }

@@ -76,6 +76,8 @@ signals:
 
 private slots:
     void handleBoxArtLoadComplete(NvComputer* computer, NvApp app, QUrl image);
+    // Cancels every download and waits for those that run to end.
+    void stopDownloads();
 
 private:
     static bool removeInsideCache(const QDir& cacheDir, const QString& path, bool recursive);

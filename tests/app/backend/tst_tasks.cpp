@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -217,14 +218,22 @@ private slots:
         QFETCH(bool, detect);
         QFETCH(bool, blocked);
         // The connection-test server: answers on its reference port, nothing on 47984/47989.
+        // The port is fixed, so the address is one that no other program on the machine uses.
         QTcpServer testServer;
-        QVERIFY(testServer.listen(QHostAddress("127.0.0.3"), NetworkServices::kConnectionTestReferencePort));
-        QSettings().setValue(NetworkServices::kConnectionTestServerKey, "127.0.0.3");
+        QString address;
+        for (int attempt = 0; attempt < 20 && !testServer.isListening(); attempt++) {
+            address = QString("127.%1.%2.%3").arg(QRandomGenerator::global()->bounded(100, 200))
+                          .arg(QRandomGenerator::global()->bounded(1, 255))
+                          .arg(QRandomGenerator::global()->bounded(1, 255));
+            testServer.listen(QHostAddress(address), NetworkServices::kConnectionTestReferencePort);
+        }
+        QVERIFY2(testServer.isListening(), qPrintable(testServer.errorString()));
+        QSettings().setValue(NetworkServices::kConnectionTestServerKey, address);
 
         m_Env->setDetectNetworkBlocking(detect);
         ComputerManager* manager = m_Env->create();
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
-        manager->addNewHostManually("127.0.0.3:1");
+        manager->addNewHostManually(address + ":1");
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
         QVERIFY(!addResult(completed, 0, 0));
         QCOMPARE(addResult(completed, 0, 1), blocked);
