@@ -80,6 +80,7 @@ UploadSocket::UploadSocket(QObject* parent) : QObject(parent), socket(this), dea
     socket.setProxy(QNetworkProxy::NoProxy);
     socket.setReadBufferSize(k_ReadBuffer);
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
 
     connect(&socket, &QSslSocket::connected, this, [this] {
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);

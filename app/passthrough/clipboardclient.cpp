@@ -196,6 +196,7 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait early
         QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
         QTimer cancelPoll;
         QObject::connect(&cancelPoll, &QTimer::timeout, reply, [reply, cancellation] {
@@ -212,7 +213,7 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
         deadline.stop();
         cancelPoll.stop();
 
-        if (answer.size() <= k_ReplyLimit) {
+        if (answer.size() <= k_ReplyLimit && reply->isOpen()) {
             answer += reply->readAll();
         }
         const QNetworkReply::NetworkError error = reply->error();
