@@ -74,14 +74,14 @@ QVideoFrame makeFrame(QSize size, QVideoFrameFormat::PixelFormat format, QColor 
 
 FakeCamera::FakeCamera(QSize frameSize, int fps, QVideoFrameFormat::PixelFormat format,
                        QColor colour, QVideoSink* sink, QObject* parent)
-    : CameraInput(parent), m_Sink(sink), m_Frame(makeFrame(frameSize, format, colour))
+    : CameraInput(parent), m_Sink(sink),
+      m_Frames{ makeFrame(frameSize, format, colour), makeFrame(frameSize, format, colour) }
 {
     m_Timer.setTimerType(Qt::PreciseTimer);
     m_Timer.setInterval(1000 / fps);
     connect(&m_Timer, &QTimer::timeout, this, [this] {
         if (m_Sink) {
-            m_Delivered++;
-            m_Sink->setVideoFrame(m_Frame);
+            m_Sink->setVideoFrame(m_Frames[m_Delivered++ % 2]);
         }
     });
 }

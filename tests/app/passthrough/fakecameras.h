@@ -41,7 +41,7 @@ public:
 private:
     QTimer m_Timer;
     QPointer<QVideoSink> m_Sink;
-    QVideoFrame m_Frame;
+    QVideoFrame m_Frames[2]; // alternated: a sink ignores the frame it already shows
     bool m_Active = false;
     int m_Delivered = 0;
 };
