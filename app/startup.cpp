@@ -2,6 +2,7 @@
 
 #include "backend/autoupdatechecker.h"
 #include "backend/computermanager.h"
+#include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
 #include "backend/securestore.h"
@@ -267,7 +268,7 @@ void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
     // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
-    // DisplayMatchController, PowerOnManager, CredentialStore, AutoPairManager,
+    // PowerOnManager, CredentialStore, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -284,6 +285,7 @@ void registerQmlTypes()
                                                        QQmlEngine::setObjectOwnership(prefs, QQmlEngine::CppOwnership);
                                                        return prefs;
                                                    });
+    qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
 }
 
 void prepareInterface()

@@ -56,12 +56,14 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
         else if (request.method == "PUT") {
             m_Host.config().replace(body);
         }
+        m_Host.applyConfig();
         return jsonResponse(m_Host.config().json());
     }
     if (path == "/reset" && post) {
         m_Host.config().reset();
         m_Host.log().clear();
         m_Host.pairing().reset();
+        m_Host.applyConfig();
         return jsonResponse(m_Host.config().json());
     }
     if (path == "/requests") {
@@ -88,6 +90,13 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
     if (path == "/pairing/reset" && post) {
         m_Host.pairing().reset();
         return jsonResponse(m_Host.pairing().status());
+    }
+    if (path == "/certificate/rotate" && post) {
+        QString error;
+        if (!m_Host.rotateIdentity(&error)) {
+            return errorResponse(500, error);
+        }
+        return jsonResponse(m_Host.status());
     }
     if (path == "/certificate" && !post) {
         HttpResponse response;

@@ -3,6 +3,7 @@
 // One simulated host: its configuration, its listeners and its request record.
 
 #include "controlchannel.h"
+#include "displaymatching.h"
 #include "gamestreamcontrol.h"
 #include "hostconfig.h"
 #include "httpserver.h"
@@ -27,7 +28,15 @@ public:
     // listener: "http", "https" or "webapi".
     bool setListenerOpen(const QString& listener, bool open, QString* error);
 
+    // A fresh certificate and key, as after a reinstall: the TLS listeners reopen on their
+    // ports with it and pairing hands it out.
+    bool rotateIdentity(QString* error);
+
     QJsonObject status() const;
+
+    // Applies the configuration keys that concern the listeners themselves
+    // ("secondCertificate"); called after every change of the configuration.
+    void applyConfig();
 
     HostConfig& config() { return m_Config; }
     GameStreamControl& gameStream() { return m_GameStream; }
@@ -35,6 +44,8 @@ public:
     PairingHost& pairing() { return m_Pairing; }
 
 private:
+    void applyIdentity();
+
     QHostAddress m_Address;
     HostConfig m_Config;
     RequestLog m_Log;
@@ -46,6 +57,8 @@ private:
     PairingHost m_Pairing;
     GameStreamControl m_GameStream;
     WebApi m_WebApi;
+    DisplayMatching m_DisplayMatching;
+    TlsIdentity m_SecondIdentity;
     ControlChannel m_Control;
     HttpServer m_HttpServer;
     HttpServer m_HttpsServer;
