@@ -4,7 +4,6 @@
 
 #include <QVariantMap>
 
-#include <openssl/crypto.h>
 
 namespace {
 
@@ -272,19 +271,14 @@ void CameraClient::configure(const QUrl& endpoint, const QSslCertificate& certif
                              const QSslConfiguration& identity, QByteArray key,
                              const QByteArray& id, int modes, int codecs)
 {
-    auto wipeKey = [&key] {
-        if (!key.isEmpty()) {
-            OPENSSL_cleanse(key.data(), std::size_t(key.size()));
-        }
-    };
     if (d->phase != Impl::Off || d->connection) {
-        wipeKey();
+        kvt_clipboard::wipe(key);
         return;
     }
     if (endpoint.scheme() != QLatin1String("https") || certificate.isNull() || key.size() != 16
         || id.size() != 16 || codecs < 1 || codecs > int(kvt_camera::all_codecs)
         || (unsigned(codecs) & kvt_camera::jpeg_codec) == 0) {
-        wipeKey();
+        kvt_clipboard::wipe(key);
         return;
     }
     try {
@@ -305,11 +299,11 @@ void CameraClient::configure(const QUrl& endpoint, const QSslCertificate& certif
             channel->window = kvt_camera::max_in_flight;
         }
         channel->codecs = unsigned(codecs);
-        wipeKey();
+        kvt_clipboard::wipe(key);
         d->connection = std::move(channel);
     }
     catch (...) {
-        wipeKey();
+        kvt_clipboard::wipe(key);
         emit stateChanged(false, tr("Camera session could not be configured."));
     }
 }

@@ -60,14 +60,6 @@ ClipboardClient::Result acknowledgement(unsigned char status, unsigned char gest
     }
 }
 
-void wipe(QByteArray& data)
-{
-    if (!data.isEmpty()) {
-        OPENSSL_cleanse(data.data(), std::size_t(data.size()));
-    }
-    data.clear();
-}
-
 } // namespace
 
 ClipboardClient::ClipboardClient(QUrl endpoint, QSslCertificate certificate,
@@ -132,15 +124,15 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
 {
     try {
         if (cancellation->isCancelled()) {
-            wipe(text);
+            kvt_clipboard::wipe(text);
             return failure(QObject::tr("Clipboard transfer cancelled."));
         }
         if (endpoint.scheme() != QLatin1String("https") || certificate.isNull()) {
-            wipe(text);
+            kvt_clipboard::wipe(text);
             return failure(QObject::tr("Clipboard transfer requires a paired, secure Host connection."));
         }
         if (!kvt_clipboard::valid_text(kvt_clipboard::view(text))) {
-            wipe(text);
+            kvt_clipboard::wipe(text);
             return failure(QObject::tr("Clipboard text is invalid or exceeds 1 MiB."));
         }
 
@@ -154,11 +146,11 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
         }
         catch (...) {
             OPENSSL_cleanse(plaintext.data(), plaintext.size());
-            wipe(text);
+            kvt_clipboard::wipe(text);
             throw;
         }
         OPENSSL_cleanse(plaintext.data(), plaintext.size());
-        wipe(text);
+        kvt_clipboard::wipe(text);
 
         QNetworkAccessManager manager;
         manager.setProxy(QNetworkProxy::NoProxy);
