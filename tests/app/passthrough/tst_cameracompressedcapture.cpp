@@ -66,6 +66,21 @@ struct Sink
     }
 };
 
+// An H.264 camera at /dev/video0 and what its capture hands over.
+struct H264Capture
+{
+    FakeV4l2 device;
+    Sink sink;
+    std::unique_ptr<CameraCompressedCapture> source;
+
+    H264Capture() { device.formats = { V4L2_PIX_FMT_H264 }; }
+    bool start()
+    {
+        source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
+        return source && source->start(sink.packet(), sink.failure());
+    }
+};
+
 using Setup = std::function<void(FakeV4l2&)>;
 
 } // namespace
@@ -173,12 +188,9 @@ private slots:
 
     void deliversAndHonoursKeyFrameRequests()
     {
-        FakeV4l2 device;
-        device.formats = { V4L2_PIX_FMT_H264 };
-        Sink sink;
-        auto source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
-        QVERIFY(source);
-        QVERIFY(source->start(sink.packet(), sink.failure()));
+        H264Capture capture;
+        QVERIFY(capture.start());
+        auto& [device, sink, source] = capture;
         QVERIFY(!source->start(sink.packet(), sink.failure()));
         QCOMPARE(device.streamOns(), 1);
 
@@ -216,13 +228,10 @@ private slots:
 
     void refusedUnitAsksForAKeyFrame()
     {
-        FakeV4l2 device;
-        device.formats = { V4L2_PIX_FMT_H264 };
-        Sink sink;
-        sink.refuse = 1;
-        auto source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
-        QVERIFY(source);
-        QVERIFY(source->start(sink.packet(), sink.failure()));
+        H264Capture capture;
+        capture.sink.refuse = 1;
+        QVERIFY(capture.start());
+        auto& [device, sink, source] = capture;
         device.deliver(k_Sps + k_Pps + k_Idr);
         QTRY_COMPARE(device.keyFrameControls(), 1);
         device.deliver(k_Slice); // dropped: the host needs a key frame first
@@ -234,12 +243,9 @@ private slots:
 
     void stallStopsAfterThreeSeconds()
     {
-        FakeV4l2 device;
-        device.formats = { V4L2_PIX_FMT_H264 };
-        Sink sink;
-        auto source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
-        QVERIFY(source);
-        QVERIFY(source->start(sink.packet(), sink.failure()));
+        H264Capture capture;
+        QVERIFY(capture.start());
+        auto& [device, sink, source] = capture;
         device.deliver(k_Sps + k_Pps + k_Idr);
         QTRY_COMPARE(sink.count(), 1);
         QElapsedTimer timer;
@@ -254,12 +260,9 @@ private slots:
 
     void ignoredKeyFrameRequestStallsToo()
     {
-        FakeV4l2 device;
-        device.formats = { V4L2_PIX_FMT_H264 };
-        Sink sink;
-        auto source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
-        QVERIFY(source);
-        QVERIFY(source->start(sink.packet(), sink.failure()));
+        H264Capture capture;
+        QVERIFY(capture.start());
+        auto& [device, sink, source] = capture;
         device.deliver(k_Sps + k_Pps + k_Idr);
         QTRY_COMPARE(sink.count(), 1);
         source->keyframe();
@@ -277,24 +280,18 @@ private slots:
 
     void oversizedUnitIsAFailure()
     {
-        FakeV4l2 device;
-        device.formats = { V4L2_PIX_FMT_H264 };
-        Sink sink;
-        auto source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
-        QVERIFY(source);
-        QVERIFY(source->start(sink.packet(), sink.failure()));
+        H264Capture capture;
+        QVERIFY(capture.start());
+        auto& [device, sink, source] = capture;
         device.deliver(k_Slice + QByteArray(int(k_Mode0.frame_bytes) - 16 - int(k_Slice.size()) + 1, '\x33'));
         QTRY_COMPARE(sink.failed(), QStringList{ k_Stopped });
     }
 
     void stopDuringTheWaitReportsNothing()
     {
-        FakeV4l2 device;
-        device.formats = { V4L2_PIX_FMT_H264 };
-        Sink sink;
-        auto source = CameraCompressedCapture::open("/dev/video0", k_Mode0, kvt_camera::video_codecs);
-        QVERIFY(source);
-        QVERIFY(source->start(sink.packet(), sink.failure()));
+        H264Capture capture;
+        QVERIFY(capture.start());
+        auto& [device, sink, source] = capture;
         QTest::qWait(50);
         source->stop();
         QCOMPARE(device.streamOffs(), 1);
