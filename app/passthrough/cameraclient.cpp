@@ -4,7 +4,6 @@
 
 #include <QVariantMap>
 
-
 namespace {
 
 constexpr int k_WatchdogMs = 34;
