@@ -3,6 +3,7 @@
 // the mode, stop after outstanding results, fallbacks between the capture paths, pacing, the
 // watchdog, and H.264 from a test-only libx264 candidate and from a scripted V4L2 camera.
 
+#include <algorithm>
 #include "fakecameras.h"
 #include "passthroughhost.h"
 
@@ -259,8 +260,12 @@ private slots:
         QCOMPARE(m_States.last().active, false);
         const QJsonArray after = m_Host.records();
         QCOMPARE(after.last()["op"].toInt(), int(kvt_camera::op_stop));
-        // Sequences grow by one per request, whatever the operation.
-        for (int i = 0; i < after.size(); i++) QCOMPARE(after[i]["seq"].toInt(), i + 1);
+        // Sequences grow by one per request, whatever the operation; requests on parallel
+        // connections may reach the host in another order.
+        QList<int> seqs;
+        for (const QJsonValue& record : after) seqs.append(record["seq"].toInt());
+        std::sort(seqs.begin(), seqs.end());
+        for (int i = 0; i < seqs.size(); i++) QCOMPARE(seqs[i], i + 1);
     }
 
     void stopWaitsForOutstandingResults()
