@@ -34,8 +34,9 @@ public:
     static QNetworkRequest makeRequest(const QUrl& url);
 
     // Aborts the reply as soon as it announces or holds more than maxBytes, so an oversized
-    // body never finishes as a success.
+    // body never finishes as a success; replyTooLarge then tells that abort from the others.
     static void limitReplySize(QNetworkReply* reply, qint64 maxBytes);
+    static bool replyTooLarge(const QNetworkReply* reply);
 
     // Manager with strict transport security on and redirects only to equally safe schemes.
     static QNetworkAccessManager* createNetworkAccessManager(QObject* parent);
