@@ -7,6 +7,7 @@
 #include "backend/securestore.h"
 #include "logrouting.h"
 #include "path.h"
+#include "service/hardshutdownmanager.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>
@@ -284,6 +285,9 @@ void registerQmlTypes()
                                                        QQmlEngine::setObjectOwnership(prefs, QQmlEngine::CppOwnership);
                                                        return prefs;
                                                    });
+    // Owned by the power-on manager, which hands it to the screens.
+    qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
+                                                    QStringLiteral("HardShutdownManager belongs to PowerOnManager"));
 }
 
 void prepareInterface()

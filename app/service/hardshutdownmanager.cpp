@@ -262,7 +262,7 @@ void HardShutdownManager::onReplyFinished(QNetworkReply* reply, quint64 generati
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.toInt();
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || body.size() > kMaxReplyBytes) {
         const QString detail = statusAttribute.isValid() ? tr("HTTP %1").arg(status) : tr("network or TLS error");
         qWarning() << "Hard shutdown request failed:" << detail << reply->error();

@@ -200,7 +200,7 @@ void RemotePowerApi::handleSignInReply(QNetworkReply* reply, quint64 generation)
 
     // A body cut off at the size limit is not read: the reply failed, whatever its status.
     const bool tooLarge = DownloadSources::replyTooLarge(reply);
-    const QByteArray body = tooLarge ? QByteArray() : reply->readAll();
+    const QByteArray body = tooLarge || !reply->isOpen() ? QByteArray() : reply->readAll();
     const int status = httpStatus(reply);
     const bool failed = tooLarge || reply->error() != QNetworkReply::NoError || status < 200 || status > 299;
     if (failed) {

@@ -1,14 +1,9 @@
 #include "service/serviceendpoint.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "settings/downloadsources.h"
+
 #include <QSettings>
 #include <QtDebug>
-
-namespace {
-QMutex s_TrustLock;
-QList<QSslCertificate> s_ExtraCaCertificates;
-}
 
 const char ServiceEndpoint::kBuiltInBaseUrl[] = "https://api.halvenor.com";
 
@@ -62,21 +57,9 @@ QByteArray ServiceEndpoint::encodeFields(const QList<QPair<QString, QString>>& f
 QSslConfiguration ServiceEndpoint::sslConfiguration()
 {
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> extra = extraCaCertificates();
+    const QList<QSslCertificate> extra = DownloadSources::extraCaCertificates();
     if (!extra.isEmpty()) {
         conf.addCaCertificates(extra);
     }
     return conf;
-}
-
-void ServiceEndpoint::setExtraCaCertificates(const QList<QSslCertificate>& certificates)
-{
-    QMutexLocker locker(&s_TrustLock);
-    s_ExtraCaCertificates = certificates;
-}
-
-QList<QSslCertificate> ServiceEndpoint::extraCaCertificates()
-{
-    QMutexLocker locker(&s_TrustLock);
-    return s_ExtraCaCertificates;
 }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
@@ -37,11 +36,8 @@ public:
     // bodies and query strings alike.
     static QByteArray encodeFields(const QList<QPair<QString, QString>>& fields);
 
-    // The platform's trust store plus any extra authorities; no client certificate.
+    // The platform's trust store plus the client's extra authorities
+    // (DownloadSources::setExtraCaCertificates, where tests install their loopback authority);
+    // no client certificate.
     static QSslConfiguration sslConfiguration();
-
-    // Extra certificate authorities trusted for the service on top of the system ones; tests
-    // install the authority of their loopback service here. Empty by default.
-    static void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
-    static QList<QSslCertificate> extraCaCertificates();
 };

@@ -41,8 +41,9 @@ public:
     // Manager with strict transport security on and redirects only to equally safe schemes.
     static QNetworkAccessManager* createNetworkAccessManager(QObject* parent);
 
-    // Extra certificate authorities trusted on top of the system ones; tests install the
-    // authority of their loopback server here. Empty by default.
+    // Extra certificate authorities trusted on top of the system ones, by the downloads and the
+    // cloud service requests alike; tests install the authority of their loopback server here.
+    // Empty by default.
     static void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
     static QList<QSslCertificate> extraCaCertificates();
 };
