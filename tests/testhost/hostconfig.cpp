@@ -76,6 +76,7 @@ HostConfig::HostConfig(const QJsonObject& initial)
 void HostConfig::merge(const QJsonObject& patch)
 {
     for (auto it = patch.begin(); it != patch.end(); ++it) {
+        m_KeyChanges[it.key()]++;
         if (it.value().isNull() && it.key() != "reportedHttpsPort") {
             m_Config.remove(it.key());
         }
@@ -88,11 +89,13 @@ void HostConfig::merge(const QJsonObject& patch)
 void HostConfig::replace(const QJsonObject& config)
 {
     m_Config = config;
+    m_WholeChanges++;
 }
 
 void HostConfig::reset()
 {
     m_Config = m_Initial;
+    m_WholeChanges++;
 }
 
 QString HostConfig::text(const QString& key) const

@@ -3,6 +3,7 @@
 // The simulated host's configuration and live state, one JSON object. Tests replace top-level
 // keys through the control channel; see README.md for every key.
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -29,7 +30,13 @@ public:
     // The fault switches for one endpoint on one listener ("https:applist" beats "applist").
     QJsonObject faultFor(const QString& listener, const QString& endpoint) const;
 
+    // Grows whenever a key may have been set again (a merge naming it, a replace, a reset), so
+    // state seeded from the key can tell that it must start over even for an equal value.
+    quint64 changeCount(const QString& key) const { return m_WholeChanges + m_KeyChanges.value(key); }
+
 private:
     QJsonObject m_Initial;
     QJsonObject m_Config;
+    quint64 m_WholeChanges = 0;
+    QHash<QString, quint64> m_KeyChanges;
 };
