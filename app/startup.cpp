@@ -2,6 +2,7 @@
 
 #include "backend/autoupdatechecker.h"
 #include "backend/computermanager.h"
+#include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
 #include "backend/securestore.h"
@@ -268,7 +269,7 @@ void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
     // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
-    // DisplayMatchController, PowerOnManager, CredentialStore, AutoPairManager,
+    // PowerOnManager, CredentialStore, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -285,6 +286,7 @@ void registerQmlTypes()
                                                        QQmlEngine::setObjectOwnership(prefs, QQmlEngine::CppOwnership);
                                                        return prefs;
                                                    });
+    qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
     // Owned by the power-on manager, which hands it to the screens.
     qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));

@@ -23,17 +23,20 @@ BUILD_PKGS=(
   libssl-dev openssl
 )
 # Every program a test or script runs comes from one of these (a minimal Debian root has
-# none of them): Xvfb, weston, Xwayland, xwininfo; clang-14; ip, sysctl, unshare, setsid, mount;
-# tshark, turnserver, openssl; /usr/bin/python3 with zeroconf, ifaddr and cryptography.
+# none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
+# clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
+# with zeroconf, ifaddr and cryptography.
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
-  xvfb xauth weston xwayland x11-utils libwayland-bin
+  xvfb xauth weston xwayland x11-utils libwayland-bin xserver-xephyr x11-xserver-utils
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libenet-dev libisal-dev stress-ng
   iproute2 procps util-linux mount tshark coturn avahi-daemon avahi-utils
   python3 python3-zeroconf python3-ifaddr python3-cryptography
+  pulseaudio pulseaudio-utils xdotool
   openssl
+  strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils
 )
 PKGS=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi

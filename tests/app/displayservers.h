@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,7 +14,22 @@ class XvfbServer
 {
 public:
     ~XvfbServer();
-    bool start(QString *error);
+    bool start(QString *error, const QSize &size = QSize(640, 480));
+    void stop();
+    QString display() const { return m_Display; } // ":N"
+
+private:
+    QProcess m_Process;
+    QString m_Display;
+};
+
+// A real Xephyr nested in another X server (whose display it is given), on a display number it
+// picks itself; unlike Xvfb it lets RandR resize its screen (xrandr -s).
+class XephyrServer
+{
+public:
+    ~XephyrServer();
+    bool start(const QString &hostDisplay, const QSize &size, QString *error);
     void stop();
     QString display() const { return m_Display; } // ":N"
 
