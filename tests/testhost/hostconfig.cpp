@@ -1,6 +1,7 @@
 #include "hostconfig.h"
 
 #include "displaymatching.h"
+#include "httpserver.h"
 
 #include <QJsonArray>
 
@@ -141,4 +142,27 @@ QJsonObject HostConfig::faultFor(const QString& listener, const QString& endpoin
         return specific.toObject();
     }
     return faults.value(endpoint).toObject();
+}
+
+bool applyTransportFault(const QJsonObject& fault, HttpResponse& response)
+{
+    response.delayMs = fault.value("delayMs").toInt();
+    if (fault.value("close").toBool()) {
+        response.closeWithoutReply = true;
+        return true;
+    }
+    if (fault.contains("redirect")) {
+        response.status = 302;
+        response.contentType = "text/plain";
+        response.extraHeaders.append({ "Location", fault.value("redirect").toString().toUtf8() });
+        response.body = "moved\n";
+        return true;
+    }
+    if (fault.contains("httpStatus")) {
+        response.status = fault.value("httpStatus").toInt();
+        response.contentType = "text/plain";
+        response.body = "transport fault\n";
+        return true;
+    }
+    return false;
 }

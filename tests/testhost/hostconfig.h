@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+struct HttpResponse;
+
 class HostConfig
 {
 public:
@@ -40,3 +42,8 @@ private:
     quint64 m_WholeChanges = 0;
     QHash<QString, quint64> m_KeyChanges;
 };
+
+// The transport switches every HTTP endpoint knows: "delayMs" holds the answer back; "close"
+// drops the connection, "redirect" answers 302 to that Location and "httpStatus" answers that
+// status with a plain-text body. True when one of the last three makes the whole answer.
+bool applyTransportFault(const QJsonObject& fault, HttpResponse& response);

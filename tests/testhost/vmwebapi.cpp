@@ -54,15 +54,7 @@ HttpResponse VmWebApi::answer(const HttpRequest& request, const QString& endpoin
 
     const QJsonObject fault = m_Config.faultFor(request.listener, endpoint);
     HttpResponse response;
-    response.delayMs = fault.value("delayMs").toInt();
-    if (fault.value("close").toBool()) {
-        response.closeWithoutReply = true;
-        return response;
-    }
-    if (fault.contains("httpStatus")) {
-        response.status = fault.value("httpStatus").toInt();
-        response.contentType = "text/plain";
-        response.body = "transport fault\n";
+    if (applyTransportFault(fault, response)) {
         return response;
     }
     if (fault.contains("rawBody")) {

@@ -4,7 +4,8 @@
 // GET /api/vms/{id}/preflight, POST /api/vms/{id}/start, /stop and /force-stop (JSON), over the
 // VM simulator. Basic authentication as for the rest of the web API (off with
 // "vmHost": {"requireAuth": false}); the fault switches of "faults" apply under the endpoint
-// names "applist", "vms/preflight", "vms/start", "vms/stop" and "vms/force-stop".
+// names "webapi:applist", "webapi:vms/preflight", "webapi:vms/start", "webapi:vms/stop" and
+// "webapi:vms/force-stop".
 
 #include "hostconfig.h"
 #include "httpserver.h"
