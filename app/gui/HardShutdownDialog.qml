@@ -199,7 +199,7 @@ Dialog {
                 text: qsTr("Hard Shutdown")
                 visible: dialog.stage === "confirm" || dialog.awaitingCredentials
                 enabled: dialog.stage === "confirm" || (usernameField.text.length > 0 && passwordField.text.length > 0)
-                Material.background: Material.Red
+                Material.background: Material.color(Material.Red, Material.Shade700)
                 Material.foreground: "white"
                 onClicked: dialog.stage === "confirm" ? dialog.confirm() : dialog.submit()
             }
