@@ -8,6 +8,7 @@
 #include "backend/securestore.h"
 #include "logrouting.h"
 #include "path.h"
+#include "service/hardshutdownmanager.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>
@@ -286,6 +287,9 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    // Owned by the power-on manager, which hands it to the screens.
+    qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
+                                                    QStringLiteral("HardShutdownManager belongs to PowerOnManager"));
 }
 
 void prepareInterface()

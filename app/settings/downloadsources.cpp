@@ -11,6 +11,7 @@
 namespace {
 QMutex s_TrustLock;
 QList<QSslCertificate> s_ExtraCaCertificates;
+const char k_TooLargeProperty[] = "corvantisReplyTooLarge";
 }
 
 QString DownloadSources::baseUrlKey(Source source)
@@ -79,16 +80,25 @@ QNetworkRequest DownloadSources::makeRequest(const QUrl& url)
 
 void DownloadSources::limitReplySize(QNetworkReply* reply, qint64 maxBytes)
 {
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
+    auto cutOff = [reply] {
+        reply->setProperty(k_TooLargeProperty, true);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, cutOff] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes) {
-            reply->abort();
+            cutOff();
         }
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes, cutOff] {
         if (reply->bytesAvailable() > maxBytes) {
-            reply->abort();
+            cutOff();
         }
     });
+}
+
+bool DownloadSources::replyTooLarge(const QNetworkReply* reply)
+{
+    return reply->property(k_TooLargeProperty).toBool();
 }
 
 QNetworkAccessManager* DownloadSources::createNetworkAccessManager(QObject* parent)

@@ -34,14 +34,16 @@ public:
     static QNetworkRequest makeRequest(const QUrl& url);
 
     // Aborts the reply as soon as it announces or holds more than maxBytes, so an oversized
-    // body never finishes as a success.
+    // body never finishes as a success; replyTooLarge then tells that abort from the others.
     static void limitReplySize(QNetworkReply* reply, qint64 maxBytes);
+    static bool replyTooLarge(const QNetworkReply* reply);
 
     // Manager with strict transport security on and redirects only to equally safe schemes.
     static QNetworkAccessManager* createNetworkAccessManager(QObject* parent);
 
-    // Extra certificate authorities trusted on top of the system ones; tests install the
-    // authority of their loopback server here. Empty by default.
+    // Extra certificate authorities trusted on top of the system ones, by the downloads and the
+    // cloud service requests alike; tests install the authority of their loopback server here.
+    // Empty by default.
     static void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
     static QList<QSslCertificate> extraCaCertificates();
 };

@@ -69,23 +69,7 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
     QJsonObject fault = m_Config.faultFor(request.listener, endpoint);
 
     HttpResponse response;
-    response.delayMs = fault.value("delayMs").toInt();
-
-    if (fault.value("close").toBool()) {
-        response.closeWithoutReply = true;
-        return response;
-    }
-    if (fault.contains("redirect")) {
-        response.status = 302;
-        response.contentType = "text/plain";
-        response.extraHeaders.append({ "Location", fault.value("redirect").toString().toUtf8() });
-        response.body = "moved\n";
-        return response;
-    }
-    if (fault.contains("httpStatus")) {
-        response.status = fault.value("httpStatus").toInt();
-        response.contentType = "text/plain";
-        response.body = "transport fault\n";
+    if (applyTransportFault(fault, response)) {
         return response;
     }
     if (fault.contains("statusCode")) {

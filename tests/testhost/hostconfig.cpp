@@ -1,6 +1,7 @@
 #include "hostconfig.h"
 
 #include "displaymatching.h"
+#include "httpserver.h"
 
 #include <QJsonArray>
 
@@ -81,6 +82,7 @@ HostConfig::HostConfig(const QJsonObject& initial)
 void HostConfig::merge(const QJsonObject& patch)
 {
     for (auto it = patch.begin(); it != patch.end(); ++it) {
+        m_KeyChanges[it.key()]++;
         if (it.value().isNull() && it.key() != "reportedHttpsPort") {
             m_Config.remove(it.key());
         }
@@ -93,11 +95,13 @@ void HostConfig::merge(const QJsonObject& patch)
 void HostConfig::replace(const QJsonObject& config)
 {
     m_Config = config;
+    m_WholeChanges++;
 }
 
 void HostConfig::reset()
 {
     m_Config = m_Initial;
+    m_WholeChanges++;
 }
 
 QString HostConfig::text(const QString& key) const
@@ -138,4 +142,27 @@ QJsonObject HostConfig::faultFor(const QString& listener, const QString& endpoin
         return specific.toObject();
     }
     return faults.value(endpoint).toObject();
+}
+
+bool applyTransportFault(const QJsonObject& fault, HttpResponse& response)
+{
+    response.delayMs = fault.value("delayMs").toInt();
+    if (fault.value("close").toBool()) {
+        response.closeWithoutReply = true;
+        return true;
+    }
+    if (fault.contains("redirect")) {
+        response.status = 302;
+        response.contentType = "text/plain";
+        response.extraHeaders.append({ "Location", fault.value("redirect").toString().toUtf8() });
+        response.body = "moved\n";
+        return true;
+    }
+    if (fault.contains("httpStatus")) {
+        response.status = fault.value("httpStatus").toInt();
+        response.contentType = "text/plain";
+        response.body = "transport fault\n";
+        return true;
+    }
+    return false;
 }

@@ -3,8 +3,11 @@
 // The simulated host's configuration and live state, one JSON object. Tests replace top-level
 // keys through the control channel; see README.md for every key.
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
+
+struct HttpResponse;
 
 class HostConfig
 {
@@ -29,7 +32,18 @@ public:
     // The fault switches for one endpoint on one listener ("https:applist" beats "applist").
     QJsonObject faultFor(const QString& listener, const QString& endpoint) const;
 
+    // Grows whenever a key may have been set again (a merge naming it, a replace, a reset), so
+    // state seeded from the key can tell that it must start over even for an equal value.
+    quint64 changeCount(const QString& key) const { return m_WholeChanges + m_KeyChanges.value(key); }
+
 private:
     QJsonObject m_Initial;
     QJsonObject m_Config;
+    quint64 m_WholeChanges = 0;
+    QHash<QString, quint64> m_KeyChanges;
 };
+
+// The transport switches every HTTP endpoint knows: "delayMs" holds the answer back; "close"
+// drops the connection, "redirect" answers 302 to that Location and "httpStatus" answers that
+// status with a plain-text body. True when one of the last three makes the whole answer.
+bool applyTransportFault(const QJsonObject& fault, HttpResponse& response);

@@ -1,10 +1,12 @@
 #include "webapi.h"
 
+#include "vmwebapi.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-static HttpResponse json(int status, const QJsonObject& object)
+HttpResponse webApiJson(int status, const QJsonObject& object)
 {
     HttpResponse response;
     response.status = status;
@@ -13,51 +15,66 @@ static HttpResponse json(int status, const QJsonObject& object)
     return response;
 }
 
+HttpResponse webApiUnauthorized()
+{
+    HttpResponse response = webApiJson(401, { { "status", false }, { "error", "Unauthorized" } });
+    response.extraHeaders.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"Sunshine Gamestream Host\"")));
+    return response;
+}
+
+bool hasWebApiCredentials(const HostConfig& config, const HttpRequest& request)
+{
+    const QJsonObject web = config.json().value("webApi").toObject();
+    const QByteArray expected = "Basic " + (web.value("user").toString() + ":" +
+                                            web.value("password").toString()).toUtf8().toBase64();
+    QByteArray given;
+    for (const auto& header : request.headers) {
+        if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0) {
+            given = header.second;
+        }
+    }
+    return given == expected;
+}
+
 WebApi::WebApi(HostConfig& config, RequestLog& log)
-    : m_Config(config), m_Log(log)
+    : m_Config(config), m_Log(log), m_Vms(std::make_unique<VmWebApi>(config))
 {
 }
+
+WebApi::~WebApi() = default;
 
 HttpResponse WebApi::handle(const HttpRequest& request)
 {
     m_Log.record(request);
+    if (VmWebApi::handles(request.path)) {
+        return m_Vms->handle(request);
+    }
     QJsonObject web = m_Config.json().value("webApi").toObject();
 
     HttpResponse response;
     if (request.path != "/api/system/shutdown") {
-        response = json(404, { { "status", false }, { "error", "Not Found" } });
+        response = webApiJson(404, { { "status", false }, { "error", "Not Found" } });
     }
     else if (request.method != "POST") {
-        response = json(405, { { "status", false }, { "error", "Method Not Allowed" } });
+        response = webApiJson(405, { { "status", false }, { "error", "Method Not Allowed" } });
+    }
+    else if (!hasWebApiCredentials(m_Config, request)) {
+        response = webApiUnauthorized();
+    }
+    else if (web.contains("httpStatus")) {
+        response = webApiJson(web.value("httpStatus").toInt(), { { "status", false }, { "error", "Forbidden" } });
     }
     else {
-        QByteArray expected = "Basic " + (web.value("user").toString() + ":" +
-                                          web.value("password").toString()).toUtf8().toBase64();
-        QByteArray given;
-        for (const auto& header : request.headers) {
-            if (header.first.compare("Authorization", Qt::CaseInsensitive) == 0) {
-                given = header.second;
-            }
+        QJsonValue reply = web.value("reply");
+        response.contentType = "application/json";
+        if (web.contains("rawBody")) {
+            response.body = web.value("rawBody").toString().toUtf8();
         }
-        if (given != expected) {
-            response = json(401, { { "status", false }, { "error", "Unauthorized" } });
-            response.extraHeaders.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"Sunshine Gamestream Host\"")));
-        }
-        else if (web.contains("httpStatus")) {
-            response = json(web.value("httpStatus").toInt(), { { "status", false }, { "error", "Forbidden" } });
+        else if (reply.isArray()) {
+            response.body = QJsonDocument(reply.toArray()).toJson(QJsonDocument::Compact);
         }
         else {
-            QJsonValue reply = web.value("reply");
-            response.contentType = "application/json";
-            if (web.contains("rawBody")) {
-                response.body = web.value("rawBody").toString().toUtf8();
-            }
-            else if (reply.isArray()) {
-                response.body = QJsonDocument(reply.toArray()).toJson(QJsonDocument::Compact);
-            }
-            else {
-                response.body = QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact);
-            }
+            response.body = QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact);
         }
     }
     response.delayMs = web.value("delayMs").toInt();

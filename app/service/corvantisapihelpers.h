@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Reading the human-readable message of a service JSON reply and telling whether it says that
+// the credentials were rejected.
+namespace CorvantisApiHelpers {
+
+// The first non-blank text under "msg", "message", "error" or "detail", in that order; a nested
+// object is searched completely (depth first) before the next key. Empty when none gives one.
+QString extractMessageFromObject(const QJsonObject& object);
+
+// True when the lower-cased message contains one of the service's authentication-failure
+// phrases ("invalid token", "unauthorized", "forbidden", "access denied", ...).
+bool isAuthFailureMessage(const QString& message);
+
+}

@@ -1,0 +1,227 @@
+// The pure parts of the service client: the sign-in reply parser, the service reply helpers,
+// the machine-id and address rules of the forced shutdown, and the base-address check and
+// field encoding that every service request goes through.
+#include "portablesettingsfixture.h"
+#include "service/corvantisapihelpers.h"
+#include "service/hardshutdownmanager.h"
+#include "service/remotepowerapiparser.h"
+#include "service/serviceendpoint.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class TestServiceParsers : public QObject
+{
+    Q_OBJECT
+
+    static QJsonObject object(const char* json) { return QJsonDocument::fromJson(json).object(); }
+
+private slots:
+    void loginResponse_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("vmid");
+        QTest::addColumn<bool>("baremetal");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("ip");
+
+        QTest::newRow("plain text token") << QByteArray("  abc123  \n") << "abc123" << "" << false << "gaming" << "";
+        QTest::newRow("empty body") << QByteArray() << "" << "" << false << "gaming" << "";
+        QTest::newRow("blank body") << QByteArray(" \n\t ") << "" << "" << false << "gaming" << "";
+        QTest::newRow("two lines are no token") << QByteArray("abc\ndef") << "" << "" << false << "gaming" << "";
+        QTest::newRow("control character") << QByteArray("abc\x01" "def") << "" << "" << false << "gaming" << "";
+        QTest::newRow("longest plain token") << QByteArray(RemotePowerApiParser::kMaxPlainTokenLength, 'k')
+                                             << QString(RemotePowerApiParser::kMaxPlainTokenLength, 'k') << "" << false << "gaming" << "";
+        QTest::newRow("plain token too long") << QByteArray(RemotePowerApiParser::kMaxPlainTokenLength + 1, 'k')
+                                              << "" << "" << false << "gaming" << "";
+        QTest::newRow("JSON object without token") << QByteArray(R"({"vmid":"7"})") << "" << "7" << false << "gaming" << "";
+        QTest::newRow("JSON array") << QByteArray("[1,2]") << "" << "" << false << "gaming" << "";
+        QTest::newRow("token not a string") << QByteArray(R"({"token":12345})") << "" << "" << false << "gaming" << "";
+        QTest::newRow("token with a line break")
+            << QByteArray(R"({"token":"abc\r\nX-Evil: 1"})") << "" << "" << false << "gaming" << "";
+        QTest::newRow("root token wins, trimmed")
+            << QByteArray(R"({"token":" t1 ","data":{"token":"t2"}})") << "t1" << "" << false << "gaming" << "";
+        QTest::newRow("data token when the root's is blank")
+            << QByteArray(R"({"token":"  ","data":{"token":"t2"}})") << "t2" << "" << false << "gaming" << "";
+        QTest::newRow("data token, nodes with a numeric vid and an ip")
+            << QByteArray(R"({"data":{"token":"t","nodes":[{"vid":42,"ip":"10.0.0.5"}]}})") << "t" << "42" << false << "gaming" << "10.0.0.5";
+        QTest::newRow("vmids list")
+            << QByteArray(R"({"token":"t","vmids":" ,a1, b2"})") << "t" << "a1" << false << "gaming" << "";
+        QTest::newRow("vids when vmids is blank")
+            << QByteArray(R"({"token":"t","vmids":" ","vids":"c3,d4"})") << "t" << "c3" << false << "gaming" << "";
+        QTest::newRow("first node's address wins over the object's")
+            << QByteArray(R"({"token":"t","vmid":"9","address":"h1","nodes_arr":[{"ip":"h2"}]})") << "t" << "9" << false << "gaming" << "h2";
+        QTest::newRow("nodes when nodes_arr is empty")
+            << QByteArray(R"({"token":"t","nodes_arr":[],"nodes":[{"vmid":"n1","hostname":"pc.example"}]})") << "t" << "n1" << false << "gaming" << "pc.example";
+        QTest::newRow("empty first node is skipped")
+            << QByteArray(R"({"token":"t","nodes":[{}],"ip_address":"h3"})") << "t" << "" << false << "gaming" << "h3";
+        QTest::newRow("numeric vmid is truncated")
+            << QByteArray(R"({"token":"t","vmid":-7.9})") << "t" << "-7" << false << "gaming" << "";
+        QTest::newRow("vmid from data when the root has none")
+            << QByteArray(R"({"token":"t","data":{"vmid":"d1","ip":"10.1.1.1"}})") << "t" << "d1" << false << "gaming" << "10.1.1.1";
+        QTest::newRow("bare metal in any case, empty mode keeps gaming")
+            << QByteArray(R"({"token":"t","package_server_type":" BARE_METAL ","mode":""})") << "t" << "" << true << "gaming" << "";
+        QTest::newRow("type and mode from data")
+            << QByteArray(R"({"token":"t","data":{"package_server_type":"bare_metal","mode":"work"}})") << "t" << "" << true << "work" << "";
+        QTest::newRow("root mode wins")
+            << QByteArray(R"({"token":"t","mode":"desktop","data":{"mode":"work"}})") << "t" << "" << false << "desktop" << "";
+        QTest::newRow("a VM")
+            << QByteArray(R"({"token":"t","package_server_type":"vm"})") << "t" << "" << false << "gaming" << "";
+    }
+
+    void loginResponse()
+    {
+        QFETCH(QByteArray, body);
+        const RemotePowerApiParser::LoginInfo info = RemotePowerApiParser::parseLoginResponse(body);
+        QTEST(info.token, "token");
+        QTEST(info.vmid, "vmid");
+        QTEST(info.baremetal, "baremetal");
+        QTEST(info.mode, "mode");
+        QTEST(info.ip, "ip");
+    }
+
+    void vmidAddressIsFilledOnlyWhenEmpty()
+    {
+        QString ip = QStringLiteral("given");
+        QCOMPARE(RemotePowerApiParser::extractVmidFromObject(object(R"({"vid":"5","ip":"x"})"), &ip), QStringLiteral("5"));
+        QCOMPARE(ip, QStringLiteral("given"));
+        QCOMPARE(RemotePowerApiParser::extractVmidFromObject(object(R"({"vid":true})")), QString());
+        QCOMPARE(RemotePowerApiParser::extractIpFromObject(object(R"({"ip":7,"ip_address":"  ","address":" a1 ","hostname":"h"})")),
+                 QStringLiteral("a1"));
+    }
+
+    void replyMessages_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("authFailure");
+
+        QTest::newRow("nested under error, trimmed") << QByteArray(R"({"error":{"message":"  Invalid token  "}})") << "Invalid token" << true;
+        QTest::newRow("blank msg, then message") << QByteArray(R"({"msg":"   ","message":"Try later"})") << "Try later" << false;
+        QTest::newRow("empty msg, then message") << QByteArray(R"({"msg":"","message":"Try later"})") << "Try later" << false;
+        QTest::newRow("number skipped for detail") << QByteArray(R"({"error":401,"detail":"Forbidden here"})") << "Forbidden here" << true;
+        QTest::newRow("depth first") << QByteArray(R"({"msg":{"detail":"inner"},"message":"outer"})") << "inner" << false;
+        QTest::newRow("empty nested object goes on") << QByteArray(R"({"msg":{},"message":"outer"})") << "outer" << false;
+        QTest::newRow("access denied") << QByteArray(R"({"msg":"Access Denied for this VM"})") << "Access Denied for this VM" << true;
+        QTest::newRow("authorisation pending") << QByteArray(R"({"msg":"Authorisation pending"})") << "Authorisation pending" << false;
+        QTest::newRow("not authorised") << QByteArray(R"({"detail":"Not Authorised"})") << "Not Authorised" << true;
+        QTest::newRow("authentication required") << QByteArray(R"({"message":"Authentication Required"})") << "Authentication Required" << true;
+        QTest::newRow("none of the keys") << QByteArray(R"({"status":false,"text":"x"})") << "" << false;
+        QTest::newRow("arrays are skipped") << QByteArray(R"({"msg":["unauthorized"]})") << "" << false;
+    }
+
+    void replyMessages()
+    {
+        QFETCH(QByteArray, json);
+        const QString message = CorvantisApiHelpers::extractMessageFromObject(QJsonDocument::fromJson(json).object());
+        QTEST(message, "message");
+        QTEST(CorvantisApiHelpers::isAuthFailureMessage(message), "authFailure");
+    }
+
+    void machineIds_data()
+    {
+        QTest::addColumn<QByteArray>("json"); // {"v": value}
+        QTest::addColumn<QString>("id");
+
+        QTest::newRow("text") << QByteArray(R"({"v":"42"})") << "42";
+        QTest::newRow("text with blanks") << QByteArray(R"({"v":"  42 "})") << "42";
+        QTest::newRow("number") << QByteArray(R"({"v":42})") << "42";
+        QTest::newRow("fraction") << QByteArray(R"({"v":5.5})") << "";
+        QTest::newRow("negative text") << QByteArray(R"({"v":"-3"})") << "";
+        QTest::newRow("leading zero") << QByteArray(R"({"v":"012"})") << "";
+        QTest::newRow("zero") << QByteArray(R"({"v":0})") << "";
+        QTest::newRow("negative number") << QByteArray(R"({"v":-1})") << "";
+        QTest::newRow("largest exact integer") << QByteArray(R"({"v":9007199254740991})") << "9007199254740991";
+        QTest::newRow("beyond exact integers") << QByteArray(R"({"v":9007199254740993})") << "";
+        QTest::newRow("inner blank") << QByteArray(R"({"v":"4 2"})") << "";
+        QTest::newRow("bool") << QByteArray(R"({"v":true})") << "";
+        QTest::newRow("object") << QByteArray(R"({"v":{"id":1}})") << "";
+    }
+
+    void machineIds()
+    {
+        QFETCH(QByteArray, json);
+        QTEST(HardShutdownManager::machineId(QJsonDocument::fromJson(json).object().value("v")), "id");
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+
+        QTest::newRow("IPv6 full against compressed") << "2001:0db8:0000:0000:0000:0000:0000:0001" << "2001:db8::1" << true;
+        QTest::newRow("IPv6 letter case") << "2001:DB8::A" << "2001:db8::a" << true;
+        QTest::newRow("IPv4") << "203.0.113.7" << "203.0.113.7" << true;
+        QTest::newRow("other IPv4") << "203.0.113.7" << "203.0.113.8" << false;
+        QTest::newRow("host name in any case") << "PC.Example.NET" << "pc.example.net" << true;
+        QTest::newRow("other host name") << "pc1.example.net" << "pc2.example.net" << false;
+        QTest::newRow("address against name") << "203.0.113.7" << "pc.example.net" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+
+    void addresses()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QTEST(HardShutdownManager::sameAddress(a, b), "same");
+    }
+
+    void baseUrlCheck_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("acceptable");
+
+        QTest::newRow("https") << "https://api.example.com" << true;
+        QTest::newRow("https with port and path") << "https://127.0.0.1:8443/base/" << true;
+        QTest::newRow("http") << "http://api.example.com" << false;
+        QTest::newRow("user information") << "https://user:secret@api.example.com" << false;
+        QTest::newRow("user only") << "https://user@api.example.com" << false;
+        QTest::newRow("query") << "https://api.example.com/?next=1" << false;
+        QTest::newRow("empty query") << "https://api.example.com/?" << false;
+        QTest::newRow("fragment") << "https://api.example.com/#top" << false;
+        QTest::newRow("no host") << "https:///rest_api" << false;
+        QTest::newRow("relative") << "api.example.com" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("other scheme") << "ftp://api.example.com" << false;
+    }
+
+    void baseUrlCheck()
+    {
+        QFETCH(QString, url);
+        QTEST(ServiceEndpoint::isAcceptableBaseUrl(QUrl(url, QUrl::TolerantMode)), "acceptable");
+    }
+
+    void defaultBaseUrlComesFromTheSettingWhenAcceptable()
+    {
+        PortableSettingsFixture store;
+        QVERIFY(store.isValid());
+        QCOMPARE(ServiceEndpoint::defaultBaseUrl(), QUrl(QString::fromLatin1(ServiceEndpoint::kBuiltInBaseUrl)));
+        QVERIFY(ServiceEndpoint::isAcceptableBaseUrl(ServiceEndpoint::defaultBaseUrl()));
+
+        QSettings().setValue(ServiceEndpoint::baseUrlKey(), "https://127.0.0.1:9443");
+        QCOMPARE(ServiceEndpoint::defaultBaseUrl(), QUrl("https://127.0.0.1:9443"));
+        for (const char* refused : { "http://127.0.0.1:9443", "https://u:p@127.0.0.1", "https://127.0.0.1/?a=b", "not a url" }) {
+            QSettings().setValue(ServiceEndpoint::baseUrlKey(), refused);
+            QCOMPARE(ServiceEndpoint::defaultBaseUrl(), QUrl(QString::fromLatin1(ServiceEndpoint::kBuiltInBaseUrl)));
+        }
+    }
+
+    void endpointReplacesThePath()
+    {
+        QCOMPARE(ServiceEndpoint::endpointUrl(QUrl("https://h.example:444/some/base/"), "/rest_api/login"),
+                 QUrl("https://h.example:444/rest_api/login"));
+    }
+
+    void fieldEncoding()
+    {
+        QCOMPARE(ServiceEndpoint::encodeFields({ { "username", "a+b@c.d" }, { "password", "a&b=c+d %" }, { "x", "ü~-._" } }),
+                 QByteArray("username=a%2Bb%40c.d&password=a%26b%3Dc%2Bd%20%25&x=%C3%BC~-._"));
+        QCOMPARE(ServiceEndpoint::encodeFields({}), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestServiceParsers)
+#include "tst_serviceparsers.moc"
