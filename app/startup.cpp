@@ -5,6 +5,7 @@
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
 #include "backend/securestore.h"
+#include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
 #include "path.h"
 #include "settings/streamingpreferences.h"
@@ -237,13 +238,17 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
-    // DisplayMatchController, PowerOnManager, CredentialStore, AutoPairManager,
-    // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
+    // PortalFileChooser, Session, SystemProperties, SonobusManager, DisplayMatchController,
+    // PowerOnManager, CredentialStore, AutoPairManager, AutoPairTraceLogger, HostShutdownHelper,
+    // FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
                                               });
+    qmlRegisterSingletonType<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation", 1, 0, "SdlGamepadKeyNavigation",
+                                                      [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
+                                                          return new SdlGamepadKeyNavigation(StreamingPreferences::get(qmlEngine));
+                                                      });
     qmlRegisterSingletonType<AutoUpdateChecker>("AutoUpdateChecker", 1, 0, "AutoUpdateChecker",
                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                     return new AutoUpdateChecker();

@@ -49,13 +49,13 @@ XvfbServer::~XvfbServer()
     stop();
 }
 
-bool XvfbServer::start(QString *error)
+bool XvfbServer::start(QString *error, const QString &screen)
 {
     ensureX11SocketDir();
     m_Process.setProcessEnvironment(environmentWithoutWindowSystem());
     m_Process.setProcessChannelMode(QProcess::SeparateChannels);
     // Xvfb writes the display number it took to descriptor 1 once it accepts clients.
-    m_Process.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", "640x480x24",
+    m_Process.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", screen,
                                               "-nolisten", "tcp", "-noreset" });
     if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
         *error = QStringLiteral("Xvfb did not start: ") + m_Process.errorString();
@@ -83,6 +83,18 @@ bool XvfbServer::start(QString *error)
 void XvfbServer::stop()
 {
     stopProcess(m_Process);
+}
+
+bool useXvfbForThisProcess(XvfbServer &xvfb, const QString &screen, QString *error)
+{
+    if (!xvfb.start(error, screen)) {
+        return false;
+    }
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("SDL_VIDEODRIVER", "x11");
+    qunsetenv("WAYLAND_DISPLAY");
+    return true;
 }
 
 WestonServer::~WestonServer()

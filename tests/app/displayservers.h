@@ -13,7 +13,8 @@ class XvfbServer
 {
 public:
     ~XvfbServer();
-    bool start(QString *error);
+    // screen is Xvfb's "WxHxD" for screen 0.
+    bool start(QString *error, const QString &screen = QStringLiteral("640x480x24"));
     void stop();
     QString display() const { return m_Display; } // ":N"
 
@@ -46,3 +47,7 @@ private:
 
 // The test's environment without any way to a window system.
 QProcessEnvironment environmentWithoutWindowSystem();
+
+// Starts the Xvfb and points this process's Qt (xcb) and SDL (x11) at it. Call it before the
+// application object exists, from a test's own main.
+bool useXvfbForThisProcess(XvfbServer &xvfb, const QString &screen, QString *error);
