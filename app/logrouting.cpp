@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -258,16 +259,29 @@ void ffmpegLogToDiskHandler(void *ptr, int level, const char *fmt, va_list vl)
         return;
     }
 
+    // Most lines fit the buffer; a longer one is formatted again in full, or it would lose its
+    // line end and the next line would be glued onto it.
     char buffer[1024];
+    std::vector<char> longLine;
+    const char* formatted = buffer;
     bool startsLine;
     {
         QMutexLocker lock(&s_FfmpegLineLock);
         startsLine = s_FfmpegPrintPrefix != 0;
-        av_log_format_line(ptr, level, fmt, vl, buffer, sizeof(buffer), &s_FfmpegPrintPrefix);
+        va_list again;
+        va_copy(again, vl);
+        const int needed = av_log_format_line2(ptr, level, fmt, vl, buffer, sizeof(buffer), &s_FfmpegPrintPrefix);
+        if (needed >= int(sizeof(buffer))) {
+            longLine.resize(size_t(needed) + 1);
+            int printPrefix = startsLine ? 1 : 0;
+            av_log_format_line2(ptr, level, fmt, again, longLine.data(), int(longLine.size()), &printPrefix);
+            formatted = longLine.data();
+        }
+        va_end(again);
     }
     buffer[sizeof(buffer) - 1] = '\0';
 
-    const QString text = QString::fromUtf8(buffer);
+    const QString text = QString::fromUtf8(formatted);
     QString line = startsLine ? QStringLiteral("%1 - FFmpeg: %2").arg(LogRouting::elapsedTimeField(), text)
                               : text;
     logToLoggerStream(line);

@@ -136,6 +136,14 @@ int main(int argc, char *argv[])
     }
     }
 
+    // Nothing to show the screen on; said last, after the log, so that it is what the user sees.
+    const bool noWindow = runLoop && loadScreen && !Startup::canOpenWindows();
+    if (noWindow) {
+        Startup::reportNoDisplay();
+        status = 1;
+        runLoop = false;
+    }
+
     if (runLoop && loadScreen) {
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
@@ -161,6 +169,9 @@ int main(int argc, char *argv[])
     delete headlessManager;
     LogRouting::uninstall();
     LogRouting::drain();
+    if (noWindow) {
+        fprintf(stderr, "%s\n", Startup::noDisplayMessage().toLocal8Bit().constData());
+    }
 
     delete engine;
     delete icon;

@@ -72,38 +72,67 @@ void presetQmlCacheDirectory()
     }
 }
 
-bool prepareForWindowSystem(QTemporaryFile &eglfsOverride, const WMUtils::DrmCardAccess &drm)
+namespace {
+
+DisplayKind s_Display = DK_WINDOW_SYSTEM;
+
+}
+
+DisplayKind prepareForWindowSystem(QTemporaryFile &eglfsOverride, const WMUtils::DrmCardAccess &drm)
 {
     if (WMUtils::isRunningWindowManager()) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-        return true;
+        return DK_WINDOW_SYSTEM;
     }
 
+    DisplayKind kind = DK_CONSOLE;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qInfo() << "Unable to detect Wayland or X11, so EGLFS will be used by default. Set QT_QPA_PLATFORM to override this.";
-        qputenv("QT_QPA_PLATFORM", "eglfs");
+        if (drm.cardPaths().isEmpty()) {
+            // Said only when a window is wanted (reportNoDisplay): the list output stays clean.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            kind = DK_NONE;
+        } else {
+            qInfo() << "Unable to detect Wayland or X11, so EGLFS will be used by default. Set QT_QPA_PLATFORM to override this.";
+            qputenv("QT_QPA_PLATFORM", "eglfs");
 
-        if (!qEnvironmentVariableIsSet("QT_QPA_EGLFS_ALWAYS_SET_MODE")) {
-            qInfo() << "Setting display mode by default. Set QT_QPA_EGLFS_ALWAYS_SET_MODE=0 to override this.";
-            qputenv("QT_QPA_EGLFS_ALWAYS_SET_MODE", "1");
-        }
+            if (!qEnvironmentVariableIsSet("QT_QPA_EGLFS_ALWAYS_SET_MODE")) {
+                qInfo() << "Setting display mode by default. Set QT_QPA_EGLFS_ALWAYS_SET_MODE=0 to override this.";
+                qputenv("QT_QPA_EGLFS_ALWAYS_SET_MODE", "1");
+            }
 
-        if (!QFile::exists(drm.cardDirectory())) {
-            qWarning() << "Unable to find a KMSDRM display device!";
-            qWarning() << "On the Raspberry Pi, you must enable the 'fake KMS' driver in raspi-config to use Tessavane outside of the GUI environment.";
-        } else if (!qEnvironmentVariableIsSet("QT_QPA_EGLFS_KMS_CONFIG")) {
-            const QString card = WMUtils::getDrmCardOverride(drm);
-            if (!card.isEmpty() && eglfsOverride.open()) {
-                qInfo() << "Overriding default Qt EGLFS card selection to" << card;
-                eglfsOverride.write(QStringLiteral("{ \"device\": \"%1\" }\n").arg(card).toUtf8());
-                eglfsOverride.flush();
-                qputenv("QT_QPA_EGLFS_KMS_CONFIG", QFileInfo(eglfsOverride).absoluteFilePath().toUtf8());
+            if (!qEnvironmentVariableIsSet("QT_QPA_EGLFS_KMS_CONFIG")) {
+                const QString card = WMUtils::getDrmCardOverride(drm);
+                if (!card.isEmpty() && eglfsOverride.open()) {
+                    qInfo() << "Overriding default Qt EGLFS card selection to" << card;
+                    eglfsOverride.write(QStringLiteral("{ \"device\": \"%1\" }\n").arg(card).toUtf8());
+                    eglfsOverride.flush();
+                    qputenv("QT_QPA_EGLFS_KMS_CONFIG", QFileInfo(eglfsOverride).absoluteFilePath().toUtf8());
+                }
             }
         }
     }
 
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    return false;
+    return kind;
+}
+
+bool canOpenWindows()
+{
+    return s_Display != DK_NONE;
+}
+
+void reportNoDisplay()
+{
+    qWarning() << "Unable to find a KMSDRM display device!";
+    qWarning() << "On the Raspberry Pi, you must enable the 'fake KMS' driver in raspi-config to use Tessavane outside of the GUI environment.";
+}
+
+QString noDisplayMessage()
+{
+    return QCoreApplication::translate("Startup",
+                                       "Corvantis Client cannot open its window: no X11 or Wayland session and no DRM "
+                                       "display device was found. Start it in a desktop session, or use one of the "
+                                       "command-line actions that need no window (see --help).");
 }
 
 QString eglfsOverrideTemplate()
@@ -148,7 +177,7 @@ bool prepareProcess(QTemporaryFile &eglfsOverride)
     // Loads and initialises libssl before any thread may race to do it.
     SSL_free(nullptr);
 
-    prepareForWindowSystem(eglfsOverride);
+    s_Display = prepareForWindowSystem(eglfsOverride);
 
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     qputenv("QSG_RENDER_LOOP", "basic");

@@ -29,12 +29,29 @@ bool setUpPortableMode();
 // Points Qt's QML disk cache at our cache directory unless the user chose one.
 void presetQmlCacheDirectory();
 
+// What the process can show windows on.
+enum DisplayKind {
+    DK_WINDOW_SYSTEM, // X11 or Wayland
+    DK_CONSOLE,       // a bare console with a DRM device, or the platform the user chose
+    DK_NONE,          // none of them (an ssh session, a server): the offscreen platform
+};
+
 // The window-system check: with X11 or Wayland reachable, pass-through high-DPI scaling;
 // on a bare console, EGLFS with mode setting on the right DRM card (written into
 // eglfsOverride when Qt's own choice would be a render-only device) and GLES2 for SDL's
-// renderer. Returns whether a window system is reachable.
-bool prepareForWindowSystem(QTemporaryFile &eglfsOverride,
-                            const WMUtils::DrmCardAccess &drm = WMUtils::DrmCardAccess());
+// renderer. Without any DRM device EGLFS would abort the process as soon as the application
+// object exists, so the offscreen platform stands in: the command-line actions that open no
+// window still run. A platform the user set is left alone.
+DisplayKind prepareForWindowSystem(QTemporaryFile &eglfsOverride,
+                                   const WMUtils::DrmCardAccess &drm = WMUtils::DrmCardAccess());
+
+// False once start-up found nothing to show a window on (DK_NONE).
+bool canOpenWindows();
+
+// Logs, when a mode needs a window that cannot be had, what is missing and the hint for a
+// Raspberry Pi; then the mode ends with noDisplayMessage on standard error.
+void reportNoDisplay();
+QString noDisplayMessage();
 
 // Where the EGLFS override file is made: the temporary folder, never the working directory.
 QString eglfsOverrideTemplate();

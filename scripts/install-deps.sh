@@ -22,14 +22,17 @@ BUILD_PKGS=(
   libwayland-dev wayland-protocols libx11-dev libasound2-dev libopus-dev
   libssl-dev openssl
 )
+# Every program a test or script runs comes from one of these (a minimal Debian root has
+# none of them): Xvfb, weston, Xwayland, xwininfo; clang-14; ip, sysctl, unshare, setsid, mount;
+# tshark, turnserver, openssl; /usr/bin/python3 with zeroconf, ifaddr and cryptography.
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
-  xvfb xauth weston xwayland libwayland-bin
+  xvfb xauth weston xwayland x11-utils libwayland-bin
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libenet-dev libisal-dev stress-ng
-  iproute2 tshark coturn avahi-daemon avahi-utils python3-zeroconf
-  python3-cryptography
+  iproute2 procps util-linux mount tshark coturn avahi-daemon avahi-utils
+  python3 python3-zeroconf python3-ifaddr python3-cryptography
   openssl
 )
 PKGS=("${BUILD_PKGS[@]}")

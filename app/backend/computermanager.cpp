@@ -550,6 +550,7 @@ void ComputerManager::startMdnsDiscovery()
     m_MdnsServer = QSharedPointer<MdnsServer>::create();
     m_MdnsBrowser = new MdnsBrowser(m_MdnsServer.data(), kMdnsServiceType);
     connect(m_MdnsBrowser, &MdnsBrowser::serviceAdded, this, &ComputerManager::handleMdnsServiceAdded);
+    connect(m_MdnsBrowser, &MdnsBrowser::serviceRemoved, this, &ComputerManager::handleMdnsServiceRemoved);
 }
 
 void ComputerManager::stopMdnsDiscovery(bool immediately)
@@ -564,6 +565,7 @@ void ComputerManager::stopMdnsDiscovery(bool immediately)
         }
     }
     m_PendingResolution.clear();
+    m_WaitingResolution.clear();
 
     delete m_MdnsBrowser;
     m_MdnsBrowser = nullptr;
@@ -572,14 +574,62 @@ void ComputerManager::stopMdnsDiscovery(bool immediately)
     m_MdnsServer.reset();
 }
 
+namespace {
+
+QByteArray mdnsInstanceKey(const MdnsService& service)
+{
+    return service.name().toLower();
+}
+
+}
+
 void ComputerManager::handleMdnsServiceAdded(const MdnsService& service)
 {
     qInfo() << "Discovered mDNS host:" << service.hostname();
 
-    auto* pending = new MdnsPendingComputer(m_MdnsServer, service.hostname(), service.port());
-    connect(pending, &MdnsPendingComputer::resolvedHost,
-            this, &ComputerManager::handleMdnsServiceResolved);
-    m_PendingResolution.append(pending);
+    // The browser reports an instance again after its goodbye; one resolution of it is enough.
+    const QByteArray key = mdnsInstanceKey(service);
+    if (m_PendingResolution.contains(key)) {
+        return;
+    }
+    for (const MdnsService& waiting : std::as_const(m_WaitingResolution)) {
+        if (mdnsInstanceKey(waiting) == key) {
+            return;
+        }
+    }
+    m_WaitingResolution.append(service);
+    startWaitingMdnsResolutions();
+}
+
+void ComputerManager::handleMdnsServiceRemoved(const MdnsService& service)
+{
+    // A host that said goodbye is not worth resolving any more.
+    const QByteArray key = mdnsInstanceKey(service);
+    m_WaitingResolution.removeIf([&key](const MdnsService& waiting) { return mdnsInstanceKey(waiting) == key; });
+    if (MdnsPendingComputer* pending = m_PendingResolution.value(key)) {
+        dropMdnsResolution(pending);
+    }
+}
+
+void ComputerManager::startWaitingMdnsResolutions()
+{
+    while (!m_WaitingResolution.isEmpty() && m_PendingResolution.size() < k_MaxPendingMdnsResolutions) {
+        const MdnsService service = m_WaitingResolution.takeFirst();
+        auto* pending = new MdnsPendingComputer(m_MdnsServer, service.hostname(), service.port());
+        connect(pending, &MdnsPendingComputer::resolvedHost,
+                this, &ComputerManager::handleMdnsServiceResolved);
+        connect(pending, &MdnsPendingComputer::gaveUp, this, &ComputerManager::handleMdnsResolutionGivenUp);
+        m_PendingResolution.insert(mdnsInstanceKey(service), pending);
+    }
+}
+
+void ComputerManager::dropMdnsResolution(MdnsPendingComputer* computer)
+{
+    disconnect(computer, nullptr, this, nullptr);
+    m_PendingResolution.remove(m_PendingResolution.key(computer));
+    // It may be reporting right now; it goes once control is back in the event loop.
+    computer->deleteLater();
+    startWaitingMdnsResolutions();
 }
 
 void ComputerManager::handleMdnsServiceResolved(MdnsPendingComputer* computer,
@@ -592,8 +642,12 @@ void ComputerManager::handleMdnsServiceResolved(MdnsPendingComputer* computer,
                    NvAddress(v6Global, computer->port()), QString());
     }
 
-    m_PendingResolution.removeOne(computer);
-    computer->deleteLater();
+    dropMdnsResolution(computer);
+}
+
+void ComputerManager::handleMdnsResolutionGivenUp(MdnsPendingComputer* computer)
+{
+    dropMdnsResolution(computer);
 }
 
 QHostAddress ComputerManager::getBestGlobalAddressV6(const QList<QHostAddress>& addresses)

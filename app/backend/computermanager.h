@@ -101,8 +101,12 @@ public:
     // address; null when there is none (such a host is not added).
     static QHostAddress getMdnsLocalAddress(const QList<QHostAddress>& addresses);
 
-    // Announced hosts whose names are still being resolved (or were given up); for tests.
+    // Host names resolved at the same time; further announced hosts wait for a free place.
+    static constexpr int k_MaxPendingMdnsResolutions = 16;
+
+    // Announced hosts whose names are being resolved, and those waiting for a place; for tests.
     int pendingMdnsResolutionCount() const { return int(m_PendingResolution.size()); }
+    int waitingMdnsResolutionCount() const { return int(m_WaitingResolution.size()); }
 
 signals:
     void computerStateChanged(NvComputer* computer);
@@ -118,7 +122,9 @@ public slots:
 
 private slots:
     void handleMdnsServiceAdded(const MdnsService& service);
+    void handleMdnsServiceRemoved(const MdnsService& service);
     void handleMdnsServiceResolved(MdnsPendingComputer* computer, QList<QHostAddress>& addresses);
+    void handleMdnsResolutionGivenUp(MdnsPendingComputer* computer);
 
 private:
     void saveHost(NvComputer* computer);
@@ -130,6 +136,9 @@ private:
     void startMdnsDiscovery();
     // immediately: delete the pending resolutions now rather than on a later event-loop pass.
     void stopMdnsDiscovery(bool immediately = false);
+    // Starts resolving waiting hosts while there is room.
+    void startWaitingMdnsResolutions();
+    void dropMdnsResolution(MdnsPendingComputer* computer);
 
     // The caller holds m_Lock.
     std::shared_ptr<NvComputer> sharedRecordLocked(NvComputer* computer) const;
@@ -165,7 +174,10 @@ private:
     // Add tasks that may still use this manager; destruction waits for them.
     std::atomic<int> m_RunningAddTasks{0};
     // Multicast DNS discovery while polling runs; main thread only, empty while it is off.
+    // One resolution per announced instance (by its lower-cased name), at most
+    // k_MaxPendingMdnsResolutions at a time; the rest wait in announcement order.
     QSharedPointer<MdnsServer> m_MdnsServer;
     MdnsBrowser* m_MdnsBrowser = nullptr;
-    QList<MdnsPendingComputer*> m_PendingResolution;
+    QHash<QByteArray, MdnsPendingComputer*> m_PendingResolution;
+    QList<MdnsService> m_WaitingResolution;
 };

@@ -64,5 +64,6 @@ void MdnsPendingComputer::handleResolvedTimeout()
     else {
         qWarning() << "Giving up on resolving" << m_Hostname << "after repeated failures";
         cleanup();
+        emit gaveUp(this);
     }
 }

@@ -13,8 +13,8 @@ class MdnsServer;
 
 // One announced host whose name is being resolved. Each attempt listens for 2 s; whatever
 // arrived in that window is reported at once. Empty windows are retried a limited number of
-// times, then the object idles until its owner deletes it. It holds the server only while a
-// resolver runs, so dropping the owner's reference lets the server end.
+// times, then the object gives up, says so and idles until its owner deletes it. It holds the
+// server only while a resolver runs, so dropping the owner's reference lets the server end.
 class MdnsPendingComputer : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
 
 signals:
     void resolvedHost(MdnsPendingComputer* computer, QList<QHostAddress>& addresses);
+    // The last retry came back empty; nothing more will happen.
+    void gaveUp(MdnsPendingComputer* computer);
 
 private slots:
     void handleResolvedTimeout();

@@ -11,18 +11,93 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-const int k_MinFps = 10;
+// The range a stream runs well at; the preferences take custom rates up to theirs.
+const int k_MinFps = StreamingPreferences::k_MinFps;
 const int k_MaxFps = 480;
-const int k_MinBitrateKbps = 500;
-const int k_MaxBitrateKbps = 500000;
+const int k_MinBitrateKbps = StreamingPreferences::k_MinBitrateKbps;
+const int k_MaxBitrateKbps = StreamingPreferences::k_MaxBitrateKbps;
 const int k_MinPacketSize = 1024;
 
 const QString k_HostDescription = QStringLiteral("Host computer name, UUID, or IP address");
+
+// While a password is read with echo off: the terminal and the settings to give it back, also
+// when a signal ends the process at the prompt (Ctrl-C would otherwise leave the shell blind).
+volatile sig_atomic_t s_QuietTerminalFd = -1;
+termios s_SavedTerminal {};
+const int k_EndingSignals[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
+struct sigaction s_PreviousActions[sizeof(k_EndingSignals) / sizeof(k_EndingSignals[0])];
+
+extern "C" void restoreTerminalAndEnd(int signal)
+{
+    const int fd = s_QuietTerminalFd;
+    if (fd >= 0) {
+        tcsetattr(fd, TCSANOW, &s_SavedTerminal);
+    }
+    for (size_t i = 0; i < sizeof(k_EndingSignals) / sizeof(k_EndingSignals[0]); i++) {
+        if (k_EndingSignals[i] == signal) {
+            sigaction(signal, &s_PreviousActions[i], nullptr);
+        }
+    }
+    // Delivered once this handler returns, with the action the process had before.
+    raise(signal);
+}
+
+// Echo off on fd while the object lives; signals that end the process give the terminal
+// back first. Signals the process ignores stay ignored.
+class QuietTerminal
+{
+public:
+    explicit QuietTerminal(int fd)
+    {
+        if (!isatty(fd) || tcgetattr(fd, &s_SavedTerminal) != 0) {
+            return;
+        }
+        for (size_t i = 0; i < sizeof(k_EndingSignals) / sizeof(k_EndingSignals[0]); i++) {
+            struct sigaction current {};
+            sigaction(k_EndingSignals[i], nullptr, &current);
+            s_PreviousActions[i] = current;
+            if (current.sa_handler == SIG_IGN) {
+                continue;
+            }
+            struct sigaction restore {};
+            restore.sa_handler = restoreTerminalAndEnd;
+            sigemptyset(&restore.sa_mask);
+            sigaction(k_EndingSignals[i], &restore, nullptr);
+        }
+        termios quiet = s_SavedTerminal;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        quiet.c_lflag |= ECHONL;
+        s_QuietTerminalFd = fd;
+        tcsetattr(fd, TCSAFLUSH, &quiet);
+        m_Fd = fd;
+    }
+
+    ~QuietTerminal()
+    {
+        if (m_Fd < 0) {
+            return;
+        }
+        tcsetattr(m_Fd, TCSAFLUSH, &s_SavedTerminal);
+        s_QuietTerminalFd = -1;
+        for (size_t i = 0; i < sizeof(k_EndingSignals) / sizeof(k_EndingSignals[0]); i++) {
+            sigaction(k_EndingSignals[i], &s_PreviousActions[i], nullptr);
+        }
+    }
+
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+    bool isTerminal() const { return m_Fd >= 0; }
+
+private:
+    int m_Fd = -1;
+};
 
 // Reads one line from the terminal with echo off. Without a controlling terminal the line comes
 // from standard input (echo is turned off there too when it is a terminal).
@@ -40,26 +115,19 @@ QString readPasswordWithoutEcho(const QString& user)
         // The prompt is a courtesy; the password can still be read.
     }
 
-    termios saved {};
-    const bool terminal = isatty(fd) && tcgetattr(fd, &saved) == 0;
-    if (terminal) {
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        quiet.c_lflag |= ECHONL;
-        tcsetattr(fd, TCSAFLUSH, &quiet);
-    }
-
     QByteArray line;
-    char c;
-    while (read(fd, &c, 1) == 1 && c != '\n') {
-        if (c != '\r') {
-            line.append(c);
+    bool terminal;
+    {
+        QuietTerminal quiet(fd);
+        terminal = quiet.isTerminal();
+        char c;
+        while (read(fd, &c, 1) == 1 && c != '\n') {
+            if (c != '\r') {
+                line.append(c);
+            }
         }
     }
 
-    if (terminal) {
-        tcsetattr(fd, TCSAFLUSH, &saved);
-    }
     if (!terminal && write(promptFd, "\n", 1) < 0) {
         // Only cosmetic.
     }
@@ -72,10 +140,25 @@ QString readPasswordWithoutEcho(const QString& user)
     return password;
 }
 
+// Digits of any script: the value is meant as a PIN, not a user name.
 bool isAllDigits(const QString& text)
 {
     for (const QChar c : text) {
         if (!c.isDigit()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a host accepts as a PIN: four of 0-9, no other script's digits.
+bool isPin(const QString& text)
+{
+    if (text.size() != 4) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
             return false;
         }
     }
@@ -308,7 +391,7 @@ void PairCommandLineParser::parse(const QStringList& args)
             user = pin.left(pin.size() - 1);
         } else if (!pin.contains(':') && !isAllDigits(pin)) {
             user = pin;
-        } else if (!pin.contains(':') && pin.size() != 4) {
+        } else if (!pin.contains(':') && !isPin(pin)) {
             parser.showError(QStringLiteral("PIN must be 4 digits"));
         }
 
@@ -472,7 +555,16 @@ void StreamCommandLineParser::parse(const QStringList& args, StreamingPreference
         preferences->width = 3840;
         preferences->height = 2160;
     } else if (!resolution.isEmpty()) {
-        parser.getResolutionOptionValue(resolution, preferences->width, preferences->height);
+        int width = 0;
+        int height = 0;
+        parser.getResolutionOptionValue(resolution, width, height);
+        // A size no stream can have (0 for a number beyond 32 bits) is refused rather than tried.
+        if (width < StreamingPreferences::k_MinDimension || width > StreamingPreferences::k_MaxDimension ||
+            height < StreamingPreferences::k_MinDimension || height > StreamingPreferences::k_MaxDimension) {
+            parser.showError(QStringLiteral("Invalid %1 value: %2").arg(resolution, parser.value(resolution)));
+        }
+        preferences->width = width;
+        preferences->height = height;
     }
 
     // A frame rate or bitrate the stream cannot run at is refused rather than tried.

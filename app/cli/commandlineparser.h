@@ -22,7 +22,8 @@ public:
     void addChoiceOption(const QString& name, const QString& description, const QStringList& choices);
 
     int getIntOption(const QString& name);
-    // Width and height of a "<digits>x<digits>" value; a number beyond 32 bits counts as 0.
+    // Width and height of a "<digits>x<digits>" value; a number beyond 32 bits counts as 0
+    // (which the stream parser then refuses).
     void getResolutionOptionValue(const QString& name, int& width, int& height);
     QString getChoiceOptionValue(const QString& name);
     bool getToggleOptionValue(const QString& name, bool defaultValue) const;

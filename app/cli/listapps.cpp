@@ -115,7 +115,7 @@ public:
         }
         for (NvApp& app : apps) {
             if (!m_Arguments.isPrintCSV()) {
-                out += app.name + '\n';
+                out += Launcher::plainName(app.name) + '\n';
                 continue;
             }
             const QUrl boxArt = m_BoxArtManager->loadBoxArt(m_Computer, app);
@@ -162,6 +162,26 @@ QString Launcher::csvField(const QString& text)
     QString quoted = text;
     quoted.replace('"', QStringLiteral("\"\""));
     return '"' + quoted + '"';
+}
+
+QString Launcher::plainName(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control) {
+            shown += c;
+        } else if (c == u'\n') {
+            shown += QLatin1String("\\n");
+        } else if (c == u'\r') {
+            shown += QLatin1String("\\r");
+        } else if (c == u'\t') {
+            shown += QLatin1String("\\t");
+        } else {
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
 }
 
 void Launcher::execute(ComputerManager* manager)

@@ -54,6 +54,10 @@ public:
     // a name survive.
     static QString csvField(const QString& text);
 
+    // One name of the plain listing: control characters shown escaped (\n, \r, \t, else \xHH),
+    // so that a host cannot forge extra lines or drive the terminal with its names.
+    static QString plainName(const QString& text);
+
 private slots:
     void onComputerFound(NvComputer* computer);
     void onComputerSeekTimeout();

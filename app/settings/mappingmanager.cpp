@@ -3,12 +3,20 @@
 #include "path.h"
 #include "settings/mappingfetcher.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QSettings>
+#include <QThread>
 
 #include <SDL.h>
 
 const char* const MappingManager::kDatabaseFileName = "gamecontrollerdb.txt";
 MappingFetcher* MappingManager::s_MappingFetcher = nullptr;
+
+namespace {
+QMutex s_FetcherLock;
+bool s_FetcherRequested = false;
+}
 
 #define SER_GAMEPADMAPPING "gcmapping"
 #define SER_GUID "guid"
@@ -34,12 +42,33 @@ QString SdlGamepadMapping::getSdlMappingString() const
     return m_Guid + ',' + m_Mapping;
 }
 
-MappingManager::MappingManager()
+void MappingManager::startFetcherOnce()
 {
-    if (s_MappingFetcher == nullptr) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        // No event loop could carry the download.
+        return;
+    }
+    QMutexLocker lock(&s_FetcherLock);
+    if (s_FetcherRequested) {
+        return;
+    }
+    s_FetcherRequested = true;
+    auto create = [] {
         s_MappingFetcher = new MappingFetcher();
         s_MappingFetcher->start();
+    };
+    if (QThread::currentThread() == app->thread()) {
+        create();
     }
+    else {
+        QMetaObject::invokeMethod(app, create, Qt::QueuedConnection);
+    }
+}
+
+MappingManager::MappingManager()
+{
+    startFetcherOnce();
 
     QSettings settings;
     const int count = settings.beginReadArray(SER_GAMEPADMAPPING);

@@ -47,7 +47,14 @@ public:
     // File name of the controller database (compiled in as ":/data/" + name, downloads cached).
     static const char* const kDatabaseFileName;
 
+    // The run's one fetcher once it exists; main thread only.
+    static MappingFetcher* fetcher() { return s_MappingFetcher; }
+
 private:
+    // Managers are made on whatever thread needs them (the stream's event loop has its own);
+    // the fetcher is made once, on the main thread, whose event loop carries its download.
+    static void startFetcherOnce();
+
     QMap<QString, SdlGamepadMapping> m_Mappings;
 
     static MappingFetcher* s_MappingFetcher;

@@ -83,6 +83,34 @@ StreamingPreferences* StreamingPreferences::s_GlobalPrefs = nullptr;
 QReadWriteLock StreamingPreferences::s_GlobalPrefsLock;
 QTranslator* StreamingPreferences::s_Translator = nullptr;
 
+namespace {
+
+enum StoredValue {
+    SV_ABSENT,
+    SV_TAKEN,
+    SV_REFUSED,
+};
+
+// The integer stored under key when it lies within minimum..maximum; value is left alone when
+// the key is absent or its value is refused.
+StoredValue readStoredInt(const QSettings& settings, const char* key, int minimum, int maximum, int& value)
+{
+    if (!settings.contains(QLatin1String(key))) {
+        return SV_ABSENT;
+    }
+    const QVariant stored = settings.value(QLatin1String(key));
+    bool ok = false;
+    const qlonglong number = stored.toLongLong(&ok);
+    if (!ok || number < minimum || number > maximum) {
+        qWarning() << "Ignoring stored" << key << stored.toString() << "outside" << minimum << "to" << maximum;
+        return SV_REFUSED;
+    }
+    value = int(number);
+    return SV_TAKEN;
+}
+
+}
+
 StreamingPreferences* StreamingPreferences::get(QQmlEngine* qmlEngine)
 {
     {
@@ -97,6 +125,7 @@ StreamingPreferences* StreamingPreferences::get(QQmlEngine* qmlEngine)
         s_GlobalPrefs = new StreamingPreferences(qmlEngine);
     }
     else if (s_GlobalPrefs->m_QmlEngine == nullptr) {
+        // None yet, or the one it had is gone.
         s_GlobalPrefs->m_QmlEngine = qmlEngine;
     }
     return s_GlobalPrefs;
@@ -117,11 +146,24 @@ void StreamingPreferences::reload()
     const int defaultVer = settings.value(SER_DEFAULTVER, 0).toInt();
     recommendedFullScreenMode = WMUtils::isRunningWayland() ? WM_FULLSCREEN_DESKTOP : WM_FULLSCREEN;
 
-    width = settings.value(SER_WIDTH, 1280).toInt();
-    height = settings.value(SER_HEIGHT, 720).toInt();
-    fps = settings.value(SER_FPS, 60).toInt();
+    // A corrupt or hand-edited store must not set up a stream nobody could ask for (a frame rate
+    // of -20000000 made the default bitrate overflow): such values give way to the defaults, and
+    // half a resolution is no resolution.
+    int storedWidth = 1280;
+    int storedHeight = 720;
+    const StoredValue widthFound = readStoredInt(settings, SER_WIDTH, k_MinDimension, k_MaxDimension, storedWidth);
+    const StoredValue heightFound = readStoredInt(settings, SER_HEIGHT, k_MinDimension, k_MaxDimension, storedHeight);
+    if (widthFound == SV_REFUSED || heightFound == SV_REFUSED) {
+        storedWidth = 1280;
+        storedHeight = 720;
+    }
+    width = storedWidth;
+    height = storedHeight;
+    fps = 60;
+    readStoredInt(settings, SER_FPS, k_MinFps, k_MaxFps, fps);
     enableYUV444 = settings.value(SER_YUV444, false).toBool();
-    bitrateKbps = settings.value(SER_BITRATE, getDefaultBitrate(width, height, fps, enableYUV444)).toInt();
+    bitrateKbps = getDefaultBitrate(width, height, fps, enableYUV444);
+    readStoredInt(settings, SER_BITRATE, k_MinBitrateKbps, k_MaxBitrateKbps, bitrateKbps);
     unlockBitrate = settings.value(SER_UNLOCK_BITRATE, false).toBool();
     autoAdjustBitrate = settings.value(SER_AUTOADJUSTBITRATE, true).toBool();
     enableVsync = settings.value(SER_VSYNC, true).toBool();
@@ -300,7 +342,12 @@ int StreamingPreferences::getDefaultBitrate(int width, int height, int fps, bool
         resolutionFactor *= 2;
     }
 
-    return static_cast<int>(std::round(frameRateFactor * resolutionFactor)) * 1000;
+    // A negative frame rate (a corrupt value) has no bitrate; multiplied out it would overflow.
+    const float megabits = std::round(frameRateFactor * resolutionFactor);
+    if (!(megabits > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int>(megabits) * 1000;
 }
 
 void StreamingPreferences::recordConnectedHost(const QString& hostUuid, const QString& appName)

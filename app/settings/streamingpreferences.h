@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QString>
 
@@ -14,6 +15,15 @@ class StreamingPreferences : public QObject
     Q_OBJECT
 
 public:
+    // What a stream can be set up with: the limits of the settings screen's custom resolution and
+    // frame rate and of its bitrate slider. Stored values outside them are not taken.
+    static constexpr int k_MinDimension = 256;
+    static constexpr int k_MaxDimension = 8192;
+    static constexpr int k_MinFps = 10;
+    static constexpr int k_MaxFps = 9999;
+    static constexpr int k_MinBitrateKbps = 500;
+    static constexpr int k_MaxBitrateKbps = 500000;
+
     enum AudioConfig { AC_STEREO = 0, AC_51_SURROUND = 1, AC_71_SURROUND = 2 };
     Q_ENUM(AudioConfig)
 
@@ -236,7 +246,8 @@ signals:
     void cameraModeChanged();
 
 private:
-    QQmlEngine* m_QmlEngine;
+    // Weak: a QML engine may end before the preferences do (they live until the process ends).
+    QPointer<QQmlEngine> m_QmlEngine;
     InterfaceTheme m_ActiveInterfaceTheme;
     QString m_LastConnectedHost;
     QString m_LastConnectedApp;

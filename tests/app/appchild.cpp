@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
 
     if (mode == "prepare") {
         QTemporaryFile eglfsOverride(QStringLiteral("eglfs_override_XXXXXX.conf"));
-        const bool reachable = Startup::prepareForWindowSystem(eglfsOverride);
+        const bool reachable = Startup::prepareForWindowSystem(eglfsOverride) == Startup::DK_WINDOW_SYSTEM;
         printf("reachable=%d qpa=%s render=%s\n", reachable, qgetenv("QT_QPA_PLATFORM").constData(),
                SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? SDL_GetHint(SDL_HINT_RENDER_DRIVER) : "");
         return 0;
@@ -151,6 +151,11 @@ int main(int argc, char *argv[])
             // Leaves without the orderly shutdown, as a parser that prints help does.
             exit(0);
         }
+    } else if (mode == "ffmpeg-long") {
+        // Longer than any line buffer, then an ordinary line that must stay a line of its own.
+        const std::string filler(atoi(argv[2]), 'x');
+        av_log(nullptr, AV_LOG_ERROR, "long %s end\n", filler.c_str());
+        av_log(nullptr, AV_LOG_ERROR, "next line\n");
     } else if (mode == "clock") {
         QThread::msleep(1100);
         qInfo("after a second");

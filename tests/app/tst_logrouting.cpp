@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(withoutTime(result.lines), expected);
     }
 
+    void longFfmpegLineKeepsItsEnd_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("short") << 10;
+        QTest::newRow("just below the buffer") << 1000;
+        QTest::newRow("at the buffer") << 1024;
+        QTest::newRow("far beyond the buffer") << 5000;
+    }
+
+    void longFfmpegLineKeepsItsEnd()
+    {
+        QFETCH(int, length);
+        const ChildResult result = runChild({ QStringLiteral("ffmpeg-long"), QString::number(length) });
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(withoutTime(result.lines),
+                 (QStringList { "FFmpeg: long " + QString(length, QLatin1Char('x')) + " end", "FFmpeg: next line" }));
+    }
+
     void timeFieldCountsFromInstall()
     {
         const ChildResult result = runChild({ QStringLiteral("clock") });

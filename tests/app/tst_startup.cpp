@@ -47,11 +47,8 @@ const QString k_EglfsInfo = QStringLiteral(
     "I Unable to detect Wayland or X11, so EGLFS will be used by default. Set QT_QPA_PLATFORM to override this.");
 const QString k_ModeInfo =
     QStringLiteral("I Setting display mode by default. Set QT_QPA_EGLFS_ALWAYS_SET_MODE=0 to override this.");
-const QStringList k_NoDeviceWarnings {
-    QStringLiteral("W Unable to find a KMSDRM display device!"),
-    QStringLiteral("W On the Raspberry Pi, you must enable the 'fake KMS' driver in raspi-config to use "
-                   "Tessavane outside of the GUI environment."),
-};
+// Said only once a mode wants a window (Startup::reportNoDisplay), so nothing here.
+const QStringList k_NoDeviceMessages {};
 
 // Runs the real program in a private network namespace.
 struct ProgramRun
@@ -127,29 +124,41 @@ private slots:
         QTest::addColumn<QByteArrayList>("expected"); // the three variables afterwards; "OVERRIDE" = our file
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("overrideCard");
+        QTest::addColumn<int>("kind");
 
         const QByteArray unset;
+        // Without any DRM device EGLFS would abort the process: offscreen keeps it alive.
         QTest::newRow("no card directory")
             << QByteArrayList { unset, unset, unset } << QStringList { "missing" }
-            << QByteArrayList { "eglfs", "1", unset }
-            << (QStringList { k_EglfsInfo, k_ModeInfo } + k_NoDeviceWarnings) << -1;
-        QTest::newRow("user keeps mode setting off")
+            << QByteArrayList { "offscreen", unset, unset } << k_NoDeviceMessages << -1 << int(Startup::DK_NONE);
+        QTest::newRow("card directory without cards")
+            << QByteArrayList { unset, unset, unset } << QStringList {}
+            << QByteArrayList { "offscreen", unset, unset } << k_NoDeviceMessages << -1 << int(Startup::DK_NONE);
+        QTest::newRow("no card, user's mode setting kept")
             << QByteArrayList { unset, "0", unset } << QStringList { "missing" }
-            << QByteArrayList { "eglfs", "0", unset } << (QStringList { k_EglfsInfo } + k_NoDeviceWarnings) << -1;
+            << QByteArrayList { "offscreen", "0", unset } << k_NoDeviceMessages << -1 << int(Startup::DK_NONE);
         QTest::newRow("render-only card before the KMS card")
             << QByteArrayList { unset, unset, unset } << QStringList { "render", "kms" }
             << QByteArrayList { "eglfs", "1", "OVERRIDE" }
-            << QStringList { k_EglfsInfo, k_ModeInfo, "I Overriding default Qt EGLFS card selection to \"CARD\"" } << 1;
+            << QStringList { k_EglfsInfo, k_ModeInfo, "I Overriding default Qt EGLFS card selection to \"CARD\"" } << 1
+            << int(Startup::DK_CONSOLE);
         QTest::newRow("KMS card first needs no override")
             << QByteArrayList { unset, unset, unset } << QStringList { "kms", "render" }
-            << QByteArrayList { "eglfs", "1", unset } << QStringList { k_EglfsInfo, k_ModeInfo } << -1;
+            << QByteArrayList { "eglfs", "1", unset } << QStringList { k_EglfsInfo, k_ModeInfo } << -1
+            << int(Startup::DK_CONSOLE);
+        QTest::newRow("user keeps mode setting off")
+            << QByteArrayList { unset, "0", unset } << QStringList { "kms" }
+            << QByteArrayList { "eglfs", "0", unset } << QStringList { k_EglfsInfo } << -1 << int(Startup::DK_CONSOLE);
         QTest::newRow("user's own KMS config")
             << QByteArrayList { unset, unset, "/etc/corvantis-kms.json" } << QStringList { "render", "kms" }
             << QByteArrayList { "eglfs", "1", "/etc/corvantis-kms.json" } << QStringList { k_EglfsInfo, k_ModeInfo }
-            << -1;
+            << -1 << int(Startup::DK_CONSOLE);
         QTest::newRow("user's own platform skips EGLFS set-up")
             << QByteArrayList { "offscreen", unset, unset } << QStringList { "render", "kms" }
-            << QByteArrayList { "offscreen", unset, unset } << QStringList {} << -1;
+            << QByteArrayList { "offscreen", unset, unset } << QStringList {} << -1 << int(Startup::DK_CONSOLE);
+        QTest::newRow("user's own platform without a card")
+            << QByteArrayList { "eglfs", unset, unset } << QStringList { "missing" }
+            << QByteArrayList { "eglfs", unset, unset } << QStringList {} << -1 << int(Startup::DK_CONSOLE);
     }
 
     void bareConsole()
@@ -159,6 +168,7 @@ private slots:
         QFETCH(QByteArrayList, expected);
         QFETCH(QStringList, messages);
         QFETCH(int, overrideCard);
+        QFETCH(int, kind);
 
         for (int i = 0; i < 3; i++) {
             if (presets[i].isNull()) {
@@ -186,12 +196,12 @@ private slots:
         }
 
         s_Messages.clear();
-        bool reachable;
+        Startup::DisplayKind found;
         QString overrideName;
         {
             QTemporaryFile eglfsOverride(Startup::eglfsOverrideTemplate());
             const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-            reachable = Startup::prepareForWindowSystem(eglfsOverride, drm);
+            found = Startup::prepareForWindowSystem(eglfsOverride, drm);
             qInstallMessageHandler(previous);
 
             if (overrideCard >= 0) {
@@ -207,7 +217,7 @@ private slots:
         QVERIFY(QDir::current().entryList({ "eglfs_override_*" }).isEmpty());
         QVERIFY(overrideName.isEmpty() || !QFileInfo::exists(overrideName));
 
-        QVERIFY(!reachable);
+        QCOMPARE(int(found), kind);
         QCOMPARE(s_Messages, messages);
         for (int i = 0; i < 3; i++) {
             const QByteArray want = expected[i] == "OVERRIDE" ? overrideName.toUtf8() : expected[i];

@@ -196,7 +196,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("Xvfb") << int(SERVER_X11) << "reachable=1 qpa= render=";
         QTest::newRow("weston") << int(SERVER_WAYLAND) << "reachable=1 qpa= render=";
-        QTest::newRow("neither") << int(SERVER_NONE) << "reachable=0 qpa=eglfs render=opengles2";
+        // A bare console runs EGLFS on its DRM device; without one only offscreen is left.
+        QTest::newRow("neither") << int(SERVER_NONE)
+                                 << (WMUtils::listDrmCards(QStringLiteral("/dev/dri")).isEmpty()
+                                         ? "reachable=0 qpa=offscreen render=opengles2"
+                                         : "reachable=0 qpa=eglfs render=opengles2");
     }
 
     void windowSystemCheck()

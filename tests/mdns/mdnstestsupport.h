@@ -1,8 +1,9 @@
 #pragma once
 
 // Shared set-up of the multicast DNS tests: the private network namespace the test process
-// moves into before Qt starts, a veth pair v0/v1 as its only multicast-capable link, and the
-// python3-zeroconf announcer (tests/mdns/announcer.py).
+// moves into before Qt starts, a veth pair v0/v1 as its only multicast-capable link, the
+// python3-zeroconf announcer (tests/mdns/announcer.py), and another machine on a second link
+// that sends what a test tells it to (tests/mdns/linkpeer.py).
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -99,6 +100,38 @@ inline void setUpPrivateLink()
     QTRY_COMPARE_WITH_TIMEOUT(linkLocalCount(), 2, 5000);
 }
 
+// Waits for a line a helper prints, keeping our own event loop turning meanwhile: the
+// discovery objects live on it.
+inline bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == line) {
+                return true;
+            }
+        }
+        if (process.state() == QProcess::NotRunning) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+// Closing a helper's input ends it; one that does not go is killed.
+inline void endHelper(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+}
+
 // One python3-zeroconf announcer; closing its input makes it say goodbye and exit.
 class Announcer
 {
@@ -110,41 +143,77 @@ public:
         m_Process.start(QStringLiteral("/usr/bin/python3"), QStringList{ script } + arguments);
     }
 
-    ~Announcer()
-    {
-        if (m_Process.state() != QProcess::NotRunning) {
-            m_Process.closeWriteChannel();
-            if (!m_Process.waitForFinished(5000)) {
-                m_Process.kill();
-                m_Process.waitForFinished(2000);
-            }
-        }
-    }
+    ~Announcer() { endHelper(m_Process); }
 
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
-    // Waits for a line the announcer prints ("ready", "addresses", "unregistered").
-    bool waitFor(const QByteArray& line, int timeoutMs = 10000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            while (m_Process.canReadLine()) {
-                if (m_Process.readLine().trimmed() == line) {
-                    return true;
-                }
-            }
-            if (m_Process.state() == QProcess::NotRunning) {
-                return false;
-            }
-            // Keep our own event loop turning: the discovery objects live on it.
-            QTest::qWait(20);
-        }
-        return false;
-    }
+    // Waits for a line the announcer prints ("ready", "addresses", "unregistered", "registered").
+    bool waitFor(const QByteArray& line, int timeoutMs = 30000) { return waitForLine(m_Process, line, timeoutMs); }
 
     void send(const QByteArray& command) { m_Process.write(command + '\n'); }
+
+private:
+    QProcess m_Process;
+};
+
+// Another machine on a second link w0 (ours: 10.78.0.1, 2001:db8:78::1, fe80::78:1) / w1 (the
+// peer's: 10.78.0.2, 2001:db8:78::2, fe80::78:2) inside a network namespace of its own. Behind
+// it, as if it were a router, lie 10.99.0.5 and 2001:db8:99::5: it can send from there too.
+// Make the discovery objects after start(), since the server reads the interfaces when it
+// starts; the link goes away with the peer.
+class LinkPeer
+{
+public:
+    static constexpr const char* k_Ours4 = "10.78.0.1";
+    static constexpr const char* k_Ours6 = "2001:db8:78::1";
+    static constexpr const char* k_OursLinkLocal = "fe80::78:1";
+    static constexpr const char* k_Peer4 = "10.78.0.2";
+    static constexpr const char* k_Peer6 = "2001:db8:78::2";
+    static constexpr const char* k_PeerLinkLocal = "fe80::78:2";
+    static constexpr const char* k_Beyond4 = "10.99.0.5";
+    static constexpr const char* k_Beyond6 = "2001:db8:99::5";
+
+    ~LinkPeer()
+    {
+        endHelper(m_Process);
+        // Gone with the peer's namespace as a rule; a peer that never took its end leaves it here.
+        QProcess remove;
+        remove.start(QStringLiteral("ip"), { "link", "del", "w0" });
+        remove.waitForFinished(5000);
+    }
+
+    // Fails the calling test when the link cannot be made.
+    void start()
+    {
+        QString script = QDir(QStringLiteral(CORVANTIS_SOURCE_DIR)).filePath(QStringLiteral("tests/mdns/linkpeer.py"));
+        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_Process.start(QStringLiteral("unshare"),
+                        { "-n", "/usr/bin/python3", script, "w1",
+                          QStringLiteral("%1/24,%2/64,%3/64").arg(k_Peer4, k_Peer6, k_PeerLinkLocal),
+                          QStringLiteral("%1/32,%2/128").arg(k_Beyond4, k_Beyond6) });
+        // Only once the peer runs is its process in the namespace that receives its end.
+        QVERIFY2(waitForLine(m_Process, "started", 10000), "the link peer did not start");
+        const QString pid = QString::number(m_Process.processId());
+
+        const QString ip = QStringLiteral("ip");
+        runCommand(ip, { "link", "add", "w0", "type", "veth", "peer", "name", "w1", "netns", pid });
+        runCommand(ip, { "addr", "add", QStringLiteral("%1/24").arg(k_Ours4), "dev", "w0" });
+        runCommand(ip, { "-6", "addr", "add", QStringLiteral("%1/64").arg(k_Ours6), "dev", "w0", "nodad" });
+        runCommand(ip, { "-6", "addr", "add", QStringLiteral("%1/64").arg(k_OursLinkLocal), "dev", "w0", "nodad" });
+        runCommand(ip, { "link", "set", "w0", "up" });
+        // The far networks are reached through the peer, as through a router.
+        runCommand(ip, { "route", "add", "10.99.0.0/24", "via", k_Peer4 });
+        runCommand(ip, { "-6", "route", "add", "2001:db8:99::/64", "via", k_Peer6 });
+        QVERIFY2(waitForLine(m_Process, "ready", 10000), "the link peer did not come up");
+    }
+
+    // One datagram from source port 5353 to destination port 5353, sent by the peer.
+    void send(const QString& source, const QString& destination, const QByteArray& payload)
+    {
+        m_Process.write("send " + source.toLatin1() + ' ' + destination.toLatin1() + ' ' + payload.toHex() + '\n');
+        QVERIFY2(waitForLine(m_Process, "sent", 10000), qPrintable("the link peer did not send from " + source));
+    }
 
 private:
     QProcess m_Process;

@@ -24,6 +24,7 @@
 #include <memory>
 
 using mdnstest::Announcer;
+using mdnstest::LinkPeer;
 
 namespace {
 
@@ -46,6 +47,22 @@ QString unscopedText(QHostAddress address)
 {
     address.setScopeId(QString());
     return address.toString();
+}
+
+// A response that says name has the address 10.1.2.3.
+QByteArray addressResponse(const std::string& name)
+{
+    DnsMessage response;
+    response.flags = DF_RESPONSE | DF_AUTHORITATIVE;
+    DnsRecord a;
+    a.name = name;
+    a.type = DRT_A;
+    a.ttl = 120;
+    a.address = { 10, 1, 2, 3 };
+    response.answers.push_back(a);
+    std::vector<uint8_t> packet;
+    dnsWriteMessage(response, packet);
+    return QByteArray(reinterpret_cast<const char*>(packet.data()), qsizetype(packet.size()));
 }
 
 QSet<QString> textSet(const QList<QHostAddress>& addresses)
@@ -147,6 +164,8 @@ private slots:
     void reportsTheGoodbyeOfAService();
     void followsAnInstanceThroughItsRecords();
     void ignoresResponsesFromOtherPortsAndGarbage();
+    void acceptsResponsesOnlyFromTheLocalLink_data();
+    void acceptsResponsesOnlyFromTheLocalLink();
 };
 
 void TestMdnsDiscovery::initTestCase()
@@ -379,6 +398,47 @@ void TestMdnsDiscovery::ignoresResponsesFromOtherPortsAndGarbage()
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, 3000);
     QCOMPARE(seen.first(), QHostAddress(QStringLiteral("10.9.8.7")));
     QVERIFY(!watch);
+}
+
+void TestMdnsDiscovery::acceptsResponsesOnlyFromTheLocalLink_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("to us from the link, IPv4") << LinkPeer::k_Peer4 << LinkPeer::k_Ours4 << true;
+    QTest::newRow("to us from beyond a router, IPv4") << LinkPeer::k_Beyond4 << LinkPeer::k_Ours4 << false;
+    QTest::newRow("to us from the link's prefix, IPv6") << LinkPeer::k_Peer6 << LinkPeer::k_Ours6 << true;
+    QTest::newRow("to us from beyond a router, IPv6") << LinkPeer::k_Beyond6 << LinkPeer::k_Ours6 << false;
+    QTest::newRow("to us from a link-local address") << LinkPeer::k_PeerLinkLocal << LinkPeer::k_OursLinkLocal << true;
+    // Link-local multicast never crosses a router, whatever subnet its sender claims.
+    QTest::newRow("to the IPv4 group from a foreign subnet") << LinkPeer::k_Beyond4 << "224.0.0.251" << true;
+    QTest::newRow("to the IPv6 group from a foreign prefix") << LinkPeer::k_Beyond6 << "ff02::fb" << true;
+}
+
+void TestMdnsDiscovery::acceptsResponsesOnlyFromTheLocalLink()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(bool, accepted);
+
+    LinkPeer peer;
+    peer.start();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    auto server = QSharedPointer<MdnsServer>::create();
+    MdnsResolver probe(server.data(), "probe.local.");
+    MdnsResolver control(server.data(), "control.local.");
+
+    peer.send(source, destination, addressResponse("probe.local."));
+    // Sent after the probe over the same link, from the link itself: once it is in, the probe
+    // has had its turn.
+    const bool v6 = source.contains(':');
+    peer.send(v6 ? LinkPeer::k_PeerLinkLocal : LinkPeer::k_Peer4, v6 ? LinkPeer::k_OursLinkLocal : LinkPeer::k_Ours4,
+              addressResponse("control.local."));
+    QTRY_COMPARE_WITH_TIMEOUT(control.addresses().size(), 1, 5000);
+    QCOMPARE(probe.addresses().size(), accepted ? 1 : 0);
 }
 
 int main(int argc, char** argv)

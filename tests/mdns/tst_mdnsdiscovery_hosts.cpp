@@ -5,6 +5,7 @@
 #include "mdnstestsupport.h"
 
 #include "backend/computermanager.h"
+#include "backend/mdns/dnsmessage.h"
 #include "backend/mdnspendingcomputer.h"
 #include "backend/networkservices.h"
 #include "backend/nvcomputer.h"
@@ -15,6 +16,7 @@
 #include "testhostprocess.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,6 +24,7 @@
 #include <memory>
 
 using mdnstest::Announcer;
+using mdnstest::LinkPeer;
 
 namespace {
 
@@ -36,6 +39,60 @@ QList<QHostAddress> addressList(const QStringList& texts)
         list.append(QHostAddress(text));
     }
     return list;
+}
+
+// A responder's records for one instance "<name>._nvstream._tcp.local." on host "<name>.local.":
+// the pointer and service record when port is given, the IPv4 address when address is.
+QByteArray instanceResponse(const QByteArrayList& names, quint16 port, const QString& address = QString())
+{
+    DnsMessage response;
+    response.flags = DF_RESPONSE | DF_AUTHORITATIVE;
+    for (const QByteArray& name : names) {
+        const std::string instance = name.toStdString() + "._nvstream._tcp.local.";
+        const std::string host = name.toStdString() + ".local.";
+        if (port != 0) {
+            DnsRecord ptr;
+            ptr.name = ComputerManager::kMdnsServiceType;
+            ptr.type = DRT_PTR;
+            ptr.ttl = 120;
+            ptr.target = instance;
+            response.answers.push_back(ptr);
+            DnsRecord srv;
+            srv.name = instance;
+            srv.type = DRT_SRV;
+            srv.cacheFlush = true;
+            srv.ttl = 120;
+            srv.port = port;
+            srv.target = host;
+            response.answers.push_back(srv);
+        }
+        if (!address.isEmpty()) {
+            const quint32 v4 = QHostAddress(address).toIPv4Address();
+            DnsRecord a;
+            a.name = host;
+            a.type = DRT_A;
+            a.cacheFlush = true;
+            a.ttl = 120;
+            a.address = { uint8_t(v4 >> 24), uint8_t(v4 >> 16), uint8_t(v4 >> 8), uint8_t(v4) };
+            response.answers.push_back(a);
+        }
+    }
+    std::vector<uint8_t> packet;
+    if (!dnsWriteMessage(response, packet)) {
+        return QByteArray();
+    }
+    return QByteArray(reinterpret_cast<const char*>(packet.data()), qsizetype(packet.size()));
+}
+
+// The addresses the log says a name resolved to, in the order they arrived.
+QStringList resolvedInOrder(const LogCapture& log, const QString& hostname)
+{
+    static const QRegularExpression address(QStringLiteral("to QHostAddress\\(\"([^\"]+)\"\\)"));
+    QStringList addresses;
+    for (const QString& line : log.linesContaining(QStringLiteral("Resolved \"%1\" to").arg(hostname))) {
+        addresses << address.match(line).captured(1);
+    }
+    return addresses;
 }
 
 } // namespace
@@ -198,27 +255,149 @@ private slots:
         QCOMPARE(completed.size(), 0);
     }
 
+    void localScopeIpv6IsTriedWithoutGlobalAddress_data()
+    {
+        QTest::addColumn<bool>("announcedFirst");
+        // Announcements keep the announcer's order; answers from its records come in an order
+        // of its own (python3-zeroconf's differs from run to run): only arrival order counts.
+        QTest::newRow("announced while browsing") << false;
+        QTest::newRow("announced before discovery starts") << true;
+    }
+
     void localScopeIpv6IsTriedWithoutGlobalAddress()
     {
+        QFETCH(bool, announcedFirst);
         LogCapture log;
         ComputerManager* manager = createManager(true);
         QVERIFY(manager);
-        manager->startPolling();
-        Announcer announcer(announcerArguments("ulahost", { "fe80::1", "fd12::30" }));
-        QVERIFY(announcer.waitFor("ready"));
+        const QString host = announcedFirst ? "ulafirst" : "ulahost";
+        std::unique_ptr<Announcer> announcer;
+        if (!announcedFirst) {
+            manager->startPolling();
+        }
+        announcer = std::make_unique<Announcer>(announcerArguments(host, { "fe80::1", "fd12::30" }));
+        QVERIFY(announcer->waitFor("ready"));
+        if (announcedFirst) {
+            // zeroconf announces at once and after 1 s; discovery starts once that is over.
+            QTest::qWait(2500);
+            manager->startPolling();
+        }
 
         // Nothing answers there; the attempt itself shows the choice.
         QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Processing new PC at").isEmpty(), 10000);
         QStringList processing = log.linesContaining("Processing new PC at");
         QCOMPARE(processing.size(), 1);
+        // Both local-scope addresses came in one window; the first to arrive is tried.
+        const QStringList resolved = resolvedInOrder(log, host + ".local.");
+        QCOMPARE(resolved.size(), 2);
+        QVERIFY2(processing.first().contains("\"[" + resolved.first() + "]:"),
+                 qPrintable(processing.first() + " / " + resolved.join(", ")));
         // Learned on the veth link, the link-local address carries it as its scope.
-        QVERIFY2(processing.first().contains("\"[fe80::1%v0]:") || processing.first().contains("\"[fe80::1%v1]:"),
-                 qPrintable(processing.first()));
+        const QString linkLocal = resolved.filter("fe80::1").value(0);
+        QVERIFY2(linkLocal == "fe80::1%v0" || linkLocal == "fe80::1%v1", qPrintable(resolved.join(", ")));
         QVERIFY2(processing.first().contains("from mDNS with IPv6 address \"<NULL>\""), qPrintable(processing.first()));
         QVERIFY(!log.linesContaining("Ignoring ULA: QHostAddress(\"fd12::30\")").isEmpty());
         QTest::qWait(500);
         QVERIFY(manager->getComputers().isEmpty());
         QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+    }
+
+    void offLinkAnnouncementPlantsNothing()
+    {
+        LinkPeer peer;
+        peer.start();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+        manager->startPolling();
+
+        // The same host announced twice: by a stranger beyond the router, then from the link.
+        const quint16 port = m_Host.httpPort();
+        peer.send(LinkPeer::k_Beyond4, LinkPeer::k_Ours4, instanceResponse({ "planted" }, port, k_HostAddress));
+        peer.send(LinkPeer::k_Peer4, LinkPeer::k_Ours4, instanceResponse({ "linked" }, port, k_HostAddress));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"linked.local.\"").isEmpty(), 5000);
+        // Resolution asks anew; both answer again.
+        peer.send(LinkPeer::k_Beyond4, LinkPeer::k_Ours4, instanceResponse({ "planted" }, 0, k_HostAddress));
+        peer.send(LinkPeer::k_Peer4, LinkPeer::k_Ours4, instanceResponse({ "linked" }, 0, k_HostAddress));
+
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 10000);
+        QVERIFY(!log.linesContaining("Resolved \"linked.local.\" to QHostAddress(\"127.0.0.30\")").isEmpty());
+        QVERIFY2(log.linesContaining("planted").isEmpty(), qPrintable(log.linesContaining("planted").join('\n')));
+        QCOMPARE(log.linesContaining("Processing new PC at").size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 5000);
+        manager->stopPollingAsync();
+    }
+
+    void reannouncedHostIsResolvedOnce()
+    {
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        manager->startPolling();
+        QStringList arguments = announcerArguments("againhost", { k_HostAddress });
+        arguments << "--hold-addresses";
+        Announcer announcer(arguments);
+        QVERIFY(announcer.waitFor("ready"));
+        const QString discovered = "Discovered mDNS host: \"againhost.local.\"";
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining(discovered).size(), 1, 5000);
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
+
+        // Goodbye and back, again and again, while the name cannot be resolved yet.
+        for (int round = 2; round <= 4; round++) {
+            announcer.send("unregister");
+            QVERIFY(announcer.waitFor("unregistered"));
+            QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), 0, 5000);
+            announcer.send("register");
+            QVERIFY(announcer.waitFor("registered"));
+            QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining(discovered).size(), round, 5000);
+            QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
+        }
+
+        announcer.send("publish");
+        QVERIFY(announcer.waitFor("addresses"));
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), 0, 5000);
+        QCOMPARE(log.linesContaining("Processing new PC at").size(), 1);
+    }
+
+    void resolutionsAreCappedAndGivenUpOnesDropped()
+    {
+        LinkPeer peer;
+        peer.start();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        LogCapture log;
+        ComputerManager* manager = createManager(true);
+        QVERIFY(manager);
+        manager->startPolling();
+
+        // More hosts than may resolve at once, none of which ever answers for its name.
+        const int extra = 4;
+        const int total = ComputerManager::k_MaxPendingMdnsResolutions + extra;
+        for (int first = 0; first < total; first += 10) {
+            QByteArrayList names;
+            for (int i = first; i < qMin(first + 10, total); i++) {
+                names << "silent" + QByteArray::number(i);
+            }
+            peer.send(LinkPeer::k_Peer4, "224.0.0.251", instanceResponse(names, m_Host.httpPort()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining("Discovered mDNS host: \"silent").size(), total, 5000);
+        QCOMPARE(manager->pendingMdnsResolutionCount(), ComputerManager::k_MaxPendingMdnsResolutions);
+        QCOMPARE(manager->waitingMdnsResolutionCount(), extra);
+
+        // The given-up ones leave and make room for the rest.
+        const int giveUpMs = (MdnsPendingComputer::k_Retries + 1) * MdnsPendingComputer::k_ResolutionWindowMs;
+        QTRY_COMPARE_WITH_TIMEOUT(manager->waitingMdnsResolutionCount(), 0, giveUpMs + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), extra, 10000);
+        QCOMPARE(log.linesContaining("Giving up on resolving").size(), ComputerManager::k_MaxPendingMdnsResolutions);
+        manager->stopPollingAsync();
+        QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
+        QCOMPARE(manager->waitingMdnsResolutionCount(), 0);
     }
 
     void tunnelledAddressesOnlyAddNothing()

@@ -27,6 +27,7 @@ private slots:
         QWeakPointer<MdnsServer> weak = server;
         MdnsPendingComputer pending(server, "nobody.local.", 47989);
         QSignalSpy resolved(&pending, &MdnsPendingComputer::resolvedHost);
+        QSignalSpy gaveUp(&pending, &MdnsPendingComputer::gaveUp);
         QElapsedTimer timer;
         timer.start();
         QVERIFY(pending.isResolving());
@@ -39,6 +40,9 @@ private slots:
         QCOMPARE(log.linesContaining("Resolving \"nobody.local.\" timed out. Retrying...").size(), MdnsPendingComputer::k_Retries);
         QCOMPARE(resolved.size(), 0);
         QVERIFY(!pending.isResolving());
+        // The owner learns of it once, so that it can let the object go.
+        QCOMPARE(gaveUp.size(), 1);
+        QCOMPARE(gaveUp.first().first().value<MdnsPendingComputer*>(), &pending);
 
         // Given up, it holds no reference: the server ends with its last owner.
         server.reset();
@@ -53,6 +57,7 @@ private slots:
         auto server = QSharedPointer<MdnsServer>::create();
         QWeakPointer<MdnsServer> weak = server;
         MdnsPendingComputer pending(server, "gone.local.", 47989);
+        QSignalSpy gaveUp(&pending, &MdnsPendingComputer::gaveUp);
         // Discovery stopped: the running resolver keeps the server until its window ends.
         server.reset();
         QVERIFY(!weak.isNull());
@@ -64,6 +69,7 @@ private slots:
         QTest::qWait(MdnsPendingComputer::k_ResolutionWindowMs + 500);
         QCOMPARE(log.linesContaining("timed out. Retrying...").size(), 1);
         QVERIFY(log.linesContaining("Giving up").isEmpty());
+        QCOMPARE(gaveUp.size(), 0);
     }
 };
 

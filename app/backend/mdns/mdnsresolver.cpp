@@ -3,7 +3,7 @@
 #include "dnsmessage.h"
 #include "mdnsserver.h"
 
-#include <QNetworkInterface>
+#include <vector>
 
 MdnsResolver::MdnsResolver(MdnsServer* server, const QByteArray& hostname, QObject* parent)
     : QObject(parent),
@@ -70,44 +70,50 @@ static bool containsAddress(const QList<QHostAddress>& list, const QHostAddress&
 
 void MdnsResolver::handleMessage(const DnsMessage& message, const QHostAddress& sender, int interfaceIndex)
 {
-    // The interface the answer came in on; an IPv6 sender names it itself.
-    QString scope = sender.scopeId();
-    if (scope.isEmpty() && interfaceIndex > 0) {
-        scope = QNetworkInterface::interfaceNameFromIndex(interfaceIndex);
-    }
-    // Our own traffic looped back locally says nothing about the link the host is on.
-    const bool viaLoopback = !scope.isEmpty() &&
-            (QNetworkInterface::interfaceFromName(scope).flags() & QNetworkInterface::IsLoopBack);
-
-    QList<QHostAddress> fresh;
+    // Most traffic on the link is about other names: find ours before anything else.
+    std::vector<const DnsRecord*> records;
     const std::vector<DnsRecord>* sections[] = { &message.answers, &message.additionals };
     for (const auto* section : sections) {
         for (const DnsRecord& record : *section) {
             // A goodbye (TTL 0) withdraws an address; it is never a new one.
             if ((record.type != DRT_A && record.type != DRT_AAAA) || record.ttl == 0 ||
+                    record.address.size() != (record.type == DRT_A ? 4u : 16u) ||
                     !dnsNamesEqual(record.name, m_Hostname)) {
                 continue;
             }
-            if (record.address.size() != (record.type == DRT_A ? 4u : 16u)) {
-                continue;
-            }
-            QHostAddress address;
-            if (record.type == DRT_A) {
-                address.setAddress((quint32(record.address[0]) << 24) | (quint32(record.address[1]) << 16) |
-                                   (quint32(record.address[2]) << 8) | quint32(record.address[3]));
-            }
-            else {
-                address.setAddress(record.address.data());
-                if (address.isLinkLocal()) {
-                    if (viaLoopback) {
-                        continue;
-                    }
-                    address.setScopeId(scope);
+            records.push_back(&record);
+        }
+    }
+    if (records.empty() || !m_Server) {
+        return;
+    }
+
+    // The interface the answer came in on; an IPv6 sender names it itself.
+    QString scope = sender.scopeId();
+    if (scope.isEmpty() && interfaceIndex > 0) {
+        scope = m_Server->interfaceName(interfaceIndex);
+    }
+    // Our own traffic looped back locally says nothing about the link the host is on.
+    const bool viaLoopback = m_Server->isLoopbackInterface(interfaceIndex);
+
+    QList<QHostAddress> fresh;
+    for (const DnsRecord* record : records) {
+        QHostAddress address;
+        if (record->type == DRT_A) {
+            address.setAddress((quint32(record->address[0]) << 24) | (quint32(record->address[1]) << 16) |
+                               (quint32(record->address[2]) << 8) | quint32(record->address[3]));
+        }
+        else {
+            address.setAddress(record->address.data());
+            if (address.isLinkLocal()) {
+                if (viaLoopback) {
+                    continue;
                 }
+                address.setScopeId(scope);
             }
-            if (!containsAddress(m_Addresses, address) && !containsAddress(fresh, address)) {
-                fresh.append(address);
-            }
+        }
+        if (!containsAddress(m_Addresses, address) && !containsAddress(fresh, address)) {
+            fresh.append(address);
         }
     }
 

@@ -51,12 +51,14 @@ MdnsServer::~MdnsServer() = default;
 
 QHostAddress MdnsServer::groupAddressV4()
 {
-    return QHostAddress(QStringLiteral("224.0.0.251"));
+    static const QHostAddress group(QStringLiteral("224.0.0.251"));
+    return group;
 }
 
 QHostAddress MdnsServer::groupAddressV6()
 {
-    return QHostAddress(QStringLiteral("ff02::fb"));
+    static const QHostAddress group(QStringLiteral("ff02::fb"));
+    return group;
 }
 
 bool MdnsServer::isListening() const
@@ -88,7 +90,12 @@ void MdnsServer::refreshInterfaces()
     QSet<int> present6;
     bool joinedNew = false;
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    m_Interfaces.clear();
     for (const QNetworkInterface& iface : interfaces) {
+        InterfaceInfo& info = m_Interfaces[iface.index()];
+        info.name = iface.name();
+        info.loopback = iface.flags() & QNetworkInterface::IsLoopBack;
+        info.entries = iface.addressEntries();
         if (!isSuitableInterface(iface)) {
             continue;
         }
@@ -126,6 +133,51 @@ void MdnsServer::refreshInterfaces()
     if (joinedNew) {
         emit interfacesChanged();
     }
+}
+
+QString MdnsServer::interfaceName(int interfaceIndex) const
+{
+    return m_Interfaces.value(interfaceIndex).name;
+}
+
+bool MdnsServer::isLoopbackInterface(int interfaceIndex) const
+{
+    return m_Interfaces.value(interfaceIndex).loopback;
+}
+
+bool MdnsServer::isFromLocalLink(const QHostAddress& sender, const QHostAddress& destination,
+                                 int interfaceIndex) const
+{
+    QHostAddress target = destination;
+    target.setScopeId(QString());
+    if (target.isEqual(groupAddressV4(), QHostAddress::ConvertV4MappedToIPv4) || target.isEqual(groupAddressV6())) {
+        return true;
+    }
+    auto it = m_Interfaces.constFind(interfaceIndex);
+    if (it == m_Interfaces.constEnd()) {
+        return false;
+    }
+    if (it->loopback) {
+        return true;
+    }
+
+    QHostAddress source = sender;
+    bool mapped = false;
+    const quint32 v4 = sender.toIPv4Address(&mapped);
+    if (mapped) {
+        source = QHostAddress(v4);
+    }
+    source.setScopeId(QString());
+    if (source.protocol() == QAbstractSocket::IPv6Protocol && source.isLinkLocal()) {
+        return true;
+    }
+    for (const QNetworkAddressEntry& entry : it->entries) {
+        if (entry.ip().protocol() == source.protocol() && entry.prefixLength() >= 0 &&
+                source.isInSubnet(entry.ip(), entry.prefixLength())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MdnsServer::sendMessage(const DnsMessage& message)
@@ -175,15 +227,20 @@ void MdnsServer::readDatagrams()
             break;
         }
         processDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()),
-                        int(datagram.interfaceIndex()));
+                        datagram.destinationAddress(), int(datagram.interfaceIndex()));
     }
 }
 
 void MdnsServer::processDatagram(const QByteArray& data, const QHostAddress& sender, quint16 senderPort,
-                                 int interfaceIndex)
+                                 const QHostAddress& destination, int interfaceIndex)
 {
     // Multicast responses from any other port are not from a responder and must be ignored.
     if (senderPort != k_Port) {
+        return;
+    }
+    // Anyone on the Internet can send to our port 5353; only the local link may tell us about
+    // hosts, or a stranger could plant records that are then added and saved.
+    if (!isFromLocalLink(sender, destination, interfaceIndex)) {
         return;
     }
     DnsMessage message;

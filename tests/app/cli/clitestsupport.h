@@ -162,4 +162,18 @@ inline ProgramRun runCorvantis(const ProgramFolder& folder, const QStringList& a
                  timeoutMs, input);
 }
 
+// The real program as on a server or in an ssh session: no X11, no Wayland, no platform chosen
+// and no DRM device. A DRM device of this machine is hidden from the run in a mount namespace
+// of its own.
+inline ProgramRun runCorvantisWithoutDisplay(const ProgramFolder& folder, const QStringList& args,
+                                             int timeoutMs = 45000)
+{
+    QStringList command { "-w" };
+    if (QFileInfo::exists(QStringLiteral("/dev/dri"))) {
+        command << "unshare" << "-m" << "--" << "sh" << "-c" << "mount -t tmpfs tmpfs /dev/dri && exec \"$0\" \"$@\"";
+    }
+    command << CORVANTIS_PROGRAM_PATH << args;
+    return runIn(folder, QStringLiteral("setsid"), command, folder.environment(QString()), timeoutMs);
+}
+
 }

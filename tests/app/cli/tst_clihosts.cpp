@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 using namespace CliTest;
@@ -180,7 +181,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("out");
 
-        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo\nLines\n100% %1 Done\n";
+        // A line feed in a name cannot forge a line of its own.
+        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n";
         const QByteArray csv = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL\n"
                                "\"Desktop\",1,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
                                "\"Steam, \"\"Big\"\" Picture\",7,true,false,false,false,\"qrc:/res/no_app_image.png\"\n"
@@ -201,6 +203,15 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, out);
         // None of the Qt, SDL or FFmpeg chatter of the other modes.
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    }
+
+    void listWithoutAnyDisplay()
+    {
+        // As from an ssh session or on a server.
+        const ProgramRun run = runCorvantisWithoutDisplay(*m_Paired, { "list", k_Host });
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n"));
         QVERIFY2(run.err.isEmpty(), run.err.constData());
     }
 
@@ -333,6 +344,52 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY2(!run.out.contains("S3cret"), run.out.constData());
         QVERIFY2(run.out.contains("[PAIR-DEBUG] PairingCompleted: SUCCESS"), run.out.constData());
         m_Host.control("POST", "/pairing/reset");
+    }
+
+    void signalAtPasswordPromptRestoresEcho_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl-C") << "ctrl-c";
+        QTest::newRow("SIGTERM") << "sigterm";
+        QTest::newRow("SIGHUP") << "sighup";
+    }
+
+    void signalAtPasswordPromptRestoresEcho()
+    {
+        QFETCH(QString, how);
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        // The program is the session leader of a pseudo-terminal; the script reports the
+        // terminal's echo flag at the prompt and after the program has gone, and how it ended.
+        const QString script = QStringLiteral(R"PY(
+import os, pty, signal, sys, termios
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[2], sys.argv[2:])
+def echo():
+    return 'on' if termios.tcgetattr(fd)[3] & termios.ECHO else 'off'
+seen = b''
+while b'Password for gamer: ' not in seen:
+    chunk = os.read(fd, 4096)
+    if not chunk:
+        sys.exit('no prompt: %r' % seen)
+    seen += chunk
+at_prompt = echo()
+if sys.argv[1] == 'ctrl-c':
+    os.write(fd, b'\x03')
+else:
+    os.kill(pid, signal.SIGTERM if sys.argv[1] == 'sigterm' else signal.SIGHUP)
+status = os.waitpid(pid, 0)[1]
+ended = 'signal %d' % os.WTERMSIG(status) if os.WIFSIGNALED(status) else 'exit %d' % os.WEXITSTATUS(status)
+print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
+)PY");
+        const ProgramRun run = runIn(folder, QStringLiteral("/usr/bin/python3"),
+                                     { "-c", script, how, CORVANTIS_PROGRAM_PATH, "pair", k_Host, "--pin", "gamer" },
+                                     folder.environment());
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const int signal = how == "ctrl-c" ? SIGINT : how == "sigterm" ? SIGTERM : SIGHUP;
+        // Ended by the signal as before, but with the terminal given back.
+        QCOMPARE(run.out.trimmed(), QStringLiteral("prompt=off after=on signal %1").arg(signal).toLatin1());
     }
 };
 

@@ -130,7 +130,8 @@ private slots:
                                                               QStringLiteral("bitrateKbps=%1").arg(bitrate720at60) };
         QTest::newRow("720 then resolution") << "--720 --resolution 800x600" << QStringList { "width=800", "height=600", "bitrateKbps=default" };
         QTest::newRow("4K") << "-4K" << QStringList { "width=3840", "height=2160", "bitrateKbps=default" };
-        QTest::newRow("oversized dimension") << "--resolution 99999999999x600" << QStringList { "width=0", "height=600", "bitrateKbps=default" };
+        QTest::newRow("smallest and largest dimension") << "--resolution 256x8192"
+                                                        << QStringList { "width=256", "height=8192", "bitrateKbps=default" };
         QTest::newRow("fps recomputes bitrate") << "--fps 30"
                                                 << QStringList { "fps=30", QStringLiteral("bitrateKbps=%1").arg(bitrate1080at30) };
         QTest::newRow("bitrate given wins") << "-fps 30 --bitrate 20000" << QStringList { "fps=30", "bitrateKbps=20000" };
@@ -227,6 +228,27 @@ private slots:
         QCOMPARE(CliListApps::Launcher::csvField(text), field);
     }
 
+    void plainNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Desktop" << "Desktop";
+        QTest::newRow("line feed forging a line") << "Game\nRemote Desktop" << "Game\\nRemote Desktop";
+        QTest::newRow("carriage return and tab") << "a\rb\tc" << "a\\rb\\tc";
+        QTest::newRow("terminal escape") << "red\x1b[31m" << "red\\x1b[31m";
+        QTest::newRow("NUL and DEL") << QString(QChar(0)) + QChar(0x7f) << "\\x00\\x7f";
+        QTest::newRow("C1 control") << QString("next") + QChar(0x85) << "next\\x85";
+        QTest::newRow("backslash and letters kept") << "C:\\Games\\Über ünd" << "C:\\Games\\Über ünd";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void plainNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(CliListApps::Launcher::plainName(text), shown);
+    }
+
     void passwordMaskedInArguments()
     {
         QByteArrayList storage { "corvantis", "pair", "host", "--pin", "user:secret", "-pin=me:pw", "--pin", "1234" };
@@ -272,6 +294,14 @@ private slots:
                                                 << QByteArray("Invalid bitrate value: 99999999999") << stream;
         QTest::newRow("resolution format") << "stream h a --resolution 800*600"
                                            << QByteArray("Invalid resolution format: 800*600") << stream;
+        QTest::newRow("dimension beyond 32 bits") << "stream h a --resolution 99999999999x600"
+                                                  << QByteArray("Invalid resolution value: 99999999999x600") << stream;
+        QTest::newRow("zero width") << "stream h a --resolution 0x600" << QByteArray("Invalid resolution value: 0x600")
+                                    << stream;
+        QTest::newRow("height too small") << "stream h a --resolution 800x255"
+                                          << QByteArray("Invalid resolution value: 800x255") << stream;
+        QTest::newRow("width too large") << "stream h a --resolution 8193x600"
+                                         << QByteArray("Invalid resolution value: 8193x600") << stream;
         QTest::newRow("codec choice") << "stream h a --video-codec vp9" << QByteArray("Invalid video-codec choice: vp9")
                                       << stream;
         QTest::newRow("display choice") << "stream h a --display-mode tiny"
@@ -286,6 +316,12 @@ private slots:
         QTest::newRow("pair without host") << "pair" << QByteArray("Host not provided") << pair;
         QTest::newRow("pin of three digits") << "pair h --pin 123" << QByteArray("PIN must be 4 digits") << pair;
         QTest::newRow("pin of five digits") << "pair h --pin 12345" << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("pin of Arabic-Indic digits") << "pair h --pin \u0661\u0662\u0663\u0664"
+                                                    << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("pin of full-width digits") << "pair h --pin \uff11\uff12\uff13\uff14"
+                                                  << QByteArray("PIN must be 4 digits") << pair;
+        QTest::newRow("pin of mixed digits") << "pair h --pin 12\u0663\u0664" << QByteArray("PIN must be 4 digits")
+                                             << pair;
         QTest::newRow("user name without a password") << "pair h --pin gamer" << QByteArray("Password not provided")
                                                       << pair;
         QTest::newRow("pair unknown before help") << "pair h --pin 1234 --csv --help"

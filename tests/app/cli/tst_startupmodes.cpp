@@ -245,6 +245,48 @@ private slots:
         QVERIFY(QFileInfo(folder.path() + "/qmlcache").isDir());
     }
 
+    void withoutAnyDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err"); // a line standard error must hold
+
+        const QByteArray noWindow = "Corvantis Client cannot open its window: no X11 or Wayland session and no DRM "
+                                    "display device was found. Start it in a desktop session, or use one of the "
+                                    "command-line actions that need no window (see --help).\n";
+        QTest::newRow("version") << QStringList { "--version" } << 0 << QByteArray("Corvantis 1.0.280\n") << QByteArray();
+        QTest::newRow("help") << QStringList { "--help" } << 0 << QByteArray("Usage: ") << QByteArray();
+        QTest::newRow("list help") << QStringList { "list", "--help" } << 0 << QByteArray("Usage: ") << QByteArray();
+        QTest::newRow("graphical interface") << QStringList {} << 1 << QByteArray() << noWindow;
+        QTest::newRow("pairing screen") << QStringList { "pair", "127.0.0.1" } << 1 << QByteArray() << noWindow;
+        // Headless pairing runs: nothing answers in this namespace, so the seek times out.
+        QTest::newRow("headless pairing") << QStringList { "pair", "127.0.0.1", "--pin", "1234" } << 1 << QByteArray()
+                                          << QByteArray("[PAIR-DEBUG] failed signal: Failed to connect to 127.0.0.1\n");
+    }
+
+    void withoutAnyDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const ProgramRun run = runCorvantisWithoutDisplay(folder, args);
+        // No abort: "Could not find DRM device!" used to end every mode with SIGABRT.
+        QVERIFY2(!run.err.contains("Could not find DRM device"), run.err.constData());
+        QVERIFY2(run.exitCode == exitCode, run.err.constData());
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), run.out.constData());
+        QVERIFY2(run.err.contains(err), run.err.constData());
+        if (err.startsWith("Corvantis Client cannot")) {
+            // The sentence is the program's last word, after the log with the hint for a Pi.
+            QVERIFY2(run.err.endsWith(err), run.err.constData());
+            QVERIFY2(run.err.contains("Qt Warning: Unable to find a KMSDRM display device!\n"), run.err.constData());
+        }
+    }
+
     void missingRootObjectExits255()
     {
         // A copy of the program whose Qt finds no QML modules: main.qml cannot be built.

@@ -4,9 +4,11 @@
 #include "path.h"
 #include "portablesettingsfixture.h"
 #include "settings/downloadsources.h"
+#include "settings/mappingfetcher.h"
 #include "settings/mappingmanager.h"
 #include "testhttpsserver.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <SDL.h>
@@ -73,9 +75,22 @@ private slots:
         SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
         QVERIFY2(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0, SDL_GetError());
 
-        MappingManager first;
+        // The first managers come from other threads at once, as from a stream's own event loop:
+        // the run's one download is still made once, by a fetcher on the main thread.
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int i = 0; i < 4; i++) {
+            threads.emplace_back(QThread::create([] { MappingManager manager; }));
+        }
+        for (const auto& thread : threads) {
+            thread->start();
+        }
+        for (const auto& thread : threads) {
+            QVERIFY(thread->wait(10000));
+        }
         QTRY_COMPARE(m_Server.requestCount(), 1);
         QCOMPARE(m_Server.requests().first().path, QByteArray("/SDL_GameControllerDB/gamecontrollerdb.txt"));
+        QVERIFY(MappingManager::fetcher() != nullptr);
+        QCOMPARE(MappingManager::fetcher()->thread(), QCoreApplication::instance()->thread());
         MappingManager second; // the fetcher runs once per process
         QTest::qWait(100);
         QCOMPARE(m_Server.requestCount(), 1);

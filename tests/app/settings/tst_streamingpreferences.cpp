@@ -136,8 +136,26 @@ private slots:
             << QVariantMap{ { "bitrateKbps", 40000 }, { "enableYUV444", true } };
         QTest::newRow("stored bitrate wins") << QByteArray("[General]\nwidth=3840\nheight=2160\nbitrate=12345\n")
             << QVariantMap{ { "bitrateKbps", 12345 } };
-        QTest::newRow("huge stored size does not wrap") << QByteArray("[General]\nwidth=100000\nheight=100000\n")
-            << QVariantMap{ { "bitrateKbps", 80000 } };
+        // A corrupt store: what no stream can have gives way to the defaults.
+        QTest::newRow("huge stored size") << QByteArray("[General]\nwidth=100000\nheight=100000\n")
+            << QVariantMap{ { "width", 1280 }, { "height", 720 }, { "bitrateKbps", 10000 } };
+        QTest::newRow("frame rate far below zero") << QByteArray("[General]\nfps=-20000000\n")
+            << QVariantMap{ { "fps", 60 }, { "bitrateKbps", 10000 } };
+        QTest::newRow("frame rate zero, bitrate from the rest") << QByteArray("[General]\nwidth=1920\nheight=1080\nfps=0\n")
+            << QVariantMap{ { "width", 1920 }, { "height", 1080 }, { "fps", 60 }, { "bitrateKbps", 20000 } };
+        QTest::newRow("frame rate not a number") << QByteArray("[General]\nfps=fast\n") << QVariantMap{ { "fps", 60 } };
+        QTest::newRow("one bad side drops both") << QByteArray("[General]\nwidth=1920\nheight=0\n")
+            << QVariantMap{ { "width", 1280 }, { "height", 720 } };
+        QTest::newRow("width beyond 32 bits") << QByteArray("[General]\nwidth=99999999999\nheight=1080\n")
+            << QVariantMap{ { "width", 1280 }, { "height", 720 } };
+        QTest::newRow("negative bitrate") << QByteArray("[General]\nbitrate=-1\n") << QVariantMap{ { "bitrateKbps", 10000 } };
+        QTest::newRow("bitrate above the slider") << QByteArray("[General]\nbitrate=500001\n")
+            << QVariantMap{ { "bitrateKbps", 10000 } };
+        QTest::newRow("edges are kept")
+            << QByteArray("[General]\nwidth=256\nheight=8192\nfps=9999\nbitrate=500\n")
+            << QVariantMap{ { "width", 256 }, { "height", 8192 }, { "fps", 9999 }, { "bitrateKbps", 500 } };
+        QTest::newRow("highest bitrate kept") << QByteArray("[General]\nbitrate=500000\n")
+            << QVariantMap{ { "bitrateKbps", 500000 } };
         QTest::newRow("enumerations are taken as stored") << QByteArray("[General]\naudiocfg=7\nlanguage=40\ncameraMode=9\n")
             << QVariantMap{ { "audioConfig", 7 }, { "language", 40 }, { "cameraMode", 9 } };
         QTest::newRow("last connection") << QByteArray("[ui]\nlastConnectedHost=abc-uuid\nlastConnectedApp=Desktop\n")
@@ -267,6 +285,8 @@ private slots:
         QTest::newRow("huge size no overflow") << 100000 << 100000 << 60 << false << 80000;
         QTest::newRow("int32-wrapping size") << 65536 << 65536 << 30 << false << 40000;
         QTest::newRow("negative size") << -1920 << 1080 << 60 << false << 2000;
+        // A rate no stream has gives no bitrate rather than an overflowed one.
+        QTest::newRow("frame rate far below zero") << 1280 << 720 << -20000000 << false << 0;
     }
 
     void defaultBitrate()

@@ -23,6 +23,21 @@ class TestTranslations : public QObject
             "Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.");
     }
 
+    // A QML object whose text is a translated binding of the update button; null (and the test
+    // failed) when it cannot be made.
+    static std::unique_ptr<QObject> translatedObject(QQmlEngine& engine)
+    {
+        QQmlComponent component(&engine);
+        // The file name gives the QML texts their context, as for the real button.
+        component.setData("import QtQuick\nQtObject { property string text: qsTr(\"Update available for Corvantis Client: Version %1\").arg(\"2.0.0\") }",
+                          QUrl("file:///corvantis/UpdateNotificationButton.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object) {
+            QTest::qFail(qPrintable(component.errorString()), __FILE__, __LINE__);
+        }
+        return object;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -99,15 +114,32 @@ private slots:
         QCOMPARE(emptyReport(), QStringLiteral("Start a stream with joystick/wheel forwarding enabled to collect device diagnostics."));
     }
 
+    void engineThatEndedGivesWayToTheNextOne()
+    {
+        SP* prefs = nullptr;
+        {
+            QQmlEngine first;
+            prefs = SP::get(&first);
+        }
+        // The first engine is gone; the one instance takes the next engine and retranslates it.
+        QQmlEngine second;
+        const std::unique_ptr<QObject> object = translatedObject(second);
+        QVERIFY(object);
+        QCOMPARE(SP::get(&second), prefs);
+
+        prefs->language = SP::LANG_DE;
+        QVERIFY(prefs->retranslate());
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update für Corvantis Client verfügbar: Version 2.0.0"));
+        prefs->language = SP::LANG_EN;
+        QVERIFY(prefs->retranslate());
+        QCOMPARE(object->property("text").toString(), QStringLiteral("Update available for Corvantis Client: Version 2.0.0"));
+    }
+
     void attachedEngineReevaluatesBindings()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        // The file name gives the QML texts their context, as for the real button.
-        component.setData("import QtQuick\nQtObject { property string text: qsTr(\"Update available for Corvantis Client: Version %1\").arg(\"2.0.0\") }",
-                          QUrl("file:///corvantis/UpdateNotificationButton.qml"));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object = translatedObject(engine);
+        QVERIFY(object);
         QCOMPARE(object->property("text").toString(), QStringLiteral("Update available for Corvantis Client: Version 2.0.0"));
 
         SP prefs(&engine);
