@@ -5,6 +5,7 @@
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
 #include "backend/securestore.h"
+#include "backend/systemproperties.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
 #include "path.h"
@@ -267,13 +268,17 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, Session, SystemProperties, SonobusManager, DisplayMatchController,
+    // PortalFileChooser, Session, SonobusManager, DisplayMatchController,
     // PowerOnManager, CredentialStore, AutoPairManager, AutoPairTraceLogger, HostShutdownHelper,
     // FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
                                               });
+    qmlRegisterSingletonType<SystemProperties>("SystemProperties", 1, 0, "SystemProperties",
+                                               [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                   return new SystemProperties();
+                                               });
     qmlRegisterSingletonType<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation", 1, 0, "SdlGamepadKeyNavigation",
                                                       [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                           return new SdlGamepadKeyNavigation(StreamingPreferences::get(qmlEngine));
