@@ -146,6 +146,7 @@ TestCase {
                     columnSpacing: 12
                     rowSpacing: 6
                     Repeater {
+                        id: resImages
                         model: ["baseline-help_outline-24px", "baseline-error_outline-24px", "warning", "check", "lock",
                                 "desktop", "games", "back", "add", "settings", "portal", "speedtest", "chat",
                                 "update", "transfers", "folder", "power", "clock", "more", "kvtlogo"]
@@ -163,6 +164,12 @@ TestCase {
                                 Layout.alignment: Qt.AlignHCenter
                             }
                         }
+                    }
+                    Image {
+                        id: backdrop
+                        source: "qrc:/res/backgrounddefault.jpg"
+                        sourceSize: Qt.size(160, 90)
+                        Layout.columnSpan: 2
                     }
                 }
             }
@@ -218,6 +225,16 @@ TestCase {
         const image = grabImage(window.contentItem)
         const path = artifactsDir + "/" + name + ".png"
         image.save(path)
+    }
+
+    function test_imagesLoad() {
+        for (let i = 0; i < resImages.count; i++) {
+            const image = resImages.itemAt(i).children[0]
+            tryVerify(function() { return image.status !== Image.Loading })
+            compare(image.status, Image.Ready, String(image.source))
+            verify(image.implicitWidth > 0, String(image.source))
+        }
+        tryVerify(function() { return backdrop.status === Image.Ready })
     }
 
     function test_sheets_data() {
