@@ -34,7 +34,9 @@ TEST_PKGS=(
   libenet-dev libisal-dev stress-ng
   iproute2 procps util-linux mount tshark coturn avahi-daemon avahi-utils
   python3 python3-zeroconf python3-ifaddr python3-cryptography
+  pulseaudio pulseaudio-utils xdotool
   openssl
+  stress-ng
 )
 PKGS=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi

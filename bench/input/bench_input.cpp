@@ -3,83 +3,20 @@
 //    sent during it, measured on CLOCK_MONOTONIC from the send call to the host's receipt;
 //  - wire packets per second during the flood (coalescing keeps motion at about 1 per ms);
 //  - control-stream round trip: a key-frame request out, the host's answer back at the callback.
-extern "C" {
-#include "ControlStream.h"
-}
+#include "wiresinkclient.h"
 
-#include <arpa/inet.h>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
+
+using namespace wiresink;
 
 namespace {
-
-const uint8_t kKey[16] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
-const uint8_t kIv[16] = { 0, 0, 0, 42 };
-
-uint64_t nowNs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec);
-}
-
-std::string hex(const uint8_t* p, int n)
-{
-    std::string s;
-    char b[3];
-    for (int i = 0; i < n; i++) {
-        snprintf(b, sizeof(b), "%02x", p[i]);
-        s += b;
-    }
-    return s;
-}
 
 std::atomic<uint64_t> s_RumbleNs { 0 };
 void onRumble(unsigned short, unsigned short, unsigned short) { s_RumbleNs = nowNs(); }
 void quietLog(const char*, ...) {}
 void onTerminated(int code) { fprintf(stderr, "connection terminated: %d\n", code); }
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-void setUpConnection(uint16_t port)
-{
-    initializePlatform();
-    extractVersionQuadFromString("7.1.402.0", AppVersionQuad);
-    sockaddr_in* sin = reinterpret_cast<sockaddr_in*>(&RemoteAddr);
-    memset(&RemoteAddr, 0, sizeof(RemoteAddr));
-    sin->sin_family = AF_INET;
-    sin->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    AddrLen = sizeof(sockaddr_in);
-    ControlPortNumber = port;
-    ControlConnectData = 0;
-    memset(&StreamConfig, 0, sizeof(StreamConfig));
-    memcpy(StreamConfig.remoteInputAesKey, kKey, 16);
-    memcpy(StreamConfig.remoteInputAesIv, kIv, 16);
-    CONNECTION_LISTENER_CALLBACKS cl;
-    SkInitializeConnectionCallbacks(&cl);
-    cl.rumble = onRumble;
-    cl.logMessage = quietLog;
-    cl.connectionTerminated = onTerminated;
-    PCONNECTION_LISTENER_CALLBACKS clp = &cl;
-    PDECODER_RENDERER_CALLBACKS dr = &VideoCallbacks;
-    PAUDIO_RENDERER_CALLBACKS ar = &AudioCallbacks;
-    fixupMissingCallbacks(&dr, &ar, &clp);
-    ListenerCallbacks = cl;
-}
 
 } // namespace
 
@@ -89,28 +26,19 @@ int main(int argc, char** argv)
     sink = sink.substr(0, sink.rfind('/') + 1) + "input_wire_sink";
     const double floodSeconds = 2.0;
 
-    int out[2];
-    if (pipe(out) != 0) return 1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        std::string k = hex(kKey, 16), v = hex(kIv, 16);
-        execl(sink.c_str(), sink.c_str(), k.c_str(), v.c_str(), "20", (char*)nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    unsigned port = 0;
-    if (fscanf(in, "%u", &port) != 1) {
+    Sink wire;
+    if (!wire.start(sink, 20)) {
         fprintf(stderr, "input_wire_sink did not start\n");
         return 1;
     }
 
-    setUpConnection(uint16_t(port));
-    initializeControlStream();
-    initializeInputStream();
-    if (startControlStream() != 0 || startInputStream() != 0) {
+    CONNECTION_LISTENER_CALLBACKS cl;
+    SkInitializeConnectionCallbacks(&cl);
+    cl.rumble = onRumble;
+    cl.logMessage = quietLog;
+    cl.connectionTerminated = onTerminated;
+    setUpConnection(wire.port(), cl);
+    if (!connect()) {
         fprintf(stderr, "could not connect to input_wire_sink\n");
         return 1;
     }
@@ -149,41 +77,30 @@ int main(int argc, char** argv)
     uint32_t enetRtt = 0, enetVar = 0;
     SkGetEstimatedRttInfo(&enetRtt, &enetVar);
 
-    stopInputStream();
-    stopControlStream();
-    destroyInputStream();
-    destroyControlStream();
-    cleanupPlatform();
+    disconnect();
 
     // The host's arrivals: time, magic, deltaX.
     std::vector<double> moveLatUs, keyLatUs;
     long covered = 0, wirePackets = 0, movePackets = 0;
     size_t keyIndex = 0;
     uint64_t firstNs = 0, lastNs = 0;
-    char line[128];
-    while (fgets(line, sizeof(line), in)) {
-        if (strncmp(line, "end", 3) == 0) break;
-        unsigned long long t;
-        unsigned magic;
-        int dx;
-        if (sscanf(line, "%llu %u %d", &t, &magic, &dx) != 3) continue;
+    for (const Arrival& a : wire.arrivals()) {
+        const uint64_t t = a.ns;
         if (t > floodEnd + 200000000ull) continue;
         if (!firstNs) firstNs = t;
         lastNs = t;
         wirePackets++;
-        if (magic == 7) {
+        if (a.magic == 7) {
             movePackets++;
-            for (long j = covered; j < covered + dx && j < long(moveNs.size()); j++) {
+            for (long j = covered; j < covered + a.deltaX && j < long(moveNs.size()); j++) {
                 moveLatUs.push_back(double(int64_t(t - moveNs[size_t(j)])) / 1000.0);
             }
-            covered += dx;
+            covered += a.deltaX;
         }
-        else if ((magic == 3 || magic == 4) && keyIndex < keyNs.size()) {
+        else if ((a.magic == 3 || a.magic == 4) && keyIndex < keyNs.size()) {
             keyLatUs.push_back(double(int64_t(t - keyNs[keyIndex++])) / 1000.0);
         }
     }
-    fclose(in);
-    waitpid(pid, nullptr, 0);
 
     const double floodS = double(floodEnd - start) / 1e9;
     printf("input flood: %ld mouse events at 8 kHz over %.2f s, %zu key events\n", events, floodS, keyNs.size());

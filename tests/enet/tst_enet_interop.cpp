@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 using namespace enettest;
@@ -59,9 +60,15 @@ void startAsServer(Session& s, uint32_t connectData)
     ASSERT_FALSE(s.child->waitFor("CONNECT ", 3000, s.pump()).empty());
 }
 
+bool isReliableEcho(uint8_t channel)
+{
+    return channel == 2 || (channel % 2 == 1 && channel != 47);
+}
+
 void exchange(Session& s)
 {
-    // Echoes of reliable and unreliable packets on many channels, one fragmented.
+    // Echoes of reliable and unreliable packets on many channels, one fragmented. Unreliable ones
+    // may be lost for real (throttled or dropped on a loaded machine); the reliable ones may not.
     std::map<uint8_t, std::vector<uint8_t>> sent;
     for (uint8_t channel = 1; channel < 48; channel += 3) {
         sent[channel] = pattern(50 + channel * 11u, channel);
@@ -74,28 +81,45 @@ void exchange(Session& s)
     // Settings commands the peer must accept without disturbing the stream.
     enet_peer_throttle_configure(s.peer, 4000, 3, 3);
     enet_peer_ping(s.peer);
-    ASSERT_TRUE(s.service([&] { return s.log.received.size() >= sent.size(); }, 10000)) << s.log.received.size();
+    size_t reliable = 0;
+    for (const auto& entry : sent) reliable += isReliableEcho(entry.first);
+    auto reliableEchoes = [&] {
+        size_t n = 0;
+        for (const auto& received : s.log.received) n += isReliableEcho(received.channel);
+        return n;
+    };
+    ASSERT_TRUE(s.service([&] { return reliableEchoes() >= reliable; }, 30000)) << s.log.received.size();
     for (const auto& received : s.log.received) {
         ASSERT_TRUE(sent.count(received.channel)) << (int)received.channel;
         EXPECT_EQ(received.data, sent[received.channel]) << (int)received.channel;
-        EXPECT_EQ((received.flags & ENET_PACKET_FLAG_RELIABLE) != 0,
-                  received.channel == 2 || (received.channel % 2 == 1 && received.channel != 47));
+        EXPECT_EQ((received.flags & ENET_PACKET_FLAG_RELIABLE) != 0, isReliableEcho(received.channel));
     }
     s.log.received.clear();
 
     // Their large packets, one at a time: reliable fragments, then unreliable fragments (small
-    // enough that a burst without flow control fits the socket buffer).
+    // enough that a burst without flow control fits the socket buffer). An unreliable one that
+    // was lost is asked for again; echoes of the first part still on the way are let pass.
     struct Ask {
         uint8_t channel;
         size_t size;
         uint32_t flags;
     } asks[] = {{5, 400000, ENET_PACKET_FLAG_RELIABLE}, {6, 60000, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT}, {9, 700, 0}};
     for (const Ask& ask : asks) {
-        sendText(s.peer, "CMD SEND " + std::to_string(ask.channel) + " " + std::to_string(ask.size) + " " +
-                             std::to_string(ask.flags) + " " + std::to_string(ask.channel));
-        ASSERT_TRUE(s.service([&] { return !s.log.received.empty(); }, 10000)) << (int)ask.channel;
-        EXPECT_EQ(s.log.received[0].channel, ask.channel);
-        EXPECT_EQ(s.log.received[0].data, pattern(ask.size, ask.channel)) << (int)ask.channel;
+        const std::string command = "CMD SEND " + std::to_string(ask.channel) + " " + std::to_string(ask.size) + " " +
+                                    std::to_string(ask.flags) + " " + std::to_string(ask.channel);
+        auto answer = [&]() -> const Received* {
+            for (const auto& received : s.log.received) {
+                if (received.channel == ask.channel) return &received;
+            }
+            return nullptr;
+        };
+        const bool reliableAsk = (ask.flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+        for (int attempt = 0; attempt < (reliableAsk ? 1 : 10) && answer() == nullptr; ++attempt) {
+            sendText(s.peer, command);
+            s.service([&] { return answer() != nullptr; }, reliableAsk ? 30000 : 3000);
+        }
+        ASSERT_NE(answer(), nullptr) << (int)ask.channel;
+        EXPECT_EQ(answer()->data, pattern(ask.size, ask.channel)) << (int)ask.channel;
         s.log.received.clear();
     }
     s.log.received.clear();

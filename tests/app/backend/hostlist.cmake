@@ -8,4 +8,5 @@ foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tas
   add_dependencies(${name} corvantis-testhost)
 endforeach()
 # Without a private network namespace the seeker test cannot send its wake packets safely.
-set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77)
+# Two test hosts per case, each making its RSA key: minutes on a loaded machine.
+set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -21,6 +21,11 @@ namespace {
 constexpr int k_ExitNoNamespace = 77;
 const QString k_UuidA = "77777777-aaaa-4000-8000-000000000007";
 const QString k_UuidB = "88888888-bbbb-4000-8000-000000000008";
+// The command line's time-outs: 30 s for list and stream, 10 s for pair and quit. Polls and the
+// test hosts' start are slow on a loaded machine; the waits add slack beyond them.
+constexpr int k_SeekMs = 30000;
+constexpr int k_OfflineSeekMs = 10000;
+constexpr int k_SlackMs = 30000;
 
 int threadCount()
 {
@@ -117,18 +122,23 @@ private slots:
 
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
         QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
-        seeker.start(10000);
-        QVERIFY(found.wait(10000));
+        seeker.start(k_SeekMs);
+        QVERIFY(found.wait(k_SeekMs + k_SlackMs));
         NvComputer* computer = found[0][0].value<NvComputer*>();
         QCOMPARE(computer->uuid, secondHost ? k_UuidB : k_UuidA);
         QCOMPARE(stateOf(computer), NvComputer::CS_ONLINE);
 
-        // Polling was stopped and later updates report nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 3000);
+        // Polling was stopped and later updates report nothing: the rename's at once, and those of
+        // a poll once its thread has ended and what it queued was delivered.
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
         manager->renameHost(computer, "Still Matching");
+        TestHostProcess& host = secondHost ? m_HostB : m_HostA;
+        QVERIFY(host.clearRequests());
         manager->startPolling();
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.requestsFor("serverinfo").isEmpty(), k_SlackMs);
         manager->stopPollingAsync();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
+        QCoreApplication::processEvents();
         QCOMPARE(found.size(), 1);
         QCOMPARE(timeout.size(), 0);
     }
@@ -138,8 +148,8 @@ private slots:
         ComputerManager* manager = m_Env->create();
         ComputerSeeker seeker(manager, "127.0.0.2:" + QString::number(m_HostB.httpPort()));
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
-        seeker.start(10000);
-        QVERIFY(found.wait(10000));
+        seeker.start(k_SeekMs);
+        QVERIFY(found.wait(k_SeekMs + k_SlackMs));
         QCOMPARE(found[0][0].value<NvComputer*>()->uuid, k_UuidB);
         QCOMPARE(manager->getComputers().size(), 1);
     }
@@ -153,12 +163,13 @@ private slots:
         ComputerSeeker seeker(manager, "MyPC");
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
         QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
-        seeker.start(1500);
-        // The poll sees it offline: an update for a matching host, but not online.
-        QTRY_COMPARE(stateOf(findComputer(manager, k_UuidA)), NvComputer::CS_OFFLINE);
-        QVERIFY(timeout.wait(5000));
+        // Long enough for the first poll, however loaded the machine: it sees the host offline,
+        // an update for a matching host, but not online.
+        seeker.start(k_OfflineSeekMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(findComputer(manager, k_UuidA)), NvComputer::CS_OFFLINE, k_OfflineSeekMs);
+        QVERIFY(timeout.wait(k_OfflineSeekMs + k_SlackMs));
         QCOMPARE(found.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
 
         // Coming online after the time-out is not reported.
         QVERIFY(startTestHost(m_HostA, "127.0.0.1", k_UuidA, "MyPC"));
@@ -168,9 +179,11 @@ private slots:
             QWriteLocker locker(&live->lock);
             live->manualAddress = a.manualAddress;
         }
+        // The manager tells the seeker of an update before any later receiver, so once the update
+        // of the online state reached this spy it reached the seeker.
+        QSignalSpy updates(manager, &ComputerManager::computerStateChanged);
         manager->startPolling();
-        QTRY_COMPARE(stateOf(live), NvComputer::CS_ONLINE);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty() && stateOf(live) == NvComputer::CS_ONLINE, k_SlackMs);
         manager->stopPollingAsync();
         QCOMPARE(found.size(), 0);
         QCOMPARE(timeout.size(), 1);

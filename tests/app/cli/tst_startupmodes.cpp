@@ -233,8 +233,14 @@ private slots:
             }
             QVERIFY2(shown, program.readAllStandardError().constData());
         } else {
+            // No window to wait for: the screens get this long to report errors.
             QTest::qWait(3000);
         }
+        // The client identity and the compiled screens are stored during start-up, late on a
+        // loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT((folder.settings().contains("certificate=") && QFileInfo(folder.path() + "/qmlcache").isDir()) ||
+                                     program.state() != QProcess::Running,
+                                 60000);
 
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();

@@ -57,6 +57,7 @@ int64_t controlCount(const QJsonObject& record, const char* key)
 
 TEST_P(ControlStreamTest, StartsTheHostAndKeepsItInformed)
 {
+    const auto started = std::chrono::steady_clock::now();
     startControl();
     connectionReceivedCompleteFrame(77);
     // The video queue's FEC result of a damaged frame, fields in network byte order.
@@ -68,12 +69,21 @@ TEST_P(ControlStreamTest, StartsTheHostAndKeepsItInformed)
     fec.fecPercentage = 20;
     fec.multiFecBlockCount = 2;
     connectionSendFrameFecStatus(&fec);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    QJsonObject r = m_Host.record();
+    // A second of traffic at least, and the least of it a second brings; a loaded machine may need
+    // longer, so the rates are checked against the time that passed.
+    const bool sunshine = GetParam().profile == std::string("sunshine");
+    QJsonObject r = m_Host.waitForRecord([&](const QJsonObject& r) {
+        const bool periodic = GetParam().periodicPing ? controlCount(r, "pings") >= 3
+                                                      : controlCount(r, "lossStats") >= 6 && controlCount(r, "lastGoodFrame") == 77;
+        return periodic && (!sunshine || !r.value("control").toObject().value("fecStatus").toArray().isEmpty()) &&
+               std::chrono::steady_clock::now() - started >= std::chrono::seconds(1);
+    }, 30000);
+    const int64_t elapsedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
 
     // Only Sunshine takes frame FEC status, and only with periodic pings.
     const QJsonArray fecStatus = r.value("control").toObject().value("fecStatus").toArray();
-    if (GetParam().profile == std::string("sunshine")) {
+    if (sunshine) {
         ASSERT_EQ(fecStatus.size(), 1);
         const QJsonObject f = fecStatus[0].toObject();
         EXPECT_EQ(f.value("frameIndex").toInt(), 4321);
@@ -101,15 +111,15 @@ TEST_P(ControlStreamTest, StartsTheHostAndKeepsItInformed)
     EXPECT_EQ(startB[0].toObject().value("payload").toString(), GetParam().startB);
     EXPECT_EQ(r.value("errors").toArray().size(), 0) << QJsonDocument(r.value("errors").toArray()).toJson().constData();
 
-    // One second: pings every 100 ms or loss statistics every 50 ms, never both.
+    // Pings every 100 ms or loss statistics every 50 ms, never both, and never more often.
     if (GetParam().periodicPing) {
         EXPECT_GE(controlCount(r, "pings"), 3);
-        EXPECT_LE(controlCount(r, "pings"), 12);
+        EXPECT_LE(controlCount(r, "pings"), elapsedMs / 100 + 2);
         EXPECT_EQ(controlCount(r, "lossStats"), 0);
     }
     else {
         EXPECT_GE(controlCount(r, "lossStats"), 6);
-        EXPECT_LE(controlCount(r, "lossStats"), 22);
+        EXPECT_LE(controlCount(r, "lossStats"), elapsedMs / 50 + 2);
         EXPECT_EQ(controlCount(r, "pings"), 0);
         EXPECT_EQ(controlCount(r, "lastGoodFrame"), 77);
     }

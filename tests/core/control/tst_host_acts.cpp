@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <algorithm>
 
 extern "C" {
 #include "VideoDepacketizer.h"
@@ -38,6 +38,16 @@ std::vector<std::string> frameReasons(const QJsonObject& record)
     return out;
 }
 
+// A live encoder on a loaded machine may take seconds for what takes milliseconds on an idle one.
+constexpr int kPatienceMs = 60000;
+
+// Stops the connection however the test ends, so that a failed assertion does not leave it
+// running into the next test; a second stop does nothing.
+struct StopConnectionAtEnd
+{
+    ~StopConnectionAtEnd() { SkStopConnection(); }
+};
+
 } // namespace
 
 class KeyFrameRequest : public ::testing::TestWithParam<const char*>
@@ -50,12 +60,13 @@ TEST_P(KeyFrameRequest, HostSendsAKeyFrameThatReachesTheDecoder)
     HostProcess host;
     ASSERT_TRUE(host.start(GetParam()));
     ClientOptions options;
+    StopConnectionAtEnd stopper;
     ASSERT_EQ(startClient(host, options), 0) << capture().logText();
-    ASSERT_TRUE(waitFor([] { return lastFrameNumber() >= 20; }, 5000)) << capture().logText();
+    ASSERT_TRUE(waitFor([] { return lastFrameNumber() >= 20; }, kPatienceMs)) << capture().logText();
     ASSERT_EQ(idrUnits(), 1);
 
     SkRequestIdrFrame();
-    EXPECT_TRUE(waitFor([] { return idrUnits() >= 2; }, 3000)) << capture().logText();
+    EXPECT_TRUE(waitFor([] { return idrUnits() >= 2; }, kPatienceMs)) << capture().logText();
     SkStopConnection();
     const QJsonObject record = host.stop();
     const std::vector<std::string> reasons = frameReasons(record);
@@ -74,14 +85,19 @@ TEST(ReferenceFrameInvalidation, LossLeadsToAnInvalidatedFrameNotAKeyFrame)
     ASSERT_TRUE(host.start("sunshine"));
     ClientOptions options;
     options.drCapabilities = CAPABILITY_RFI_H264;
+    StopConnectionAtEnd stopper;
     ASSERT_EQ(startClient(host, options), 0) << capture().logText();
-    ASSERT_TRUE(waitFor([] { return lastFrameNumber() >= 20; }, 5000));
+    ASSERT_TRUE(waitFor([] { return lastFrameNumber() >= 20; }, kPatienceMs));
     ASSERT_TRUE(isReferenceFrameInvalidationEnabled());
 
     const int last = lastFrameNumber();
     connectionDetectedFrameLoss(uint32_t(last - 1), uint32_t(last));
-    EXPECT_TRUE(waitFor([] { return capture().logText().find("Invalidate reference frame request sent") != std::string::npos; }, 3000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(waitFor([] { return capture().logText().find("Invalidate reference frame request sent") != std::string::npos; }, kPatienceMs));
+    // The host has answered once a frame of its went out for the invalidation.
+    host.waitForRecord([](const QJsonObject& r) {
+        const std::vector<std::string> reasons = frameReasons(r);
+        return std::find(reasons.begin(), reasons.end(), "invalidation") != reasons.end();
+    }, kPatienceMs);
     SkStopConnection();
     const QJsonObject record = host.stop();
     const std::vector<std::string> reasons = frameReasons(record);

@@ -135,6 +135,14 @@ protected:
 
 TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
 {
+    // Hosts of 7.1.0 and later get haptics enabled first.
+    const size_t haptics = SkVersionIsAtLeast(AppVersionQuad, 7, 1, 0) ? 1 : 0;
+    // Each call's packets reach the host before the next call: queued together, two positions
+    // merge, and packets of different channels may pass each other.
+    auto arrived = [&](size_t count) {
+        return m_Host.waitForRecord([&](const QJsonObject& r) { return size_t(inputEvents(r).size()) >= count; }, 10000);
+    };
+    arrived(haptics);
     std::vector<std::string> expected;
     std::vector<int> channels;
     for (const InputCase& c : inputCases()) {
@@ -143,13 +151,9 @@ TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
         const auto& packets = m_Profile.sunshine ? c.sunshinePackets : c.gfePackets;
         expected.insert(expected.end(), packets.begin(), packets.end());
         if (m_Profile.sunshine) channels.insert(channels.end(), c.sunshineChannels.begin(), c.sunshineChannels.end());
-        // Apart, so that nothing is merged.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!packets.empty()) arrived(expected.size() + haptics);
     }
-    // Hosts of 7.1.0 and later get haptics enabled first.
-    const size_t haptics = SkVersionIsAtLeast(AppVersionQuad, 7, 1, 0) ? 1 : 0;
-    QJsonObject r = m_Host.waitForRecord(
-        [&](const QJsonObject& r) { return size_t(inputEvents(r).size()) >= expected.size() + haptics; }, 8000);
+    QJsonObject r = m_Host.record();
     const QJsonArray events = inputEvents(r);
     ASSERT_EQ(size_t(events.size()), expected.size() + haptics) << QJsonDocument(events).toJson().constData();
     if (haptics) {
@@ -170,9 +174,9 @@ TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
         // The host answers a game-device arrival on the control stream.
         kvt_gd_frame reply;
         int polled = 0;
-        for (int i = 0; i < 200 && !polled; i++) {
-            polled = KvtPollGameDevice(&reply);
-            if (!polled) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(polled = KvtPollGameDevice(&reply)) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_EQ(polled, 1);
         EXPECT_EQ(reply.bytes[KVT_GD_OFF_KIND], KVT_GD_REPLY);
@@ -181,16 +185,18 @@ TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
     }
 }
 
-// Text waits for earlier reliable data and then 50 ms, which holds the sender while the
-// events after it pile up in the queue.
-static void blockSender()
+// Text waits until earlier reliable data is acknowledged. With the host paused, the first text
+// stays unacknowledged, so the second holds the sender while the events after it pile up in the
+// queue, however slowly this thread queues them.
+static void holdSender(StreamHostProcess& host)
 {
+    ASSERT_TRUE(host.command(QJsonObject { { "action", "pauseControl" }, { "paused", true } }));
     for (const char* t : { "w", "x", "y", "z" }) ASSERT_EQ(SkSendUtf8TextEvent(t, 1), 0);
 }
 
 TEST_P(InputPacketsTest, QueuedMovesGamepadStatesAndMotionSamplesMerge)
 {
-    blockSender();
+    holdSender(m_Host);
     ASSERT_EQ(SkSendMouseMoveEvent(30000, 0), 0);
     ASSERT_EQ(SkSendMouseMoveEvent(30000, 5), 0);
     // Gamepad 0: analogue changes merge, a button change does not.
@@ -202,14 +208,23 @@ TEST_P(InputPacketsTest, QueuedMovesGamepadStatesAndMotionSamplesMerge)
     EXPECT_EQ(SkSendControllerMotionEvent(1, GAMEPAD_MOTION_ACCELEROMETER, 1, 1, 1), motion);
     EXPECT_EQ(SkSendControllerMotionEvent(1, GAMEPAD_MOTION_ACCELEROMETER, 2, 2, 2), motion);
     EXPECT_EQ(SkSendControllerMotionEvent(1, GAMEPAD_MOTION_ACCELEROMETER, 3, 4, 5), motion);
+    // Gyroscope samples merge the same way; the newest, zero on all axes, makes their one packet
+    // reliable, and it goes after the accelerometer's on their channel.
+    EXPECT_EQ(SkSendControllerMotionEvent(1, GAMEPAD_MOTION_GYROSCOPE, 7, 8, 9), motion);
+    EXPECT_EQ(SkSendControllerMotionEvent(1, GAMEPAD_MOTION_GYROSCOPE, 0, 0, 0), motion);
+    ASSERT_TRUE(m_Host.command(QJsonObject { { "action", "pauseControl" }, { "paused", false } }));
 
+    // Each kind is complete when its last packet is in: the moves sum up, the button release of
+    // the gamepad and the gyroscope sample come last on their channels.
     QJsonObject r = m_Host.waitForRecord([&](const QJsonObject& r) {
-        return inputEvents(r, "multiController").size() >= 2 && inputEvents(r, "mouseMove").size() >= 2 &&
-               (!m_Profile.sunshine || inputEvents(r, "controllerMotion").size() >= 1);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    r = m_Host.record();
-
+        long sumX = 0;
+        for (const QJsonValue& v : inputEvents(r, "mouseMove")) sumX += v.toObject().value("deltaX").toInt();
+        const QJsonArray pads = inputEvents(r, "multiController");
+        const QJsonArray samples = inputEvents(r, "controllerMotion");
+        return sumX == 60000 && !pads.isEmpty() && pads.last().toObject().value("buttonFlags").toInt() == 0 &&
+               (!m_Profile.sunshine ||
+                (!samples.isEmpty() && samples.last().toObject().value("motionType").toInt() == GAMEPAD_MOTION_GYROSCOPE));
+    }, 10000);
     const QJsonArray moves = inputEvents(r, "mouseMove");
     ASSERT_EQ(moves.size(), 2) << QJsonDocument(moves).toJson().constData();
     EXPECT_EQ(moves[0].toObject().value("deltaX").toInt(), 32767);
@@ -226,10 +241,25 @@ TEST_P(InputPacketsTest, QueuedMovesGamepadStatesAndMotionSamplesMerge)
     EXPECT_EQ(pads[1].toObject().value("buttonFlags").toInt(), 0);
 
     if (m_Profile.sunshine) {
-        const QJsonArray samples = inputEvents(r, "controllerMotion");
-        ASSERT_EQ(samples.size(), 1);
-        EXPECT_EQ(samples[0].toObject().value("x").toDouble(), 3.0);
-        EXPECT_EQ(samples[0].toObject().value("z").toDouble(), 5.0);
+        auto samplesOf = [&](int type) {
+            QJsonArray out;
+            for (const QJsonValue& v : inputEvents(r, "controllerMotion")) {
+                if (v.toObject().value("motionType").toInt() == type) out.append(v);
+            }
+            return out;
+        };
+        // Non-zero samples travel unreliably, and the transport's throttle may drop them: at most
+        // the one packet, with the newest values.
+        const QJsonArray accelerometer = samplesOf(GAMEPAD_MOTION_ACCELEROMETER);
+        ASSERT_LE(accelerometer.size(), 1);
+        if (!accelerometer.isEmpty()) {
+            EXPECT_EQ(accelerometer[0].toObject().value("x").toDouble(), 3.0);
+            EXPECT_EQ(accelerometer[0].toObject().value("z").toDouble(), 5.0);
+        }
+        const QJsonArray gyroscope = samplesOf(GAMEPAD_MOTION_GYROSCOPE);
+        ASSERT_EQ(gyroscope.size(), 1);
+        EXPECT_EQ(gyroscope[0].toObject().value("x").toDouble(), 0.0);
+        EXPECT_EQ(gyroscope[0].toObject().value("y").toDouble(), 0.0);
     }
 }
 

@@ -14,8 +14,10 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <signal.h>
+#include <sstream>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -133,7 +135,8 @@ QJsonObject HostProcess::stop()
     command(R"({"action":"stop"})");
     int status = 0;
     bool exited = false;
-    for (int i = 0; i < 500 && !exited; i++) {
+    // Generous: a sender in the middle of encoding a large frame ends only after it.
+    for (int i = 0; i < 6000 && !exited; i++) {
         exited = waitpid(m_Pid, &status, WNOHANG) == m_Pid;
         if (!exited) usleep(10000);
     }
@@ -146,11 +149,24 @@ QJsonObject HostProcess::stop()
     close(m_Stdout);
     m_Stdin = m_Stdout = -1;
 
-    QFile f(QString::fromStdString(m_RecordPath));
-    QJsonObject record;
-    if (f.open(QIODevice::ReadOnly)) record = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonObject last = record();
     unlink(m_RecordPath.c_str());
-    return record;
+    return last;
+}
+
+QJsonObject HostProcess::record() const
+{
+    // The host replaces the file in one rename, so every read sees a whole document.
+    QFile f(QString::fromStdString(m_RecordPath));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+QJsonObject HostProcess::waitForRecord(const std::function<bool(const QJsonObject&)>& pred, int timeoutMs) const
+{
+    QJsonObject r;
+    waitFor([&] { return pred(r = record()); }, timeoutMs);
+    return r;
 }
 
 // ---- Capturing callbacks ----
@@ -289,7 +305,7 @@ int startClient(const HostProcess& host, const ClientOptions& o)
 }
 
 int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LISTENER_CALLBACKS* cl,
-                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar)
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar, void* audioContext)
 {
     STREAM_CONFIGURATION config;
     SkInitializeStreamConfiguration(&config);
@@ -322,7 +338,7 @@ int startClient(const HostProcess& host, const ClientOptions& o, CONNECTION_LIST
     server.rtspSessionUrl = url.c_str();
     server.serverCodecModeSupport = o.codecModes;
 
-    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, nullptr, 0);
+    return SkStartConnection(&server, &config, cl, dr, ar, nullptr, 0, audioContext, 0);
 }
 
 int listenOnLoopback(uint16_t* port)
@@ -339,6 +355,28 @@ int listenOnLoopback(uint16_t* port)
     }
     *port = ntohs(a.sin_port);
     return listener;
+}
+
+long udpReceiveDrops(uint16_t localPort)
+{
+    // Rows of /proc/net/udp after its heading: "sl local_address rem_address st queues tr retrnsmt
+    // uid timeout inode ref pointer drops", the local address as hex "ADDR:PORT".
+    long drops = 0;
+    for (const char* table : { "/proc/self/net/udp", "/proc/self/net/udp6" }) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            std::istringstream row(line);
+            std::vector<std::string> fields;
+            for (std::string field; row >> field;) fields.push_back(field);
+            if (fields.size() < 13) continue;
+            const size_t colon = fields[1].rfind(':');
+            if (colon == std::string::npos || std::stoul(fields[1].substr(colon + 1), nullptr, 16) != localPort) continue;
+            drops += std::stol(fields.back());
+        }
+    }
+    return drops;
 }
 
 DecodeResult decodeUnits(int videoFormat, const std::vector<DeliveredUnit>& units)

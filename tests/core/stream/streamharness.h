@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     void command(const std::string& json);
     // Ends the host and returns its record.
     QJsonObject stop();
+    // The record as the host last wrote it (within half a second of every change).
+    QJsonObject record() const;
+    // Polls the record until pred holds or timeoutMs passes; returns the last one read.
+    QJsonObject waitForRecord(const std::function<bool(const QJsonObject&)>& pred, int timeoutMs) const;
 
     std::string sessionUrl, sealedSessionUrl, appVersion;
     uint16_t rtspPort = 0, videoPort = 0, audioPort = 0, controlPort = 0;
@@ -103,8 +108,9 @@ struct ClientOptions
 // SkStartConnection against the host with the options; returns its result.
 int startClient(const HostProcess& host, const ClientOptions& options);
 // The same with callback tables of the caller's; a null table lets the core fill in no-ops.
+// audioContext reaches the audio renderer's init callback.
 int startClient(const HostProcess& host, const ClientOptions& options, CONNECTION_LISTENER_CALLBACKS* cl,
-                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar);
+                DECODER_RENDERER_CALLBACKS* dr, AUDIO_RENDERER_CALLBACKS* ar, void* audioContext = nullptr);
 
 // A TCP listener on 127.0.0.1 on a port of the system's choice (in *port); -1 on failure.
 int listenOnLoopback(uint16_t* port);
@@ -120,6 +126,10 @@ bool waitFor(Pred pred, int timeoutMs)
     }
     return pred();
 }
+
+// Datagrams dropped so far on the UDP socket bound to localPort in this network namespace because
+// its receive buffer was full: losses that a loaded machine causes on loopback.
+long udpReceiveDrops(uint16_t localPort);
 
 // Decodes the units as one stream with libavcodec; returns the pictures out and the errors seen.
 struct DecodeResult

@@ -85,8 +85,20 @@ TEST(AudioStream, PacketsInOrderWithFecRepairAndLossMarkers)
         o.encryption = c.encryption;
         o.arCapabilities = c.capabilities;
         ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-        waitFor([&] { return delivered().size() >= size_t(kPackets - 110); }, 8000);
-        usleep(200 * 1000);
+        // The host sends in real time, or later on a loaded machine; its last packet is no loss.
+        const QJsonObject sending = host.waitForRecord(
+            [](const QJsonObject& r) { return r.value("audio").toObject().value("finished").toBool(); }, 60000);
+        waitFor([&] {
+            const std::vector<std::vector<uint8_t>> got = delivered();
+            return !got.empty() && got.back() == reference.back();
+        }, 20000);
+        // Packets may go missing on a loaded machine: a connection start that takes long leaves
+        // the host's packets waiting on the client's socket, which the kernel drops once its buffer
+        // is full, and a decode thread that falls behind has its queued backlog dropped.
+        const uint16_t clientPort =
+            uint16_t(sending.value("audio").toObject().value("firstPing").toObject().value("port").toInt());
+        const bool mayMiss = udpReceiveDrops(clientPort) > 0 ||
+                             capture().logText().find("Audio packet queue overflow\n") != std::string::npos;
         SkStopConnection();
         const QJsonObject record = host.stop();
         const QJsonObject audio = record.value("audio").toObject();
@@ -104,13 +116,30 @@ TEST(AudioStream, PacketsInOrderWithFecRepairAndLossMarkers)
         EXPECT_NE(capture().logText().find("Initial audio resync period: 500 milliseconds\n"), std::string::npos);
 
         const std::vector<std::vector<uint8_t>> got = delivered();
-        ASSERT_GT(got.size(), 200u);
-        // The first 100 packets (500 ms) are skipped; the queue then starts at a block boundary.
+        ASSERT_FALSE(got.empty());
         size_t first = 0;
         while (first < reference.size() && reference[first] != got[0]) first++;
         ASSERT_LT(first, reference.size()) << "first packet is none of the host's";
-        EXPECT_GE(first, 100u);
+        // The first 100 packets (500 ms) are skipped, unless a pause of the host of 100 ms ended the
+        // skipping early.
+        if (audio.value("longestSendGapMs").toInteger() < 100) EXPECT_GE(first, 100u);
+        if (mayMiss) {
+            // Dropped packets are repaired or missing: what arrives is in order.
+            size_t seq = first;
+            for (const std::vector<uint8_t>& packet : got) {
+                if (packet.empty()) {
+                    seq++;
+                    continue;
+                }
+                while (seq < reference.size() && reference[seq] != packet) seq++;
+                ASSERT_LT(seq, reference.size()) << "a packet out of order or none of the host's";
+                seq++;
+            }
+            continue;
+        }
+        // The queue starts at a block boundary.
         EXPECT_LE(first, 104u);
+        ASSERT_GT(got.size(), 200u);
         int markers = 0;
         for (size_t i = 0; i < got.size(); i++) {
             const size_t seq = first + i;
@@ -124,7 +153,7 @@ TEST(AudioStream, PacketsInOrderWithFecRepairAndLossMarkers)
             }
         }
         EXPECT_EQ(markers, 3);
-        EXPECT_GE(first + got.size(), size_t(kPackets - 10));
+        EXPECT_EQ(first + got.size(), size_t(kPackets));
     }
 }
 
@@ -191,7 +220,7 @@ TEST(AudioStream, QueueBoundAndPendingQueries)
     s_HoldRenderer = true;
     ASSERT_EQ(startClient(host, options, &cl, nullptr, &ar), 0);
 
-    ASSERT_TRUE(waitFor([] { return SkGetPendingAudioFrames() >= 10; }, 5000));
+    ASSERT_TRUE(waitFor([] { return SkGetPendingAudioFrames() >= 10; }, 30000));
     // Counts move while packets arrive: take a pair that belongs together.
     bool consistent = false;
     for (int i = 0; i < 100 && !consistent; i++) {
@@ -200,7 +229,7 @@ TEST(AudioStream, QueueBoundAndPendingQueries)
         consistent = duration == frames * 5;
     }
     EXPECT_TRUE(consistent);
-    EXPECT_TRUE(waitFor([] { return capture().logText().find("Audio packet queue overflow\n") != std::string::npos; }, 3000));
+    EXPECT_TRUE(waitFor([] { return capture().logText().find("Audio packet queue overflow\n") != std::string::npos; }, 30000));
     for (int i = 0; i < 50; i++) {
         EXPECT_LE(SkGetPendingAudioFrames(), 30);
         usleep(2000);

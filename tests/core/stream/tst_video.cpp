@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 using namespace streamtest;
@@ -32,6 +33,44 @@ const Codec kCodecs[] = {
 
 const int kFrames = 60;
 
+// Waits until the host sent its last frame (its encoder is slow on a loaded machine) and the client
+// delivered every frame. Frames may be missing when the host drops datagrams, when the kernel drops
+// them on the client's full socket, or when the client drops a decode queue that overflowed; then
+// the wait ends with the last frame or after seconds without a new unit. True when frames may be
+// missing.
+bool waitForEveryFrame(const HostProcess& host, bool lossy)
+{
+    const QJsonObject record = host.waitForRecord(
+        [](const QJsonObject& r) { return r.value("video").toObject().value("finished").toBool(); }, 120000);
+    const QJsonObject video = record.value("video").toObject();
+    const int sent = int(video.value("framesSent").toInteger());
+    const uint16_t clientPort = uint16_t(video.value("firstPing").toObject().value("port").toInt());
+    auto mayMiss = [&] {
+        return lossy || udpReceiveDrops(clientPort) > 0 ||
+               capture().logText().find("Video decode unit queue overflow") != std::string::npos;
+    };
+    size_t seen = 0;
+    auto lastProgress = std::chrono::steady_clock::now();
+    const auto deadline = lastProgress + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        size_t count;
+        int last;
+        {
+            std::lock_guard<std::mutex> g(capture().lock);
+            count = capture().units.size();
+            last = count > 0 ? capture().units.back().frameNumber : 0;
+        }
+        if (count >= size_t(sent)) break;
+        if (count != seen) {
+            seen = count;
+            lastProgress = std::chrono::steady_clock::now();
+        }
+        if (mayMiss() && (last == sent || std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(5))) break;
+        usleep(10 * 1000);
+    }
+    return mayMiss();
+}
+
 void runStream(const Codec& codec, int lossPercent, bool encrypted)
 {
     HostProcess host;
@@ -51,15 +90,7 @@ void runStream(const Codec& codec, int lossPercent, bool encrypted)
     o.encryption = encrypted ? ENCRYPT_STREAM_VIDEO : ENCRYPT_STREAM_NONE;
     ASSERT_EQ(startClient(host, o), 0) << capture().logText();
 
-    // All frames sent, then a little while for the last ones to pass the queue.
-    size_t lastCount = 0;
-    for (int i = 0; i < 100; i++) {
-        usleep(100 * 1000);
-        std::lock_guard<std::mutex> g(capture().lock);
-        if (capture().units.size() >= size_t(kFrames)) break;
-        if (i > 30 && capture().units.size() == lastCount) break;
-        lastCount = capture().units.size();
-    }
+    const bool mayMissFrames = waitForEveryFrame(host, lossPercent > 0);
     SkStopConnection();
     const QJsonObject record = host.stop();
     EXPECT_EQ(record.value("video").toObject().value("encrypted").toBool(), encrypted);
@@ -95,7 +126,7 @@ void runStream(const Codec& codec, int lossPercent, bool encrypted)
             EXPECT_EQ(u.bytes[3], 1);
         }
     }
-    if (lossPercent == 0) {
+    if (!mayMissFrames) {
         EXPECT_EQ(units.size(), sent.size());
     }
     else {

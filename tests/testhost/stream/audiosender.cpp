@@ -123,6 +123,9 @@ void AudioSender::streamOnce(int generation)
     const auto& drops = m_Session.options().audioLoss.audioDrops;
     const int limit = m_Session.options().audioPackets;
     int sent = 0;
+    // A client stops its initial resync at the first pause of 100 ms; a loaded machine can make one.
+    std::chrono::steady_clock::time_point lastSend;
+    qint64 longestGapMs = 0;
     while (!m_Session.stopping && m_Session.generation() == generation && (limit == 0 || sent < limit)) {
         std::this_thread::sleep_until(next);
         next += interval;
@@ -172,6 +175,13 @@ void AudioSender::streamOnce(int generation)
         }
         m_Udp.send(packet, drops.count(seq) > 0, "data");
         rec.add("audio", "dataPackets");
+        const auto now = std::chrono::steady_clock::now();
+        const qint64 gapMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastSend).count();
+        if (sent > 0 && gapMs > longestGapMs) {
+            longestGapMs = gapMs;
+            rec.set("audio", "longestSendGapMs", longestGapMs);
+        }
+        lastSend = now;
         sent++;
 
         if (fec) {
@@ -201,8 +211,9 @@ void AudioSender::streamOnce(int generation)
         }
         seq++;
     }
-    m_Udp.flushHeld();
+    m_Udp.drain();
     opus_multistream_encoder_destroy(enc);
+    // Every datagram of the stream has left.
     rec.set("audio", "finished", true);
 }
 

@@ -87,6 +87,12 @@ void ControlPeer::loop()
     auto lastDisconnectCheck = std::chrono::steady_clock::now();
     bool disconnectScheduled = false;
     while (!m_Session.stopping) {
+        std::unique_lock<std::mutex> serving(m_ServiceLock);
+        if (m_Paused) {
+            serving.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
         std::deque<std::pair<uint16_t, Bytes>> out;
         {
             std::lock_guard<std::mutex> g(m_Lock);
@@ -147,6 +153,13 @@ void ControlPeer::loop()
             enet_packet_destroy(ev.packet);
         }
     }
+}
+
+void ControlPeer::pause(bool paused)
+{
+    m_Paused = paused;
+    // A service call under way may still take in and acknowledge a packet: wait for its end.
+    std::lock_guard<std::mutex> g(m_ServiceLock);
 }
 
 void ControlPeer::controlIv(uint32_t seq, bool fromHost, uint8_t iv[16], int* ivLen) const
@@ -336,19 +349,30 @@ void ControlPeer::handleGameDeviceFromClient(const uint8_t* f)
     reply[0] = 1;
     reply[2] = f[2];
     memcpy(reply.data() + 4, f + 4, 4);
+    int status;
     if (f[1] == 1) {
         reply[1] = 4;   // reply to the arrival
         putLe32(reply.data() + 8, 1);
         reply[12] = 1;
+        status = m_ArrivalReplyStatus;
     }
     else if (f[1] == 10) {
         reply[1] = 11;  // pong
         memcpy(reply.data() + 8, f + 8, 4);
+        status = m_PongReplyStatus;
     }
     else {
         return;
     }
+    if (status < 0) return;
+    reply[3] = uint8_t(status);
     sendGameDeviceFeedback(reply);
+}
+
+void ControlPeer::setGameDeviceReplies(int arrivalStatus, int pongStatus)
+{
+    m_ArrivalReplyStatus = arrivalStatus;
+    m_PongReplyStatus = pongStatus;
 }
 
 bool ControlPeer::queue(uint16_t type, const Bytes& payload, const char* name)

@@ -38,11 +38,17 @@ public:
     bool sendAdaptiveTriggers(uint16_t controller, uint8_t flags, uint8_t typeLeft, uint8_t typeRight,
                               const Bytes& left, const Bytes& right);
     bool sendGameDeviceFeedback(const Bytes& frame);
+    // How game-device arrivals and pings are answered: with this status (0 = success), or not
+    // at all (-1). Both are answered with 0 unless a test says otherwise.
+    void setGameDeviceReplies(int arrivalStatus, int pongStatus);
     // `wide` selects the 32-bit big-endian reason, else the 16-bit one.
     bool sendTermination(uint32_t reason, bool wide);
     bool sendRaw(uint16_t type, const Bytes& payload);
 
     bool connected() const { return m_Connected; }
+    // A paused peer neither reads nor acknowledges, so the client's reliable data stays in flight.
+    // Returns once the control thread is out of its service call.
+    void pause(bool paused);
 
 private:
     void loop();
@@ -62,11 +68,15 @@ private:
     std::mutex m_Lock;
     std::deque<std::pair<uint16_t, Bytes>> m_Outgoing;
     std::atomic<bool> m_Connected { false };
+    std::atomic<bool> m_Paused { false };
+    std::mutex m_ServiceLock;   // held by the control thread while it services the host
     bool m_StartA = false, m_StartB = false;
     std::atomic<bool> m_DisconnectAfterSend { false };
     uint32_t m_HostSeq = 0;
     uint8_t m_InputIv[16];
     std::unique_ptr<class CbcChainDecryptor> m_InputCbc;
+    std::atomic<int> m_ArrivalReplyStatus { 0 };
+    std::atomic<int> m_PongReplyStatus { 0 };
 };
 
 } // namespace tstream

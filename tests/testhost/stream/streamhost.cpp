@@ -64,6 +64,9 @@ void StreamHost::stop()
     m_Session.stopping = true;
     if (m_Scenario.joinable()) m_Scenario.join();
     if (m_RecordWriter.joinable()) m_RecordWriter.join();
+    // On file before the senders end: an encoder busy with a large frame on a loaded machine can
+    // hold the stop for seconds.
+    writeRecord();
     m_Video.stop();
     m_Audio.stop();
     m_Control.stop();
@@ -136,6 +139,13 @@ std::string StreamHost::execute(const QJsonObject& c)
         if (frame.size() != 112) return "gameDevice needs a 112-byte frame in hex";
         ok = m_Control.sendGameDeviceFeedback(frame);
     }
+    else if (action == "gameDeviceReplies") {
+        auto status = [&](const char* k) {
+            const QJsonValue v = c.value(k);
+            return v.toString() == "none" ? -1 : v.toInt(0);
+        };
+        m_Control.setGameDeviceReplies(status("arrival"), status("pong"));
+    }
     else if (action == "terminate") {
         const qint64 reason = c.value("reason").toInteger(0x80030023);
         ok = m_Control.sendTermination(uint32_t(reason), c.value("wide").toBool(reason > 0xFFFF));
@@ -148,6 +158,7 @@ std::string StreamHost::execute(const QJsonObject& c)
     }
     else if (action == "idr") m_Video.requestIdr();
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
+    else if (action == "pauseControl") m_Control.pause(c.value("paused").toBool(true));
     else if (action == "write") ok = writeRecord();
     else if (action == "stop") m_Session.stopping = true;
     else return "unknown action " + action.toStdString();

@@ -1,7 +1,5 @@
 #include "streamrecord.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace tstream {
@@ -38,11 +36,22 @@ void StreamRecord::add(const QString& section, const QString& key, qint64 delta)
 
 QJsonValue StreamRecord::get(const QString& section, const QString& key) const
 {
-    std::lock_guard<std::mutex> g(m_Lock);
-    auto it = m_Sections.find(section);
-    if (it != m_Sections.end() && it->second.contains(key)) return it->second.value(key);
-    auto lt = m_Lists.find({ section, key });
-    return lt == m_Lists.end() ? QJsonValue() : QJsonValue(lt->second);
+    QByteArray text;
+    {
+        std::lock_guard<std::mutex> g(m_Lock);
+        auto it = m_Sections.find(section);
+        auto lt = m_Lists.find({ section, key });
+        if (it != m_Sections.end() && it->second.contains(key)) {
+            text = QJsonDocument(QJsonArray { it->second.value(key) }).toJson(QJsonDocument::Compact);
+        }
+        else if (lt != m_Lists.end()) {
+            text = QJsonDocument(QJsonArray { lt->second }).toJson(QJsonDocument::Compact);
+        }
+        else {
+            return QJsonValue();
+        }
+    }
+    return QJsonDocument::fromJson(text).array().at(0);
 }
 
 void StreamRecord::error(const QString& text)
@@ -52,9 +61,10 @@ void StreamRecord::error(const QString& text)
     append("host", "errors", e);
 }
 
-QJsonObject StreamRecord::snapshot() const
+QByteArray StreamRecord::toJson(QJsonDocument::JsonFormat format) const
 {
     std::lock_guard<std::mutex> g(m_Lock);
+    // Built, written out and dropped before the lock goes.
     QJsonObject root;
     for (const auto& s : m_Sections) root[s.first] = s.second;
     for (const auto& l : m_Lists) {
@@ -62,12 +72,12 @@ QJsonObject StreamRecord::snapshot() const
         s[l.first.second] = l.second;
         root[l.first.first] = s;
     }
-    return root;
+    return QJsonDocument(root).toJson(format);
 }
 
 bool StreamRecord::writeTo(const QString& path) const
 {
-    const QByteArray data = QJsonDocument(snapshot()).toJson(QJsonDocument::Indented);
+    const QByteArray data = toJson(QJsonDocument::Indented);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(data);

@@ -1,9 +1,13 @@
 #pragma once
 
 // What the stream side saw and did, as one JSON document that tests read back. Every thread of
-// the stream side writes into it, so each call takes the lock.
+// the stream side writes into it, so each call takes the lock, and what a call hands out shares
+// no data with the record: Qt's implicitly shared JSON containers count their references with
+// atomics that ThreadSanitizer does not see, so a shared copy used after the lock races with the
+// next writer.
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -26,7 +30,6 @@ public:
     QJsonValue get(const QString& section, const QString& key) const;
     void error(const QString& text);
 
-    QJsonObject snapshot() const;
     // Writes the document atomically (temporary file and rename); false on failure.
     bool writeTo(const QString& path) const;
 
@@ -35,8 +38,10 @@ public:
     quint64 version() const { return m_Version; }
 
 private:
+    QByteArray toJson(QJsonDocument::JsonFormat format) const;
+
     mutable std::mutex m_Lock;
-    // Kept apart and merged only in snapshot(), so appends and counters change in place.
+    // Kept apart and merged only in toJson(), so appends and counters change in place.
     std::map<QString, QJsonObject> m_Sections;
     std::map<std::pair<QString, QString>, QJsonArray> m_Lists;
     std::chrono::steady_clock::time_point m_Start;

@@ -67,6 +67,8 @@ void UdpStream::delayLoop()
         rawSend(d);
         m_Session.record().add(QString::fromStdString(m_Name), "datagrams");
         g.lock();
+        m_DelayedUnsent--;
+        m_DelayCond.notify_all();
     }
 }
 
@@ -173,6 +175,7 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
         std::lock_guard<std::mutex> g(m_DelayLock);
         m_Delayed.emplace_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Loss.settings().delayMs),
                                datagram);
+        m_DelayedUnsent++;
         m_DelayCond.notify_all();
         break;
     }
@@ -189,6 +192,13 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
         break;
     }
     flushHeld();
+}
+
+void UdpStream::drain()
+{
+    flushHeld();
+    std::unique_lock<std::mutex> g(m_DelayLock);
+    m_DelayCond.wait(g, [this] { return m_DelayedUnsent == 0 || m_StopDelays; });
 }
 
 void UdpStream::flushHeld()

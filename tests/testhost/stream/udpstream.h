@@ -39,6 +39,8 @@ public:
     void send(const Bytes& datagram, bool forceDrop, const char* label);
     // Sends what the reorder step still holds.
     void flushHeld();
+    // The end of a stream: flushHeld, then waits until every delayed datagram has left too.
+    void drain();
 
 private:
     void pingLoop();
@@ -65,6 +67,7 @@ private:
     std::mutex m_DelayLock;
     std::condition_variable m_DelayCond;
     std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_Delayed;
+    int m_DelayedUnsent = 0;        // queued or being sent
     bool m_StopDelays = false;
 };
 

@@ -80,13 +80,8 @@ void VideoSender::streamOnce(int generation)
 {
     StreamRecord& rec = m_Session.record();
     const AnnouncedStream a = m_Session.stream();
-    if (!m_Udp.waitFirstPing(20000, generation)) {
-        if (!m_Session.stopping && m_Session.generation() == generation) {
-            rec.error("no video ping arrived within 20 s of PLAY");
-        }
-        return;
-    }
-
+    // The encoder opens while the client still starts its streams: on a loaded machine opening
+    // it can take a good part of the time the client waits for its first video packet.
     VideoEncoderSettings es;
     es.codec = a.codec;
     es.width = a.width;
@@ -107,6 +102,12 @@ void VideoSender::streamOnce(int generation)
     }
     rec.set("video", "encoder", QString::fromStdString(encoder.encoderName()));
     rec.set("video", "encrypted", a.videoEncrypted);
+    if (!m_Udp.waitFirstPing(20000, generation)) {
+        if (!m_Session.stopping && m_Session.generation() == generation) {
+            rec.error("no video ping arrived within 20 s of PLAY");
+        }
+        return;
+    }
 
     const StreamProfile& profile = m_Session.profile();
     VideoPacketizerSettings ps;
@@ -181,6 +182,8 @@ void VideoSender::streamOnce(int generation)
         rec.set("video", "framesSent", qint64(frameIndex));
         frameIndex++;
     }
+    m_Udp.drain();
+    // Every datagram of the stream has left.
     rec.set("video", "finished", true);
 }
 

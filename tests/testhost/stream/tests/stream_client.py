@@ -83,7 +83,7 @@ class RtspClient:
             self.seal_seq += 1
             ct = AESGCM(self.key).encrypt(rtsp_iv(self.seal_seq, False), data, None)
             data = struct.pack(">II", 0x80000000 | len(data), self.seal_seq) + ct[-16:] + ct[:-16]
-        s = socket.create_connection((self.address, self.port), timeout=10)
+        s = socket.create_connection((self.address, self.port), timeout=30)
         s.sendall(data)
         reply = b""
         while True:
@@ -145,7 +145,7 @@ class UdpReceiver:
         data = self.payload + struct.pack(">I", self.counter) if self.payload else b"PING"
         self.sock.sendto(data, self.target)
 
-    def collect(self, count, timeout=10.0, accept=lambda d: True):
+    def collect(self, count, timeout=30.0, accept=lambda d: True):
         got = []
         end = time.time() + timeout
         last_ping = 0

@@ -193,7 +193,11 @@ bool TestControlClient::connect(uint16_t port, uint32_t connectData, int timeout
     while (std::chrono::steady_clock::now() < end) {
         if (enet_host_service(m_Host, &ev, 50) > 0) {
             if (ev.type == ENET_EVENT_TYPE_CONNECT) return true;
-            if (ev.type == ENET_EVENT_TYPE_DISCONNECT) return false;
+            if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+                m_Disconnected = true;
+                m_Peer = nullptr;
+                return false;
+            }
         }
     }
     return false;
@@ -325,28 +329,20 @@ void TestUdpReceiver::ping()
     sendto(m_Fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
 }
 
-std::vector<Bytes> TestUdpReceiver::collect(size_t count, int timeoutMs, int idleMs)
+std::vector<Bytes> TestUdpReceiver::collect(size_t count, int timeoutMs)
 {
-    auto lastData = std::chrono::steady_clock::now();
     std::vector<Bytes> out;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    auto lastPing = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     uint8_t buf[65536];
     while (out.size() < count && std::chrono::steady_clock::now() < end) {
-        if (std::chrono::steady_clock::now() - lastPing > std::chrono::milliseconds(500)) {
+        if (std::chrono::steady_clock::now() - m_LastPing > std::chrono::milliseconds(500)) {
             ping();
-            lastPing = std::chrono::steady_clock::now();
-        }
-        if (idleMs > 0 && !out.empty() && std::chrono::steady_clock::now() - lastData > std::chrono::milliseconds(idleMs)) {
-            break;
+            m_LastPing = std::chrono::steady_clock::now();
         }
         pollfd p { m_Fd, POLLIN, 0 };
         if (poll(&p, 1, 50) <= 0) continue;
         ssize_t n = recv(m_Fd, buf, sizeof(buf), 0);
-        if (n > 0) {
-            out.emplace_back(buf, buf + n);
-            lastData = std::chrono::steady_clock::now();
-        }
+        if (n > 0) out.emplace_back(buf, buf + n);
     }
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include <enet/enet.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ class TestControlClient
 public:
     TestControlClient(const uint8_t key[16], bool sealed, bool negotiatedIv);
     ~TestControlClient();
-    bool connect(uint16_t port, uint32_t connectData, int timeoutMs = 3000);
+    bool connect(uint16_t port, uint32_t connectData, int timeoutMs = 30000);
     bool send(uint16_t type, const Bytes& payload, uint8_t channel = 0, bool flush = true);
     // Waits for one host message; false on time-out. `type` and `payload` are the opened message.
     bool receive(uint16_t* type, Bytes* payload, int timeoutMs);
@@ -77,9 +78,9 @@ class TestUdpReceiver
 public:
     TestUdpReceiver(uint16_t hostPort, const std::string& pingPayload);
     ~TestUdpReceiver();
-    // Pings every 500 ms while collecting; stops after `count` datagrams, the time-out, or, with
-    // `idleMs`, that long without a datagram once the first one arrived.
-    std::vector<Bytes> collect(size_t count, int timeoutMs, int idleMs = 0);
+    // Pings every 500 ms while collecting (across calls); stops after `count` datagrams or the
+    // time-out.
+    std::vector<Bytes> collect(size_t count, int timeoutMs);
 
 private:
     void ping();
@@ -87,6 +88,7 @@ private:
     uint16_t m_HostPort;
     std::string m_Payload;
     uint32_t m_Counter = 0;
+    std::chrono::steady_clock::time_point m_LastPing {};
 };
 
 // Splits a plaintext video datagram: {frame, block, lastBlock, shard, data shards, percent, flags}.

@@ -18,8 +18,8 @@ extern "C" {
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <functional>
 #include <set>
-
 #include <thread>
 
 using namespace tstream;
@@ -44,8 +44,11 @@ QJsonArray recordList(StreamHost& h, const char* section, const char* list)
     return h.session().record().get(section, list).toArray();
 }
 
+// What a loaded machine may need for a step that takes milliseconds on an idle one.
+constexpr int kPatienceMs = 30000;
+
 template <typename F>
-bool waitFor(F cond, int timeoutMs = 5000)
+bool waitFor(F cond, int timeoutMs = kPatienceMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!cond()) {
@@ -53,6 +56,40 @@ bool waitFor(F cond, int timeoutMs = 5000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+// Collects until `sent` holds and every datagram of `section` that the host sent by then has
+// arrived, or the patience runs out: a slow encoder on a loaded machine pauses longer than any
+// quiet time that could stand for the end. `between` runs between slices of the wait.
+std::vector<Bytes> collectUntil(TestUdpReceiver& receiver, StreamHost& h, const char* section,
+                                const std::function<bool()>& sent, const std::function<void()>& between = {})
+{
+    std::vector<Bytes> out;
+    qint64 target = -1;   // the datagrams sent when `sent` first held
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (target < 0 && sent()) target = h.session().record().get(section, "datagrams").toInteger();
+        if (target >= 0 && qint64(out.size()) >= target) break;
+        std::vector<Bytes> more = receiver.collect(100000, 20);
+        out.insert(out.end(), more.begin(), more.end());
+        if (between) between();
+    }
+    return out;
+}
+
+// Everything a sender with a frame or packet limit sends.
+std::vector<Bytes> collectAll(TestUdpReceiver& receiver, StreamHost& h, const char* section)
+{
+    return collectUntil(receiver, h, section, [&] { return h.session().record().get(section, "finished").toBool(); });
+}
+
+// Services the client until its peer disconnected it.
+bool waitForDisconnect(TestControlClient& client)
+{
+    return waitFor([&] {
+        client.service(10);
+        return client.disconnected();
+    });
 }
 
 Bytes inputPacket(uint32_t magic, const Bytes& body)
@@ -174,7 +211,7 @@ bool enetRtspHandshake(uint16_t port, const std::string& offer)
     a.port = port;
     ENetPeer* peer = enet_host_connect(client, &a, 1, 0);
     ENetEvent ev;
-    if (enet_host_service(client, &ev, 3000) <= 0 || ev.type != ENET_EVENT_TYPE_CONNECT) {
+    if (enet_host_service(client, &ev, kPatienceMs) <= 0 || ev.type != ENET_EVENT_TYPE_CONNECT) {
         enet_host_destroy(client);
         return false;
     }
@@ -184,7 +221,7 @@ bool enetRtspHandshake(uint16_t port, const std::string& offer)
         enet_host_flush(client);
         std::string reply;
         for (int got = 0; got < replies;) {
-            if (enet_host_service(client, &ev, 3000) <= 0) break;
+            if (enet_host_service(client, &ev, kPatienceMs) <= 0) break;
             if (ev.type != ENET_EVENT_TYPE_RECEIVE) continue;
             reply.append(reinterpret_cast<char*>(ev.packet->data), ev.packet->dataLength);
             enet_packet_destroy(ev.packet);
@@ -262,8 +299,7 @@ TEST(StreamLoopback, SunshineHandshakeControlInputAndHostMessages)
     {
         TestControlClient wrong(kKey, true, true);
         wrong.connect(h.session().controlPort, 1);
-        wrong.service(300);
-        EXPECT_TRUE(wrong.disconnected());
+        EXPECT_TRUE(waitForDisconnect(wrong));
     }
     TestControlClient control(kKey, true, true);
     ASSERT_TRUE(control.connect(h.session().controlPort, h.session().options().connectData));
@@ -312,7 +348,7 @@ TEST(StreamLoopback, SunshineHandshakeControlInputAndHostMessages)
     // The arrival is answered with a game-device reply for the same slot and generation.
     uint16_t type;
     Bytes payload;
-    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs));
     EXPECT_EQ(type, 0x5550);
     ASSERT_EQ(payload.size(), 112u);
     EXPECT_EQ(payload[1], 4);
@@ -336,13 +372,12 @@ TEST(StreamLoopback, SunshineHandshakeControlInputAndHostMessages)
     };
     for (const Cmd& c : cmds) {
         EXPECT_EQ(h.execute(QJsonDocument::fromJson(c.json).object()), "") << c.json;
-        ASSERT_TRUE(control.receive(&type, &payload, 3000)) << c.json;
+        ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs)) << c.json;
         EXPECT_EQ(type, c.type) << c.json;
         EXPECT_EQ(payload.size(), c.length) << c.json;
     }
     EXPECT_EQ(getBe32(payload.data()), 0x80030023u);
-    control.service(1500);
-    EXPECT_TRUE(control.disconnected());
+    EXPECT_TRUE(waitForDisconnect(control));
     EXPECT_TRUE(h.session().record().get("control", "startA").toBool());
     EXPECT_TRUE(h.session().record().get("control", "startB").toBool());
     EXPECT_EQ(h.session().record().get("control", "pings").toInt(), 1);
@@ -361,16 +396,29 @@ TEST(StreamLoopback, SunshineVideoDecodesAndAnswersKeyFrameAndInvalidationReques
     control.send(0x0307, { 0 });
 
     TestUdpReceiver video(h.session().videoPort, s.ping("video"));
-    std::vector<Bytes> first = video.collect(200, 3000);
-    // Key frame request (start A again on the sealed generation), then an invalidation.
+    auto framesSent = [&] { return h.session().record().get("video", "framesSent").toInteger(); };
+    auto serviceControl = [&] { control.service(1); };
+    std::vector<Bytes> first = collectUntil(video, h, "video", [&] { return framesSent() >= 20; }, serviceControl);
+    // Key frame request (start A again on the sealed generation), then an invalidation, each
+    // answered by a frame of its own.
     control.send(0x0302, { 0, 0 });
-    control.service(300);
     Bytes rfi(24, 0);
     putLe64(rfi.data(), 3);
     putLe64(rfi.data() + 8, 5);
     control.send(0x0301, rfi, 1);
-    control.service(300);
-    std::vector<Bytes> more = video.collect(100000, 1500);
+    auto answered = [&] {
+        int answers = 0;
+        qint64 last = 0;
+        for (const QJsonValue& v : recordList(h, "video", "frames")) {
+            const QString reason = v.toObject().value("reason").toString();
+            if (reason == "request" || reason == "invalidation") {
+                answers++;
+                last = v.toObject().value("frame").toInteger();
+            }
+        }
+        return answers >= 2 && framesSent() >= last;
+    };
+    std::vector<Bytes> more = collectUntil(video, h, "video", answered, serviceControl);
     first.insert(first.end(), more.begin(), more.end());
 
     std::map<uint32_t, Bytes> frames;
@@ -413,7 +461,7 @@ TEST(StreamLoopback, EncryptedSunshineStreamOpensWithTheStreamKey)
 
     TestUdpReceiver video(h.session().videoPort, s.ping("video"));
     std::vector<Bytes> plain;
-    for (const Bytes& d : video.collect(120, 4000)) {
+    for (const Bytes& d : video.collect(120, kPatienceMs)) {
         Bytes p;
         ASSERT_TRUE(openVideo(d, &p));
         EXPECT_EQ(getLe32(d.data() + 12), getLe32(p.data() + 20));   // frame number outside and inside
@@ -422,7 +470,7 @@ TEST(StreamLoopback, EncryptedSunshineStreamOpensWithTheStreamKey)
     EXPECT_GE(decodeFrames(0, accessUnits(plain, 992, 8)), 5);
 
     TestUdpReceiver audio(h.session().audioPort, s.ping("audio"));
-    std::vector<Bytes> packets = audio.collect(60, 4000);
+    std::vector<Bytes> packets = audio.collect(60, kPatienceMs);
     std::vector<Bytes> opus;
     for (const Bytes& p : packets) {
         if (p[1] != 97) continue;
@@ -449,7 +497,7 @@ TEST(StreamLoopback, SurroundLayoutsDecodeWithTheirFec)
         o.videoFrames = 1;
         ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, c.channels, c.durationMs, 0, c.highQuality)));
         TestUdpReceiver audio(s.host->session().audioPort, s.ping("audio"));
-        std::vector<Bytes> packets = audio.collect(36, 4000);
+        std::vector<Bytes> packets = audio.collect(36, kPatienceMs);
         std::vector<Bytes> opus;
         for (const Bytes& p : packets) {
             if (p[1] == 97) opus.emplace_back(p.begin() + 12, p.end());
@@ -470,7 +518,7 @@ TEST(StreamLoopback, HevcAndAv1Decode)
         ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5, codec)));
         TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
         std::map<uint32_t, Bytes> frames;
-        const std::vector<Bytes> units = accessUnits(video.collect(100000, 8000, 500), 1024, 8, &frames);
+        const std::vector<Bytes> units = accessUnits(collectAll(video, *s.host, "video"), 1024, 8, &frames);
         std::vector<Bytes> cut = units;
         if (codec == 2) {
             // AV1 has no Annex B: the frame header says how much of the last packet counts.
@@ -501,12 +549,12 @@ TEST(StreamLoopback, GeForceExperienceGenerations)
         EXPECT_EQ(s.host->execute(QJsonDocument::fromJson(R"({"action":"terminate","reason":256,"wide":false})").object()), "");
         uint16_t type;
         Bytes payload;
-        ASSERT_TRUE(control.receive(&type, &payload, 3000));
+        ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs));
         EXPECT_EQ(type, 0x0109);
         EXPECT_EQ(payload, (Bytes { 0x00, 0x01 }));
         TestUdpReceiver video(s.host->session().videoPort, "");
         std::map<uint32_t, Bytes> frames;
-        const auto units = accessUnits(video.collect(60, 3000), 1024, 24, &frames);
+        const auto units = accessUnits(video.collect(60, kPatienceMs), 1024, 24, &frames);
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.begin()->second[0], 0x81);
         EXPECT_GE(decodeFrames(0, units), 1);
@@ -558,15 +606,15 @@ TEST(StreamLoopback, GeForceExperienceGenerations)
 
         // Single-block video, no audio FEC on this generation.
         TestUdpReceiver video(host.session().videoPort, "");
-        std::vector<Bytes> dgrams = video.collect(100, 3000);
+        std::vector<Bytes> dgrams = video.collect(100, kPatienceMs);
         ASSERT_FALSE(dgrams.empty());
         for (const Bytes& d : dgrams) EXPECT_EQ(parseVideoDatagram(d).lastBlock, 0);
         TestUdpReceiver audio(host.session().audioPort, "");
-        for (const Bytes& p : audio.collect(20, 2000)) EXPECT_EQ(p[1], 97);
+        for (const Bytes& p : audio.collect(20, kPatienceMs)) EXPECT_EQ(p[1], 97);
         EXPECT_EQ(host.execute(QJsonDocument::fromJson(R"({"action":"rumble","controller":0,"low":1,"high":2})").object()), "");
         uint16_t type;
         Bytes payload;
-        ASSERT_TRUE(control.receive(&type, &payload, 3000));
+        ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs));
         EXPECT_EQ(type, 0x010B);
         // Generation 7 unsealed has no trigger rumble message.
         EXPECT_NE(host.execute(QJsonDocument::fromJson(R"({"action":"triggerRumble"})").object()), "");
@@ -587,7 +635,7 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
     ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
     TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
     std::map<uint32_t, int> recovered;
-    std::vector<Bytes> dgrams = video.collect(100000, 4000, 400);
+    std::vector<Bytes> dgrams = collectAll(video, *s.host, "video");
     const auto frames = reassembleFrames(dgrams, 1024, &recovered);
     EXPECT_EQ(frames.size(), 6u);
     EXPECT_EQ(recovered[1], 2);   // the key frame spans many shards; P-frames may be one
@@ -596,7 +644,7 @@ TEST(StreamLoopback, LossScheduleDropsRepeatablyAndFecRecovers)
 
     TestUdpReceiver audio(s.host->session().audioPort, s.ping("audio"));
     std::set<uint16_t> seqs;
-    for (const Bytes& p : audio.collect(100000, 3000, 300)) {
+    for (const Bytes& p : collectAll(audio, *s.host, "audio")) {
         if (p[1] == 97) seqs.insert(getBe16(p.data() + 2));
     }
     EXPECT_FALSE(seqs.count(8));
@@ -673,14 +721,14 @@ TEST(StreamLoopback, ScenarioStepsFollowTheStream)
     ASSERT_TRUE(control.connect(s.host->session().controlPort, o.connectData));
     uint16_t type;
     Bytes payload;
-    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs));
     EXPECT_EQ(type, 0x5502);
     EXPECT_EQ(payload, (Bytes { 1, 0, 1, 2, 3 }));
     EXPECT_FALSE(control.receive(&type, &payload, 300));   // the rumble waits for input
     control.send(0x0206, inputPacket(7, { 0, 1, 0, 1 }), 3);
-    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs));
     EXPECT_EQ(type, 0x010B);
-    ASSERT_TRUE(control.receive(&type, &payload, 3000));
+    ASSERT_TRUE(control.receive(&type, &payload, kPatienceMs));
     EXPECT_EQ(type, 0x0109);
     EXPECT_EQ(getBe32(payload.data()), 0x800E9403u);
     EXPECT_EQ(recordList(*s.host, "host", "commands").size(), 3);
@@ -710,7 +758,7 @@ TEST(StreamLoopback, DynamicRangeAndChromaVariantsDecode)
                                           { "x-nv-video[0].videoEncoderSlicesPerFrame", "2" } })));
         TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
         std::map<uint32_t, Bytes> frames;
-        std::vector<Bytes> units = accessUnits(video.collect(100000, 8000, 500), 1024, 8, &frames);
+        std::vector<Bytes> units = accessUnits(collectAll(video, *s.host, "video"), 1024, 8, &frames);
         if (c.codec == 2) {
             units.clear();
             for (auto& f : frames) {
@@ -737,7 +785,7 @@ TEST(StreamLoopback, DelayedDatagramsArriveLateButWhole)
     ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
     TestUdpReceiver audio(s.host->session().audioPort, s.ping("audio"));
     std::vector<uint16_t> order;
-    for (const Bytes& p : audio.collect(100000, 4000, 300)) {
+    for (const Bytes& p : collectAll(audio, *s.host, "audio")) {
         if (p[1] == 97) order.push_back(getBe16(p.data() + 2));
     }
     ASSERT_EQ(order.size(), 60u);
@@ -755,7 +803,7 @@ TEST(StreamLoopback, ANewHandshakeStartsTheNextSession)
     ASSERT_TRUE(s.start(o, sdpOffer(320, 240, 30, 1024, 0, 135, 2, 5)));
     {
         TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
-        EXPECT_FALSE(reassembleFrames(video.collect(30, 3000), 1024).empty());
+        EXPECT_FALSE(reassembleFrames(video.collect(30, kPatienceMs), 1024).empty());
     }
     // The next session: another resolution, another client socket, a fresh key frame.
     TestRtspClient again(s.host->session().rtspPort);
@@ -763,7 +811,7 @@ TEST(StreamLoopback, ANewHandshakeStartsTheNextSession)
     EXPECT_EQ(s.host->session().record().get("host", "sessions").toInt(), 1);
     TestUdpReceiver video(s.host->session().videoPort, again.setups["video"].headers["X-SS-Ping-Payload"]);
     std::map<uint32_t, Bytes> frames;
-    const auto units = accessUnits(video.collect(60, 3000), 1008, 8, &frames);
+    const auto units = accessUnits(video.collect(60, kPatienceMs), 1008, 8, &frames);
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.begin()->first, 1u);
     EXPECT_EQ(frames.begin()->second[3], 2);
@@ -802,7 +850,7 @@ TEST(StreamLoopback, InjectedRtspFaultsCorruptionAndMissingKeyFrames)
     TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
     int good = 0, bad = 0;
     std::set<uint32_t> frames;
-    for (const Bytes& d : video.collect(100000, 4000, 400)) {
+    for (const Bytes& d : collectAll(video, *s.host, "video")) {
         Bytes p;
         if (openVideo(d, &p)) {
             good++;

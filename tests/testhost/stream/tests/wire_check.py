@@ -150,22 +150,23 @@ def run_launch(binary):
         ports = ready["stream"]["ports"]
         key = bytes(range(0x50, 0x60))
         reply = urllib.request.urlopen("http://127.0.0.1:%d/launch?uniqueid=0123456789ABCDEF&appid=1&rikey=%s"
-                                       "&rikeyid=%d" % (ready["httpPort"], key.hex(), 77), timeout=10).read().decode()
+                                       "&rikeyid=%d" % (ready["httpPort"], key.hex(), 77), timeout=30).read().decode()
         url = "rtspenc://127.0.0.1:%d" % ports["rtsp"]
         check("<sessionUrl0>%s</sessionUrl0>" % url in reply, "the launch reply carries the sealed session URL")
         rtsp = RtspClient("127.0.0.1", ports["rtsp"], key=key)
         status, _, _ = rtsp.request("OPTIONS", url)
         check(status == 200, "sealed RTSP opens with the key of the launch")
         seen = []
-        for _ in range(60):
+        # The host rewrites the file within half a second of a change; a loaded machine may take longer.
+        deadline = time.monotonic() + 30
+        while not seen and time.monotonic() < deadline:
             try:
                 with open(record) as f:
                     seen = [r["method"] for r in json.load(f).get("rtsp", {}).get("requests", [])]
             except (OSError, ValueError):
                 pass
-            if seen:
-                break
-            time.sleep(0.05)
+            if not seen:
+                time.sleep(0.05)
         check(seen == ["OPTIONS"], "the record file follows the stream while the host runs")
     finally:
         proc.terminate()
