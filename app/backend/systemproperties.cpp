@@ -1,6 +1,7 @@
 #include "backend/systemproperties.h"
 
 #include "startup.h"
+#include "streaming/input/input.h"
 #include "streaming/streamutils.h"
 #include "wmutils.h"
 
@@ -66,6 +67,8 @@ SystemProperties::SystemProperties(QObject* parent) : QObject(parent)
     hasDiscordIntegration = false;
     hasBrowser = hasDesktopEnvironment;
 
+    unmappedGamepads = SdlInputHandler::getUnmappedGamepads();
+
     querySdlVideoInfo();
 
     shutdownSupported = true;
@@ -114,6 +117,10 @@ void SystemProperties::querySdlVideoInfoInternal()
         }
     }
 
+    // What the decoders can do in this window is the session's decoder query to answer, which
+    // this client does not have yet: hardware decoding, full-screen-only rendering, HDR and the
+    // largest video size keep their defaults.
+
     SDL_DestroyWindow(testWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -145,6 +152,9 @@ void SystemProperties::refreshDisplaysInternal()
         return;
     }
 
+    // The local display outputs (their names, native and safe-area sizes, refresh rates) are
+    // enumerated by the display-matching code, which this client does not have yet; until then
+    // no display is listed.
     QList<QRect> nativeResolutions;
     QList<QRect> safeAreaResolutions;
     QList<int> refreshRates;
@@ -156,6 +166,31 @@ void SystemProperties::refreshDisplaysInternal()
     monitorNames = names;
 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SystemProperties::DisplayEntry SystemProperties::describeDisplay(int index, const QSize& pixels, const QSize& safeArea,
+                                                                 int refresh, const QString& name)
+{
+    DisplayEntry entry;
+    const auto believable = [](int dimension) { return dimension >= 1 && dimension <= kMaxDisplayDimension; };
+    if (believable(pixels.width()) && believable(pixels.height())) {
+        entry.nativeResolution = QRect(0, 0, pixels.width(), pixels.height());
+        entry.safeAreaResolution = QRect(0, 0, safeArea.width(), safeArea.height());
+    }
+
+    int hz = refresh;
+    if (pixels.width() > 0 && pixels.height() > 0) {
+        const int modes = SDL_GetNumDisplayModes(index);
+        for (int i = 0; i < modes; i++) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(index, i, &mode) == 0 && mode.w == pixels.width() && mode.h == pixels.height()) {
+                hz = qMax(hz, mode.refresh_rate);
+            }
+        }
+    }
+    entry.refreshRate = normalizeRefreshRate(hz);
+    entry.name = name.isEmpty() ? tr("Display %1").arg(index + 1) : name;
+    return entry;
 }
 
 QRect SystemProperties::getNativeResolution(int displayIndex)
@@ -280,6 +315,10 @@ QString SystemProperties::installGameSupport(int timeoutMs)
                                                 QStringLiteral("qml6-module-qtwebengine") });
     // A program that never started counts as one that never ended.
     if (!installer.waitForFinished(timeoutMs)) {
+        if (installer.state() != QProcess::NotRunning) {
+            installer.kill();
+            installer.waitForFinished(1000);
+        }
         return QStringLiteral("Install timed out. Try your distro's package manager manually.");
     }
     if (installer.exitStatus() != QProcess::NormalExit || installer.exitCode() != 0) {

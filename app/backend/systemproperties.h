@@ -78,6 +78,20 @@ public:
     // 59 and 60 Hz are both listed as 60, 29 and 30 as 30.
     static int normalizeRefreshRate(int hz);
 
+    // One client display as the lists hold it.
+    struct DisplayEntry
+    {
+        QRect nativeResolution; // null when the size is not believed
+        QRect safeAreaResolution;
+        int refreshRate = 0;
+        QString name;
+    };
+    // The entry of SDL display `index` whose output reports these values: the refresh rate is
+    // raised to the fastest SDL mode of exactly that size, an empty name becomes "Display N".
+    // Needs SDL's video subsystem.
+    static DisplayEntry describeDisplay(int index, const QSize& pixels, const QSize& safeArea, int refresh,
+                                        const QString& name);
+
 signals:
     void unmappedGamepadsChanged();
 
