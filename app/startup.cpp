@@ -2,6 +2,7 @@
 
 #include "backend/autoupdatechecker.h"
 #include "backend/computermanager.h"
+#include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
 #include "backend/securestore.h"
@@ -268,9 +269,8 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, Session, SonobusManager, DisplayMatchController,
-    // PowerOnManager, CredentialStore, AutoPairManager, AutoPairTraceLogger, HostShutdownHelper,
-    // FileTransfers, VmTransitionManager.
+    // PortalFileChooser, Session, SonobusManager, PowerOnManager, CredentialStore,
+    // AutoPairManager, AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -294,6 +294,7 @@ void registerQmlTypes()
                                                        QQmlEngine::setObjectOwnership(prefs, QQmlEngine::CppOwnership);
                                                        return prefs;
                                                    });
+    qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
 }
 
 void prepareInterface()

@@ -24,12 +24,13 @@ BUILD_PKGS=(
   libssl-dev openssl
 )
 # Every program a test or script runs comes from one of these (a minimal Debian root has
-# none of them): Xvfb, weston, Xwayland, xwininfo; clang-14; ip, sysctl, unshare, setsid, mount;
-# tshark, turnserver, openssl; /usr/bin/python3 with zeroconf, ifaddr and cryptography.
+# none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
+# clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
+# with zeroconf, ifaddr and cryptography.
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
-  xvfb xauth weston xwayland x11-utils libwayland-bin
+  xvfb xauth weston xwayland x11-utils libwayland-bin xserver-xephyr x11-xserver-utils xdotool
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libenet-dev libisal-dev stress-ng
   iproute2 procps util-linux mount tshark coturn avahi-daemon avahi-utils

@@ -21,6 +21,27 @@ void ensureX11SocketDir()
     mkdir("/tmp/.X11-unix", 01777);
 }
 
+// Reads the display number an X server writes to descriptor 1 (-displayfd 1) once it accepts
+// clients.
+QString readDisplayNumber(QProcess &process, QString *error)
+{
+    QByteArray out;
+    QDeadlineTimer deadline(k_StartTimeoutMs);
+    while (!out.contains('\n') && !deadline.hasExpired()) {
+        if (!process.waitForReadyRead(int(deadline.remainingTime()))) {
+            break;
+        }
+        out += process.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    if (!ok) {
+        *error = QStringLiteral("no display number: ") + QString::fromLocal8Bit(process.readAllStandardError());
+        return QString();
+    }
+    return QStringLiteral(":%1").arg(number);
+}
+
 void stopProcess(QProcess &process)
 {
     if (process.state() != QProcess::NotRunning) {
@@ -49,34 +70,24 @@ XvfbServer::~XvfbServer()
     stop();
 }
 
-bool XvfbServer::start(QString *error, const QString &screen)
+bool XvfbServer::start(QString *error, const QSize &size)
 {
     ensureX11SocketDir();
     m_Process.setProcessEnvironment(environmentWithoutWindowSystem());
     m_Process.setProcessChannelMode(QProcess::SeparateChannels);
     // Xvfb writes the display number it took to descriptor 1 once it accepts clients.
-    m_Process.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", screen,
+    m_Process.start(QStringLiteral("Xvfb"), { "-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                                               "-nolisten", "tcp", "-noreset" });
     if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
         *error = QStringLiteral("Xvfb did not start: ") + m_Process.errorString();
         return false;
     }
-    QByteArray out;
-    QDeadlineTimer deadline(k_StartTimeoutMs);
-    while (!out.contains('\n') && !deadline.hasExpired()) {
-        if (!m_Process.waitForReadyRead(int(deadline.remainingTime()))) {
-            break;
-        }
-        out += m_Process.readAllStandardOutput();
-    }
-    bool ok = false;
-    const int number = out.trimmed().toInt(&ok);
-    if (!ok) {
-        *error = QStringLiteral("Xvfb gave no display number: ") + QString::fromLocal8Bit(m_Process.readAllStandardError());
+    m_Display = readDisplayNumber(m_Process, error);
+    if (m_Display.isEmpty()) {
+        error->prepend(QStringLiteral("Xvfb gave "));
         stop();
         return false;
     }
-    m_Display = QStringLiteral(":%1").arg(number);
     return true;
 }
 
@@ -85,9 +96,9 @@ void XvfbServer::stop()
     stopProcess(m_Process);
 }
 
-bool useXvfbForThisProcess(XvfbServer &xvfb, const QString &screen, QString *error)
+bool useXvfbForThisProcess(XvfbServer &xvfb, const QSize &size, QString *error)
 {
-    if (!xvfb.start(error, screen)) {
+    if (!xvfb.start(error, size)) {
         return false;
     }
     qputenv("DISPLAY", xvfb.display().toLocal8Bit());
@@ -95,6 +106,39 @@ bool useXvfbForThisProcess(XvfbServer &xvfb, const QString &screen, QString *err
     qputenv("SDL_VIDEODRIVER", "x11");
     qunsetenv("WAYLAND_DISPLAY");
     return true;
+}
+
+XephyrServer::~XephyrServer()
+{
+    stop();
+}
+
+bool XephyrServer::start(const QString &hostDisplay, const QSize &size, QString *error)
+{
+    ensureX11SocketDir();
+    QProcessEnvironment env = environmentWithoutWindowSystem();
+    env.insert(QStringLiteral("DISPLAY"), hostDisplay);
+    m_Process.setProcessEnvironment(env);
+    m_Process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_Process.start(QStringLiteral("Xephyr"), { "-displayfd", "1", "-screen",
+                                                QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                                                "-resizeable", "-nolisten", "tcp", "-noreset" });
+    if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
+        *error = QStringLiteral("Xephyr did not start: ") + m_Process.errorString();
+        return false;
+    }
+    m_Display = readDisplayNumber(m_Process, error);
+    if (m_Display.isEmpty()) {
+        error->prepend(QStringLiteral("Xephyr gave "));
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void XephyrServer::stop()
+{
+    stopProcess(m_Process);
 }
 
 WestonServer::~WestonServer()

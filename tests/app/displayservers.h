@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,8 +14,22 @@ class XvfbServer
 {
 public:
     ~XvfbServer();
-    // screen is Xvfb's "WxHxD" for screen 0.
-    bool start(QString *error, const QString &screen = QStringLiteral("640x480x24"));
+    bool start(QString *error, const QSize &size = QSize(640, 480));
+    void stop();
+    QString display() const { return m_Display; } // ":N"
+
+private:
+    QProcess m_Process;
+    QString m_Display;
+};
+
+// A real Xephyr nested in another X server (whose display it is given), on a display number it
+// picks itself; unlike Xvfb it lets RandR resize its screen (xrandr -s).
+class XephyrServer
+{
+public:
+    ~XephyrServer();
+    bool start(const QString &hostDisplay, const QSize &size, QString *error);
     void stop();
     QString display() const { return m_Display; } // ":N"
 
@@ -50,4 +65,4 @@ QProcessEnvironment environmentWithoutWindowSystem();
 
 // Starts the Xvfb and points this process's Qt (xcb) and SDL (x11) at it. Call it before the
 // application object exists, from a test's own main.
-bool useXvfbForThisProcess(XvfbServer &xvfb, const QString &screen, QString *error);
+bool useXvfbForThisProcess(XvfbServer &xvfb, const QSize &size, QString *error);

@@ -56,12 +56,14 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
         else if (request.method == "PUT") {
             m_Host.config().replace(body);
         }
+        m_Host.applyConfig();
         return jsonResponse(m_Host.config().json());
     }
     if (path == "/reset" && post) {
         m_Host.config().reset();
         m_Host.log().clear();
         m_Host.pairing().reset();
+        m_Host.applyConfig();
         return jsonResponse(m_Host.config().json());
     }
     if (path == "/requests") {

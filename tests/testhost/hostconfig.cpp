@@ -1,5 +1,7 @@
 #include "hostconfig.h"
 
+#include "displaymatching.h"
+
 #include <QJsonArray>
 
 QJsonObject HostConfig::defaults(const QString& preset)
@@ -30,6 +32,9 @@ QJsonObject HostConfig::defaults(const QString& preset)
     c["launch"] = QJsonObject();
     c["serverInfoExtra"] = QJsonObject();
     c["faults"] = QJsonObject();
+    c["displayMatching"] = DisplayMatching::defaults();
+    // On: the HTTPS listener presents a second certificate of its own instead of the host's.
+    c["secondCertificate"] = false;
     // Off: any client certificate may use HTTPS and PairStatus follows "pairStatus".
     // On: HTTPS commands need a paired certificate and PairStatus reports the caller's pairing.
     c["requirePairing"] = false;

@@ -16,6 +16,7 @@ static QByteArray reasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
@@ -70,6 +71,14 @@ bool HttpServer::listen(const QHostAddress& address, quint16 port, const QSslCon
     m_Address = address;
     m_Port = m_Server->serverPort();
     return true;
+}
+
+void HttpServer::setTlsConfiguration(const QSslConfiguration& tls)
+{
+    m_TlsConfig = tls;
+    if (auto* sslServer = qobject_cast<QSslServer*>(m_Server)) {
+        sslServer->setSslConfiguration(m_TlsConfig);
+    }
 }
 
 void HttpServer::close()

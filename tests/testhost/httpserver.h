@@ -76,6 +76,8 @@ public:
     ~HttpServer() override;
 
     bool listen(const QHostAddress& address, quint16 port, const QSslConfiguration* tls);
+    // The TLS configuration of connections accepted from now on (a TLS listener only).
+    void setTlsConfiguration(const QSslConfiguration& tls);
     void close();
     bool isListening() const;
     quint16 port() const;

@@ -11,9 +11,12 @@ TestHost::TestHost(const QHostAddress& address, const QJsonObject& config, const
       m_Pairing(m_Config, m_Identity),
       m_GameStream(m_Config, m_Log, m_Pairing, [this]() { return m_HttpsPort; }),
       m_WebApi(m_Config, m_Log),
+      m_DisplayMatching(m_Config, m_Log),
       m_Control(*this),
       m_HttpServer("http", [this](const HttpRequest& r) { return m_GameStream.handle(r); }),
-      m_HttpsServer("https", [this](const HttpRequest& r) { return m_GameStream.handle(r); }),
+      m_HttpsServer("https", [this](const HttpRequest& r) {
+          return r.path == DisplayMatching::k_Path ? m_DisplayMatching.handle(r) : m_GameStream.handle(r);
+      }),
       m_WebApiServer("webapi", [this](const HttpRequest& r) { return m_WebApi.handle(r); }),
       m_ControlServer("control", [this](const HttpRequest& r) { return m_Control.handle(r); })
 {
@@ -54,7 +57,21 @@ bool TestHost::start(quint16 httpPort, quint16 httpsPort, quint16 controlPort, Q
     }
     m_HttpPort = m_HttpServer.port();
     m_HttpsPort = m_HttpsServer.port();
+    applyConfig();
     return true;
+}
+
+void TestHost::applyConfig()
+{
+    QSslConfiguration tls = m_TlsConfig;
+    if (m_Config.flag("secondCertificate")) {
+        if (m_SecondIdentity.certificate.isNull()) {
+            m_SecondIdentity = TlsIdentity::generate("Corvantis Test Host (second certificate)");
+        }
+        tls.setLocalCertificate(m_SecondIdentity.certificate);
+        tls.setPrivateKey(m_SecondIdentity.key);
+    }
+    m_HttpsServer.setTlsConfiguration(tls);
 }
 
 bool TestHost::setListenerOpen(const QString& listener, bool open, QString* error)
@@ -93,6 +110,7 @@ bool TestHost::setListenerOpen(const QString& listener, bool open, QString* erro
         *error = server->errorString();
         return false;
     }
+    applyConfig();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // One simulated host: its configuration, its listeners and its request record.
 
 #include "controlchannel.h"
+#include "displaymatching.h"
 #include "gamestreamcontrol.h"
 #include "hostconfig.h"
 #include "httpserver.h"
@@ -29,6 +30,10 @@ public:
 
     QJsonObject status() const;
 
+    // Applies the configuration keys that concern the listeners themselves
+    // ("secondCertificate"); called after every change of the configuration.
+    void applyConfig();
+
     HostConfig& config() { return m_Config; }
     GameStreamControl& gameStream() { return m_GameStream; }
     RequestLog& log() { return m_Log; }
@@ -46,6 +51,8 @@ private:
     PairingHost m_Pairing;
     GameStreamControl m_GameStream;
     WebApi m_WebApi;
+    DisplayMatching m_DisplayMatching;
+    TlsIdentity m_SecondIdentity;
     ControlChannel m_Control;
     HttpServer m_HttpServer;
     HttpServer m_HttpsServer;

@@ -22,9 +22,11 @@ struct RawReply
     QByteArray body;
 };
 
-// One GET over plain TCP or TLS; the TLS side trusts nothing and may present a certificate.
-RawReply rawGet(const QString& address, quint16 port, bool tls, const QByteArray& target,
-                const QSslCertificate& cert = {}, const QSslKey& key = {})
+// One request over plain TCP or TLS; the TLS side trusts nothing and may present a certificate.
+// peerCertificate, when given, receives the certificate the host presented.
+RawReply rawRequest(const QByteArray& method, const QString& address, quint16 port, bool tls,
+                    const QByteArray& target, const QByteArray& body, const QSslCertificate& cert = QSslCertificate(),
+                    const QSslKey& key = QSslKey(), QSslCertificate* peerCertificate = nullptr)
 {
     QSslSocket socket;
     RawReply reply;
@@ -40,6 +42,9 @@ RawReply rawGet(const QString& address, quint16 port, bool tls, const QByteArray
         if (!socket.waitForEncrypted(10000)) {
             return reply;
         }
+        if (peerCertificate != nullptr) {
+            *peerCertificate = socket.peerCertificate();
+        }
     }
     else {
         socket.connectToHost(address, port);
@@ -47,7 +52,8 @@ RawReply rawGet(const QString& address, quint16 port, bool tls, const QByteArray
             return reply;
         }
     }
-    socket.write("GET " + target + " HTTP/1.1\r\nHost: testhost\r\nX-Test: yes\r\n\r\n");
+    socket.write(method + " " + target + " HTTP/1.1\r\nHost: testhost\r\nX-Test: yes\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
     QByteArray data;
     QElapsedTimer timer;
     timer.start();
@@ -66,6 +72,12 @@ RawReply rawGet(const QString& address, quint16 port, bool tls, const QByteArray
     reply.status = data.mid(9, 3).toInt();
     reply.body = data.mid(headerEnd + 4);
     return reply;
+}
+
+RawReply rawGet(const QString& address, quint16 port, bool tls, const QByteArray& target,
+                const QSslCertificate& cert = {}, const QSslKey& key = {})
+{
+    return rawRequest("GET", address, port, tls, target, QByteArray(), cert, key);
 }
 
 QString xmlText(const QByteArray& xml, const QString& tag)
@@ -112,6 +124,8 @@ private slots:
     void requirePairingRefusesUnpairedCertificates();
     void pairingStagesOutOfOrderAreRefused();
     void webApiListener();
+    void displayMatchingEndpoint();
+    void secondCertificate();
 
 private:
     QTemporaryDir m_Dir;
@@ -405,6 +419,61 @@ void TestTestHost::webApiListener()
     QVERIFY(!rawGet(m_Host.address(), m_Host.webApiPort(), true, "/api/system/shutdown").ok);
     QVERIFY(m_Host.setListenerOpen("webapi", true));
     QVERIFY(rawGet(m_Host.address(), m_Host.webApiPort(), true, "/api/system/shutdown").ok);
+}
+
+// The host side of display matching: the mode list, a switch to a listed mode, refusals of a
+// stale revision or a mode the display cannot take; HTTPS only.
+void TestTestHost::displayMatchingEndpoint()
+{
+    const QByteArray path = "/api/display-matching?uniqueid=ab";
+    RawReply list = rawGet(m_Host.address(), m_Host.httpsPort(), true, path);
+    QCOMPARE(list.status, 200);
+    const QJsonObject caps = QJsonDocument::fromJson(list.body).object();
+    QCOMPARE(caps["protocol"].toInt(), 1);
+    QCOMPARE(caps["status"].toBool(), true);
+    QCOMPARE(caps["available"].toBool(), true);
+    QCOMPARE(caps["host_uuid"].toString(), m_Host.config()["uuid"].toString());
+    QCOMPARE(caps["revision"].toString().size(), 64);
+    QCOMPARE(caps["capabilities"].toString().size(), 64);
+    QVERIFY(caps["modes"].toArray().contains(QJsonObject { { "width", 2560 }, { "height", 1440 }, { "refresh", 60 } }));
+
+    auto apply = [&](const QString& revision, int width, int height) {
+        const QJsonObject body { { "protocol", 1 }, { "host_uuid", caps["host_uuid"] }, { "device_id", caps["device_id"] },
+                                 { "revision", revision }, { "width", width }, { "height", height }, { "refresh", 60 } };
+        RawReply reply = rawRequest("POST", m_Host.address(), m_Host.httpsPort(), true, path,
+                                    QJsonDocument(body).toJson(QJsonDocument::Compact));
+        return QJsonDocument::fromJson(reply.body).object();
+    };
+    const QJsonObject applied = apply(caps["revision"].toString(), 2560, 1440);
+    QCOMPARE(applied["matched"].toBool(), true);
+    QCOMPARE(applied["current"].toObject(), (QJsonObject { { "width", 2560 }, { "height", 1440 }, { "refresh", 60 } }));
+    QCOMPARE(m_Host.config()["displayMatching"].toObject()["current"].toObject()["width"].toInt(), 2560);
+
+    const QJsonObject stale = apply(QString(64, 'f'), 1280, 720);
+    QCOMPARE(stale["status"].toBool(), false);
+    QVERIFY(!stale["message"].toString().isEmpty());
+    const QJsonObject unsupported = apply(caps["revision"].toString(), 1366, 768);
+    QCOMPARE(unsupported["status"].toBool(), false);
+    QCOMPARE(m_Host.config()["displayMatching"].toObject()["current"].toObject()["width"].toInt(), 2560);
+
+    QCOMPARE(rawGet(m_Host.address(), m_Host.httpPort(), false, path).status, 404);
+}
+
+void TestTestHost::secondCertificate()
+{
+    QSslCertificate presented;
+    QVERIFY(rawRequest("GET", m_Host.address(), m_Host.httpsPort(), true, "/serverinfo", {}, QSslCertificate(), QSslKey(), &presented).ok);
+    QCOMPARE(presented, m_Host.certificate());
+
+    QVERIFY(m_Host.configure({ { "secondCertificate", true } }));
+    QVERIFY(rawRequest("GET", m_Host.address(), m_Host.httpsPort(), true, "/serverinfo", {}, QSslCertificate(), QSslKey(), &presented).ok);
+    QVERIFY(!presented.isNull());
+    QVERIFY(presented != m_Host.certificate());
+
+    // A reset gives the host its own certificate back.
+    QVERIFY(m_Host.reset());
+    QVERIFY(rawRequest("GET", m_Host.address(), m_Host.httpsPort(), true, "/serverinfo", {}, QSslCertificate(), QSslKey(), &presented).ok);
+    QCOMPARE(presented, m_Host.certificate());
 }
 
 QTEST_GUILESS_MAIN(TestTestHost)

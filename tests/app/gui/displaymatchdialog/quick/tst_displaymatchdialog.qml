@@ -1,0 +1,245 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+// The display-setup dialog: the buttons of each stage, the outcome it reports, a target that
+// changed under it, a second showFor, Escape.
+TestCase {
+    id: testCase
+    name: "DisplayMatchDialog"
+    when: windowShown
+    width: 1280
+    height: 800
+
+    property var dialog: null
+    property var target: ({})
+
+    SignalSpy { id: configuredSpy; signalName: "configured" }
+    SignalSpy { id: abortedSpy; signalName: "aborted" }
+
+    function provider() { return testCase.target }
+
+    function init() {
+        fixture.resetHost()
+        fixture.clearSettings()
+        target = fixture.target()
+        var component = Qt.createComponent("qrc:/gui/DisplayMatchDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        dialog = component.createObject(testCase)
+        verify(dialog)
+        configuredSpy.target = dialog
+        abortedSpy.target = dialog
+        configuredSpy.clear()
+        abortedSpy.clear()
+    }
+
+    function cleanup() {
+        if (dialog) {
+            dialog.destroy()
+            dialog = null
+        }
+        wait(0)
+    }
+
+    function child(name) {
+        var item = findChild(dialog.contentItem, name)
+        verify(item, name)
+        return item
+    }
+
+    function controller() { return findChild(dialog, "displayMatchController") }
+
+    // Clicks a stage button once it is shown and laid out.
+    function click(name) {
+        var button = child(name)
+        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) })
+        mouseClick(button)
+    }
+
+    // Which of the stage buttons are shown, by object name.
+    function shownButtons() {
+        var names = ["displayMatchAuto", "displayMatchManual", "displayMatchUseMode", "displayMatchUseManual",
+                     "displayMatchRetry", "displayMatchCancel"]
+        var shown = []
+        for (var i = 0; i < names.length; i++) {
+            if (child(names[i]).visible) {
+                shown.push(names[i])
+            }
+        }
+        return shown
+    }
+
+    function waitForStage(stage) {
+        tryCompare(dialog, "stage", stage, 20000)
+    }
+
+    function open(chooseAgain) {
+        dialog.showFor(provider, testCase.Window.window, chooseAgain)
+        tryCompare(dialog, "opened", true)
+    }
+
+    function test_choice() {
+        open(false)
+        compare(dialog.title, "Display Setup")
+        compare(dialog.stage, "choice")
+        compare(shownButtons(), ["displayMatchAuto", "displayMatchManual", "displayMatchCancel"])
+        verify(child("displayMatchCancel").activeFocus)
+        compare(controller().hostName, "Living Room PC")
+        compare(controller().requestedWidth, 1280)
+        compare(child("displayMatchMessage").text.indexOf("Choose display setup for this client device and this PC."), 0)
+        fixture.screenshot(testCase.Window.window, "choice")
+    }
+
+    function test_automaticReportsTheHostsMode() {
+        fixture.configureHost({ "modes": [ { "width": 1920, "height": 1080, "refresh": 60 },
+                                           { "width": 1280, "height": 800, "refresh": 60 } ] })
+        open(false)
+        click("displayMatchAuto")
+        configuredSpy.wait(20000)
+        compare(configuredSpy.count, 1)
+        var args = configuredSpy.signalArguments[0]
+        compare(args[0], 1280)
+        compare(args[1], 800)
+        compare(args[2], 60)
+        compare(args[3], "\\\\?\\DISPLAY#CVT0001#VDD-1")
+        var snapshot = args[4]
+        compare(Object.keys(snapshot).sort(), ["backend", "height", "id", "key", "name", "nativeId", "qtToken",
+                                               "topology", "width"])
+        compare(snapshot.width, 1280)
+        compare(snapshot.backend, "x11")
+        verify(dialog.finished)
+        tryCompare(dialog, "visible", false)
+        compare(abortedSpy.count, 0)
+        compare(fixture.hostMode().width, 1280)
+        compare(fixture.policy(), "automatic")
+    }
+
+    function test_fallbackOffersTheHostsModes() {
+        open(false)
+        click("displayMatchAuto")
+        waitForStage("fallback")
+        compare(shownButtons(), ["displayMatchManual", "displayMatchUseMode", "displayMatchCancel"])
+        var modes = child("displayMatchModes")
+        verify(modes.visible)
+        // 16:10 first for a 16:10 monitor, then by area.
+        compare(modes.count, 5)
+        compare(modes.currentText, "1920 × 1200 at 60 Hz")
+        verify(child("displayMatchRemember").checked)
+        fixture.screenshot(testCase.Window.window, "fallback")
+
+        modes.currentIndex = 1
+        click("displayMatchUseMode")
+        configuredSpy.wait(20000)
+        var args = configuredSpy.signalArguments[0]
+        compare([args[0], args[1], args[2]], [1280, 720, 60])
+    }
+
+    function test_manualAfterARefusal() {
+        fixture.configureHost({ "faults": { "refused": "A game is running on the Host." } })
+        open(true)
+        click("displayMatchAuto")
+        waitForStage("manual")
+        compare(child("displayMatchMessage").text, "A game is running on the Host.")
+        compare(shownButtons(), ["displayMatchUseManual", "displayMatchRetry", "displayMatchCancel"])
+        fixture.screenshot(testCase.Window.window, "manual")
+
+        // Retrying stores automatic again, even though the host refuses again.
+        fixture.clearSettings()
+        click("displayMatchRetry")
+        waitForStage("manual")
+        compare(fixture.policy(), "automatic")
+        compare(fixture.endpointRequests(), 2)
+
+        click("displayMatchUseManual")
+        configuredSpy.wait(20000)
+        var args = configuredSpy.signalArguments[0]
+        compare([args[0], args[1], args[2], args[3]], [0, 0, 0, ""])
+        compare(args[4].width, 1280)
+        compare(fixture.policy(), "manual")
+    }
+
+    function test_manualChoiceReportsZerosNextTime() {
+        open(false)
+        click("displayMatchManual")
+        compare(dialog.stage, "manual")
+        click("displayMatchUseManual")
+        configuredSpy.wait(20000)
+        dialog.destroy()
+
+        // The remembered manual choice needs no click.
+        var again = Qt.createComponent("qrc:/gui/DisplayMatchDialog.qml").createObject(testCase)
+        configuredSpy.target = again
+        configuredSpy.clear()
+        again.showFor(provider, testCase.Window.window, false)
+        compare(configuredSpy.count, 1)
+        compare(configuredSpy.signalArguments[0][0], 0)
+        compare(fixture.endpointRequests(), 0)
+        dialog = again
+    }
+
+    function test_applyingShowsItsNote() {
+        fixture.configureHost({ "modes": [ { "width": 1280, "height": 800, "refresh": 60 } ],
+                                "faults": { "POST": { "stallMs": 3000 } } })
+        open(false)
+        click("displayMatchAuto")
+        waitForStage("applying")
+        compare(shownButtons(), ["displayMatchCancel"])
+        fixture.screenshot(testCase.Window.window, "applying")
+        click("displayMatchCancel")
+        compare(abortedSpy.count, 1)
+        compare(configuredSpy.count, 0)
+        verify(dialog.finished)
+        tryCompare(dialog, "visible", false)
+    }
+
+    // A re-paired host (another certificate) between opening and applying: nothing is applied.
+    function test_changedTargetAborts() {
+        fixture.configureHost({ "modes": [ { "width": 1280, "height": 800, "refresh": 60 } ],
+                                "faults": { "GET": { "stallMs": 500 } } })
+        open(false)
+        click("displayMatchAuto")
+        testCase.target = fixture.repairedTarget()
+        abortedSpy.wait(20000)
+        compare(abortedSpy.count, 1)
+        compare(configuredSpy.count, 0)
+        compare(fixture.endpointRequests(), 1)
+        compare(fixture.hostMode().width, 1920)
+    }
+
+    // A remembered manual choice reports at once, but the provider is asked again first.
+    function test_changedTargetBeforeReadyAborts() {
+        open(false)
+        click("displayMatchManual")
+        compare(fixture.policy(), "manual")
+        dialog.destroy()
+
+        var calls = 0
+        var changing = function() { calls++; return calls === 1 ? fixture.target() : fixture.repairedTarget() }
+        dialog = Qt.createComponent("qrc:/gui/DisplayMatchDialog.qml").createObject(testCase)
+        abortedSpy.target = dialog
+        configuredSpy.target = dialog
+        abortedSpy.clear()
+        configuredSpy.clear()
+        dialog.showFor(changing, testCase.Window.window, false)
+        compare(configuredSpy.count, 0)
+        compare(abortedSpy.count, 1)
+        verify(dialog.finished)
+    }
+
+    function test_secondShowForIsIgnored() {
+        open(false)
+        var other = function() { return fixture.repairedTarget() }
+        dialog.showFor(other, testCase.Window.window, true)
+        compare(dialog.snapshot.certificate, fixture.target().certificate)
+        compare(dialog.targetProvider, provider)
+        compare(dialog.stage, "choice")
+    }
+
+    function test_escapeRejects() {
+        open(false)
+        keyClick(Qt.Key_Escape)
+        compare(abortedSpy.count, 1)
+        compare(controller().stage, "idle")
+        tryCompare(dialog, "visible", false)
+    }
+}

@@ -1,0 +1,53 @@
+// The display-setup dialog in Qt Quick Test (the cases are in quick/tst_displaymatchdialog.qml):
+// the dialog from the client's resources on Xvfb, its controller registered by the start-up
+// code, talking to the simulated host.
+
+#include "dialogfixture.h"
+#include "startup.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Setup()
+    {
+        QString error;
+        if (!m_Fixture.prepareDisplay(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::exit(1);
+        }
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        QString error;
+        if (!m_Fixture.prepareHost(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::exit(1);
+        }
+        QQuickStyle::setStyle("Material");
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        Startup::registerQmlTypes();
+        engine->rootContext()->setContextProperty("fixture", &m_Fixture);
+    }
+
+private:
+    DialogFixture m_Fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_displaymatchdialog, Setup)
+
+#include "tst_displaymatchdialog.moc"
