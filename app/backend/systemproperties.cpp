@@ -1,5 +1,7 @@
 #include "backend/systemproperties.h"
 
+#include "backend/displaymatch/localdisplay.h"
+#include "sdlvideo.h"
 #include "startup.h"
 #include "streaming/input/input.h"
 #include "streaming/streamutils.h"
@@ -97,7 +99,8 @@ void SystemProperties::querySdlVideoInfoInternal()
 {
     hasHardwareAcceleration = false;
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SdlVideo::Guard guard;
+    if (SdlVideo::initSubSystem() != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s", SDL_GetError());
         return;
     }
@@ -112,7 +115,7 @@ void SystemProperties::querySdlVideoInfoInternal()
         if (testWindow == nullptr) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to create window for hardware decode test: %s",
                          SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SdlVideo::quitSubSystem();
             return;
         }
     }
@@ -122,7 +125,7 @@ void SystemProperties::querySdlVideoInfoInternal()
     // largest video size keep their defaults.
 
     SDL_DestroyWindow(testWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlVideo::quitSubSystem();
 }
 
 void SystemProperties::refreshDisplays()
@@ -143,7 +146,8 @@ int SystemProperties::normalizeRefreshRate(int hz)
 
 void SystemProperties::refreshDisplaysInternal()
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SdlVideo::Guard guard;
+    if (SdlVideo::initSubSystem() != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s", SDL_GetError());
         monitorNativeResolutions.clear();
         monitorSafeAreaResolutions.clear();
@@ -152,20 +156,25 @@ void SystemProperties::refreshDisplaysInternal()
         return;
     }
 
-    // The local display outputs (their names, native and safe-area sizes, refresh rates) are
-    // enumerated by the display-matching code, which this client does not have yet; until then
-    // no display is listed.
     QList<QRect> nativeResolutions;
     QList<QRect> safeAreaResolutions;
     QList<int> refreshRates;
     QStringList names;
-
+    const QList<LocalDisplay::Output> outputs = LocalDisplay::outputs();
+    for (int i = 0; i < outputs.size(); i++) {
+        const LocalDisplay::Output& output = outputs[i];
+        const DisplayEntry entry = describeDisplay(i, output.pixels, output.safeArea, output.refresh, output.name);
+        nativeResolutions.append(entry.nativeResolution);
+        safeAreaResolutions.append(entry.safeAreaResolution);
+        refreshRates.append(entry.refreshRate);
+        names.append(entry.name);
+    }
     monitorNativeResolutions = nativeResolutions;
     monitorSafeAreaResolutions = safeAreaResolutions;
     monitorRefreshRates = refreshRates;
     monitorNames = names;
 
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlVideo::quitSubSystem();
 }
 
 SystemProperties::DisplayEntry SystemProperties::describeDisplay(int index, const QSize& pixels, const QSize& safeArea,

@@ -204,11 +204,24 @@ private slots:
         QCOMPARE(m_Props->getInitialModernWindowSize(nullptr), expected);
     }
 
+    // Xvfb has one screen of the size it was given, whose modes all report 0 Hz.
+    void displaysOnXvfb()
+    {
+        m_Props->refreshDisplays();
+        QCOMPARE(m_Props->getDisplayCount(), 1);
+        const QRect whole(QPoint(0, 0), screenSize());
+        QCOMPARE(m_Props->getNativeResolution(0), whole);
+        QCOMPARE(m_Props->getSafeAreaResolution(0), whole);
+        QCOMPARE(m_Props->getRefreshRate(0), 0);
+        QVERIFY(!m_Props->getDisplayName(0).isEmpty());
+        qInfo("display 0: %s", qPrintable(m_Props->getDisplayName(0)));
+    }
+
     void displayQueriesOutOfRange()
     {
         m_Props->refreshDisplays();
         const int count = m_Props->getDisplayCount();
-        QVERIFY(count >= 0);
+        QCOMPARE(count, 1);
         for (int index : { -1, count, count + 5, 1 << 30 }) {
             QVERIFY(m_Props->getNativeResolution(index).isNull());
             QVERIFY(m_Props->getSafeAreaResolution(index).isNull());
@@ -426,7 +439,7 @@ int main(int argc, char** argv)
     XvfbServer xvfb;
     QString error;
     const QSize screen = screenSize();
-    if (!useXvfbForThisProcess(xvfb, QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), &error)) {
+    if (!useXvfbForThisProcess(xvfb, screen, &error)) {
         qCritical("%s", qPrintable(error));
         return 1;
     }

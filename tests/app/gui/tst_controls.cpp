@@ -38,7 +38,7 @@ int main(int argc, char** argv)
 {
     XvfbServer xvfb;
     QString error;
-    if (!useXvfbForThisProcess(xvfb, QStringLiteral("1600x1200x24"), &error)) {
+    if (!useXvfbForThisProcess(xvfb, QSize(1600, 1200), &error)) {
         fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -418,7 +418,7 @@ int main(int argc, char** argv)
 {
     XvfbServer xvfb;
     QString error;
-    if (!useXvfbForThisProcess(xvfb, QStringLiteral("1280x720x24"), &error)) {
+    if (!useXvfbForThisProcess(xvfb, QSize(1280, 720), &error)) {
         qCritical("%s", qPrintable(error));
         return 1;
     }
