@@ -386,11 +386,18 @@ private slots:
         pump(h);
         SdlLogCapture log;
 
-        // Start tapped quickly is an ordinary button.
+        // Start tapped quickly is an ordinary button. The release follows at once: waiting for
+        // the host in between may outlast the hold time on a loaded machine.
+        const int tapFrom = m_Stream.events({ "multiController" }).size();
         pad->button(SDL_CONTROLLER_BUTTON_START, true);
-        QVERIFY(hostState(h, [](const PadState& p) { return p.buttons == GAMEPAD_BUTTON_START; }));
+        pump(h);
         pad->button(SDL_CONTROLLER_BUTTON_START, false);
-        QVERIFY(hostState(h, [](const PadState& p) { return p.buttons == 0; }));
+        QVERIFY(hostState(h, [&](const PadState& p) {
+            const QJsonArray states = m_Stream.events({ "multiController" });
+            bool pressed = false;
+            for (int i = tapFrom; i < states.size(); i++) pressed |= padState(states[i]).buttons == GAMEPAD_BUTTON_START;
+            return pressed && p.buttons == 0;
+        }));
         QCOMPARE(log.count("Mouse emulation active"), 0);
 
         // Held 800 ms: the host sees Start pressed and, at the switch, released.
