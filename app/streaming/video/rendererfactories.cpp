@@ -1,6 +1,7 @@
 #include "rendererfactories.h"
 
 #include "streaming/video/ffmpeg-renderers/generichwaccelrenderer.h"
+#include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 
 #include <SDL.h>
@@ -60,6 +61,9 @@ RendererFactories RendererFactories::builtIn()
     factories.set(RendererKind::Sdl, [](const RendererRequest&) { return std::make_unique<SdlRenderer>(); });
     factories.set(RendererKind::Generic, [](const RendererRequest& request) {
         return std::make_unique<GenericHwAccelRenderer>(request.deviceType);
+    });
+    factories.set(RendererKind::Vulkan, [](const RendererRequest& request) {
+        return std::make_unique<PlVkRenderer>(request.hwaccel, request.backend);
     });
     return factories;
 }

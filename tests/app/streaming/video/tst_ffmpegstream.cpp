@@ -298,7 +298,8 @@ private slots:
             // before the software decoder with the SDL renderer.
             for (const char* line : { "Vulkan Video unavailable; trying native hardware fallback",
                                       "VAAPIRenderer is not available in this build", "VDPAURenderer is not available in this build",
-                                      "CUDARenderer is not available in this build", "PlVkRenderer is not available in this build" }) {
+                                      "CUDARenderer is not available in this build",
+                                      "'Vulkan (libplacebo)' failed to initialize. It will not be tried again." }) {
                 QVERIFY2(log.contains(line), line);
             }
         }

@@ -43,7 +43,8 @@ class XvfbSdlWindow
 {
 public:
     ~XvfbSdlWindow();
-    bool open(const char* title, int width, int height, QString* error);
+    // flags are added to SDL_WINDOW_SHOWN (SDL_WINDOW_VULKAN for the Vulkan renderer).
+    bool open(const char* title, int width, int height, QString* error, Uint32 flags = 0);
     void close();
     SDL_Window* window() const { return m_Window; }
 
