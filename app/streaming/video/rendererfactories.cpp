@@ -1,8 +1,11 @@
 #include "rendererfactories.h"
 
+#include "streaming/video/ffmpeg-renderers/cudarenderer.h"
 #include "streaming/video/ffmpeg-renderers/generichwaccelrenderer.h"
 #include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
+#include "streaming/video/ffmpeg-renderers/vaapirenderer.h"
+#include "streaming/video/ffmpeg-renderers/vdpaurenderer.h"
 
 #include <SDL.h>
 
@@ -62,6 +65,13 @@ RendererFactories RendererFactories::builtIn()
     factories.set(RendererKind::Generic, [](const RendererRequest& request) {
         return std::make_unique<GenericHwAccelRenderer>(request.deviceType);
     });
+    factories.set(RendererKind::Vaapi, [](const RendererRequest& request) {
+        return std::make_unique<VAAPIRenderer>(request.decoderSelectionPass);
+    });
+    factories.set(RendererKind::Vdpau, [](const RendererRequest& request) {
+        return std::make_unique<VDPAURenderer>(request.decoderSelectionPass);
+    });
+    factories.set(RendererKind::Cuda, [](const RendererRequest&) { return std::make_unique<CUDARenderer>(); });
     factories.set(RendererKind::Vulkan, [](const RendererRequest& request) {
         return std::make_unique<PlVkRenderer>(request.hwaccel, request.backend);
     });

@@ -33,6 +33,11 @@ public:
     virtual bool isVulkanDisabled() = 0;
     virtual void disableVulkan() = 0;
 
+    // Whether a direct VA-API presentation failed earlier in this session; the rest of the
+    // session then renders VA-API frames through a frontend. Set once, never cleared. Any thread.
+    virtual bool isVaapiDirectPresentationDisabled() = 0;
+    virtual void disableVaapiDirectPresentation() = 0;
+
 protected:
     ~IVideoSession() = default;
 

@@ -297,8 +297,8 @@ private slots:
             // The automatic selection on this machine: every hardware path is tried and logged
             // before the software decoder with the SDL renderer.
             for (const char* line : { "Vulkan Video unavailable; trying native hardware fallback",
-                                      "VAAPIRenderer is not available in this build", "VDPAURenderer is not available in this build",
-                                      "CUDARenderer is not available in this build",
+                                      "Failed to initialize VAAPI: ", "Failed to create VDPAU context: ",
+                                      "av_hwdevice_ctx_create(CUDA) failed: ",
                                       "'Vulkan (libplacebo)' failed to initialize. It will not be tried again." }) {
                 QVERIFY2(log.contains(line), line);
             }
