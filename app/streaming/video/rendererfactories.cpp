@@ -1,6 +1,7 @@
 #include "rendererfactories.h"
 
 #include "streaming/video/ffmpeg-renderers/cudarenderer.h"
+#include "streaming/video/ffmpeg-renderers/drmrenderer.h"
 #include "streaming/video/ffmpeg-renderers/eglrenderer.h"
 #include "streaming/video/ffmpeg-renderers/generichwaccelrenderer.h"
 #include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
@@ -73,6 +74,9 @@ RendererFactories RendererFactories::builtIn()
         return std::make_unique<VDPAURenderer>(request.decoderSelectionPass);
     });
     factories.set(RendererKind::Cuda, [](const RendererRequest&) { return std::make_unique<CUDARenderer>(); });
+    factories.set(RendererKind::Drm, [](const RendererRequest& request) {
+        return std::make_unique<DrmRenderer>(request.deviceType, request.backend);
+    });
     factories.set(RendererKind::Egl, [](const RendererRequest& request) -> std::unique_ptr<IFFmpegRenderer> {
         if (request.backend == nullptr) {
             return nullptr;
