@@ -19,6 +19,9 @@ public:
     static IVideoSession* get();
     // Publishes the running session (null when it has ended).
     static void setActive(IVideoSession* session);
+    // flushWindowEvents of the running session; without one, pumps SDL events and drops the
+    // window events queued so far. Same thread rule as flushWindowEvents.
+    static void flushActiveWindowEvents();
 
     // The session's overlays, alive as long as the session. Any thread.
     virtual Overlay::OverlayManager& getOverlayManager() = 0;

@@ -93,16 +93,6 @@ std::optional<uint64_t> uint64Env(const char* name)
     return ok ? std::optional<uint64_t>(value) : std::nullopt;
 }
 
-void flushWindowEvents()
-{
-    if (IVideoSession* session = IVideoSession::get()) {
-        session->flushWindowEvents();
-    } else {
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_WINDOWEVENT);
-    }
-}
-
 } // namespace
 
 DrmRenderer::DrmRenderer(enum AVHWDeviceType hwDeviceType, IFFmpegRenderer* backendRenderer)
@@ -941,7 +931,7 @@ void DrmRenderer::prepareToRender()
 
     // A software SDL renderer makes SDL set the display mode.
     SDL_Renderer* renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-    flushWindowEvents();
+    IVideoSession::flushActiveWindowEvents();
     if (renderer != nullptr) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);

@@ -25,16 +25,6 @@ const GLuint k_QuadIndices[] = { 0, 1, 3, 1, 2, 3 };
 
 enum ShaderParam { ParamYuvMat, ParamOffset, ParamPlane1, ParamPlane2 };
 
-void flushWindowEvents()
-{
-    if (IVideoSession* session = IVideoSession::get()) {
-        session->flushWindowEvents();
-    } else {
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_WINDOWEVENT);
-    }
-}
-
 } // namespace
 
 EGLRenderer::EGLRenderer(IFFmpegRenderer* backend)
@@ -129,7 +119,7 @@ bool EGLRenderer::initialize(PDECODER_PARAMETERS params)
     if (m_DummyRenderer == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "EGLRenderer: SDL_CreateRenderer() failed: %s", SDL_GetError());
     }
-    flushWindowEvents();
+    IVideoSession::flushActiveWindowEvents();
     if (m_DummyRenderer == nullptr) {
         m_InitFailureReason = InitFailureReason::NoSoftwareSupport;
         return false;
