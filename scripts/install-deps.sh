@@ -18,7 +18,7 @@ BUILD_PKGS=(
   qt6-qpa-plugins qt6-wayland
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev ffmpeg
-  libplacebo-dev libva-dev libvdpau-dev libdrm-dev
+  libplacebo-dev libva-dev libvdpau-dev libdrm-dev libffmpeg-nvenc-dev
   libegl-dev libgles-dev libvulkan-dev mesa-vulkan-drivers
   libwayland-dev wayland-protocols libx11-dev libasound2-dev libopus-dev
   libssl-dev openssl

@@ -1,7 +1,13 @@
 #include "rendererfactories.h"
 
+#include "streaming/video/ffmpeg-renderers/cudarenderer.h"
+#include "streaming/video/ffmpeg-renderers/drmrenderer.h"
+#include "streaming/video/ffmpeg-renderers/eglrenderer.h"
 #include "streaming/video/ffmpeg-renderers/generichwaccelrenderer.h"
+#include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
+#include "streaming/video/ffmpeg-renderers/vaapirenderer.h"
+#include "streaming/video/ffmpeg-renderers/vdpaurenderer.h"
 
 #include <SDL.h>
 
@@ -60,6 +66,25 @@ RendererFactories RendererFactories::builtIn()
     factories.set(RendererKind::Sdl, [](const RendererRequest&) { return std::make_unique<SdlRenderer>(); });
     factories.set(RendererKind::Generic, [](const RendererRequest& request) {
         return std::make_unique<GenericHwAccelRenderer>(request.deviceType);
+    });
+    factories.set(RendererKind::Vaapi, [](const RendererRequest& request) {
+        return std::make_unique<VAAPIRenderer>(request.decoderSelectionPass);
+    });
+    factories.set(RendererKind::Vdpau, [](const RendererRequest& request) {
+        return std::make_unique<VDPAURenderer>(request.decoderSelectionPass);
+    });
+    factories.set(RendererKind::Cuda, [](const RendererRequest&) { return std::make_unique<CUDARenderer>(); });
+    factories.set(RendererKind::Drm, [](const RendererRequest& request) {
+        return std::make_unique<DrmRenderer>(request.deviceType, request.backend);
+    });
+    factories.set(RendererKind::Egl, [](const RendererRequest& request) -> std::unique_ptr<IFFmpegRenderer> {
+        if (request.backend == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<EGLRenderer>(request.backend);
+    });
+    factories.set(RendererKind::Vulkan, [](const RendererRequest& request) {
+        return std::make_unique<PlVkRenderer>(request.hwaccel, request.backend);
     });
     return factories;
 }

@@ -19,6 +19,9 @@ public:
     static IVideoSession* get();
     // Publishes the running session (null when it has ended).
     static void setActive(IVideoSession* session);
+    // flushWindowEvents of the running session; without one, pumps SDL events and drops the
+    // window events queued so far. Same thread rule as flushWindowEvents.
+    static void flushActiveWindowEvents();
 
     // The session's overlays, alive as long as the session. Any thread.
     virtual Overlay::OverlayManager& getOverlayManager() = 0;
@@ -32,6 +35,11 @@ public:
     // start). disableVulkan sets it for the rest of the session; it is never cleared. Any thread.
     virtual bool isVulkanDisabled() = 0;
     virtual void disableVulkan() = 0;
+
+    // Whether a direct VA-API presentation failed earlier in this session; the rest of the
+    // session then renders VA-API frames through a frontend. Set once, never cleared. Any thread.
+    virtual bool isVaapiDirectPresentationDisabled() = 0;
+    virtual void disableVaapiDirectPresentation() = 0;
 
 protected:
     ~IVideoSession() = default;

@@ -51,16 +51,6 @@ void copyPlane(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int
     }
 }
 
-void flushWindowEvents()
-{
-    if (IVideoSession* session = IVideoSession::get()) {
-        session->flushWindowEvents();
-    } else {
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_WINDOWEVENT);
-    }
-}
-
 } // namespace
 
 SdlRenderer::SdlRenderer()
@@ -123,7 +113,7 @@ bool SdlRenderer::initialize(PDECODER_PARAMETERS params)
     }
 
     // Creating a renderer can resize or re-show the window; those events are not the user's.
-    flushWindowEvents();
+    IVideoSession::flushActiveWindowEvents();
 
     if (m_Renderer == nullptr) {
         m_InitFailureReason = InitFailureReason::NoSoftwareSupport;

@@ -3,8 +3,10 @@
 // through the pacer into an SDL window on Xvfb. Every frame the renderer gets must be the frame
 // that ffmpeg's own decoder makes of the very bytes the host encoded (its video dump), at the
 // same position in the stream: H.264 through the SPS rewrite, HEVC, AV1 through libdav1d and
-// 10-bit HEVC.
+// 10-bit HEVC, with the SDL renderer and, for H.264 and 10-bit HEVC, the Vulkan renderer on
+// Mesa's lavapipe.
 
+#include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
 #include "streamharness.h"
@@ -106,8 +108,28 @@ private:
     FrameLog& m_Log;
 };
 
-// No renderer of this build presents 10-bit video yet (those come with the hardware renderers):
-// this one takes FFmpeg's 10-bit frames on the pacer's render thread and only notes them.
+// The Vulkan renderer of this build, noting every frame on the pacer's render thread before it
+// presents it.
+class HashingPlVkRenderer : public PlVkRenderer
+{
+public:
+    explicit HashingPlVkRenderer(FrameLog& log)
+        : PlVkRenderer(false, nullptr)
+        , m_Log(log)
+    {
+    }
+    void renderFrame(AVFrame* frame) override
+    {
+        m_Log.add(frame);
+        PlVkRenderer::renderFrame(frame);
+    }
+
+private:
+    FrameLog& m_Log;
+};
+
+// Stands in for the SDL renderer, which presents no 10-bit video: takes FFmpeg's 10-bit frames
+// on the pacer's render thread and only notes them.
 class TenBitFrameSink : public IFFmpegRenderer
 {
 public:
@@ -174,6 +196,27 @@ struct Codec
     int videoFormat;
     int codecModes;
     QStringList ffmpegInput; // how ffmpeg reads the host's dump
+    bool vulkan = false;     // presented by the Vulkan renderer on lavapipe
+};
+
+// Sets environment variables for the scope (the Vulkan rows' switches).
+class ScopedEnvironment
+{
+public:
+    ~ScopedEnvironment()
+    {
+        for (const QByteArray& name : m_Names) {
+            qunsetenv(name.constData());
+        }
+    }
+    void set(const char* name, const char* value)
+    {
+        qputenv(name, value);
+        m_Names.append(name);
+    }
+
+private:
+    QList<QByteArray> m_Names;
 };
 
 } // namespace
@@ -210,6 +253,11 @@ private slots:
         QTest::newRow("hevc 10-bit") << Codec { "hevc10", VIDEO_FORMAT_HEVC_10BIT_420,
                                                 SERVER_CODEC_MODE_HEVC_8BIT_420 | SERVER_CODEC_MODE_HEVC_10BIT_420,
                                                 { "-f", "hevc" } };
+        QTest::newRow("h264 vulkan") << Codec { "h264vk", VIDEO_FORMAT_H264_8BIT_420, SERVER_CODEC_MODE_H264_8BIT_420,
+                                                { "-f", "h264" }, true };
+        QTest::newRow("hevc 10-bit vulkan") << Codec { "hevc10vk", VIDEO_FORMAT_HEVC_10BIT_420,
+                                                       SERVER_CODEC_MODE_HEVC_8BIT_420 | SERVER_CODEC_MODE_HEVC_10BIT_420,
+                                                       { "-f", "hevc" }, true };
     }
 
     void decodedFramesMatchFfmpeg()
@@ -220,7 +268,22 @@ private slots:
         StreamDecoder stream;
         stream.window = m_Window;
         stream.renderers = RendererFactories::builtIn();
-        if (tenBit) {
+        ScopedEnvironment environment;
+        std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> vulkanWindow(nullptr, SDL_DestroyWindow);
+        if (codec.vulkan) {
+            // A window of its own: the SDL renderer of the other rows makes theirs an OpenGL one.
+            vulkanWindow.reset(SDL_CreateWindow("Vulkan stream", 0, 0, k_Width, k_Height,
+                                                SDL_WINDOW_SHOWN | SDL_WINDOW_VULKAN));
+            QVERIFY2(vulkanWindow != nullptr, SDL_GetError());
+            stream.window = vulkanWindow.get();
+            environment.set("PLVK_ALLOW_SOFTWARE", "1");
+            // The software decoders by name: the V4L2 decoders met first would put an SDL renderer
+            // on the window.
+            environment.set("H264_DECODER_HINT", "h264");
+            environment.set("HEVC_DECODER_HINT", "hevc");
+            stream.renderers.set(RendererKind::Vulkan,
+                                 [&](const RendererRequest&) { return std::make_unique<HashingPlVkRenderer>(frames); });
+        } else if (tenBit) {
             stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) { return std::make_unique<TenBitFrameSink>(frames); });
         } else {
             stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) { return std::make_unique<HashingSdlRenderer>(frames); });
@@ -292,13 +355,24 @@ private slots:
         QCOMPARE(record.value("announce").toObject().value("maxReferenceFrames").toInt(), h264 ? 1 : 0);
         QCOMPARE(log.contains("Using H.264 SPS fixup"), h264);
         QVERIFY(!log.contains("H.264 SPS fixup failed"));
-        QVERIFY(log.contains(tenBit ? "Renderer 'Unknown' chosen" : "Renderer 'SDL' chosen"));
-        if (h264) {
+        if (codec.vulkan) {
+            // The last frame stays on screen after the stream.
+            const QImage shown = grabX11Window(stream.window);
+            shown.save(testArtifactPath(QStringLiteral("ffmpegstream-%1.png").arg(QString::fromLatin1(codec.name))));
+            QVERIFY(shown.width() == k_Width && shown.height() == k_Height);
+            QVERIFY(log.contains("Renderer 'Vulkan (libplacebo)' chosen"));
+            QVERIFY(!session.isVulkanDisabled());
+            QVERIFY(!log.contains("disabling Vulkan for this stream"));
+        } else {
+            QVERIFY(log.contains(tenBit ? "Renderer 'Unknown' chosen" : "Renderer 'SDL' chosen"));
+        }
+        if (h264 && !codec.vulkan) {
             // The automatic selection on this machine: every hardware path is tried and logged
             // before the software decoder with the SDL renderer.
             for (const char* line : { "Vulkan Video unavailable; trying native hardware fallback",
-                                      "VAAPIRenderer is not available in this build", "VDPAURenderer is not available in this build",
-                                      "CUDARenderer is not available in this build", "PlVkRenderer is not available in this build" }) {
+                                      "Failed to initialize VAAPI: ", "Failed to create VDPAU context: ",
+                                      "av_hwdevice_ctx_create(CUDA) failed: ",
+                                      "'Vulkan (libplacebo)' failed to initialize. It will not be tried again." }) {
                 QVERIFY2(log.contains(line), line);
             }
         }

@@ -314,7 +314,7 @@ XvfbSdlWindow::~XvfbSdlWindow()
     close();
 }
 
-bool XvfbSdlWindow::open(const char* title, int width, int height, QString* error)
+bool XvfbSdlWindow::open(const char* title, int width, int height, QString* error, Uint32 flags)
 {
     if (!m_Xvfb.start(error)) {
         return false;
@@ -326,7 +326,7 @@ bool XvfbSdlWindow::open(const char* title, int width, int height, QString* erro
         return false;
     }
     m_SdlStarted = true;
-    m_Window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_SHOWN);
+    m_Window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_SHOWN | flags);
     if (m_Window == nullptr) {
         *error = QString::fromUtf8(SDL_GetError());
         return false;

@@ -23,7 +23,7 @@ extern "C" {
 }
 
 // What a session offers the video code: overlays with the built-in font, window-event flushes
-// that it counts, and the Vulkan flag.
+// that it counts, and the Vulkan and VA-API direct presentation flags.
 class TestVideoSession : public IVideoSession
 {
 public:
@@ -31,10 +31,13 @@ public:
     void flushWindowEvents() override;
     bool isVulkanDisabled() override { return m_VulkanDisabled; }
     void disableVulkan() override { m_VulkanDisabled = true; }
+    bool isVaapiDirectPresentationDisabled() override { return m_VaapiDirectDisabled; }
+    void disableVaapiDirectPresentation() override { m_VaapiDirectDisabled = true; }
 
     Overlay::OverlayManager m_Overlays;
     int m_Flushes = 0;
     std::atomic<bool> m_VulkanDisabled { false };
+    std::atomic<bool> m_VaapiDirectDisabled { false };
 };
 
 // An SDL window on a private Xvfb: DISPLAY and SDL's X11 driver point there, and SDL's video and
@@ -43,7 +46,8 @@ class XvfbSdlWindow
 {
 public:
     ~XvfbSdlWindow();
-    bool open(const char* title, int width, int height, QString* error);
+    // flags are added to SDL_WINDOW_SHOWN (SDL_WINDOW_VULKAN for the Vulkan renderer).
+    bool open(const char* title, int width, int height, QString* error, Uint32 flags = 0);
     void close();
     SDL_Window* window() const { return m_Window; }
 
