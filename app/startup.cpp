@@ -9,6 +9,7 @@
 #include "logrouting.h"
 #include "path.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/session.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -267,7 +268,7 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
+    // PortalFileChooser, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
     // PowerOnManager, CredentialStore, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
@@ -286,6 +287,8 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    // The application model and the command-line launcher make sessions; the stream screen runs them.
+    qmlRegisterUncreatableType<Session>("Session", 1, 0, "Session", QStringLiteral("Session cannot be created from QML"));
 }
 
 void prepareInterface()

@@ -9,6 +9,8 @@ class SupportedVideoFormatList : public QList<int>
 {
 public:
     using QList<int>::QList;
+    SupportedVideoFormatList() = default;
+    SupportedVideoFormatList(const QList<int>& formats) : QList<int>(formats) {}
 
     // The union of every element.
     int mask() const;
