@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -68,9 +69,9 @@ SDL_Surface* createWindowIcon()
     QImage image(k_IconSize, k_IconSize, QImage::Format_RGBA8888);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer svg(QStringLiteral(":/res/kvtlogo.svg"));
-    if (svg.isValid()) {
-        svg.render(&painter);
+    const QString vectorLogo = QStringLiteral(":/res/kvtlogo.svg");
+    if (QFile::exists(vectorLogo)) {
+        QSvgRenderer(vectorLogo).render(&painter);
     }
     else {
         painter.drawImage(image.rect(), QImage(QStringLiteral(":/res/kvtlogo_hd_64.png")));
