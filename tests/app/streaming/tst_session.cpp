@@ -5,6 +5,7 @@
 // terminations, refusals, key combinations, and the decoder rebuild. The decoder is a test one
 // behind IVideoDecoder that counts what the core hands it.
 
+#include "backend/displaymatch/localdisplay.h"
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
 #include "displayservers.h"
@@ -135,10 +136,10 @@ class TestSession : public QObject
         return app;
     }
 
-    bool startHost(const QJsonObject& config = {}, const QJsonObject& stream = {})
+    bool startHost(const QJsonObject& config = {}, const QString& preset = QStringLiteral("sunshine"))
     {
         m_Host = std::make_unique<SessionHost>();
-        if (!m_Host->start(QStringLiteral("sunshine"), config, stream)) {
+        if (!m_Host->start(preset, config)) {
             qWarning("%s", qPrintable(m_Host->host.lastError()));
             return false;
         }
@@ -168,9 +169,9 @@ class TestSession : public QObject
         return { [units] { return s_Decoders.units >= units; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } };
     }
 
-    Session* newSession(const NvApp& app, const QString& name = QString())
+    Session* newSession(const NvApp& app, const QString& name = QString(), StreamingPreferences* prefs = nullptr)
     {
-        auto* session = new Session(m_Computer.get(), app, m_Prefs.get());
+        auto* session = new Session(m_Computer.get(), app, prefs != nullptr ? prefs : m_Prefs.get());
         m_Timeline.watch(session, name);
         return session;
     }
@@ -205,6 +206,33 @@ private slots:
         SDL_QuitSubSystem(SDL_INIT_TIMER);
     }
 
+    // The launch and quit commands the host received, in order.
+    QStringList launchCommands() const
+    {
+        return m_Host->commands().filter(QRegularExpression("^(launch|resume|cancel)$"));
+    }
+
+    // The session's signals from the connection start on.
+    QStringList eventsFromStart() const
+    {
+        const QStringList events = m_Timeline.events();
+        return events.mid(events.indexOf("connectionStarted"));
+    }
+
+    static QStringList lightPrefsTo(StreamingPreferences& prefs)
+    {
+        prefs.width = 640;
+        prefs.height = 360;
+        prefs.fps = 30;
+        prefs.bitrateKbps = 5000;
+        prefs.videoCodecConfig = StreamingPreferences::VCC_FORCE_H264;
+        prefs.windowMode = StreamingPreferences::WM_WINDOWED;
+        prefs.configurationWarnings = false;
+        prefs.quitAppAfter = false;
+        prefs.showPerformanceOverlay = false;
+        return {};
+    }
+
     void init()
     {
         s_Decoders.reset();
@@ -212,15 +240,7 @@ private slots:
         m_Timeline.clear();
         qunsetenv("KVT_THREADED_STREAMING");
         m_Prefs = std::make_unique<StreamingPreferences>();
-        m_Prefs->width = 640;
-        m_Prefs->height = 360;
-        m_Prefs->fps = 30;
-        m_Prefs->bitrateKbps = 5000;
-        m_Prefs->videoCodecConfig = StreamingPreferences::VCC_FORCE_H264;
-        m_Prefs->windowMode = StreamingPreferences::WM_WINDOWED;
-        m_Prefs->configurationWarnings = false;
-        m_Prefs->quitAppAfter = false;
-        m_Prefs->showPerformanceOverlay = false;
+        lightPrefsTo(*m_Prefs);
     }
 
     void cleanup()
@@ -317,6 +337,285 @@ private slots:
         QVERIFY2(rtsp.contains("ANNOUNCE") && rtsp.contains("PLAY"), qPrintable(rtsp.join(' ')));
         QVERIFY(!record.value("control").toObject().value("connections").toArray().isEmpty());
         QVERIFY(record.value("control").toObject().value("startA").toBool());
+    }
+
+    // Quit after the stream: the quit screen first, then the host's cancel. A display match
+    // other than 60 Hz is not taken.
+    void quitAfterSendsCancel()
+    {
+        QVERIFY(startHost());
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> session = newSession(desktop());
+        session->setDisplayMatch(1280, 720, 120, QStringLiteral("output-1"), LocalDisplay::capture(m_Window.get()));
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "quitStarting", "sessionFinished 0", "readyForDeletion" }));
+        QCOMPARE(launchCommands(), QStringList({ "launch", "cancel" }));
+        const QString query = m_Host->host.requestsFor("launch").first().toObject().value("query").toString();
+        QVERIFY2(query.contains("mode=640x360x30") && !query.contains("displaymatch="), qPrintable(query));
+    }
+
+    // A matched mode replaces the preferences' one, the default bitrate follows it and the
+    // host is told the display.
+    void displayMatchSetsTheMode()
+    {
+        QVERIFY(startHost());
+        m_Prefs->bitrateKbps = StreamingPreferences::getDefaultBitrate(640, 360, 30, false);
+        QPointer<Session> session = newSession(desktop());
+        session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-1"), LocalDisplay::capture(m_Window.get()));
+        QVERIFY(session->displaySetupCurrent(m_Window.get()));
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QVERIFY(m_Timeline.contains("connectionStarted"));
+
+        const QString query = m_Host->host.requestsFor("launch").first().toObject().value("query").toString();
+        QVERIFY2(query.contains("mode=1280x720x60") && query.contains("displaymatch=output-1"), qPrintable(query));
+        QJsonObject announce;
+        QVERIFY(QTest::qWaitFor([&] {
+            announce = m_Host->streamRecord().value("announce").toObject();
+            return announce.contains("attributes");
+        }, 15000));
+        QCOMPARE(announce.value("width").toInt(), 1280);
+        QCOMPARE(announce.value("height").toInt(), 720);
+        QCOMPARE(announce.value("fps").toInt(), 60);
+        QCOMPARE(announce.value("attributes").toObject().value("x-qv-video.configuredBitrateKbps").toString().toInt(),
+                 StreamingPreferences::getDefaultBitrate(1280, 720, 60, false));
+    }
+
+    void monitorChangedBeforeExec()
+    {
+        QVERIFY(startHost());
+        QVariantMap elsewhere = LocalDisplay::capture(m_Window.get());
+        elsewhere["key"] = QStringLiteral("another monitor");
+        QPointer<Session> session = newSession(desktop());
+        session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-2"), elsewhere);
+        QVERIFY(!session->displaySetupCurrent(m_Window.get()));
+        execWith(session, {});
+        QVERIFY(waitForEnd(session));
+        QCOMPARE(m_Timeline.events(),
+                 QStringList({ "displayLaunchError The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.",
+                               "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(launchCommands().isEmpty());
+    }
+
+    // A refusal of the launch checks ends the session before it reaches the host.
+    void launchRefused()
+    {
+        // GeForce Experience with HEVC Main10.
+        QVERIFY(startHost({ { "codecMask", 0x301 } }, QStringLiteral("gfe7")));
+        QVERIFY(m_Computer->isNvidiaServerSoftware);
+        m_Prefs->width = 5120;
+        m_Prefs->height = 2880;
+        m_Prefs->configurationWarnings = true;
+        m_Prefs->absoluteMouseMode = true;
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, {});
+        QVERIFY(waitForEnd(session));
+        // The warning collected before the refusal is never shown.
+        QCOMPARE(m_Timeline.events(), QStringList({ "displayLaunchError Video resolutions over 4K are not supported by the H.264 codec.",
+                                                    "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(launchCommands().isEmpty());
+        QCOMPARE(s_Decoders.streamDecoders.load(), 0);
+    }
+
+    // Each collected warning is shown for 3.5 s before the launch goes on.
+    void launchWarningsAreShown()
+    {
+        QVERIFY(startHost());
+        m_Prefs->configurationWarnings = true;
+        m_Prefs->absoluteMouseMode = true;
+        QPointer<Session> session = newSession(desktop());
+        QElapsedTimer shown;
+        connect(session, &Session::displayLaunchWarning, [&shown] { shown.start(); });
+        qint64 waited = -1;
+        connect(session, &Session::connectionStarted, [&] { waited = shown.elapsed(); });
+        execWith(session, { quitAfterUnits(3) });
+        QVERIFY(waitForEnd(session));
+        QCOMPARE(m_Timeline.startingWith("displayLaunchWarning"),
+                 QStringList({ "displayLaunchWarning Your selection to enable remote desktop mouse mode may cause problems in games." }));
+        QVERIFY2(waited >= 3500, qPrintable(QString::number(waited)));
+    }
+
+    void vmLaunchWaitsForTheGuest()
+    {
+        QVERIFY(startHost());
+        QVERIFY(m_Host->host.setFault("launch", { { "statusCode", 503 }, { "statusMessage", "Service Unavailable" } }));
+        QPointer<Session> session = newSession(desktop(QStringLiteral("vm")));
+        execWith(session, { { [&] { return m_Host->host.requestsFor("launch").size() >= 3; },
+                              [&] { QVERIFY(m_Host->host.setFault("launch", {})); } },
+                            quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+
+        QCOMPARE(m_Timeline.startingWith("stageStarting Waiting"),
+                 QStringList({ "stageStarting Waiting for the VM to finish booting (attempt 1)",
+                               "stageStarting Waiting for the VM to finish booting (attempt 2)",
+                               "stageStarting Waiting for the VM to finish booting (attempt 3)" }));
+        QVERIFY(m_Timeline.indexOf("stageStarting Waiting for the VM to finish booting (attempt 3)") < m_Timeline.indexOf("connectionStarted"));
+        const QJsonArray launches = m_Host->host.requestsFor("launch");
+        QCOMPARE(launches.size(), 4);
+        const qint64 waited = launches[3].toObject().value("timeMs").toInteger() - launches[0].toObject().value("timeMs").toInteger();
+        QVERIFY2(waited >= 15000 - 100, qPrintable(QString::number(waited)));
+        QCOMPARE(m_SdlLog.countStartingWith("VM not ready for streaming yet (503, attempt "), 3);
+    }
+
+    void resumeRejectedRelaunches()
+    {
+        QVERIFY(startHost({ { "currentGame", 1 } }));
+        QCOMPARE(m_Computer->currentGameId, 1);
+        QVERIFY(m_Host->host.setFault("resume", { { "statusCode", 400 }, { "statusMessage", "stale session" } }));
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(launchCommands(), QStringList({ "resume", "cancel", "launch" }));
+        QCOMPARE(m_SdlLog.count("Resume rejected (400); cancelling stale session and relaunching"), 1);
+        QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "sessionFinished 0", "readyForDeletion" }));
+    }
+
+    void launchErrorsAreReported_data()
+    {
+        QTest::addColumn<int>("runningGame");
+        QTest::addColumn<QString>("appType");
+        QTest::addColumn<QStringList>("faulted");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a second 400 on the launch") << 1 << QString() << QStringList({ "resume", "launch" })
+                                                   << QStringList({ "resume", "cancel", "launch" })
+                                                   << QStringLiteral("Host returned error: refused (Error 400)");
+        QTest::newRow("503 for an application that is no VM") << 0 << QString() << QStringList({ "launch" })
+                                                              << QStringList({ "launch" })
+                                                              << QStringLiteral("Host returned error: refused (Error 503)");
+    }
+
+    void launchErrorsAreReported()
+    {
+        QFETCH(int, runningGame);
+        QFETCH(QString, appType);
+        QFETCH(QStringList, faulted);
+        QFETCH(QStringList, commands);
+        QFETCH(QString, error);
+        QVERIFY(startHost({ { "currentGame", runningGame } }));
+        const int status = error.contains("400") ? 400 : 503;
+        for (const QString& endpoint : faulted) {
+            QVERIFY(m_Host->host.setFault(endpoint, { { "statusCode", status }, { "statusMessage", "refused" } }));
+        }
+        QPointer<Session> session = newSession(desktop(appType));
+        execWith(session, {});
+        QVERIFY(waitForEnd(session));
+        QCOMPARE(launchCommands(), commands);
+        QCOMPARE(m_Timeline.events().mid(m_Timeline.events().indexOf("displayLaunchError " + error)),
+                 QStringList({ "displayLaunchError " + error, "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(!m_Timeline.contains("connectionStarted"));
+    }
+
+    // A second session started while the first still cleans up waits for the slot.
+    void secondSessionWaitsForTheFirst()
+    {
+        QVERIFY(startHost());
+        QVERIFY(m_Host->host.setFault("cancel", { { "delayMs", 3000 } }));
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> first = newSession(desktop(), QStringLiteral("A"));
+        execWith(first, { quitAfterUnits(5) });
+        QVERIFY(!m_Timeline.contains("A:readyForDeletion"));
+
+        StreamingPreferences secondPrefs;
+        lightPrefsTo(secondPrefs);
+        s_Decoders.units = 0;
+        QPointer<Session> second = newSession(desktop(), QStringLiteral("B"), &secondPrefs);
+        execWith(second, { quitAfterUnits(5) });
+        QVERIFY(waitForEnd(first, QStringLiteral("A:")));
+        QVERIFY2(waitForEnd(second, QStringLiteral("B:")), qPrintable(m_Timeline.events().join('\n')));
+
+        const QStringList events = m_Timeline.events();
+        QVERIFY2(events.indexOf("A:readyForDeletion") < events.indexOf(events.filter("B:stageStarting").value(0)),
+                 qPrintable(events.join('\n')));
+        QVERIFY(events.contains("B:connectionStarted"));
+        QCOMPARE(launchCommands(), QStringList({ "launch", "cancel", "launch" }));
+        const QJsonArray requests = m_Host->host.requests();
+        qint64 cancelAt = -1, secondLaunchAt = -1;
+        for (const QJsonValue& r : requests) {
+            const QString path = r.toObject().value("path").toString();
+            if (path == "/cancel") cancelAt = r.toObject().value("timeMs").toInteger();
+            if (path == "/launch" && cancelAt >= 0) secondLaunchAt = r.toObject().value("timeMs").toInteger();
+        }
+        QVERIFY2(secondLaunchAt - cancelAt >= 3000, qPrintable(QStringLiteral("%1 %2").arg(cancelAt).arg(secondLaunchAt)));
+    }
+
+    void hostTerminates_data()
+    {
+        QTest::addColumn<qint64>("reason");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("graceful: the application is quit") << qint64(0x80030023) << QString() << QStringList({ "launch", "cancel" });
+        QTest::newRow("encoder failure")
+            << qint64(0x800E9403)
+            << QStringLiteral("The host PC reported a fatal video encoding error.\n\nTry disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.")
+            << QStringList({ "launch" });
+        QTest::newRow("unknown status word") << qint64(0x80001234) << QStringLiteral("Connection terminated\n\nError code: 80001234")
+                                             << QStringList({ "launch" });
+    }
+
+    // The host's end of the stream: an error stops the quit of the application after it.
+    void hostTerminates()
+    {
+        QFETCH(qint64, reason);
+        QFETCH(QString, error);
+        QFETCH(QStringList, commands);
+        QVERIFY(startHost());
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, { { [] { return s_Decoders.units >= 5; },
+                              [&] { QVERIFY(m_Host->streamCommand({ { "action", "terminate" }, { "reason", reason } })); } } });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QStringList expected = { "connectionStarted" };
+        if (!error.isEmpty()) {
+            expected << "displayLaunchError " + error;
+        }
+        else {
+            expected << "quitStarting";
+        }
+        expected << "sessionFinished 0" << "readyForDeletion";
+        QCOMPARE(eventsFromStart(), expected);
+        QCOMPARE(launchCommands(), commands);
+        QCOMPARE(m_SdlLog.countStartingWith("Connection terminated: "), 1);
+    }
+
+    // A render reset rebuilds the decoder under the lock and asks the host for a key frame;
+    // a second reset queued behind the first is answered by the same rebuild.
+    void renderResetRebuildsTheDecoder()
+    {
+        QVERIFY(startHost());
+        QPointer<Session> session = newSession(desktop());
+        int idrBefore = 0;
+        auto idrRequests = [this] { return m_Host->streamRecord().value("control").toObject().value("idrRequests").toInt(); };
+        execWith(session, {
+            { [&] { return s_Decoders.units >= 5 && idrRequests() >= 1; },
+              [&] {
+                  idrBefore = idrRequests();
+                  for (Uint32 type : { Uint32(SDL_RENDER_DEVICE_RESET), Uint32(SDL_RENDER_DEVICE_RESET) }) {
+                      SDL_Event e;
+                      SDL_zero(e);
+                      e.type = type;
+                      SDL_PushEvent(&e);
+                  }
+              } },
+            { [&] { return s_Decoders.streamDecoders >= 2 && idrRequests() > idrBefore; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(s_Decoders.streamDecoders.load(), 2);
+        QCOMPARE(m_SdlLog.count(QStringLiteral("Recreating renderer by internal request: %1").arg(int(SDL_RENDER_DEVICE_RESET))), 1);
+    }
+
+    void decoderFailureEndsTheStream()
+    {
+        QVERIFY(startHost());
+        s_Decoders.failStreamDecoder = true;
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, {});
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(eventsFromStart(),
+                 QStringList({ "connectionStarted", "displayLaunchError Unable to initialize video decoder. Please check your streaming settings and try again.",
+                               "sessionFinished 0", "readyForDeletion" }));
+        QCOMPARE(m_SdlLog.count("Failed to recreate decoder after reset"), 1);
     }
 };
 
