@@ -94,8 +94,8 @@ public:
     NvComputer* activeComputer() const { return m_Computer; }
     bool isVaapiDirectPresentationDisabled() const { return m_VaapiDirectPresentationFailed.load(); }
     void disableVaapiDirectPresentation() { m_VaapiDirectPresentationFailed.exchange(true); }
-    bool isVulkanDisabled() { return m_VulkanFailed.load(); }
-    void disableVulkan() { m_VulkanFailed.store(true); }
+    bool isVulkanDisabled() override { return m_VulkanFailed.load(); }
+    void disableVulkan() override { m_VulkanFailed.store(true); }
 
     // Loop thread: used by the input handler's key combinations and gamepad code.
     void toggleFullscreen();
@@ -112,7 +112,7 @@ public:
     static void getDecoderInfo(SDL_Window* window, bool& isHardwareAccelerated, bool& isFullScreenOnly,
                                bool& isHdrSupported, QSize& maxResolution);
 
-    // Makes the decoders that chooseDecoder initialises; null restores the build's own.
+    // Makes the decoders that chooseDecoder initialises (tests); null restores FFmpegVideoDecoder.
     using DecoderFactory = std::function<IVideoDecoder*(bool testOnly)>;
     static void setDecoderFactory(DecoderFactory factory);
 

@@ -2,6 +2,8 @@
 // as probes (test-only) or as the stream's decoder.
 #include "streaming/session.h"
 
+#include "streaming/video/ffmpeg.h"
+
 #include <mutex>
 
 namespace {
@@ -16,7 +18,10 @@ IVideoDecoder* makeDecoder(bool testOnly)
         std::lock_guard<std::mutex> lock(s_FactoryLock);
         factory = s_Factory;
     }
-    return factory ? factory(testOnly) : nullptr;
+    if (factory) {
+        return factory(testOnly);
+    }
+    return new FFmpegVideoDecoder(testOnly);
 }
 
 bool probe(SDL_Window* window, StreamingPreferences::VideoDecoderSelection vds, int videoFormat, IVideoDecoder*& decoder)
