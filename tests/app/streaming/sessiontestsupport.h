@@ -20,7 +20,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
+#include <SDL.h>
+
+#include <functional>
 #include <memory>
 
 // The test host with its stream side; the stream record lands in a folder of its own.
@@ -128,3 +133,42 @@ private:
     mutable QMutex m_Lock;
     QStringList m_Events;
 };
+
+// The key combination Ctrl+Alt+Shift+key, pressed and released, queued for the stream loop.
+inline void pushKeyCombo(SDL_Scancode scanCode, Uint16 modifiers = KMOD_LCTRL | KMOD_LALT | KMOD_LSHIFT)
+{
+    for (bool pressed : { true, false }) {
+        SDL_Event e;
+        SDL_zero(e);
+        e.key.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.timestamp = SDL_GetTicks();
+        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = scanCode;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(scanCode);
+        e.key.keysym.mod = modifiers;
+        SDL_PushEvent(&e);
+    }
+}
+
+// While exec runs: each step waits for its condition, then acts once.
+struct Step
+{
+    std::function<bool()> when;
+    std::function<void()> act;
+};
+
+// Runs exec with the steps armed on a 20 ms timer of the GUI thread (it keeps running in exec,
+// threaded or not).
+inline void execWithSteps(Session* session, QWindow* window, QList<Step> steps)
+{
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&steps] {
+        if (!steps.isEmpty() && steps.first().when()) {
+            const Step step = steps.takeFirst();
+            step.act();
+        }
+    });
+    timer.start();
+    session->exec(window);
+}

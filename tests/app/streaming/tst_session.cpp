@@ -14,10 +14,14 @@
 #include "streamingtestsupport.h"
 #include "streaming/input/input.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRasterWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -91,27 +95,18 @@ private:
     bool m_TestOnly;
 };
 
-void pushKeyCombo(SDL_Scancode scanCode)
+IVideoDecoder* makeTestDecoder(bool testOnly)
 {
-    for (bool pressed : { true, false }) {
-        SDL_Event e;
-        SDL_zero(e);
-        e.key.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.timestamp = SDL_GetTicks();
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = scanCode;
-        e.key.keysym.sym = SDL_GetKeyFromScancode(scanCode);
-        e.key.keysym.mod = KMOD_LCTRL | KMOD_LALT | KMOD_LSHIFT;
-        SDL_PushEvent(&e);
-    }
+    return new TestDecoder(testOnly);
 }
 
-// While exec runs: each step waits for its condition, then acts once.
-struct Step
+// The number after "label: " in the statistics overlay's text, or -1.
+double overlayFigure(const QString& text, const QString& label)
 {
-    std::function<bool()> when;
-    std::function<void()> act;
-};
+    const QRegularExpression figure(QRegularExpression::escape(label) + QStringLiteral(": ([0-9.]+)"));
+    const QRegularExpressionMatch match = figure.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
 
 } // namespace
 
@@ -147,21 +142,7 @@ class TestSession : public QObject
         return m_Computer->isSupportedServerVersion;
     }
 
-    // Runs exec with the steps armed on a 20 ms timer of the GUI thread (it keeps running in
-    // exec, threaded or not).
-    void execWith(Session* session, QList<Step> steps)
-    {
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, [&steps] {
-            if (!steps.isEmpty() && steps.first().when()) {
-                const Step step = steps.takeFirst();
-                step.act();
-            }
-        });
-        timer.start();
-        session->exec(m_Window.get());
-    }
+    void execWith(Session* session, QList<Step> steps) { execWithSteps(session, m_Window.get(), std::move(steps)); }
 
     // Steps that end a stream with the quit combination once the decoder has had some frames.
     static Step quitAfterUnits(int units)
@@ -197,7 +178,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
 
         QCOMPARE(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-        Session::setDecoderFactory([](bool testOnly) { return new TestDecoder(testOnly); });
+        Session::setDecoderFactory(makeTestDecoder);
     }
 
     void cleanupTestCase()
@@ -337,6 +318,96 @@ private slots:
         QVERIFY2(rtsp.contains("ANNOUNCE") && rtsp.contains("PLAY"), qPrintable(rtsp.join(' ')));
         QVERIFY(!record.value("control").toObject().value("connections").toArray().isEmpty());
         QVERIFY(record.value("control").toObject().value("startA").toBool());
+    }
+
+    // The real thing: the host's live H.264 test pattern at 720p60, decoded in software by the
+    // build's own decoder and drawn by the SDL renderer in the stream window for ten seconds,
+    // with the statistics overlay on. The screenshot is kept in build/test-artifacts/.
+    void softwareStreamInAWindow()
+    {
+        Session::setDecoderFactory(nullptr);
+        const auto restoreDecoder = qScopeGuard([] { Session::setDecoderFactory(makeTestDecoder); });
+        QVERIFY(startHost());
+        m_Prefs->width = 1280;
+        m_Prefs->height = 720;
+        m_Prefs->fps = 60;
+        m_Prefs->bitrateKbps = 8000;
+        m_Prefs->videoDecoderSelection = StreamingPreferences::VDS_FORCE_SOFTWARE;
+        m_Prefs->showPerformanceOverlay = true;
+        m_Prefs->enableVsync = false;
+        m_Prefs->framePacing = false;
+
+        QPointer<Session> session = newSession(desktop());
+        QElapsedTimer streaming;
+        QString overlay;
+        QImage screen;
+        auto overlayText = [] {
+            Session* active = Session::get();
+            return active != nullptr ? QString::fromStdString(active->getOverlayManager().getOverlayText(Overlay::OverlayDebug))
+                                     : QString();
+        };
+        execWith(session, {
+            { [&] { return m_Timeline.contains("connectionStarted") && !overlayText().isEmpty(); }, [&] { streaming.start(); } },
+            // A key and a mouse movement for the host's input record.
+            { [&] { return streaming.elapsed() >= 2000; },
+              [] {
+                  pushKeyCombo(SDL_SCANCODE_A, KMOD_NONE);
+                  SDL_Event motion;
+                  SDL_zero(motion);
+                  motion.type = SDL_MOUSEMOTION;
+                  motion.motion.timestamp = SDL_GetTicks();
+                  motion.motion.x = 200;
+                  motion.motion.y = 100;
+                  motion.motion.xrel = 5;
+                  motion.motion.yrel = 3;
+                  SDL_PushEvent(&motion);
+              } },
+            { [&] { return streaming.elapsed() >= 10000; },
+              [&] {
+                  overlay = overlayText();
+                  screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                  pushKeyCombo(SDL_SCANCODE_Q);
+              } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(m_SdlLog.count("FFmpeg-based video decoder chosen") >= 1);
+
+        QVERIFY(!screen.isNull());
+        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts");
+        QVERIFY(QDir().mkpath(artifacts));
+        QVERIFY(screen.save(artifacts + QStringLiteral("/session-software-stream.png")));
+        // The pattern fills the window: far more colours than a blank or frozen first frame of
+        // one colour would give.
+        QSet<QRgb> colours;
+        for (int y = 0; y < screen.height(); y += 4) {
+            for (int x = 0; x < screen.width(); x += 4) {
+                colours.insert(screen.pixel(x, y));
+            }
+        }
+        QVERIFY2(colours.size() > 256, qPrintable(QString::number(colours.size())));
+
+        // The overlay names the stream and counts what was rendered; the frame rate itself
+        // depends on the machine's load and is only printed.
+        qInfo("Statistics overlay after 10 s:\n%s", qPrintable(overlay));
+        QVERIFY2(overlay.startsWith("Video stream: 1280x720 ") && overlay.contains("(Codec: H.264)"), qPrintable(overlay));
+        QVERIFY2(overlayFigure(overlay, "Rendering frame rate") > 0, qPrintable(overlay));
+
+        // The host saw the launch, the RTSP handshake, the control stream and our input.
+        QCOMPARE(launchCommands(), QStringList({ "launch" }));
+        QVERIFY(m_Host->host.requestsFor("launch").first().toObject().value("query").toString().contains("mode=1280x720x60"));
+        QJsonObject record;
+        QVERIFY(QTest::qWaitFor([&] {
+            record = m_Host->streamRecord();
+            return record.value("input").toObject().value("count").toInt() > 0;
+        }, 15000));
+        QStringList rtsp;
+        for (const QJsonValue& r : record.value("rtsp").toObject().value("requests").toArray()) {
+            rtsp << r.toObject().value("method").toString();
+        }
+        QVERIFY2(rtsp.contains("DESCRIBE") && rtsp.contains("ANNOUNCE") && rtsp.contains("PLAY"), qPrintable(rtsp.join(' ')));
+        QVERIFY(record.value("control").toObject().value("startA").toBool());
+        QVERIFY(record.value("video").toObject().value("framesSent").toInt() >= 300);
     }
 
     // Quit after the stream: the quit screen first, then the host's cancel. A display match
