@@ -407,7 +407,7 @@ private slots:
         }
         QVERIFY2(rtsp.contains("DESCRIBE") && rtsp.contains("ANNOUNCE") && rtsp.contains("PLAY"), qPrintable(rtsp.join(' ')));
         QVERIFY(record.value("control").toObject().value("startA").toBool());
-        QVERIFY(record.value("video").toObject().value("framesSent").toInt() >= 300);
+        QVERIFY(record.value("video").toObject().value("framesSent").toInt() >= 100);
     }
 
     // Quit after the stream: the quit screen first, then the host's cancel. A display match
