@@ -18,7 +18,8 @@ namespace {
 // returned, so the clean-up waits for it before the session can go.
 std::atomic<int> s_TerminationsInFlight { 0 };
 
-void pushUserEvent(int code, uint16_t controllerNumber, uintptr_t data2)
+// False when the queue is full (the event is gone; its payload stays the caller's).
+bool pushUserEvent(int code, uint16_t controllerNumber, void* data2)
 {
     SDL_Event event;
     SDL_zero(event);
@@ -26,8 +27,13 @@ void pushUserEvent(int code, uint16_t controllerNumber, uintptr_t data2)
     event.user.timestamp = SDL_GetTicks();
     event.user.code = code;
     event.user.data1 = reinterpret_cast<void*>(uintptr_t(controllerNumber));
-    event.user.data2 = reinterpret_cast<void*>(data2);
-    SDL_PushEvent(&event);
+    event.user.data2 = data2;
+    return SDL_PushEvent(&event) == 1;
+}
+
+bool pushUserEvent(int code, uint16_t controllerNumber, uintptr_t packed)
+{
+    return pushUserEvent(code, controllerNumber, reinterpret_cast<void*>(packed));
 }
 
 } // namespace
@@ -182,14 +188,7 @@ void Session::clSetAdaptiveTriggers(uint16_t controllerNumber, uint8_t eventFlag
     report->leftTriggerEffectType = typeLeft;
     std::memcpy(report->leftTriggerEffect, left, sizeof(report->leftTriggerEffect));
 
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = SDL_USEREVENT;
-    event.user.timestamp = SDL_GetTicks();
-    event.user.code = UE_SET_ADAPTIVE_TRIGGERS;
-    event.user.data1 = reinterpret_cast<void*>(uintptr_t(controllerNumber));
-    event.user.data2 = report;
-    if (SDL_PushEvent(&event) != 1) {
+    if (!pushUserEvent(UE_SET_ADAPTIVE_TRIGGERS, controllerNumber, static_cast<void*>(report))) {
         SDL_free(report);
     }
 }

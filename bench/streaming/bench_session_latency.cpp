@@ -10,7 +10,6 @@
 // reached the decoder but were never drawn are counted apart.
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
-#include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "sessiontestsupport.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
@@ -242,16 +241,9 @@ bool runCase(QWindow* window, int width, int height, int fps)
 int main(int argc, char** argv)
 {
     XvfbServer xvfb;
-    QString error;
-    if (!xvfb.start(&error, QSize(2048, 1280))) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!startSessionDisplay(xvfb, QSize(2048, 1280))) {
         return 1;
     }
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("SDL_VIDEODRIVER", "x11");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    qunsetenv("WAYLAND_DISPLAY");
     QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     // The decoder raises FFmpeg's log level while it opens; only errors are printed here.

@@ -5,6 +5,7 @@
 // and a timeline of the session's signals.
 
 #include "backend/nvcomputer.h"
+#include "displayservers.h"
 #include "backend/nvhttp.h"
 #include "streaming/session.h"
 #include "testhostprocess.h"
@@ -25,6 +26,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -171,4 +173,22 @@ inline void execWithSteps(Session* session, QWindow* window, QList<Step> steps)
     });
     timer.start();
     session->exec(window);
+}
+
+// Starts a private X server of the given size and points Qt and SDL at it (X11 video, no audio
+// device). Call it before the GUI application is made, which connects when it is built; prints
+// why it failed.
+inline bool startSessionDisplay(XvfbServer& xvfb, const QSize& size)
+{
+    QString error;
+    if (!xvfb.start(&error, size)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("SDL_VIDEODRIVER", "x11");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qunsetenv("WAYLAND_DISPLAY");
+    return true;
 }

@@ -8,7 +8,6 @@
 #include "backend/displaymatch/localdisplay.h"
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
-#include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "sessiontestsupport.h"
 #include "streamingtestsupport.h"
@@ -692,19 +691,10 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The X server comes first: the GUI application connects when it is made.
     XvfbServer xvfb;
-    QString error;
-    if (!xvfb.start(&error, k_ScreenSize)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!startSessionDisplay(xvfb, k_ScreenSize)) {
         return 1;
     }
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("SDL_VIDEODRIVER", "x11");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    qunsetenv("WAYLAND_DISPLAY");
-
     QGuiApplication app(argc, argv);
     TestSession test;
     return QTest::qExec(&test, argc, argv);
