@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QRasterWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -608,6 +609,29 @@ private slots:
             if (path == "/launch" && cancelAt >= 0) secondLaunchAt = r.toObject().value("timeMs").toInteger();
         }
         QVERIFY2(secondLaunchAt - cancelAt >= 3000, qPrintable(QStringLiteral("%1 %2").arg(cancelAt).arg(secondLaunchAt)));
+    }
+
+    // A session the QML engine owned when it was made is not collected with its last script
+    // reference while its clean-up still runs; it deletes itself after readyForDeletion.
+    void garbageCollectionDuringCleanupKeepsTheSession()
+    {
+        QVERIFY(startHost());
+        QVERIFY(m_Host->host.setFault("cancel", { { "delayMs", 3000 } }));
+        m_Prefs->quitAppAfter = true;
+        QJSEngine engine;
+        QPointer<Session> session = newSession(desktop());
+        {
+            const QJSValue wrapper = engine.newQObject(session);
+            QCOMPARE(QJSEngine::objectOwnership(session), QJSEngine::JavaScriptOwnership);
+        }
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY(m_Timeline.waitFor("quitStarting"));
+        QVERIFY(!m_Timeline.contains("readyForDeletion"));
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!session.isNull());
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(launchCommands(), QStringList({ "launch", "cancel" }));
     }
 
     void hostTerminates_data()
