@@ -685,12 +685,12 @@ private slots:
             { [&] { return s_Decoders.units >= 5 && idrRequests() >= 1; },
               [&] {
                   idrBefore = idrRequests();
-                  for (Uint32 type : { Uint32(SDL_RENDER_DEVICE_RESET), Uint32(SDL_RENDER_DEVICE_RESET) }) {
-                      SDL_Event e;
-                      SDL_zero(e);
-                      e.type = type;
-                      SDL_PushEvent(&e);
-                  }
+                  // Both queued in one step, so the loop cannot take the first before the
+                  // second is there.
+                  SDL_Event resets[2];
+                  SDL_zero(resets);
+                  resets[0].type = resets[1].type = SDL_RENDER_DEVICE_RESET;
+                  QCOMPARE(SDL_PeepEvents(resets, 2, SDL_ADDEVENT, 0, 0), 2);
               } },
             { [&] { return s_Decoders.streamDecoders >= 2 && idrRequests() > idrBefore; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
         });
