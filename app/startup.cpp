@@ -12,6 +12,7 @@
 #include "path.h"
 #include "service/hardshutdownmanager.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/session.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -270,7 +271,7 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, Session, SonobusManager, PowerOnManager, CredentialStore,
+    // PortalFileChooser, SonobusManager, PowerOnManager, CredentialStore,
     // AutoPairManager, AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -299,6 +300,8 @@ void registerQmlTypes()
     // Owned by the power-on manager, which hands it to the screens.
     qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));
+    // The application model and the command-line launcher make sessions; the stream screen runs them.
+    qmlRegisterUncreatableType<Session>("Session", 1, 0, "Session", QStringLiteral("Session cannot be created from QML"));
 }
 
 void prepareInterface()

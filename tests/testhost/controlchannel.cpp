@@ -104,6 +104,16 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
         response.body = m_Host.status().value("certificatePem").toString().toLatin1();
         return response;
     }
+    if (path == "/stream" && post) {
+        if (!m_Host.streamCommand) {
+            return errorResponse(404, "the stream side is not running");
+        }
+        const std::string error = m_Host.streamCommand(body);
+        if (!error.empty()) {
+            return errorResponse(400, QString::fromStdString(error));
+        }
+        return jsonResponse(QJsonObject { { "ok", true } });
+    }
     if (path == "/quit" && post) {
         QTimer::singleShot(50, QCoreApplication::instance(), &QCoreApplication::quit);
         return jsonResponse(QJsonObject { { "quitting", true } });

@@ -107,6 +107,15 @@ int main(int argc, char** argv)
             }
             return stream->status().value("sessionUrl").toString();
         };
+        host.streamCommand = [&stream](const QJsonObject& command) { return stream->execute(command); };
+        if (streamJson.contains("scenario")) {
+            QFile file(streamJson.value("scenario").toString());
+            const QJsonDocument scenario = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+            if (!scenario.isObject()) {
+                return fail("cannot read the stream scenario " + file.fileName());
+            }
+            stream->runScenario(scenario.object());
+        }
     }
 
     // One JSON line tells the starter where everything listens.

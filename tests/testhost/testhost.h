@@ -16,6 +16,9 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <functional>
+#include <string>
+
 class TestHost : public QObject
 {
     Q_OBJECT
@@ -37,6 +40,10 @@ public:
     // Applies the configuration keys that concern the listeners themselves
     // ("secondCertificate"); called after every change of the configuration.
     void applyConfig();
+
+    // With the stream side running: carries out one of its commands (stream/README.md) and
+    // returns an error text, empty on success.
+    std::function<std::string(const QJsonObject&)> streamCommand;
 
     HostConfig& config() { return m_Config; }
     GameStreamControl& gameStream() { return m_GameStream; }

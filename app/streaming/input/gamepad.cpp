@@ -1,6 +1,7 @@
 #include "streaming/input/input.h"
 
 #include "settings/mappingmanager.h"
+#include "streaming/session.h"
 
 #include <QByteArray>
 
@@ -84,9 +85,16 @@ void SdlInputHandler::sendNeutralGamepadState(GamepadState* state)
     SkSendMultiControllerEvent(state->index, short(m_GamepadMask), 0, 0, 0, 0, 0, 0, 0);
 }
 
+void SdlInputHandler::notifyMouseEmulation(bool active)
+{
+    if (Session* session = Session::get()) {
+        session->notifyMouseEmulationMode(active);
+    }
+}
+
 void SdlInputHandler::stopMouseEmulation(GamepadState* state)
 {
-    // The session's mouse-mode status is told here once the session is wired in.
+    notifyMouseEmulation(false);
     SDL_RemoveTimer(state->mouseEmulationTimer);
     state->mouseEmulationTimer = 0;
 }
@@ -392,7 +400,7 @@ void SdlInputHandler::handleControllerButtonEvent(SDL_ControllerButtonEvent* eve
                 sendGamepadState(state);
                 state->mouseEmulationTimer = SDL_AddTimer(k_MouseEmulationPeriodMs, mouseEmulationTimerCallback, state);
                 SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation active");
-                // The session's mouse-mode status is told here once the session is wired in.
+                notifyMouseEmulation(true);
             }
         }
     }
@@ -408,8 +416,8 @@ void SdlInputHandler::handleControllerButtonEvent(SDL_ControllerButtonEvent* eve
         return;
     }
     if (state->buttons == k_ComboStats) {
-        // Flips the statistics overlay of the session's overlay manager once it is wired in.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected stats toggle gamepad combo");
+        toggleStatsOverlay();
         sendNeutralGamepadState(state);
         return;
     }

@@ -1,6 +1,8 @@
 #include "streaming/input/input.h"
 
 #include "settings/mappingmanager.h"
+#include "streaming/session.h"
+#include "streaming/streamutils.h"
 #include "wmutils.h"
 
 #include <QGuiApplication>
@@ -8,7 +10,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace {
@@ -179,7 +180,7 @@ SdlInputHandler::~SdlInputHandler()
 
     for (GamepadState& state : m_GamepadState) {
         if (state.mouseEmulationTimer != 0) {
-            // The session's mouse-mode status is told here once the session is wired in.
+            notifyMouseEmulation(false);
             SDL_RemoveTimer(state.mouseEmulationTimer);
             state.mouseEmulationTimer = 0;
         }
@@ -226,18 +227,9 @@ SDL_Rect SdlInputHandler::videoRegion(int windowWidth, int windowHeight) const
 {
     // The stream's aspect ratio fitted into the window and centred, as the video is drawn.
     SDL_Rect region = { 0, 0, windowWidth, windowHeight };
-    if (m_StreamWidth <= 0 || m_StreamHeight <= 0) {
-        return region;
-    }
-    const int fittedHeight = int(std::ceil(float(windowWidth) * float(m_StreamHeight) / float(m_StreamWidth)));
-    const int fittedWidth = int(std::ceil(float(windowHeight) * float(m_StreamWidth) / float(m_StreamHeight)));
-    if (windowHeight < fittedHeight) {
-        region.x += (windowWidth - fittedWidth) / 2;
-        region.w = fittedWidth;
-    }
-    else {
-        region.y += (windowHeight - fittedHeight) / 2;
-        region.h = fittedHeight;
+    if (m_StreamWidth > 0 && m_StreamHeight > 0) {
+        const SDL_Rect stream = { 0, 0, m_StreamWidth, m_StreamHeight };
+        StreamUtils::scaleSourceToDestinationSurface(&stream, &region);
     }
     return region;
 }
@@ -370,12 +362,14 @@ void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
         break;
     case KeyComboToggleFullScreen:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected full-screen toggle combo");
-        // The session switches full screen here once it is wired in.
+        if (Session* session = Session::get()) {
+            session->toggleFullscreen();
+        }
         raiseAllKeys();
         break;
     case KeyComboToggleStatsOverlay:
-        // Flips the statistics overlay of the session's overlay manager once it is wired in.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected stats toggle combo");
+        toggleStatsOverlay();
         break;
     case KeyComboToggleUsageOverlay:
         // The session's usage overlay toggle, once it is wired in.
@@ -422,11 +416,21 @@ void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
         break;
     case KeyComboQuitAndExit:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected quitAndExit key combo");
-        // The session is told to exit after the quit here, once it is wired in.
+        if (Session* session = Session::get()) {
+            session->setShouldExitAfterQuit();
+        }
         pushQuit();
         break;
     case KeyComboMax:
         break;
+    }
+}
+
+void SdlInputHandler::toggleStatsOverlay()
+{
+    if (Session* session = Session::get()) {
+        Overlay::OverlayManager& overlays = session->getOverlayManager();
+        overlays.setOverlayState(Overlay::OverlayDebug, !overlays.isOverlayEnabled(Overlay::OverlayDebug));
     }
 }
 

@@ -161,6 +161,8 @@ public:
     // Names of attached joysticks that look like gamepads SDL has no mapping for, ", "-separated.
     static QString getUnmappedGamepads();
 
+    // Whether game devices that are no gamepads are forwarded (the loop then polls them often).
+    bool isGenericEnabled() const { return m_GenericEnabled; }
     // Once per pass of the loop, before it waits for the next event.
     void serviceGenericDevices();
     // Every event of the loop, before any other handling.
@@ -198,6 +200,10 @@ private:
     };
 
     void performSpecialKeyCombo(KeyCombo combo);
+    // The key and gamepad statistics combinations flip the running session's overlay.
+    void toggleStatsOverlay();
+    // Tells the running session that a gamepad's mouse emulation started or stopped.
+    static void notifyMouseEmulation(bool active);
     void pasteClipboardText();
     SDL_Rect videoRegion(int windowWidth, int windowHeight) const;
     void windowSize(int* width, int* height) const;

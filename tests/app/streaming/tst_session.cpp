@@ -1,0 +1,727 @@
+// Whole sessions against the test host (HTTPS control and its stream side, the real protocol
+// core) with the stream window on a private Xvfb: the signals through to readyForDeletion, the
+// launch waits and retries, quitting the application after the stream, a second session
+// waiting for the first one's clean-up, the loop on its own thread and on the GUI thread, host
+// terminations, refusals, key combinations, and the decoder rebuild. The decoder is a test one
+// behind IVideoDecoder that counts what the core hands it.
+
+#include "backend/displaymatch/localdisplay.h"
+#include "backend/identitymanager.h"
+#include "backend/networkservices.h"
+#include "portablesettingsfixture.h"
+#include "sessiontestsupport.h"
+#include "streamingtestsupport.h"
+#include "streaming/input/input.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QRasterWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QSize k_ScreenSize(1280, 800);
+
+// Counts everything a session does with its decoders.
+struct DecoderLog
+{
+    std::atomic<int> probes { 0 };
+    std::atomic<int> streamDecoders { 0 };
+    std::atomic<int> units { 0 };
+    std::atomic<int> live { 0 };
+    std::atomic<bool> failStreamDecoder { false };
+    QMutex lock;
+    QList<DECODER_PARAMETERS> streamParams;
+
+    void reset()
+    {
+        probes = 0;
+        streamDecoders = 0;
+        units = 0;
+        failStreamDecoder = false;
+        QMutexLocker locker(&lock);
+        streamParams.clear();
+    }
+};
+DecoderLog s_Decoders;
+
+class TestDecoder : public IVideoDecoder
+{
+public:
+    explicit TestDecoder(bool testOnly) : m_TestOnly(testOnly) { s_Decoders.live++; }
+    ~TestDecoder() override { s_Decoders.live--; }
+
+    bool initialize(PDECODER_PARAMETERS params) override
+    {
+        if (m_TestOnly) {
+            s_Decoders.probes++;
+            return true;
+        }
+        s_Decoders.streamDecoders++;
+        QMutexLocker locker(&s_Decoders.lock);
+        s_Decoders.streamParams.append(*params);
+        return !s_Decoders.failStreamDecoder;
+    }
+    bool isHardwareAccelerated() override { return true; }
+    bool isAlwaysFullScreen() override { return false; }
+    bool isHdrSupported() override { return false; }
+    int getDecoderCapabilities() override { return 0; }
+    int getDecoderColorspace() override { return STREAM_COLOR_SPACE_BT709; }
+    int getDecoderColorRange() override { return STREAM_COLOR_RANGE_LIMITED; }
+    QSize getDecoderMaxResolution() override { return QSize(); }
+    int submitDecodeUnit(PDECODE_UNIT) override
+    {
+        s_Decoders.units++;
+        return DECODE_STATUS_OK;
+    }
+    void renderFrameOnMainThread() override {}
+    void setHdrMode(bool) override {}
+    bool notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO) override { return true; }
+
+private:
+    bool m_TestOnly;
+};
+
+IVideoDecoder* makeTestDecoder(bool testOnly)
+{
+    return new TestDecoder(testOnly);
+}
+
+// The number after "label: " in the statistics overlay's text, or -1.
+double overlayFigure(const QString& text, const QString& label)
+{
+    const QRegularExpression figure(QRegularExpression::escape(label) + QStringLiteral(": ([0-9.]+)"));
+    const QRegularExpressionMatch match = figure.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PortableSettingsFixture> m_Store;
+    std::unique_ptr<QRasterWindow> m_Window;
+    std::unique_ptr<SessionHost> m_Host;
+    std::unique_ptr<NvComputer> m_Computer;
+    std::unique_ptr<StreamingPreferences> m_Prefs;
+    SessionTimeline m_Timeline;
+    SdlLogCapture m_SdlLog;
+
+    NvApp desktop(const QString& appType = QString())
+    {
+        NvApp app;
+        app.id = 1;
+        app.name = QStringLiteral("Desktop");
+        app.appType = appType;
+        return app;
+    }
+
+    bool startHost(const QJsonObject& config = {}, const QString& preset = QStringLiteral("sunshine"))
+    {
+        m_Host = std::make_unique<SessionHost>();
+        if (!m_Host->start(preset, config)) {
+            qWarning("%s", qPrintable(m_Host->host.lastError()));
+            return false;
+        }
+        m_Computer = m_Host->computer();
+        return m_Computer->isSupportedServerVersion;
+    }
+
+    void execWith(Session* session, QList<Step> steps) { execWithSteps(session, m_Window.get(), std::move(steps)); }
+
+    // Steps that end a stream with the quit combination once the decoder has had some frames.
+    static Step quitAfterUnits(int units)
+    {
+        return { [units] { return s_Decoders.units >= units; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } };
+    }
+
+    Session* newSession(const NvApp& app, const QString& name = QString(), StreamingPreferences* prefs = nullptr)
+    {
+        auto* session = new Session(m_Computer.get(), app, prefs != nullptr ? prefs : m_Prefs.get());
+        m_Timeline.watch(session, name);
+        return session;
+    }
+
+    bool waitForEnd(const QPointer<Session>& session, const QString& prefix = QString())
+    {
+        return m_Timeline.waitFor(prefix + "readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_Store = std::make_unique<PortableSettingsFixture>();
+        QVERIFY(m_Store->isValid());
+        m_Store->keepDownloadsOnLoopback();
+        // The connectivity test after a failure stays on loopback (nothing listens there).
+        QSettings().setValue(NetworkServices::kConnectionTestServerKey, QStringLiteral("127.0.0.1"));
+        IdentityManager::get();
+
+        m_Window = std::make_unique<QRasterWindow>();
+        m_Window->resize(400, 300);
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+
+        QCOMPARE(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+        Session::setDecoderFactory(makeTestDecoder);
+    }
+
+    void cleanupTestCase()
+    {
+        Session::setDecoderFactory(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
+    }
+
+    // The launch and quit commands the host received, in order.
+    QStringList launchCommands() const
+    {
+        return m_Host->commands().filter(QRegularExpression("^(launch|resume|cancel)$"));
+    }
+
+    // The session's signals from the connection start on.
+    QStringList eventsFromStart() const
+    {
+        const QStringList events = m_Timeline.events();
+        return events.mid(events.indexOf("connectionStarted"));
+    }
+
+    static QStringList lightPrefsTo(StreamingPreferences& prefs)
+    {
+        prefs.width = 640;
+        prefs.height = 360;
+        prefs.fps = 30;
+        prefs.bitrateKbps = 5000;
+        prefs.videoCodecConfig = StreamingPreferences::VCC_FORCE_H264;
+        prefs.windowMode = StreamingPreferences::WM_WINDOWED;
+        prefs.configurationWarnings = false;
+        prefs.quitAppAfter = false;
+        prefs.showPerformanceOverlay = false;
+        return {};
+    }
+
+    void init()
+    {
+        s_Decoders.reset();
+        m_SdlLog.clear();
+        m_Timeline.clear();
+        qunsetenv("KVT_THREADED_STREAMING");
+        m_Prefs = std::make_unique<StreamingPreferences>();
+        lightPrefsTo(*m_Prefs);
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(s_Decoders.live.load(), 0);
+        QVERIFY(Session::get() == nullptr);
+        m_Host.reset();
+    }
+
+    // The whole road of one stream, with the loop on "Session Exec" (the default under X11) and
+    // on the GUI thread.
+    void streamsAndEnds_data()
+    {
+        QTest::addColumn<QByteArray>("threaded");
+        QTest::newRow("Session Exec thread") << QByteArray();
+        QTest::newRow("GUI thread") << QByteArray("0");
+    }
+
+    void streamsAndEnds()
+    {
+        QFETCH(QByteArray, threaded);
+        if (!threaded.isEmpty()) {
+            qputenv("KVT_THREADED_STREAMING", threaded);
+        }
+        QVERIFY(startHost());
+
+        // What an earlier stream might have left queued must not end this one.
+        QCOMPARE(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+        SDL_Event stale;
+        SDL_zero(stale);
+        stale.type = SDL_QUIT;
+        SDL_PushEvent(&stale);
+        SDL_zero(stale);
+        stale.type = SDL_USEREVENT;
+        stale.user.code = Session::UE_SET_ADAPTIVE_TRIGGERS;
+        stale.user.data2 = SDL_calloc(1, sizeof(DualSenseOutputReport));
+        SDL_PushEvent(&stale);
+
+        QPointer<Session> session = newSession(desktop());
+        QString execThread;
+        QList<Step> steps = {
+            { [] { return Session::get() != nullptr && s_Decoders.units >= 10; },
+              [&] {
+                  // The statistics combination reaches the session's overlays.
+                  pushKeyCombo(SDL_SCANCODE_S);
+              } },
+            { [&] { return Session::get() && Session::get()->getOverlayManager().isOverlayEnabled(Overlay::OverlayDebug); },
+              [] { pushKeyCombo(SDL_SCANCODE_Q); } },
+        };
+        execWith(session, steps);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+
+        const QStringList events = m_Timeline.events();
+        QVERIFY2(events.filter("stageStarting").size() >= 6, qPrintable(events.join('\n')));
+        QCOMPARE(events.mid(events.indexOf("connectionStarted")),
+                 QStringList({ "connectionStarted", "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(events.first().startsWith("stageStarting"));
+        QVERIFY(events.contains("stageStarting RTSP handshake"));
+        QCOMPARE(m_SdlLog.count("Quit event received"), 1);
+        QVERIFY(m_SdlLog.count("Detected stats toggle combo") == 1);
+
+        // One stream decoder for the window's first shown event, fed by the core.
+        QCOMPARE(s_Decoders.streamDecoders.load(), 1);
+        QVERIFY(s_Decoders.probes >= 1);
+        {
+            QMutexLocker locker(&s_Decoders.lock);
+            const DECODER_PARAMETERS& p = s_Decoders.streamParams.first();
+            QCOMPARE(p.videoFormat, VIDEO_FORMAT_H264_8BIT_420);
+            QCOMPARE(p.width, 640);
+            QCOMPARE(p.height, 360);
+            QCOMPARE(p.frameRate, 30);
+            QVERIFY(!p.testOnly);
+        }
+
+        // The host saw the launch with the stream's key, and no quit.
+        QCOMPARE(m_Host->commands().filter(QRegularExpression("^(launch|resume|cancel)$")), QStringList({ "launch" }));
+        const QJsonObject launch = m_Host->host.requestsFor("launch").first().toObject();
+        QVERIFY(launch.value("listener").toString() == "https");
+        QVERIFY(launch.value("query").toString().contains("mode=640x360x30"));
+        QCOMPARE(launch.value("query").toString().contains("rikey="), true);
+
+        // RTSP, control and input reached the stream side.
+        QJsonObject record;
+        QVERIFY(QTest::qWaitFor([&] {
+            record = m_Host->streamRecord();
+            return record.value("input").toObject().value("count").toInt() > 0 &&
+                record.value("video").toObject().value("framesSent").toInt() >= 10;
+        }, 15000));
+        QStringList rtsp;
+        for (const QJsonValue& r : record.value("rtsp").toObject().value("requests").toArray()) {
+            rtsp << r.toObject().value("method").toString();
+        }
+        QVERIFY2(rtsp.contains("ANNOUNCE") && rtsp.contains("PLAY"), qPrintable(rtsp.join(' ')));
+        QVERIFY(!record.value("control").toObject().value("connections").toArray().isEmpty());
+        QVERIFY(record.value("control").toObject().value("startA").toBool());
+    }
+
+    // The real thing: the host's live H.264 test pattern at 720p60, decoded in software by the
+    // build's own decoder and drawn by the SDL renderer in the stream window for ten seconds,
+    // with the statistics overlay on. The screenshot is kept in build/test-artifacts/.
+    void softwareStreamInAWindow()
+    {
+        Session::setDecoderFactory(nullptr);
+        const auto restoreDecoder = qScopeGuard([] { Session::setDecoderFactory(makeTestDecoder); });
+        QVERIFY(startHost());
+        m_Prefs->width = 1280;
+        m_Prefs->height = 720;
+        m_Prefs->fps = 60;
+        m_Prefs->bitrateKbps = 8000;
+        m_Prefs->videoDecoderSelection = StreamingPreferences::VDS_FORCE_SOFTWARE;
+        m_Prefs->showPerformanceOverlay = true;
+        m_Prefs->enableVsync = false;
+        m_Prefs->framePacing = false;
+
+        QPointer<Session> session = newSession(desktop());
+        QElapsedTimer streaming;
+        QString overlay;
+        QImage screen;
+        auto overlayText = [] {
+            Session* active = Session::get();
+            return active != nullptr ? QString::fromStdString(active->getOverlayManager().getOverlayText(Overlay::OverlayDebug))
+                                     : QString();
+        };
+        execWith(session, {
+            { [&] { return m_Timeline.contains("connectionStarted") && !overlayText().isEmpty(); }, [&] { streaming.start(); } },
+            // A key and a mouse movement for the host's input record.
+            { [&] { return streaming.elapsed() >= 2000; },
+              [] {
+                  pushKeyCombo(SDL_SCANCODE_A, KMOD_NONE);
+                  SDL_Event motion;
+                  SDL_zero(motion);
+                  motion.type = SDL_MOUSEMOTION;
+                  motion.motion.timestamp = SDL_GetTicks();
+                  motion.motion.x = 200;
+                  motion.motion.y = 100;
+                  motion.motion.xrel = 5;
+                  motion.motion.yrel = 3;
+                  SDL_PushEvent(&motion);
+              } },
+            { [&] { return streaming.elapsed() >= 10000; },
+              [&] {
+                  overlay = overlayText();
+                  screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                  pushKeyCombo(SDL_SCANCODE_Q);
+              } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(m_SdlLog.count("FFmpeg-based video decoder chosen") >= 1);
+
+        QVERIFY(!screen.isNull());
+        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts");
+        QVERIFY(QDir().mkpath(artifacts));
+        QVERIFY(screen.save(artifacts + QStringLiteral("/session-software-stream.png")));
+        // The pattern fills the window: far more colours than a blank or frozen first frame of
+        // one colour would give.
+        QSet<QRgb> colours;
+        for (int y = 0; y < screen.height(); y += 4) {
+            for (int x = 0; x < screen.width(); x += 4) {
+                colours.insert(screen.pixel(x, y));
+            }
+        }
+        QVERIFY2(colours.size() > 256, qPrintable(QString::number(colours.size())));
+
+        // The overlay names the stream and counts what was rendered; the frame rate itself
+        // depends on the machine's load and is only printed.
+        qInfo("Statistics overlay after 10 s:\n%s", qPrintable(overlay));
+        QVERIFY2(overlay.startsWith("Video stream: 1280x720 ") && overlay.contains("(Codec: H.264)"), qPrintable(overlay));
+        QVERIFY2(overlayFigure(overlay, "Rendering frame rate") > 0, qPrintable(overlay));
+
+        // The host saw the launch, the RTSP handshake, the control stream and our input.
+        QCOMPARE(launchCommands(), QStringList({ "launch" }));
+        QVERIFY(m_Host->host.requestsFor("launch").first().toObject().value("query").toString().contains("mode=1280x720x60"));
+        QJsonObject record;
+        QVERIFY(QTest::qWaitFor([&] {
+            record = m_Host->streamRecord();
+            return record.value("input").toObject().value("count").toInt() > 0;
+        }, 15000));
+        QStringList rtsp;
+        for (const QJsonValue& r : record.value("rtsp").toObject().value("requests").toArray()) {
+            rtsp << r.toObject().value("method").toString();
+        }
+        QVERIFY2(rtsp.contains("DESCRIBE") && rtsp.contains("ANNOUNCE") && rtsp.contains("PLAY"), qPrintable(rtsp.join(' ')));
+        QVERIFY(record.value("control").toObject().value("startA").toBool());
+        QVERIFY(record.value("video").toObject().value("framesSent").toInt() >= 100);
+    }
+
+    // Quit after the stream: the quit screen first, then the host's cancel. A display match
+    // other than 60 Hz is not taken.
+    void quitAfterSendsCancel()
+    {
+        QVERIFY(startHost());
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> session = newSession(desktop());
+        session->setDisplayMatch(1280, 720, 120, QStringLiteral("output-1"), LocalDisplay::capture(m_Window.get()));
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "quitStarting", "sessionFinished 0", "readyForDeletion" }));
+        QCOMPARE(launchCommands(), QStringList({ "launch", "cancel" }));
+        const QString query = m_Host->host.requestsFor("launch").first().toObject().value("query").toString();
+        QVERIFY2(query.contains("mode=640x360x30") && !query.contains("displaymatch="), qPrintable(query));
+    }
+
+    // A matched mode replaces the preferences' one, the default bitrate follows it and the
+    // host is told the display.
+    void displayMatchSetsTheMode()
+    {
+        QVERIFY(startHost());
+        m_Prefs->bitrateKbps = StreamingPreferences::getDefaultBitrate(640, 360, 30, false);
+        QPointer<Session> session = newSession(desktop());
+        session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-1"), LocalDisplay::capture(m_Window.get()));
+        QVERIFY(session->displaySetupCurrent(m_Window.get()));
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QVERIFY(m_Timeline.contains("connectionStarted"));
+
+        const QString query = m_Host->host.requestsFor("launch").first().toObject().value("query").toString();
+        QVERIFY2(query.contains("mode=1280x720x60") && query.contains("displaymatch=output-1"), qPrintable(query));
+        QJsonObject announce;
+        QVERIFY(QTest::qWaitFor([&] {
+            announce = m_Host->streamRecord().value("announce").toObject();
+            return announce.contains("attributes");
+        }, 15000));
+        QCOMPARE(announce.value("width").toInt(), 1280);
+        QCOMPARE(announce.value("height").toInt(), 720);
+        QCOMPARE(announce.value("fps").toInt(), 60);
+        QCOMPARE(announce.value("attributes").toObject().value("x-qv-video.configuredBitrateKbps").toString().toInt(),
+                 StreamingPreferences::getDefaultBitrate(1280, 720, 60, false));
+    }
+
+    void monitorChangedBeforeExec()
+    {
+        QVERIFY(startHost());
+        QVariantMap elsewhere = LocalDisplay::capture(m_Window.get());
+        elsewhere["key"] = QStringLiteral("another monitor");
+        QPointer<Session> session = newSession(desktop());
+        session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-2"), elsewhere);
+        QVERIFY(!session->displaySetupCurrent(m_Window.get()));
+        execWith(session, {});
+        QVERIFY(waitForEnd(session));
+        QCOMPARE(m_Timeline.events(),
+                 QStringList({ "displayLaunchError The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.",
+                               "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(launchCommands().isEmpty());
+    }
+
+    // A refusal of the launch checks ends the session before it reaches the host.
+    void launchRefused()
+    {
+        // GeForce Experience with HEVC Main10.
+        QVERIFY(startHost({ { "codecMask", 0x301 } }, QStringLiteral("gfe7")));
+        QVERIFY(m_Computer->isNvidiaServerSoftware);
+        m_Prefs->width = 5120;
+        m_Prefs->height = 2880;
+        m_Prefs->configurationWarnings = true;
+        m_Prefs->absoluteMouseMode = true;
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, {});
+        QVERIFY(waitForEnd(session));
+        // The warning collected before the refusal is never shown.
+        QCOMPARE(m_Timeline.events(), QStringList({ "displayLaunchError Video resolutions over 4K are not supported by the H.264 codec.",
+                                                    "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(launchCommands().isEmpty());
+        QCOMPARE(s_Decoders.streamDecoders.load(), 0);
+    }
+
+    // Each collected warning is shown for 3.5 s before the launch goes on.
+    void launchWarningsAreShown()
+    {
+        QVERIFY(startHost());
+        m_Prefs->configurationWarnings = true;
+        m_Prefs->absoluteMouseMode = true;
+        QPointer<Session> session = newSession(desktop());
+        QElapsedTimer shown;
+        connect(session, &Session::displayLaunchWarning, [&shown] { shown.start(); });
+        qint64 waited = -1;
+        connect(session, &Session::connectionStarted, [&] { waited = shown.elapsed(); });
+        execWith(session, { quitAfterUnits(3) });
+        QVERIFY(waitForEnd(session));
+        QCOMPARE(m_Timeline.startingWith("displayLaunchWarning"),
+                 QStringList({ "displayLaunchWarning Your selection to enable remote desktop mouse mode may cause problems in games." }));
+        QVERIFY2(waited >= 3500, qPrintable(QString::number(waited)));
+    }
+
+    void vmLaunchWaitsForTheGuest()
+    {
+        QVERIFY(startHost());
+        QVERIFY(m_Host->host.setFault("launch", { { "statusCode", 503 }, { "statusMessage", "Service Unavailable" } }));
+        QPointer<Session> session = newSession(desktop(QStringLiteral("vm")));
+        execWith(session, { { [&] { return m_Host->host.requestsFor("launch").size() >= 3; },
+                              [&] { QVERIFY(m_Host->host.setFault("launch", {})); } },
+                            quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+
+        QCOMPARE(m_Timeline.startingWith("stageStarting Waiting"),
+                 QStringList({ "stageStarting Waiting for the VM to finish booting (attempt 1)",
+                               "stageStarting Waiting for the VM to finish booting (attempt 2)",
+                               "stageStarting Waiting for the VM to finish booting (attempt 3)" }));
+        QVERIFY(m_Timeline.indexOf("stageStarting Waiting for the VM to finish booting (attempt 3)") < m_Timeline.indexOf("connectionStarted"));
+        const QJsonArray launches = m_Host->host.requestsFor("launch");
+        QCOMPARE(launches.size(), 4);
+        const qint64 waited = launches[3].toObject().value("timeMs").toInteger() - launches[0].toObject().value("timeMs").toInteger();
+        QVERIFY2(waited >= 15000 - 100, qPrintable(QString::number(waited)));
+        QCOMPARE(m_SdlLog.countStartingWith("VM not ready for streaming yet (503, attempt "), 3);
+    }
+
+    void resumeRejectedRelaunches()
+    {
+        QVERIFY(startHost({ { "currentGame", 1 } }));
+        QCOMPARE(m_Computer->currentGameId, 1);
+        QVERIFY(m_Host->host.setFault("resume", { { "statusCode", 400 }, { "statusMessage", "stale session" } }));
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(launchCommands(), QStringList({ "resume", "cancel", "launch" }));
+        QCOMPARE(m_SdlLog.count("Resume rejected (400); cancelling stale session and relaunching"), 1);
+        QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "sessionFinished 0", "readyForDeletion" }));
+    }
+
+    void launchErrorsAreReported_data()
+    {
+        QTest::addColumn<int>("runningGame");
+        QTest::addColumn<QString>("appType");
+        QTest::addColumn<QStringList>("faulted");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a second 400 on the launch") << 1 << QString() << QStringList({ "resume", "launch" })
+                                                   << QStringList({ "resume", "cancel", "launch" })
+                                                   << QStringLiteral("Host returned error: refused (Error 400)");
+        QTest::newRow("503 for an application that is no VM") << 0 << QString() << QStringList({ "launch" })
+                                                              << QStringList({ "launch" })
+                                                              << QStringLiteral("Host returned error: refused (Error 503)");
+    }
+
+    void launchErrorsAreReported()
+    {
+        QFETCH(int, runningGame);
+        QFETCH(QString, appType);
+        QFETCH(QStringList, faulted);
+        QFETCH(QStringList, commands);
+        QFETCH(QString, error);
+        QVERIFY(startHost({ { "currentGame", runningGame } }));
+        const int status = error.contains("400") ? 400 : 503;
+        for (const QString& endpoint : faulted) {
+            QVERIFY(m_Host->host.setFault(endpoint, { { "statusCode", status }, { "statusMessage", "refused" } }));
+        }
+        QPointer<Session> session = newSession(desktop(appType));
+        execWith(session, {});
+        QVERIFY(waitForEnd(session));
+        QCOMPARE(launchCommands(), commands);
+        QCOMPARE(m_Timeline.events().mid(m_Timeline.events().indexOf("displayLaunchError " + error)),
+                 QStringList({ "displayLaunchError " + error, "sessionFinished 0", "readyForDeletion" }));
+        QVERIFY(!m_Timeline.contains("connectionStarted"));
+    }
+
+    // A second session started while the first still cleans up waits for the slot.
+    void secondSessionWaitsForTheFirst()
+    {
+        QVERIFY(startHost());
+        QVERIFY(m_Host->host.setFault("cancel", { { "delayMs", 3000 } }));
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> first = newSession(desktop(), QStringLiteral("A"));
+        execWith(first, { quitAfterUnits(5) });
+        QVERIFY(!m_Timeline.contains("A:readyForDeletion"));
+
+        StreamingPreferences secondPrefs;
+        lightPrefsTo(secondPrefs);
+        s_Decoders.units = 0;
+        QPointer<Session> second = newSession(desktop(), QStringLiteral("B"), &secondPrefs);
+        execWith(second, { quitAfterUnits(5) });
+        QVERIFY(waitForEnd(first, QStringLiteral("A:")));
+        QVERIFY2(waitForEnd(second, QStringLiteral("B:")), qPrintable(m_Timeline.events().join('\n')));
+
+        const QStringList events = m_Timeline.events();
+        QVERIFY2(events.indexOf("A:readyForDeletion") < events.indexOf(events.filter("B:stageStarting").value(0)),
+                 qPrintable(events.join('\n')));
+        QVERIFY(events.contains("B:connectionStarted"));
+        QCOMPARE(launchCommands(), QStringList({ "launch", "cancel", "launch" }));
+        const QJsonArray requests = m_Host->host.requests();
+        qint64 cancelAt = -1, secondLaunchAt = -1;
+        for (const QJsonValue& r : requests) {
+            const QString path = r.toObject().value("path").toString();
+            if (path == "/cancel") cancelAt = r.toObject().value("timeMs").toInteger();
+            if (path == "/launch" && cancelAt >= 0) secondLaunchAt = r.toObject().value("timeMs").toInteger();
+        }
+        QVERIFY2(secondLaunchAt - cancelAt >= 3000, qPrintable(QStringLiteral("%1 %2").arg(cancelAt).arg(secondLaunchAt)));
+    }
+
+    // A session the QML engine owned when it was made is not collected with its last script
+    // reference while its clean-up still runs; it deletes itself after readyForDeletion.
+    void garbageCollectionDuringCleanupKeepsTheSession()
+    {
+        QVERIFY(startHost());
+        QVERIFY(m_Host->host.setFault("cancel", { { "delayMs", 3000 } }));
+        m_Prefs->quitAppAfter = true;
+        QJSEngine engine;
+        QPointer<Session> session = newSession(desktop());
+        {
+            const QJSValue wrapper = engine.newQObject(session);
+            QCOMPARE(QJSEngine::objectOwnership(session), QJSEngine::JavaScriptOwnership);
+        }
+        execWith(session, { quitAfterUnits(5) });
+        QVERIFY(m_Timeline.waitFor("quitStarting"));
+        QVERIFY(!m_Timeline.contains("readyForDeletion"));
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!session.isNull());
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(launchCommands(), QStringList({ "launch", "cancel" }));
+    }
+
+    void hostTerminates_data()
+    {
+        QTest::addColumn<qint64>("reason");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("graceful: the application is quit") << qint64(0x80030023) << QString() << QStringList({ "launch", "cancel" });
+        QTest::newRow("encoder failure")
+            << qint64(0x800E9403)
+            << QStringLiteral("The host PC reported a fatal video encoding error.\n\nTry disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.")
+            << QStringList({ "launch" });
+        QTest::newRow("unknown status word") << qint64(0x80001234) << QStringLiteral("Connection terminated\n\nError code: 80001234")
+                                             << QStringList({ "launch" });
+    }
+
+    // The host's end of the stream: an error stops the quit of the application after it.
+    void hostTerminates()
+    {
+        QFETCH(qint64, reason);
+        QFETCH(QString, error);
+        QFETCH(QStringList, commands);
+        QVERIFY(startHost());
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, { { [] { return s_Decoders.units >= 5; },
+                              [&] { QVERIFY(m_Host->streamCommand({ { "action", "terminate" }, { "reason", reason } })); } } });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QStringList expected = { "connectionStarted" };
+        if (!error.isEmpty()) {
+            expected << "displayLaunchError " + error;
+        }
+        else {
+            expected << "quitStarting";
+        }
+        expected << "sessionFinished 0" << "readyForDeletion";
+        QCOMPARE(eventsFromStart(), expected);
+        QCOMPARE(launchCommands(), commands);
+        QCOMPARE(m_SdlLog.countStartingWith("Connection terminated: "), 1);
+    }
+
+    // A render reset rebuilds the decoder under the lock and asks the host for a key frame;
+    // a second reset queued behind the first is answered by the same rebuild.
+    void renderResetRebuildsTheDecoder()
+    {
+        QVERIFY(startHost());
+        QPointer<Session> session = newSession(desktop());
+        int idrBefore = 0;
+        auto idrRequests = [this] { return m_Host->streamRecord().value("control").toObject().value("idrRequests").toInt(); };
+        execWith(session, {
+            { [&] { return s_Decoders.units >= 5 && idrRequests() >= 1; },
+              [&] {
+                  idrBefore = idrRequests();
+                  // Both queued in one step, so the loop cannot take the first before the
+                  // second is there.
+                  SDL_Event resets[2];
+                  SDL_zero(resets);
+                  resets[0].type = resets[1].type = SDL_RENDER_DEVICE_RESET;
+                  QCOMPARE(SDL_PeepEvents(resets, 2, SDL_ADDEVENT, 0, 0), 2);
+              } },
+            { [&] { return s_Decoders.streamDecoders >= 2 && idrRequests() > idrBefore; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(s_Decoders.streamDecoders.load(), 2);
+        QCOMPARE(m_SdlLog.count(QStringLiteral("Recreating renderer by internal request: %1").arg(int(SDL_RENDER_DEVICE_RESET))), 1);
+    }
+
+    void decoderFailureEndsTheStream()
+    {
+        QVERIFY(startHost());
+        s_Decoders.failStreamDecoder = true;
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, {});
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(eventsFromStart(),
+                 QStringList({ "connectionStarted", "displayLaunchError Unable to initialize video decoder. Please check your streaming settings and try again.",
+                               "sessionFinished 0", "readyForDeletion" }));
+        QCOMPARE(m_SdlLog.count("Failed to recreate decoder after reset"), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    if (!startSessionDisplay(xvfb, k_ScreenSize)) {
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    TestSession test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_session.moc"
