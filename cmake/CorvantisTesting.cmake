@@ -7,6 +7,11 @@ find_package(GTest REQUIRED)
 function(corvantis_add_qt_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  if(CORVANTIS_SANITIZE STREQUAL "thread")
+    # Makes the order that Qt's uninstrumented locks give visible to ThreadSanitizer; first on
+    # the link line, so that its definitions stand in for Qt's.
+    target_link_libraries(${name} PRIVATE corvantis-tsan-qtlocks)
+  endif()
   target_link_libraries(${name} PRIVATE corvantis-client corvantis-testsupport Qt6::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)

@@ -30,14 +30,14 @@ BUILD_PKGS=(
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
-  xvfb xauth weston xwayland x11-utils libwayland-bin xserver-xephyr x11-xserver-utils xdotool
+  xvfb xauth weston xwayland x11-utils libwayland-bin xserver-xephyr x11-xserver-utils
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   libenet-dev libisal-dev stress-ng
   iproute2 procps util-linux mount tshark coturn avahi-daemon avahi-utils
   python3 python3-zeroconf python3-ifaddr python3-cryptography
   pulseaudio pulseaudio-utils xdotool
   openssl
-  stress-ng
+  strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils
 )
 PKGS=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi

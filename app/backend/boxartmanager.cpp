@@ -8,83 +8,80 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMutexLocker>
 #include <QReadLocker>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <exception>
 
 const char* const BoxArtManager::kPlaceholderUrl = "qrc:/res/no_app_image.png";
 
-NetworkBoxArtLoadTask::NetworkBoxArtLoadTask(std::shared_ptr<BoxArtManagerLink> link,
+NetworkBoxArtLoadTask::NetworkBoxArtLoadTask(QDir boxArtDir,
+                                             std::shared_ptr<RequestCancellation> cancellation,
                                              NvComputer* computer, const NvComputer& snapshot,
                                              NvApp app)
-    : m_Bam(std::move(link)), m_Computer(computer), m_Snapshot(snapshot), m_App(std::move(app))
+    : m_BoxArtDir(std::move(boxArtDir)),
+      m_Cancellation(std::move(cancellation)),
+      m_Computer(computer),
+      m_Snapshot(snapshot),
+      m_App(std::move(app))
 {
-}
-
-QUrl NetworkBoxArtLoadTask::fetchOnManagerThread()
-{
-    BoxArtManager* manager;
-    {
-        QMutexLocker locker(&m_Bam->mutex);
-        manager = m_Bam->manager;
-    }
-    if (!manager) {
-        return QUrl();
-    }
-
-    // The manager's destructor keeps it alive and serves these calls until the pool is idle.
-    QUrl url;
-    QMetaObject::invokeMethod(manager, "loadBoxArtFromNetwork", Qt::BlockingQueuedConnection,
-                              Q_RETURN_ARG(QUrl, url), Q_ARG(NvComputer*, &m_Snapshot),
-                              Q_ARG(int, m_App.id));
-    return url;
 }
 
 void NetworkBoxArtLoadTask::run()
 {
     QUrl url;
-    try {
-        url = fetchOnManagerThread();
-        if (url.isEmpty()) {
-            url = fetchOnManagerThread();
-        }
+    for (int attempt = 0; attempt < 2 && url.isEmpty() && !m_Cancellation->isCancelled(); attempt++) {
+        url = BoxArtManager::loadBoxArtFromNetwork(m_BoxArtDir, &m_Snapshot, m_App.id, m_Cancellation);
     }
-    catch (const std::exception& e) {
-        qWarning() << "Box art download failed:" << e.what();
-        url = QUrl();
+    if (!m_Cancellation->isCancelled()) {
+        emit boxArtFetchCompleted(m_Computer, m_App, url);
     }
-    emit boxArtFetchCompleted(m_Computer, m_App, url);
 }
 
 BoxArtManager::BoxArtManager(QObject* parent)
     : QObject(parent),
       m_BoxArtDir(Path::getBoxArtCacheDir()),
-      m_Link(std::make_shared<BoxArtManagerLink>())
+      m_ThreadPool(std::make_unique<QThreadPool>()),
+      m_Cancellation(std::make_shared<RequestCancellation>())
 {
     qRegisterMetaType<NvComputer*>();
     qRegisterMetaType<NvApp>();
 
-    m_ThreadPool.setMaxThreadCount(kMaxThreads);
+    m_ThreadPool->setMaxThreadCount(kMaxThreads);
     if (!m_BoxArtDir.exists()) {
         m_BoxArtDir.mkpath(QStringLiteral("."));
     }
-    m_Link->manager = this;
+
+    // A quitting application downloads no more artwork, like it ends every other request, and
+    // has ended what still ran before it tears down the log and itself.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, &BoxArtManager::stopDownloads);
+    }
+}
+
+void BoxArtManager::stopDownloads()
+{
+    // The tasks never wait for this thread, so the wait is short: a download in flight sees
+    // the cancellation at its next poll.
+    m_Cancellation->cancel();
+    m_ThreadPool->clear();
+    m_ThreadPool->waitForDone();
 }
 
 BoxArtManager::~BoxArtManager()
 {
-    {
-        QMutexLocker locker(&m_Link->mutex);
-        m_Link->manager = nullptr;
+    // The cancellation poll of a running download needs the application's event delivery: a
+    // manager deleted with the application object itself (its downloads were stopped when the
+    // application was about to quit) leaves whatever slipped past that to the ending process
+    // rather than wait forever.
+    if (QCoreApplication::instance()) {
+        stopDownloads();
     }
-    m_ThreadPool.clear();
-
-    // Running tasks may be waiting for a call on this thread: serve those (they find the
-    // manager gone and return at once) instead of waiting for the tasks alone.
-    while (!m_ThreadPool.waitForDone(10)) {
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    else {
+        m_Cancellation->cancel();
+        m_ThreadPool->clear();
+        (void)m_ThreadPool.release();
     }
 }
 
@@ -102,13 +99,18 @@ static QString uuidOf(NvComputer* computer)
 
 QString BoxArtManager::getFilePathForBoxArt(NvComputer* computer, int appId)
 {
+    return getFilePathForBoxArt(m_BoxArtDir, computer, appId);
+}
+
+QString BoxArtManager::getFilePathForBoxArt(const QDir& boxArtDir, NvComputer* computer, int appId)
+{
     const QString uuid = uuidOf(computer);
     if (!isUsableUuid(uuid)) {
         qWarning() << "Not caching box art for a host whose uuid is not a plain uuid";
         return QString();
     }
 
-    QDir dir = m_BoxArtDir;
+    QDir dir = boxArtDir;
     if (!dir.exists(uuid)) {
         dir.mkpath(uuid);
     }
@@ -131,25 +133,19 @@ QUrl BoxArtManager::loadBoxArt(NvComputer* computer, NvApp& app)
     NetworkBoxArtLoadTask* task;
     {
         QReadLocker locker(&computer->lock);
-        task = new NetworkBoxArtLoadTask(m_Link, computer, *computer, app);
+        task = new NetworkBoxArtLoadTask(m_BoxArtDir, m_Cancellation, computer, *computer, app);
     }
     connect(task, &NetworkBoxArtLoadTask::boxArtFetchCompleted,
             this, &BoxArtManager::handleBoxArtLoadComplete, Qt::QueuedConnection);
-    m_ThreadPool.start(task);
+    m_ThreadPool->start(task);
 
     return QUrl(QString::fromLatin1(kPlaceholderUrl));
 }
 
-QUrl BoxArtManager::loadBoxArtFromNetwork(NvComputer* computer, int appId)
+QUrl BoxArtManager::loadBoxArtFromNetwork(const QDir& boxArtDir, NvComputer* computer, int appId,
+                                          const std::shared_ptr<RequestCancellation>& cancellation)
 {
-    {
-        QMutexLocker locker(&m_Link->mutex);
-        if (!m_Link->manager) {
-            return QUrl();
-        }
-    }
-
-    const QString path = getFilePathForBoxArt(computer, appId);
+    const QString path = getFilePathForBoxArt(boxArtDir, computer, appId);
     if (path.isEmpty()) {
         return QUrl();
     }
@@ -157,21 +153,22 @@ QUrl BoxArtManager::loadBoxArtFromNetwork(NvComputer* computer, int appId)
     QImage image;
     try {
         NvHTTP http(computer);
+        http.setCancellation(cancellation);
         image = http.getBoxArt(appId);
     }
     catch (const std::exception&) {
         image = QImage();
     }
-    if (image.isNull()) {
+    if (image.isNull() || cancellation->isCancelled()) {
         return QUrl();
     }
 
-    if (image.save(path)) {
+    // The file appears under its name only once it is complete.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) {
         return QUrl::fromLocalFile(path);
     }
-
-    // No partial file may pass for a cached image later.
-    removeInsideCache(m_BoxArtDir, path, false);
+    qWarning() << "Unable to store box art at" << path << ":" << file.errorString();
     return QUrl();
 }
 

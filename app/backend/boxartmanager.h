@@ -4,7 +4,6 @@
 #include "nvcomputer.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QObject>
 #include <QRunnable>
 #include <QString>
@@ -13,35 +12,28 @@
 
 #include <memory>
 
-class BoxArtManager;
+class RequestCancellation;
 
-// The manager a load task talks to, shared with the tasks so that one finishing after the
-// manager went away finds it gone instead of a freed object.
-struct BoxArtManagerLink
-{
-    QMutex mutex;
-    BoxArtManager* manager = nullptr;
-};
-
-// Downloads one application's artwork for a tile.
+// Downloads one application's artwork for a tile on a pool thread of its manager and reports
+// the stored file by signal; the GUI thread never waits for the host.
 class NetworkBoxArtLoadTask : public QObject, public QRunnable
 {
     Q_OBJECT
 
 public:
     // computer identifies the tile's host in the result; the download uses a copy of it.
-    NetworkBoxArtLoadTask(std::shared_ptr<BoxArtManagerLink> link, NvComputer* computer,
-                          const NvComputer& snapshot, NvApp app);
+    NetworkBoxArtLoadTask(QDir boxArtDir, std::shared_ptr<RequestCancellation> cancellation,
+                          NvComputer* computer, const NvComputer& snapshot, NvApp app);
 
     void run() override;
 
 signals:
+    // Not emitted once the manager is going away.
     void boxArtFetchCompleted(NvComputer* computer, NvApp app, QUrl image);
 
 private:
-    QUrl fetchOnManagerThread();
-
-    std::shared_ptr<BoxArtManagerLink> m_Bam;
+    QDir m_BoxArtDir;
+    std::shared_ptr<RequestCancellation> m_Cancellation;
     NvComputer* m_Computer;
     NvComputer m_Snapshot;
     NvApp m_App;
@@ -62,11 +54,16 @@ public:
     // Removes the host's folder and everything in it.
     static void deleteBoxArt(NvComputer* computer);
 
-    // Runs on the manager's thread; an empty URL when the image could not be fetched or stored.
-    Q_INVOKABLE QUrl loadBoxArtFromNetwork(NvComputer* computer, int appId);
+    // Downloads and stores one image on the calling thread (the tasks call it on the pool);
+    // an empty URL when it could not be fetched or stored, or the download was cancelled.
+    // The image is written to a temporary file and renamed, so no truncated file is ever
+    // taken for a cached image.
+    static QUrl loadBoxArtFromNetwork(const QDir& boxArtDir, NvComputer* computer, int appId,
+                                      const std::shared_ptr<RequestCancellation>& cancellation);
 
     // Empty when the host's uuid cannot name a folder (only hex digits and dashes are taken).
     QString getFilePathForBoxArt(NvComputer* computer, int appId);
+    static QString getFilePathForBoxArt(const QDir& boxArtDir, NvComputer* computer, int appId);
 
     static bool isUsableUuid(const QString& uuid);
 
@@ -79,11 +76,14 @@ signals:
 
 private slots:
     void handleBoxArtLoadComplete(NvComputer* computer, NvApp app, QUrl image);
+    // Cancels every download and waits for those that run to end.
+    void stopDownloads();
 
 private:
     static bool removeInsideCache(const QDir& cacheDir, const QString& path, bool recursive);
 
     QDir m_BoxArtDir;
-    QThreadPool m_ThreadPool;
-    std::shared_ptr<BoxArtManagerLink> m_Link;
+    std::unique_ptr<QThreadPool> m_ThreadPool;
+    // Set when the manager goes: running downloads end at once and store nothing.
+    std::shared_ptr<RequestCancellation> m_Cancellation;
 };

@@ -111,7 +111,8 @@ void ComputerManager::flushHostList()
 }
 
 ComputerManager::ComputerManager(StreamingPreferences* prefs)
-    : m_Prefs(prefs)
+    : m_Prefs(prefs),
+      m_ShutdownCancellation(std::make_shared<RequestCancellation>())
 {
     qRegisterMetaType<NvComputer*>();
 
@@ -151,11 +152,12 @@ ComputerManager::~ComputerManager()
 {
     cancelPairing();
 
-    // Add tasks use the maps and locks directly. Told to quit, they stop before their next
-    // request, so this waits at most for one request in flight.
-    m_AboutToQuit.store(true);
-    while (m_RunningAddTasks.load() > 0) {
-        QThread::msleep(5);
+    // Add tasks use the maps and locks directly. Told to quit, they end every wait they are in
+    // within a few tens of milliseconds and start nothing new.
+    m_ShutdownCancellation->cancel();
+    {
+        std::unique_lock<std::mutex> lock(m_AddTaskMutex);
+        m_AddTasksDone.wait(lock, [this] { return m_RunningAddTasks == 0; });
     }
 
     // Before m_Lock is taken for writing: a pending write takes it for reading.
@@ -235,9 +237,22 @@ void ComputerManager::saveHosts()
     m_DelayedFlushCondition.wakeOne();
 }
 
+void ComputerManager::addTaskStarted()
+{
+    std::lock_guard<std::mutex> lock(m_AddTaskMutex);
+    m_RunningAddTasks++;
+}
+
+void ComputerManager::addTaskFinished()
+{
+    std::lock_guard<std::mutex> lock(m_AddTaskMutex);
+    m_RunningAddTasks--;
+    m_AddTasksDone.notify_all();
+}
+
 void ComputerManager::handleAboutToQuit()
 {
-    m_AboutToQuit.store(true);
+    m_ShutdownCancellation->cancel();
     cancelPairing();
 
     QReadLocker lock(&m_Lock);

@@ -19,7 +19,9 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class ComputerManager;
 class ComputerPollingEntry;
@@ -153,6 +155,10 @@ private:
 
     void flushHostList();
 
+    // Add tasks use the maps and locks directly; destruction waits until none is left.
+    void addTaskStarted();
+    void addTaskFinished();
+
     StreamingPreferences* m_Prefs;
     int m_PollingRef = 0;
     QReadWriteLock m_Lock;
@@ -168,11 +174,13 @@ private:
     QReadWriteLock m_CredentialPrefLock;
     std::shared_ptr<RequestCancellation> m_PairingCancellation;
     QString m_PairingUuid;
-    // Set on the application's about-to-quit notice; add tasks stop before their next request.
-    std::atomic<bool> m_AboutToQuit{false};
+    // Set on the application's about-to-quit notice and at destruction: add tasks end their
+    // request in flight, their retry pause and their reachability check, and start no other.
+    std::shared_ptr<RequestCancellation> m_ShutdownCancellation;
     std::atomic<int> m_HostListWrites{0};
-    // Add tasks that may still use this manager; destruction waits for them.
-    std::atomic<int> m_RunningAddTasks{0};
+    std::mutex m_AddTaskMutex;
+    std::condition_variable m_AddTasksDone;
+    int m_RunningAddTasks = 0;
     // Multicast DNS discovery while polling runs; main thread only, empty while it is off.
     // One resolution per announced instance (by its lower-cased name), at most
     // k_MaxPendingMdnsResolutions at a time; the rest wait in announcement order.

@@ -4,11 +4,9 @@
 #include "nvhttp.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QtDebug>
 
 static constexpr int k_DefaultHttpsPort = 47984;
@@ -48,10 +46,19 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
     url.setPort(port);
     url.setPath("/api/system/shutdown");
 
+    // Basic credentials go only to the pinned host.
+    if (m_ServerCert.isNull()) {
+        if (messageOut != nullptr) {
+            *messageOut = tr("The host has no pinned certificate. Pair with it before shutting it down.");
+        }
+        return false;
+    }
+
     QNetworkRequest request(url);
     request.setSslConfiguration(IdentityManager::get()->getSslConfig());
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setRawHeader("Accept", "application/json");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!username.isEmpty() || !password.isEmpty()) {
         QByteArray credentials = (username + ":" + password).toUtf8();
         request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
@@ -59,38 +66,19 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
     }
 
     QNetworkReply* reply = m_Nam.post(request, QByteArray("{}"));
+    guardPinnedCertificate(reply);
 
-    // Same pin as the control requests: a chain that validates must still be the pinned one.
-    bool pinMismatch = false;
-    if (!m_ServerCert.isNull()) {
-        QSslCertificate pinned = m_ServerCert;
-        connect(reply, &QNetworkReply::encrypted, reply, [reply, pinned, &pinMismatch]() {
-            if (reply->sslConfiguration().peerCertificate() != pinned) {
-                pinMismatch = true;
-                reply->abort();
-            }
-        });
-    }
-
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(k_ShutdownTimeoutMs);
-    if (!reply->isFinished()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    bool tooLarge = false;
+    const QByteArray body = awaitReply(reply, k_ShutdownTimeoutMs, kMaxWebApiReplyBytes, false, &tooLarge);
 
     if (!reply->isFinished()) {
         qWarning().noquote() << "Aborting timed out shutdown request for" << url.toString();
         reply->abort();
     }
 
-    const QByteArray body = reply->readAll();
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
+    const bool pinMismatch = isPinMismatch(reply);
     delete reply;
     dropConnections();
 
@@ -98,7 +86,10 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
     bool result = false;
     if (pinMismatch) {
         // Never report success to a host that is not the paired one.
-        message = tr("The host's certificate does not match the paired certificate.");
+        message = HostCertificateException::identityChangedMessage();
+    }
+    else if (tooLarge) {
+        message = tr("Unexpected response from Sunshine while requesting shutdown.");
     }
     else if (error != QNetworkReply::NoError) {
         if (isUnreachableError(error)) {

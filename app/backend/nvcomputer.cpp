@@ -2,6 +2,7 @@
 #include "nvhttp.h"
 #include "settings/compatfetcher.h"
 
+#include <QEventLoop>
 #include <QHostInfo>
 #include <QMap>
 #include <QNetworkInterface>
@@ -9,6 +10,7 @@
 #include <QReadLocker>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QWriteLocker>
 #include <QtDebug>
@@ -20,6 +22,7 @@ static constexpr quint16 k_DefaultHttpsPort = 47984;
 static constexpr int k_MacLength = 6;
 static constexpr int k_MagicRepeats = 16;
 static constexpr int k_ReachabilityTimeoutMs = 3000;
+static constexpr int k_CancelPollMs = 25;
 
 static const quint16 k_StaticWolPorts[] = { 9, 47009 };
 // Shifted by the distance of a host's HTTP port from the default one.
@@ -96,22 +99,27 @@ QByteArray NvComputer::wakePacket(const QByteArray& mac)
 }
 
 NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
+    : NvComputer(http, NvXmlReply(serverInfo))
+{
+}
+
+NvComputer::NvComputer(NvHTTP& http, const NvXmlReply& serverInfo)
 {
     serverCert = http.serverCert();
     hasCustomName = false;
 
-    name = NvHTTP::getXmlString(serverInfo, "hostname");
+    name = serverInfo.text("hostname");
     if (name.isEmpty()) {
         name = "UNKNOWN";
     }
 
-    uuid = NvHTTP::getXmlString(serverInfo, "uniqueid");
-    macAddress = parseMacAddress(NvHTTP::getXmlString(serverInfo, "mac"));
+    uuid = serverInfo.text("uniqueid");
+    macAddress = parseMacAddress(serverInfo.text("mac"));
 
-    QString codecSupport = NvHTTP::getXmlString(serverInfo, "ServerCodecModeSupport");
+    QString codecSupport = serverInfo.text("ServerCodecModeSupport");
     serverCodecModeSupport = codecSupport.isEmpty() ? 1 : codecSupport.toInt();
 
-    maxLumaPixelsHEVC = NvHTTP::getXmlString(serverInfo, "MaxLumaPixelsHEVC").toInt();
+    maxLumaPixelsHEVC = serverInfo.text("MaxLumaPixelsHEVC").toInt();
 
     displayModes = NvHTTP::getDisplayModeList(serverInfo);
     std::stable_sort(displayModes.begin(), displayModes.end(),
@@ -119,33 +127,32 @@ NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
                          return displayModeArea(a) < displayModeArea(b);
                      });
 
-    QString localIp = NvHTTP::getXmlString(serverInfo, "LocalIP");
+    QString localIp = serverInfo.text("LocalIP");
     if (!localIp.startsWith("127.")) {
         localAddress = NvAddress(localIp, http.httpPort());
     }
 
-    activeHttpsPort = portOrDefault(NvHTTP::getXmlString(serverInfo, "HttpsPort"), k_DefaultHttpsPort);
-    externalPort = portOrDefault(NvHTTP::getXmlString(serverInfo, "ExternalPort"), http.httpPort());
+    activeHttpsPort = portOrDefault(serverInfo.text("HttpsPort"), k_DefaultHttpsPort);
+    externalPort = portOrDefault(serverInfo.text("ExternalPort"), http.httpPort());
 
-    QString externalIp = NvHTTP::getXmlString(serverInfo, "ExternalIP");
+    QString externalIp = serverInfo.text("ExternalIP");
     if (!externalIp.isEmpty()) {
         remoteAddress = NvAddress(externalIp, externalPort);
     }
 
-    QString serverState = NvHTTP::getXmlString(serverInfo, "state");
+    QString serverState = serverInfo.text("state");
     isNvidiaServerSoftware = serverState.contains("MJOLNIR");
-    pairState = NvHTTP::getXmlString(serverInfo, "PairStatus") == QLatin1String("1") ? PS_PAIRED
-                                                                                     : PS_NOT_PAIRED;
+    pairState = serverInfo.text("PairStatus") == QLatin1String("1") ? PS_PAIRED : PS_NOT_PAIRED;
     currentGameId = NvHTTP::getCurrentGame(serverInfo);
-    appVersion = NvHTTP::getXmlString(serverInfo, "appversion");
-    gfeVersion = NvHTTP::getXmlString(serverInfo, "GfeVersion");
-    gpuModel = NvHTTP::getXmlString(serverInfo, "gputype");
+    appVersion = serverInfo.text("appversion");
+    gfeVersion = serverInfo.text("GfeVersion");
+    gpuModel = serverInfo.text("gputype");
     activeAddress = http.address();
     pendingQuit = false;
     state = CS_ONLINE;
     isSupportedServerVersion = CompatFetcher::isGfeVersionSupported(gfeVersion);
-    shutdownSupported = NvHTTP::getXmlString(serverInfo, "HostShutdownSupported") == QLatin1String("1");
-    shutdownDistribution = NvHTTP::getXmlString(serverInfo, "HostDistribution");
+    shutdownSupported = serverInfo.text("HostShutdownSupported") == QLatin1String("1");
+    shutdownDistribution = serverInfo.text("HostDistribution");
 }
 
 static NvAddress readAddress(QSettings& settings, const char* addressKey, const char* portKey)
@@ -445,7 +452,36 @@ bool NvComputer::wake() const
     return sentAny;
 }
 
-NvComputer::ReachabilityType NvComputer::getActiveAddressReachability() const
+// Connects within timeoutMs unless the flag is set first; the calling thread runs a local loop.
+static bool connectUnlessCancelled(QTcpSocket& socket, const NvAddress& address, int timeoutMs,
+                                   const RequestCancellation* cancellation)
+{
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer cancelPoll;
+    if (cancellation) {
+        QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&loop, cancellation]() {
+            if (cancellation->isCancelled()) {
+                loop.quit();
+            }
+        });
+        cancelPoll.start(k_CancelPollMs);
+    }
+
+    socket.connectToHost(address.address(), address.port());
+    timeout.start(timeoutMs);
+    if (socket.state() != QAbstractSocket::ConnectedState &&
+        !(cancellation && cancellation->isCancelled())) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return socket.state() == QAbstractSocket::ConnectedState;
+}
+
+NvComputer::ReachabilityType NvComputer::getActiveAddressReachability(const RequestCancellation* cancellation) const
 {
     NvAddress address;
     {
@@ -458,9 +494,10 @@ NvComputer::ReachabilityType NvComputer::getActiveAddressReachability() const
 
     QTcpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
-    socket.connectToHost(address.address(), address.port());
-    if (!socket.waitForConnected(k_ReachabilityTimeoutMs)) {
-        qWarning() << "Unable to check for reachability within 3 seconds";
+    if (!connectUnlessCancelled(socket, address, k_ReachabilityTimeoutMs, cancellation)) {
+        if (!(cancellation && cancellation->isCancelled())) {
+            qWarning() << "Unable to check for reachability within 3 seconds";
+        }
         return RI_UNKNOWN;
     }
 

@@ -2,6 +2,7 @@
 
 #include "nvaddress.h"
 #include "nvapp.h"
+#include "nvxmlreply.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -12,6 +13,7 @@
 #include <QString>
 
 class NvHTTP;
+class RequestCancellation;
 
 // One display mode a host offers.
 struct NvDisplayMode
@@ -61,6 +63,7 @@ public:
     NvComputer() = default;
     // From a serverinfo reply fetched through http (its address, ports and pinned certificate).
     NvComputer(NvHTTP& http, const QString& serverInfo);
+    NvComputer(NvHTTP& http, const NvXmlReply& serverInfo);
     // From settings positioned on one element of the "hosts" array.
     explicit NvComputer(QSettings& settings);
     NvComputer(const NvComputer&) = default;
@@ -92,8 +95,8 @@ public:
     bool wake() const;
 
     // Classifies the interface a TCP connection to the active address leaves through.
-    // Blocks for up to 3 seconds.
-    ReachabilityType getActiveAddressReachability() const;
+    // Blocks for up to 3 seconds, less when the cancellation flag is set meanwhile.
+    ReachabilityType getActiveAddressReachability(const RequestCancellation* cancellation = nullptr) const;
 
     // Host MAC text ("AA:BB:CC:DD:EE:FF") as bytes; anything but six valid bytes gives empty.
     static QByteArray parseMacAddress(const QString& text);

@@ -5,12 +5,12 @@
 #include <QEventLoop>
 #include <QMetaEnum>
 #include <QNetworkProxy>
+#include <QReadLocker>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
-#include <QXmlStreamReader>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -26,8 +26,10 @@ static constexpr int k_LaunchTimeoutMs = 120000;
 static constexpr int k_QuitTimeoutMs = 30000;
 static constexpr int k_BoxArtTimeoutMs = 5000;
 static constexpr int k_CancelPollMs = 25;
-static constexpr int k_StatusCertMismatch = 401;
+static constexpr int k_StatusUnauthorized = 401;
 static constexpr int k_StatusStillRunning = 599;
+// The transport pauses once this much of a body waits unread, instead of buffering it all.
+static constexpr qint64 k_ReadBufferBytes = 256 * 1024;
 
 // Marks a reply whose TLS peer was not the pinned certificate.
 static const char* const k_PinMismatchProperty = "corvantisPinMismatch";
@@ -131,6 +133,34 @@ QString QtNetworkReplyException::toQString() const
     return m_ErrorText + " (Error " + QString::number(static_cast<int>(m_Error)) + ")";
 }
 
+HostCertificateException::HostCertificateException(Kind kind)
+    : GfeHttpResponseException(k_StatusUnauthorized, messageFor(kind)), m_Kind(kind)
+{
+}
+
+HostCertificateException::Kind HostCertificateException::kind() const
+{
+    return m_Kind;
+}
+
+QString HostCertificateException::identityChangedMessage()
+{
+    return QCoreApplication::translate("NvHTTP", "The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.");
+}
+
+QString HostCertificateException::messageFor(Kind kind)
+{
+    switch (kind) {
+    case HC_NOT_PINNED:
+        return QCoreApplication::translate("NvHTTP", "No certificate is pinned for this host. Pair with it first.");
+    case HC_IDENTITY_CHANGED:
+        return identityChangedMessage();
+    case HC_HANDSHAKE_FAILED:
+        break;
+    }
+    return QStringLiteral("Server certificate mismatch");
+}
+
 NvHTTP::NvHTTP(NvAddress address, quint16 httpsPort, QSslCertificate serverCert)
     : m_ServerCert(serverCert)
 {
@@ -142,13 +172,20 @@ NvHTTP::NvHTTP(NvAddress address, quint16 httpsPort, QSslCertificate serverCert)
 
     // Hosts live on the local network or a VPN; a system proxy would only get in the way.
     m_Nam.setProxy(QNetworkProxy::NoProxy);
+    // A redirect would let the host send our requests, certificate and secrets anywhere.
+    m_Nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 
     connect(&m_Nam, &QNetworkAccessManager::sslErrors, this, &NvHTTP::handleSslErrors);
 }
 
 NvHTTP::NvHTTP(NvComputer* computer)
-    : NvHTTP(computer->activeAddress, computer->activeHttpsPort, computer->serverCert)
+    : NvHTTP(NvAddress(), 0, QSslCertificate())
 {
+    // Polling, the add task and pairing completion write these fields under the write lock.
+    QReadLocker locker(&computer->lock);
+    setAddress(computer->activeAddress);
+    setHttpsPort(computer->activeHttpsPort);
+    m_ServerCert = computer->serverCert;
     m_ServerUuid = computer->uuid;
 }
 
@@ -207,65 +244,78 @@ void NvHTTP::checkCancelled() const
 
 QString NvHTTP::getServerInfo(NvLogLevel logLevel, bool fastFail)
 {
+    return getServerInfoReply(logLevel, fastFail).xml();
+}
+
+NvXmlReply NvHTTP::getServerInfoReply(NvLogLevel logLevel, bool fastFail)
+{
     int timeoutMs = fastFail ? k_FastFailTimeoutMs : k_ServerInfoTimeoutMs;
-    QString serverInfo;
 
     if (!m_ServerCert.isNull() && httpsPort() != 0) {
         try {
-            serverInfo = openConnectionToString(m_BaseUrlHttps, "serverinfo", QString(),
-                                                timeoutMs, logLevel);
-            verifyResponseStatus(serverInfo);
+            NvXmlReply reply = openConnectionToReply(m_BaseUrlHttps, "serverinfo", QString(),
+                                                     timeoutMs, logLevel);
+            verifyResponseStatus(reply);
+            return reply;
+        }
+        catch (const HostCertificateException&) {
+            throw;
         }
         catch (const GfeHttpResponseException& e) {
-            if (e.getStatusCode() != k_StatusCertMismatch) {
+            if (e.getStatusCode() != k_StatusUnauthorized) {
                 throw;
             }
 
-            // Unpaired (or re-keyed) host: plain HTTP still tells us its state.
-            serverInfo = openConnectionToString(m_BaseUrlHttp, "serverinfo", QString(),
-                                                timeoutMs, logLevel);
-            verifyResponseStatus(serverInfo);
+            // The pinned host itself says we are not paired: plain HTTP still tells its state.
+            NvXmlReply reply = openConnectionToReply(m_BaseUrlHttp, "serverinfo", QString(),
+                                                     timeoutMs, logLevel);
+            verifyResponseStatus(reply);
+            return reply;
         }
-        return serverInfo;
     }
 
-    serverInfo = openConnectionToString(m_BaseUrlHttp, "serverinfo", QString(),
-                                        timeoutMs, logLevel);
-    verifyResponseStatus(serverInfo);
+    NvXmlReply reply = openConnectionToReply(m_BaseUrlHttp, "serverinfo", QString(),
+                                             timeoutMs, logLevel);
+    verifyResponseStatus(reply);
 
     bool ok = false;
-    uint port = getXmlString(serverInfo, "HttpsPort").toUInt(&ok);
+    uint port = reply.text("HttpsPort").toUInt(&ok);
     if (!ok || port == 0 || port > 65535) {
         port = k_DefaultHttpsPort;
     }
     setHttpsPort(static_cast<quint16>(port));
 
     if (!m_ServerCert.isNull()) {
-        return getServerInfo(logLevel, fastFail);
+        return getServerInfoReply(logLevel, fastFail);
     }
-    return serverInfo;
+    return reply;
 }
 
 int NvHTTP::getCurrentGame(const QString& serverInfo)
 {
-    QString serverState = getXmlString(serverInfo, "state");
+    return getCurrentGame(NvXmlReply(serverInfo));
+}
+
+int NvHTTP::getCurrentGame(const NvXmlReply& serverInfo)
+{
+    QString serverState = serverInfo.text("state");
     if (!serverState.isEmpty() && serverState.endsWith("_SERVER_BUSY")) {
-        return getXmlString(serverInfo, "currentgame").toInt();
+        return serverInfo.text("currentgame").toInt();
     }
     return 0;
 }
 
 QList<NvDisplayMode> NvHTTP::getDisplayModeList(const QString& serverInfo)
 {
-    QXmlStreamReader xmlReader(serverInfo);
+    return getDisplayModeList(NvXmlReply(serverInfo));
+}
+
+QList<NvDisplayMode> NvHTTP::getDisplayModeList(const NvXmlReply& serverInfo)
+{
     QList<NvDisplayMode> modes;
 
-    while (!xmlReader.atEnd()) {
-        if (xmlReader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-
-        QStringView name = xmlReader.name();
+    for (qsizetype i = 0; i < serverInfo.elementCount(); i++) {
+        const QString& name = serverInfo.elementName(i);
         if (name == QLatin1String("DisplayMode")) {
             modes.append(NvDisplayMode());
         }
@@ -273,13 +323,13 @@ QList<NvDisplayMode> NvHTTP::getDisplayModeList(const QString& serverInfo)
             continue;
         }
         else if (name == QLatin1String("Width")) {
-            modes.last().width = xmlReader.readElementText().toInt();
+            modes.last().width = serverInfo.elementText(i).toInt();
         }
         else if (name == QLatin1String("Height")) {
-            modes.last().height = xmlReader.readElementText().toInt();
+            modes.last().height = serverInfo.elementText(i).toInt();
         }
         else if (name == QLatin1String("RefreshRate")) {
-            modes.last().refreshRate = xmlReader.readElementText().toInt();
+            modes.last().refreshRate = serverInfo.elementText(i).toInt();
         }
     }
 
@@ -288,23 +338,56 @@ QList<NvDisplayMode> NvHTTP::getDisplayModeList(const QString& serverInfo)
 
 QList<NvApp> NvHTTP::getAppList()
 {
-    QString appxml = openConnectionToString(m_BaseUrlHttps, "applist", QString(),
-                                            k_AppListTimeoutMs, NVLL_ERROR);
-    verifyResponseStatus(appxml);
+    NvXmlReply reply = openConnectionToReply(m_BaseUrlHttps, "applist", QString(),
+                                             k_AppListTimeoutMs, NVLL_ERROR);
+    verifyRootStatus(reply);
+    return parseAppList(reply);
+}
 
-    QXmlStreamReader xmlReader(appxml);
+namespace {
+
+using AppFieldSetter = void (*)(NvApp&, const QString&);
+
+bool flagText(const QString& text)
+{
+    return text == QLatin1String("1");
+}
+
+// The applist elements that fill a field of the application they follow.
+const QHash<QString, AppFieldSetter>& appFieldSetters()
+{
+    static const QHash<QString, AppFieldSetter> s_Setters = {
+        { "AppTitle", [](NvApp& a, const QString& t) { a.name = t; } },
+        { "ID", [](NvApp& a, const QString& t) { a.id = t.toInt(); } },
+        { "IsHdrSupported", [](NvApp& a, const QString& t) { a.hdrSupported = flagText(t); } },
+        { "IsAppCollectorGame", [](NvApp& a, const QString& t) { a.isAppCollectorGame = flagText(t); } },
+        { "AppType", [](NvApp& a, const QString& t) { a.appType = t; } },
+        { "VmId", [](NvApp& a, const QString& t) { a.vmId = t.toInt(); } },
+        { "VmStatus", [](NvApp& a, const QString& t) { a.vmStatus = t; } },
+        { "VmUuid", [](NvApp& a, const QString& t) { a.vmUuid = t; } },
+        { "VmStartError", [](NvApp& a, const QString& t) { a.vmStartError = t; } },
+        { "VmGpuStateKnown", [](NvApp& a, const QString& t) { a.vmGpuStateKnown = flagText(t); } },
+        { "VmGpuAttached", [](NvApp& a, const QString& t) { a.vmGpuAttached = flagText(t); } },
+        { "HostGpuAvailable", [](NvApp& a, const QString& t) { a.hostGpuAvailable = flagText(t); } },
+        { "HostGpuInUse", [](NvApp& a, const QString& t) { a.hostGpuInUse = flagText(t); } },
+        { "GuestDetected", [](NvApp& a, const QString& t) { a.guestDetected = flagText(t); } },
+        { "ProxyReady", [](NvApp& a, const QString& t) { a.proxyReady = flagText(t); } },
+        { "GpuMode", [](NvApp& a, const QString& t) { a.gpuMode = t; } },
+        { "ProxyHttpsPort", [](NvApp& a, const QString& t) { a.proxyHttpsPort = t.toInt(); } },
+        { "ProxyHttpPort", [](NvApp& a, const QString& t) { a.proxyHttpPort = t.toInt(); } },
+    };
+    return s_Setters;
+}
+
+}
+
+QList<NvApp> NvHTTP::parseAppList(const NvXmlReply& reply)
+{
+    const QHash<QString, AppFieldSetter>& setters = appFieldSetters();
     QList<NvApp> apps;
 
-    auto flag = [&xmlReader]() { return xmlReader.readElementText() == QLatin1String("1"); };
-    auto number = [&xmlReader]() { return xmlReader.readElementText().toInt(); };
-    auto text = [&xmlReader]() { return xmlReader.readElementText(); };
-
-    while (!xmlReader.atEnd()) {
-        if (xmlReader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-
-        QStringView name = xmlReader.name();
+    for (qsizetype i = 0; i < reply.elementCount(); i++) {
+        const QString& name = reply.elementName(i);
         if (name == QLatin1String("App")) {
             // Each new entry vouches for the one before it.
             if (!apps.isEmpty() && (apps.last().id == 0 || apps.last().name.isEmpty())) {
@@ -317,29 +400,13 @@ QList<NvApp> NvHTTP::getAppList()
         if (apps.isEmpty()) {
             continue;
         }
-
-        NvApp& app = apps.last();
-        if (name == QLatin1String("AppTitle")) app.name = text();
-        else if (name == QLatin1String("ID")) app.id = number();
-        else if (name == QLatin1String("IsHdrSupported")) app.hdrSupported = flag();
-        else if (name == QLatin1String("IsAppCollectorGame")) app.isAppCollectorGame = flag();
-        else if (name == QLatin1String("AppType")) app.appType = text();
-        else if (name == QLatin1String("VmId")) app.vmId = number();
-        else if (name == QLatin1String("VmStatus")) app.vmStatus = text();
-        else if (name == QLatin1String("VmUuid")) app.vmUuid = text();
-        else if (name == QLatin1String("VmStartError")) app.vmStartError = text();
-        else if (name == QLatin1String("VmGpuStateKnown")) app.vmGpuStateKnown = flag();
-        else if (name == QLatin1String("VmGpuAttached")) app.vmGpuAttached = flag();
-        else if (name == QLatin1String("HostGpuAvailable")) app.hostGpuAvailable = flag();
-        else if (name == QLatin1String("HostGpuInUse")) app.hostGpuInUse = flag();
-        else if (name == QLatin1String("GuestDetected")) app.guestDetected = flag();
-        else if (name == QLatin1String("ProxyReady")) app.proxyReady = flag();
-        else if (name == QLatin1String("GpuMode")) app.gpuMode = text();
-        else if (name == QLatin1String("ProxyHttpsPort")) app.proxyHttpsPort = number();
-        else if (name == QLatin1String("ProxyHttpPort")) app.proxyHttpPort = number();
+        auto setter = setters.constFind(name);
+        if (setter != setters.constEnd()) {
+            (*setter)(apps.last(), reply.elementText(i));
+        }
     }
 
-    if (xmlReader.hasError()) {
+    if (!reply.isWellFormed()) {
         throw std::runtime_error("Invalid applist XML");
     }
 
@@ -406,19 +473,19 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
 
     memset(aesKey, 0, sizeof(aesKey));
 
-    QString response = openConnectionToString(m_BaseUrlHttps, verb, args,
-                                              k_LaunchTimeoutMs, NVLL_VERBOSE);
+    NvXmlReply response = openConnectionToReply(m_BaseUrlHttps, verb, args,
+                                                k_LaunchTimeoutMs, NVLL_VERBOSE);
     args.fill(QChar(0));
 
-    qInfo().noquote() << "Launch response:" << redactReply(response);
+    qInfo().noquote() << "Launch response:" << redactReply(response.xml());
 
     verifyResponseStatus(response);
 
-    rtspSessionUrl = getXmlString(response, "sessionUrl0");
+    rtspSessionUrl = response.text("sessionUrl0");
 
     if (cameraSession != nullptr) {
-        if (getXmlString(response, "CameraProtocol") == QLatin1String("1")) {
-            *cameraSession = getXmlString(response, "CameraSession");
+        if (response.text("CameraProtocol") == QLatin1String("1")) {
+            *cameraSession = response.text("CameraSession");
         }
         else {
             *cameraSession = QString();
@@ -426,7 +493,7 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
     }
 
     if (cameraModes != nullptr) {
-        QString modes = getXmlString(response, "CameraModes");
+        QString modes = response.text("CameraModes");
         bool ok = false;
         uint value = modes.toUInt(&ok);
         if (modes.isEmpty()) {
@@ -438,7 +505,7 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
     }
 
     if (cameraCodecs != nullptr) {
-        QString codecs = getXmlString(response, "CameraCodecs");
+        QString codecs = response.text("CameraCodecs");
         bool ok = false;
         uint value = codecs.toUInt(&ok);
         if (codecs.isEmpty()) {
@@ -453,8 +520,8 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
     }
 
     if (clipboardSession != nullptr) {
-        if (getXmlString(response, "ClipboardProtocol") == QLatin1String("1")) {
-            QString session = getXmlString(response, "ClipboardSession");
+        if (response.text("ClipboardProtocol") == QLatin1String("1")) {
+            QString session = response.text("ClipboardSession");
             *clipboardSession = session.isEmpty() ? QStringLiteral("invalid") : session;
         }
         else {
@@ -465,26 +532,23 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
 
 void NvHTTP::quitApp()
 {
-    QString response = openConnectionToString(m_BaseUrlHttps, "cancel", QString(),
-                                              k_QuitTimeoutMs, NVLL_VERBOSE);
-    qInfo().noquote() << "Quit response:" << response;
+    NvXmlReply response = openConnectionToReply(m_BaseUrlHttps, "cancel", QString(),
+                                                k_QuitTimeoutMs, NVLL_VERBOSE);
+    qInfo().noquote() << "Quit response:" << response.xml();
     verifyResponseStatus(response);
 
     // The host may report success while the game keeps running.
-    if (getCurrentGame(getServerInfo(NVLL_ERROR)) != 0) {
+    if (getCurrentGame(getServerInfoReply(NVLL_ERROR)) != 0) {
         throw GfeHttpResponseException(k_StatusStillRunning, "");
     }
 }
 
 QImage NvHTTP::getBoxArt(int appId)
 {
-    QNetworkReply* reply = openConnection(m_BaseUrlHttp, "appasset",
-                                          "appid=" + QString::number(appId) +
-                                              "&AssetType=2&AssetIdx=0",
-                                          k_BoxArtTimeoutMs, NVLL_VERBOSE);
-    QImage image = QImage::fromData(reply->readAll());
-    delete reply;
-    return image;
+    return QImage::fromData(openConnection(m_BaseUrlHttp, "appasset",
+                                           "appid=" + QString::number(appId) +
+                                               "&AssetType=2&AssetIdx=0",
+                                           k_BoxArtTimeoutMs, NVLL_VERBOSE, kMaxImageReplyBytes));
 }
 
 void NvHTTP::probeHttpsServerCert(int timeoutMs)
@@ -506,7 +570,9 @@ void NvHTTP::probeHttpsServerCert(int timeoutMs)
     connect(&socket, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
     connect(&socket, &QSslSocket::disconnected, &loop, &QEventLoop::quit);
     connect(&socket, &QSslSocket::errorOccurred, &loop, &QEventLoop::quit);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    }
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (m_Cancellation) {
         connect(&cancelPoll, &QTimer::timeout, &loop, [this, &loop]() {
@@ -540,59 +606,52 @@ void NvHTTP::probeHttpsServerCert(int timeoutMs)
 
 void NvHTTP::verifyResponseStatus(const QString& xml)
 {
-    QXmlStreamReader xmlReader(xml);
+    verifyResponseStatus(NvXmlReply(xml));
+}
 
-    while (xmlReader.readNextStartElement()) {
-        if (xmlReader.name() != QLatin1String("root")) {
-            continue;
-        }
+void NvHTTP::verifyResponseStatus(const NvXmlReply& reply)
+{
+    verifyRootStatus(reply);
 
-        // Read unsigned, then reinterpret: hosts send -1 as 4294967295.
-        bool ok = false;
-        uint rawCode = xmlReader.attributes().value("status_code").toUInt(&ok);
-        int statusCode = ok ? static_cast<int>(rawCode) : 0;
-        if (statusCode == 200) {
-            return;
-        }
+    // A good start proves nothing about the rest: a mismatched tag or a body cut short by
+    // broken chunk framing must not pass for a whole reply.
+    if (!reply.isWellFormed()) {
+        qWarning() << "Request failed: broken XML after the root element:" << reply.errorString();
+        throw GfeHttpResponseException(-1, "Malformed XML (broken after the root element)");
+    }
+}
 
-        QString statusMessage = xmlReader.attributes().value("status_message").toString();
-        if (statusCode != 401) {
-            // 401 is the normal answer to an unpaired client's HTTPS request.
-            qWarning() << "Request failed:" << statusCode << statusMessage;
-        }
-        if (statusCode == -1 && statusMessage == QLatin1String("Invalid")) {
-            statusCode = 418;
-            statusMessage = tr("Missing audio capture device. Reinstalling GeForce Experience should resolve this error.");
-        }
-        throw GfeHttpResponseException(statusCode, statusMessage);
+void NvHTTP::verifyRootStatus(const NvXmlReply& reply)
+{
+    if (!reply.hasRoot()) {
+        throw GfeHttpResponseException(-1, "Malformed XML (missing root element)");
     }
 
-    throw GfeHttpResponseException(-1, "Malformed XML (missing root element)");
+    int statusCode = reply.statusCode();
+    if (statusCode == 200) {
+        return;
+    }
+
+    QString statusMessage = reply.statusMessage();
+    if (statusCode != k_StatusUnauthorized) {
+        // 401 is the normal answer to an unpaired client's HTTPS request.
+        qWarning() << "Request failed:" << statusCode << statusMessage;
+    }
+    if (statusCode == -1 && statusMessage == QLatin1String("Invalid")) {
+        statusCode = 418;
+        statusMessage = tr("Missing audio capture device. Reinstalling GeForce Experience should resolve this error.");
+    }
+    throw GfeHttpResponseException(statusCode, statusMessage);
 }
 
 QString NvHTTP::getXmlString(const QString& xml, const QString& tagName)
 {
-    QXmlStreamReader xmlReader(xml);
-
-    while (!xmlReader.atEnd()) {
-        if (xmlReader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (xmlReader.name() == tagName) {
-            return xmlReader.readElementText();
-        }
-    }
-
-    return QString();
+    return NvXmlReply(xml).text(tagName);
 }
 
 QByteArray NvHTTP::getXmlStringFromHex(const QString& xml, const QString& tagName)
 {
-    QString str = getXmlString(xml, tagName);
-    if (str.isEmpty()) {
-        return QByteArray();
-    }
-    return QByteArray::fromHex(str.toLatin1());
+    return NvXmlReply(xml).hexBytes(tagName);
 }
 
 QList<int> NvHTTP::parseQuad(const QString& quad)
@@ -613,10 +672,20 @@ QString NvHTTP::openConnectionToString(const QUrl& baseUrl, const QString& comma
                                        const QString& arguments, int timeoutMs,
                                        NvLogLevel logLevel)
 {
-    QNetworkReply* reply = openConnection(baseUrl, command, arguments, timeoutMs, logLevel);
-    QString ret = QString::fromUtf8(reply->readAll());
-    delete reply;
-    return ret;
+    return QString::fromUtf8(openConnection(baseUrl, command, arguments, timeoutMs, logLevel,
+                                            kMaxXmlReplyBytes));
+}
+
+NvXmlReply NvHTTP::openConnectionToReply(const QUrl& baseUrl, const QString& command,
+                                         const QString& arguments, int timeoutMs,
+                                         NvLogLevel logLevel)
+{
+    return NvXmlReply(openConnectionToString(baseUrl, command, arguments, timeoutMs, logLevel));
+}
+
+bool NvHTTP::isPinMismatch(const QNetworkReply* reply)
+{
+    return reply->property(k_PinMismatchProperty).toBool();
 }
 
 void NvHTTP::handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
@@ -628,6 +697,9 @@ void NvHTTP::handleSslErrors(QNetworkReply* reply, const QList<QSslError>& error
     // Accept the host's self-signed certificate only when it is exactly the pinned one.
     for (const QSslError& error : errors) {
         if (m_ServerCert != error.certificate()) {
+            if (!error.certificate().isNull()) {
+                reply->setProperty(k_PinMismatchProperty, true);
+            }
             return;
         }
     }
@@ -635,11 +707,97 @@ void NvHTTP::handleSslErrors(QNetworkReply* reply, const QList<QSslError>& error
     reply->ignoreSslErrors(errors);
 }
 
-QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& command,
-                                      const QString& arguments, int timeoutMs,
-                                      NvLogLevel logLevel)
+void NvHTTP::guardPinnedCertificate(QNetworkReply* reply) const
+{
+    if (m_ServerCert.isNull()) {
+        return;
+    }
+    QSslCertificate pinned = m_ServerCert;
+    connect(reply, &QNetworkReply::encrypted, reply, [reply, pinned]() {
+        if (reply->sslConfiguration().peerCertificate() != pinned) {
+            reply->setProperty(k_PinMismatchProperty, true);
+            reply->abort();
+        }
+    });
+}
+
+QByteArray NvHTTP::awaitReply(QNetworkReply* reply, int timeoutMs, qint64 maxBytes,
+                              bool watchCancellation, bool* tooLarge)
+{
+    QByteArray body;
+    *tooLarge = false;
+    reply->setReadBufferSize(k_ReadBufferBytes);
+
+    QEventLoop loop;
+    auto refuse = [reply, tooLarge, &body]() {
+        *tooLarge = true;
+        body.clear();
+        reply->abort();
+    };
+    auto take = [reply, maxBytes, tooLarge, &body, &refuse]() {
+        if (*tooLarge) {
+            return;
+        }
+        body += reply->readAll();
+        if (body.size() > maxBytes) {
+            refuse();
+        }
+    };
+    // The loop is the context: nothing of this wait outlives it.
+    connect(reply, &QNetworkReply::metaDataChanged, &loop, [reply, maxBytes, tooLarge, &refuse]() {
+        bool known = false;
+        qlonglong length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maxBytes && !*tooLarge) {
+            refuse();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, &loop, take);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    }
+
+    QTimer timeout;
+    if (timeoutMs != 0) {
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(timeoutMs);
+    }
+
+    QTimer cancelPoll;
+    if (watchCancellation && m_Cancellation) {
+        connect(&cancelPoll, &QTimer::timeout, &loop, [this, reply, &loop]() {
+            if (m_Cancellation->isCancelled()) {
+                reply->abort();
+                loop.quit();
+            }
+        });
+        cancelPoll.start(k_CancelPollMs);
+    }
+
+    if (!reply->isFinished()) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (reply->isFinished()) {
+        take();
+    }
+    return body;
+}
+
+QByteArray NvHTTP::openConnection(const QUrl& baseUrl, const QString& command,
+                                  const QString& arguments, int timeoutMs,
+                                  NvLogLevel logLevel, qint64 maxBytes)
 {
     checkCancelled();
+
+    // Without a pinned certificate any publicly trusted chain would pass, and with it the
+    // request's secrets.
+    if (baseUrl.scheme() == QLatin1String("https") && m_ServerCert.isNull()) {
+        if (logLevel >= NVLL_ERROR) {
+            qWarning() << command << "request refused: no certificate is pinned for the host";
+        }
+        throw HostCertificateException(HostCertificateException::HC_NOT_PINNED);
+    }
 
     QUrl url(baseUrl);
     url.setPath("/" + command, QUrl::DecodedMode);
@@ -654,19 +812,10 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
     QNetworkRequest request(url);
     request.setSslConfiguration(IdentityManager::get()->getSslConfig());
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QNetworkReply* reply = m_Nam.get(request);
-
-    // A chain that validates without errors must still be the pinned certificate.
-    if (!m_ServerCert.isNull()) {
-        QSslCertificate pinned = m_ServerCert;
-        connect(reply, &QNetworkReply::encrypted, reply, [reply, pinned]() {
-            if (reply->sslConfiguration().peerCertificate() != pinned) {
-                reply->setProperty(k_PinMismatchProperty, true);
-                reply->abort();
-            }
-        });
-    }
+    guardPinnedCertificate(reply);
 
     QUrl logUrl(url);
     {
@@ -681,35 +830,12 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
     }
     query.fill(QChar(0));
 
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-
-    QTimer timeout;
-    if (timeoutMs != 0) {
-        timeout.setSingleShot(true);
-        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timeout.start(timeoutMs);
-    }
-
-    QTimer cancelPoll;
-    if (m_Cancellation) {
-        connect(&cancelPoll, &QTimer::timeout, &loop, [this, reply, &loop]() {
-            if (m_Cancellation->isCancelled()) {
-                reply->abort();
-                loop.quit();
-            }
-        });
-        cancelPoll.start(k_CancelPollMs);
-    }
-
     if (logLevel >= NVLL_VERBOSE) {
         qInfo().noquote() << "Executing request:" << logUrl.toString();
     }
 
-    if (!reply->isFinished()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    bool tooLarge = false;
+    QByteArray body = awaitReply(reply, timeoutMs, maxBytes, true, &tooLarge);
 
     if (m_Cancellation && m_Cancellation->isCancelled()) {
         reply->abort();
@@ -725,21 +851,34 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
         reply->abort();
     }
 
-    if (reply->error() != QNetworkReply::NoError) {
-        QNetworkReply::NetworkError error = reply->error();
-        QString errorText = reply->errorString();
-        bool pinMismatch = reply->property(k_PinMismatchProperty).toBool();
-        delete reply;
-        dropConnections();
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = reply->errorString();
+    const bool pinMismatch = isPinMismatch(reply);
+    const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    delete reply;
+    dropConnections();
 
+    if (tooLarge) {
+        if (logLevel >= NVLL_ERROR) {
+            qWarning() << command << "request failed: the reply exceeds" << maxBytes << "bytes";
+        }
+        throw QtNetworkReplyException(QNetworkReply::ProtocolFailure,
+                                      tr("The host's reply is larger than %1 MiB.")
+                                          .arg(maxBytes / (1024 * 1024)));
+    }
+
+    if (error != QNetworkReply::NoError) {
         if (logLevel >= NVLL_ERROR) {
             qWarning() << command << "request failed with error:"
                        << (pinMismatch ? "pinned certificate mismatch"
                                        : QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
         }
 
-        if (pinMismatch || error == QNetworkReply::SslHandshakeFailedError) {
-            throw GfeHttpResponseException(k_StatusCertMismatch, "Server certificate mismatch");
+        if (pinMismatch) {
+            throw HostCertificateException(HostCertificateException::HC_IDENTITY_CHANGED);
+        }
+        if (error == QNetworkReply::SslHandshakeFailedError) {
+            throw HostCertificateException(HostCertificateException::HC_HANDSHAKE_FAILED);
         }
         if (error == QNetworkReply::OperationCanceledError) {
             throw QtNetworkReplyException(QNetworkReply::TimeoutError, "Request timed out");
@@ -747,9 +886,17 @@ QNetworkReply* NvHTTP::openConnection(const QUrl& baseUrl, const QString& comman
         throw QtNetworkReplyException(error, errorText);
     }
 
-    // Finished normally: nothing of it still waits on this thread.
-    dropConnections();
-    return reply;
+    // Host requests never follow redirects: the target is the host or nothing.
+    if (httpStatus >= 300 && httpStatus < 400) {
+        if (logLevel >= NVLL_ERROR) {
+            qWarning() << command << "request failed: the host answered with a redirect" << httpStatus;
+        }
+        throw QtNetworkReplyException(QNetworkReply::ProtocolFailure,
+                                      tr("The host answered with a redirect (HTTP %1), which is not followed.")
+                                          .arg(httpStatus));
+    }
+
+    return body;
 }
 
 void NvHTTP::dropConnections()

@@ -3,6 +3,7 @@
 #include "nvaddress.h"
 #include "nvapp.h"
 #include "nvcomputer.h"
+#include "nvxmlreply.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -61,6 +62,32 @@ private:
     QByteArray m_StatusMessageLatin1;
 };
 
+// A TLS failure against a host. Always code 401, and never answered by asking again over plain
+// HTTP: nothing would authenticate that answer, so an impostor could rename the host or make it
+// look unpaired.
+class HostCertificateException : public GfeHttpResponseException
+{
+public:
+    enum Kind
+    {
+        HC_HANDSHAKE_FAILED,  // the handshake failed before a certificate could be judged
+        HC_NOT_PINNED,        // an HTTPS request for a host with no pinned certificate
+        HC_IDENTITY_CHANGED   // the host presented another certificate than the pinned one
+    };
+
+    explicit HostCertificateException(Kind kind);
+
+    Kind kind() const;
+
+    // What the user is told when a known host's certificate changed.
+    static QString identityChangedMessage();
+
+private:
+    static QString messageFor(Kind kind);
+
+    Kind m_Kind;
+};
+
 // The request produced no usable reply: network failure, transport error, time-out, cancel.
 class QtNetworkReplyException : public std::exception
 {
@@ -97,18 +124,36 @@ public:
     explicit NvHTTP(NvComputer* computer);
     ~NvHTTP() override;
 
+    // Reply limits: a host cannot make the client buffer more than this of one answer.
+    static constexpr qint64 kMaxXmlReplyBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxImageReplyBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxWebApiReplyBytes = 1024 * 1024;
+
     static int getCurrentGame(const QString& serverInfo);
+    static int getCurrentGame(const NvXmlReply& serverInfo);
     static QList<NvDisplayMode> getDisplayModeList(const QString& serverInfo);
+    static QList<NvDisplayMode> getDisplayModeList(const NvXmlReply& serverInfo);
+    // Throws unless the root says 200 and the whole document is well-formed.
     static void verifyResponseStatus(const QString& xml);
+    static void verifyResponseStatus(const NvXmlReply& reply);
     static QString getXmlString(const QString& xml, const QString& tagName);
     static QByteArray getXmlStringFromHex(const QString& xml, const QString& tagName);
     static QList<int> parseQuad(const QString& quad);
+    // The applications of an applist reply whose status was checked; throws std::runtime_error
+    // "Invalid applist XML" for an entry without id or name that another follows, or broken XML.
+    static QList<NvApp> parseAppList(const NvXmlReply& reply);
 
     QString getServerInfo(NvLogLevel logLevel, bool fastFail = false);
+    // The same, read once for every field the caller takes from it.
+    NvXmlReply getServerInfoReply(NvLogLevel logLevel, bool fastFail = false);
 
     QString openConnectionToString(const QUrl& baseUrl, const QString& command,
                                    const QString& arguments, int timeoutMs,
                                    NvLogLevel logLevel = NVLL_VERBOSE);
+    // The reply read once; its status is the caller's to check.
+    NvXmlReply openConnectionToReply(const QUrl& baseUrl, const QString& command,
+                                     const QString& arguments, int timeoutMs,
+                                     NvLogLevel logLevel = NVLL_VERBOSE);
 
     void startApp(const QString& verb, bool isGfe, int appId,
                   const STREAM_CONFIGURATION* streamConfig, bool sops, bool localAudio,
@@ -147,9 +192,26 @@ public:
 private:
     void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
 
-    QNetworkReply* openConnection(const QUrl& baseUrl, const QString& command,
-                                  const QString& arguments, int timeoutMs,
-                                  NvLogLevel logLevel);
+    // The body of a finished request, at most maxBytes of it; throws the request layer's
+    // exceptions for everything else.
+    QByteArray openConnection(const QUrl& baseUrl, const QString& command,
+                              const QString& arguments, int timeoutMs,
+                              NvLogLevel logLevel, qint64 maxBytes);
+
+    // Aborts a reply whose TLS peer turns out not to be the pinned certificate, even when its
+    // chain validated without errors.
+    void guardPinnedCertificate(QNetworkReply* reply) const;
+
+    // Waits in a local loop that takes no user input until the reply finished, timeoutMs have
+    // passed (0: no limit), the application is quitting or, with watchCancellation, the flag is
+    // set. Reads the body as it arrives; a reply that announces or grows past maxBytes is
+    // aborted and *tooLarge set, so an endless body costs neither memory nor the whole wait.
+    QByteArray awaitReply(QNetworkReply* reply, int timeoutMs, qint64 maxBytes,
+                          bool watchCancellation, bool* tooLarge);
+
+    static bool isPinMismatch(const QNetworkReply* reply);
+    // The status check without the well-formedness one (the applist reports broken XML itself).
+    static void verifyRootStatus(const NvXmlReply& reply);
 
     // Ends the manager's connections and their thread. A reply that was cut short must be
     // deleted first: its TLS handshake may be waiting on this thread for an answer (errors,

@@ -68,7 +68,7 @@ static QString hex(const QByteArray& bytes)
 NvPairingManager::NvPairingManager(NvComputer* computer,
                                    std::shared_ptr<RequestCancellation> cancellation)
     : m_Http(computer),
-      m_KnownServerCert(computer->serverCert)
+      m_KnownServerCert(m_Http.serverCert())
 {
     m_Http.setCancellation(std::move(cancellation));
 
@@ -257,17 +257,65 @@ QByteArray NvPairingManager::signMessage(const QByteArray& message) const
     return signature;
 }
 
-QString NvPairingManager::sendStage(const QUrl& baseUrl, const QString& arguments, int timeoutMs)
+NvXmlReply NvPairingManager::sendStage(const QUrl& baseUrl, const QString& arguments, int timeoutMs)
 {
-    QString reply = m_Http.openConnectionToString(baseUrl, "pair", k_StagePrefix + arguments,
-                                                  timeoutMs, NvHTTP::NVLL_VERBOSE);
+    NvXmlReply reply = m_Http.openConnectionToReply(baseUrl, "pair", k_StagePrefix + arguments,
+                                                    timeoutMs, NvHTTP::NVLL_VERBOSE);
     NvHTTP::verifyResponseStatus(reply);
     return reply;
 }
 
-static bool isPaired(const QString& reply)
+bool NvPairingManager::isPaired(const NvXmlReply& reply)
 {
-    return NvHTTP::getXmlString(reply, "paired") == QLatin1String("1");
+    return reply.text("paired") == QLatin1String("1");
+}
+
+int NvPairingManager::hashLength(HashAlgorithm algorithm)
+{
+    return algorithm == HA_SHA256 ? 32 : 20;
+}
+
+NvPairingManager::CertificateReply
+NvPairingManager::readServerCertificate(const NvXmlReply& reply, QByteArray& pem,
+                                        QSslCertificate& certificate)
+{
+    pem = reply.hexBytes("plaincert");
+    if (pem.isEmpty()) {
+        return CR_EMPTY;
+    }
+
+    // Both readers must take it: Qt pins it, OpenSSL checks the signatures made with it.
+    QList<QSslCertificate> parsed = QSslCertificate::fromData(pem, QSsl::Pem);
+    X509* x509 = readPemCertificate(pem);
+    const bool readable = !parsed.isEmpty() && x509 != nullptr;
+    X509_free(x509);
+    if (!readable) {
+        return CR_UNREADABLE;
+    }
+    certificate = parsed.first();
+    return CR_OK;
+}
+
+bool NvPairingManager::readChallengeResponse(const NvXmlReply& reply, const QByteArray& aesKey,
+                                             HashAlgorithm algorithm, QByteArray& serverResponse,
+                                             QByteArray& serverChallenge)
+{
+    const int length = hashLength(algorithm);
+    QByteArray response = decrypt(reply.hexBytes("challengeresponse"), aesKey);
+    if (response.size() < length + k_ChallengeLength) {
+        return false;
+    }
+    serverResponse = response.left(length);
+    serverChallenge = response.mid(length, k_ChallengeLength);
+    return true;
+}
+
+bool NvPairingManager::readPairingSecret(const NvXmlReply& reply, const QByteArray& serverCertPem,
+                                         QByteArray& serverSecret)
+{
+    QByteArray pairingSecret = reply.hexBytes("pairingsecret");
+    serverSecret = pairingSecret.left(k_SecretLength);
+    return verifySignature(serverSecret, pairingSecret.mid(k_SecretLength), serverCertPem);
 }
 
 void NvPairingManager::unpair()
@@ -284,7 +332,6 @@ NvPairingManager::PairState NvPairingManager::pair(const QString& appVersion, co
     qInfo() << "Pairing with server generation:" << serverMajorVersion;
 
     HashAlgorithm hashAlgo = serverMajorVersion >= k_FirstSha256Generation ? HA_SHA256 : HA_SHA1;
-    int hashLength = hashAlgo == HA_SHA256 ? 32 : 20;
 
     QByteArray salt = generateRandomBytes(k_SaltLength);
     bool credentials = AuthPhrase::isCredentials(pin);
@@ -293,7 +340,9 @@ NvPairingManager::PairState NvPairingManager::pair(const QString& appVersion, co
 
     QUrl baseUrl = m_Http.m_BaseUrlHttp;
     if (credentials) {
-        // Teaches the request object the HTTPS port.
+        // Teaches the request object the HTTPS port. For a known host this already goes over
+        // HTTPS with its stored certificate, so a host whose identity changed is refused here,
+        // before any credentials are sent.
         m_Http.getServerInfo(NvHTTP::NVLL_ERROR, true);
 
         // The credentials travel over this TLS session, so it must be the host we know:
@@ -308,33 +357,30 @@ NvPairingManager::PairState NvPairingManager::pair(const QString& appVersion, co
     }
 
     // Stage 1: certificate exchange; the host holds its answer until the user types the PIN.
-    QString reply = sendStage(baseUrl,
-                              "phrase=" + AuthPhrase::encodePhraseForQuery(phrase) +
-                                  "&salt=" + hex(salt) +
-                                  "&clientcert=" + hex(IdentityManager::get()->getCertificate()),
-                              0);
+    NvXmlReply reply = sendStage(baseUrl,
+                                 "phrase=" + AuthPhrase::encodePhraseForQuery(phrase) +
+                                     "&salt=" + hex(salt) +
+                                     "&clientcert=" + hex(IdentityManager::get()->getCertificate()),
+                                 0);
     if (!isPaired(reply)) {
         qCritical() << "Failed pairing at stage #1";
         return FAILED;
     }
 
-    QByteArray serverCertPem = NvHTTP::getXmlStringFromHex(reply, "plaincert");
-    if (serverCertPem.isEmpty()) {
+    QByteArray serverCertPem;
+    QSslCertificate hostCert;
+    switch (readServerCertificate(reply, serverCertPem, hostCert)) {
+    case CR_EMPTY:
         qCritical() << "Server likely already pairing";
         unpair();
         return ALREADY_IN_PROGRESS;
-    }
-
-    QList<QSslCertificate> parsedCerts = QSslCertificate::fromData(serverCertPem, QSsl::Pem);
-    X509* parsedX509 = readPemCertificate(serverCertPem);
-    if (parsedCerts.isEmpty() || parsedX509 == nullptr) {
-        X509_free(parsedX509);
+    case CR_UNREADABLE:
         qCritical() << "Failed to parse plaincert";
         unpair();
         return FAILED;
+    case CR_OK:
+        break;
     }
-    X509_free(parsedX509);
-    QSslCertificate hostCert = parsedCerts.first();
 
     if (credentials && hostCert != m_Http.serverCert()) {
         // The TLS peer that received the credentials must be the host that now pairs.
@@ -349,21 +395,14 @@ NvPairingManager::PairState NvPairingManager::pair(const QString& appVersion, co
     QByteArray clientChallenge = generateRandomBytes(k_ChallengeLength);
     reply = sendStage(baseUrl, "clientchallenge=" + hex(encrypt(clientChallenge, aesKey)),
                       k_StageTimeoutMs);
-    if (!isPaired(reply)) {
+    QByteArray serverResponse;
+    QByteArray serverChallenge;
+    if (!isPaired(reply) ||
+        !readChallengeResponse(reply, aesKey, hashAlgo, serverResponse, serverChallenge)) {
         qCritical() << "Failed pairing at stage #2";
         unpair();
         return FAILED;
     }
-
-    QByteArray challengeResponse =
-        decrypt(NvHTTP::getXmlStringFromHex(reply, "challengeresponse"), aesKey);
-    if (challengeResponse.size() < hashLength + k_ChallengeLength) {
-        qCritical() << "Failed pairing at stage #2";
-        unpair();
-        return FAILED;
-    }
-    QByteArray serverResponse = challengeResponse.left(hashLength);
-    QByteArray serverChallenge = challengeResponse.mid(hashLength, k_ChallengeLength);
 
     // Stage 3: answer the host's challenge.
     QByteArray clientSecret = generateRandomBytes(k_SecretLength);
@@ -380,11 +419,8 @@ NvPairingManager::PairState NvPairingManager::pair(const QString& appVersion, co
         return FAILED;
     }
 
-    QByteArray pairingSecret = NvHTTP::getXmlStringFromHex(reply, "pairingsecret");
-    QByteArray serverSecret = pairingSecret.left(k_SecretLength);
-    QByteArray serverSignature = pairingSecret.mid(k_SecretLength);
-
-    if (!verifySignature(serverSecret, serverSignature, serverCertPem)) {
+    QByteArray serverSecret;
+    if (!readPairingSecret(reply, serverCertPem, serverSecret)) {
         qCritical() << "MITM detected";
         unpair();
         return FAILED;

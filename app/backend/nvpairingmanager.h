@@ -52,17 +52,40 @@ public:
     // serverCert receives the host certificate on PAIRED. Request-layer exceptions pass through.
     PairState pair(const QString& appVersion, const QString& pin, QSslCertificate& serverCert);
 
-private:
     enum HashAlgorithm
     {
         HA_SHA1,
         HA_SHA256
     };
 
+    // How pairing reads the host's stage replies (public so the fuzz target reads them alike).
+    static bool isPaired(const NvXmlReply& reply);
+    enum CertificateReply
+    {
+        CR_OK,
+        CR_EMPTY,       // no plaincert: the host is pairing with someone else
+        CR_UNREADABLE   // not a PEM certificate
+    };
+    // Stage 1: the host certificate as PEM and parsed.
+    static CertificateReply readServerCertificate(const NvXmlReply& reply, QByteArray& pem,
+                                                  QSslCertificate& certificate);
+    // Stage 2: the host's response digest and challenge; false when the decrypted answer is
+    // shorter than both.
+    static bool readChallengeResponse(const NvXmlReply& reply, const QByteArray& aesKey,
+                                      HashAlgorithm algorithm, QByteArray& serverResponse,
+                                      QByteArray& serverChallenge);
+    // Stage 3: the host secret, when its signature verifies under the stage-1 certificate.
+    static bool readPairingSecret(const NvXmlReply& reply, const QByteArray& serverCertPem,
+                                  QByteArray& serverSecret);
+
+    static QByteArray deriveAesKey(const QByteArray& salt, const QString& pin, HashAlgorithm algorithm);
+    static int hashLength(HashAlgorithm algorithm);
+
+private:
+
     static QByteArray generateRandomBytes(int length);
     static QByteArray saltPin(const QByteArray& salt, const QString& pin);
     static QByteArray hash(const QByteArray& data, HashAlgorithm algorithm);
-    static QByteArray deriveAesKey(const QByteArray& salt, const QString& pin, HashAlgorithm algorithm);
     static QByteArray encrypt(const QByteArray& plaintext, const QByteArray& key);
     static QByteArray decrypt(const QByteArray& ciphertext, const QByteArray& key);
     static QByteArray getSignatureFromPemCert(const QByteArray& certificate);
@@ -70,7 +93,7 @@ private:
                                 const QByteArray& serverCertificate);
     QByteArray signMessage(const QByteArray& message) const;
 
-    QString sendStage(const QUrl& baseUrl, const QString& arguments, int timeoutMs);
+    NvXmlReply sendStage(const QUrl& baseUrl, const QString& arguments, int timeoutMs);
     void unpair();
 
     NvHTTP m_Http;

@@ -36,13 +36,24 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
     }
 
     NvHTTP http(address, 0, serverCert);
-    QString serverInfo;
+    NvXmlReply serverInfo;
     try {
-        serverInfo = http.getServerInfo(NvHTTP::NVLL_NONE, true);
+        serverInfo = http.getServerInfoReply(NvHTTP::NVLL_NONE, true);
+    }
+    catch (const HostCertificateException& e) {
+        // Like another host's uuid at the address: nothing of the answer is taken.
+        if (e.kind() == HostCertificateException::HC_IDENTITY_CHANGED && !m_IdentityChangeLogged) {
+            m_IdentityChangeLogged = true;
+            qWarning().noquote() << name << "at" << address.toString()
+                                 << "presents another certificate than the one it was paired with:"
+                                 << e.statusMessage();
+        }
+        return false;
     }
     catch (const std::exception&) {
         return false;
     }
+    m_IdentityChangeLogged = false;
 
     NvComputer newComputer(http, serverInfo);
     if (newComputer.uuid != uuid) {

@@ -35,6 +35,8 @@ private:
     bool updateAppList(bool& changed);
 
     std::shared_ptr<NvComputer> m_Computer;
+    // Said once per change, not at every poll.
+    bool m_IdentityChangeLogged = false;
 };
 
 // The polling threads of one host: at most one active, plus stopped ones still finishing.

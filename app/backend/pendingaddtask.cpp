@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QReadLocker>
-#include <QThread>
 #include <QWriteLocker>
 
 #include <arpa/inet.h>
@@ -25,43 +24,49 @@ PendingAddTask::PendingAddTask(ComputerManager* computerManager, NvAddress addre
       m_Address(std::move(address)),
       m_MdnsIpv6Address(std::move(mdnsIpv6Address)),
       m_Mdns(mdns),
-      m_CustomName(std::move(customName))
+      m_CustomName(std::move(customName)),
+      m_DetectNetworkBlocking(computerManager->m_Prefs && computerManager->m_Prefs->detectNetworkBlocking),
+      m_Shutdown(computerManager->m_ShutdownCancellation)
 {
-    m_ComputerManager->m_RunningAddTasks.fetch_add(1);
+    m_ComputerManager->addTaskStarted();
     connect(this, &PendingAddTask::computerAddCompleted,
             computerManager, &ComputerManager::computerAddCompleted);
     connect(this, &PendingAddTask::computerStateChanged,
             computerManager, &ComputerManager::handleComputerStateChanged);
 }
 
-QString PendingAddTask::fetchServerInfo(NvHTTP& http)
+bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
 {
-    if (m_ComputerManager->m_AboutToQuit.load()) {
-        return QString();
+    if (m_Shutdown->isCancelled()) {
+        return false;
     }
 
     try {
         try {
-            return http.getServerInfo(NvHTTP::NVLL_VERBOSE);
+            serverInfo = http.getServerInfoReply(NvHTTP::NVLL_VERBOSE);
+            return true;
         }
         catch (const QtNetworkReplyException& e) {
             if (e.getError() != QNetworkReply::ServiceUnavailableError) {
                 throw;
             }
             qWarning() << "Retrying request in 5 seconds after ServiceUnavailableError";
-            QThread::msleep(kServiceUnavailableRetryMs);
-            QString serverInfo = http.getServerInfo(NvHTTP::NVLL_VERBOSE);
+            if (m_Shutdown->wait(kServiceUnavailableRetryMs)) {
+                return false;
+            }
+            serverInfo = http.getServerInfoReply(NvHTTP::NVLL_VERBOSE);
             qInfo() << "Retry successful";
-            return serverInfo;
+            return true;
         }
     }
     catch (const std::exception& e) {
         qInfo() << "Failed to get serverinfo from" << http.address().toString() << ":" << e.what();
     }
 
-    if (!m_Mdns) {
+    // Quitting is no failure to report.
+    if (!m_Mdns && !m_Shutdown->isCancelled()) {
         unsigned int portTestResult = 0;
-        if (m_ComputerManager->m_Prefs && m_ComputerManager->m_Prefs->detectNetworkBlocking) {
+        if (m_DetectNetworkBlocking) {
             QByteArray server = NetworkServices::connectionTestServer();
             portTestResult = SkTestClientConnectivity(server.constData(),
                                                       NetworkServices::kConnectionTestReferencePort,
@@ -70,7 +75,7 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http)
         bool blocked = portTestResult != 0 && portTestResult != PORT_TEST_INCONCLUSIVE;
         emit computerAddCompleted(false, blocked);
     }
-    return QString();
+    return false;
 }
 
 bool PendingAddTask::isSiteLocalV4(const NvAddress& address)
@@ -86,6 +91,9 @@ bool PendingAddTask::isSiteLocalV4(const NvAddress& address)
 
 void PendingAddTask::findExternalAddress(NvComputer* computer)
 {
+    if (m_Shutdown->isCancelled()) {
+        return;
+    }
     QByteArray server = NetworkServices::stunServer();
     unsigned int wanAddr = 0;
     int err = SkFindExternalAddressIP4(server.constData(), NetworkServices::kStunPort, &wanAddr);
@@ -100,16 +108,18 @@ void PendingAddTask::findExternalAddress(NvComputer* computer)
 void PendingAddTask::addComputer()
 {
     NvHTTP http(m_Address, 0, QSslCertificate());
+    http.setCancellation(m_Shutdown);
 
     qInfo() << "Processing new PC at" << m_Address.toString() << "from" << (m_Mdns ? "mDNS" : "user")
             << "with IPv6 address" << m_MdnsIpv6Address.toString();
 
-    QString serverInfo = fetchServerInfo(http);
-    if (serverInfo.isEmpty() && !m_MdnsIpv6Address.isNull()) {
+    NvXmlReply serverInfo;
+    bool fetched = fetchServerInfo(http, serverInfo);
+    if (!fetched && !m_MdnsIpv6Address.isNull()) {
         http.setAddress(m_MdnsIpv6Address);
-        serverInfo = fetchServerInfo(http);
+        fetched = fetchServerInfo(http, serverInfo);
     }
-    if (serverInfo.isEmpty()) {
+    if (!fetched) {
         return;
     }
 
@@ -128,8 +138,7 @@ void PendingAddTask::addComputer()
 
     if (known) {
         // Now over HTTPS with the pinned certificate, so the pair state is the real one.
-        serverInfo = fetchServerInfo(http);
-        if (serverInfo.isEmpty()) {
+        if (!fetchServerInfo(http, serverInfo)) {
             return;
         }
         NvComputer pinned(http, serverInfo);
@@ -205,7 +214,7 @@ void PendingAddTask::addComputer()
 
     if (!m_Mdns) {
         if (addressIsSiteLocalV4 &&
-            newComputer->getActiveAddressReachability() != NvComputer::RI_VPN) {
+            newComputer->getActiveAddressReachability(m_Shutdown.get()) != NvComputer::RI_VPN) {
             findExternalAddress(newComputer.get());
         }
         emit computerAddCompleted(true, false);
@@ -225,5 +234,5 @@ void PendingAddTask::run()
         }
     }
     // Last use of the manager.
-    m_ComputerManager->m_RunningAddTasks.fetch_sub(1);
+    m_ComputerManager->addTaskFinished();
 }

@@ -8,8 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class ComputerManager;
 class NvHTTP;
+class NvXmlReply;
+class RequestCancellation;
 
 // Adds a host reached at an address, typed by the user or found by discovery: fetches its
 // serverinfo, merges it into a known record or inserts a new one and starts polling it.
@@ -31,9 +35,10 @@ signals:
 
 private:
     void addComputer();
-    QString fetchServerInfo(NvHTTP& http);
+    // False on failure (a manual add has then reported it).
+    bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo);
     // Sets the host's external IPv4 address from a STUN query.
-    static void findExternalAddress(NvComputer* computer);
+    void findExternalAddress(NvComputer* computer);
     static bool isSiteLocalV4(const NvAddress& address);
 
     ComputerManager* m_ComputerManager;
@@ -41,4 +46,8 @@ private:
     NvAddress m_MdnsIpv6Address;
     bool m_Mdns;
     QString m_CustomName;
+    // Read from the preferences on the main thread when the task is made.
+    bool m_DetectNetworkBlocking;
+    // The manager's: set when the application quits or the manager goes.
+    std::shared_ptr<RequestCancellation> m_Shutdown;
 };

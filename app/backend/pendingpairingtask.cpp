@@ -88,6 +88,12 @@ PendingPairingTask::handleHttpError(const GfeHttpResponseException& e, bool usin
         emit pairingCompleted(m_Computer, tr("GeForce Experience returned error: %1").arg(e.toQString()));
         return AO_DONE;
     }
+    // No retry can help, and the credentials must not go to whoever answers now.
+    const auto* certificate = dynamic_cast<const HostCertificateException*>(&e);
+    if (certificate && certificate->kind() == HostCertificateException::HC_IDENTITY_CHANGED) {
+        emit pairingCompleted(m_Computer, HostCertificateException::identityChangedMessage());
+        return AO_DONE;
+    }
     if (status == k_StatusUnauthorized && message == QLatin1String("Server certificate mismatch")) {
         fallback = tr("Pairing failed. Please try again once the host is ready.");
         return AO_RETRY;

@@ -4,18 +4,13 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QProcessEnvironment>
 #include <QTcpSocket>
 #include <QThread>
 
 static constexpr int k_StartTimeoutMs = 20000;
 static constexpr int k_ControlTimeoutMs = 10000;
 
-TestHostProcess::TestHostProcess()
-{
-    // The host's own diagnostics go to the test's stderr for post-mortems.
-    m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-}
+TestHostProcess::TestHostProcess() = default;
 
 TestHostProcess::~TestHostProcess()
 {
@@ -41,23 +36,18 @@ bool TestHostProcess::start(const QString& preset, const QJsonObject& config,
                        "--control-port", "0", "--preset", preset };
     args += extraArgs;
 
-    m_Process.start(executablePath(), args);
-    if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
+    // The host's own diagnostics go to the test's stderr for post-mortems.
+    if (!m_Process.start(executablePath(), args)) {
         m_LastError = "cannot start " + executablePath() + ": " + m_Process.errorString();
         return false;
     }
 
-    QDeadlineTimer deadline(k_StartTimeoutMs);
     QByteArray line;
-    while (!m_Process.canReadLine()) {
-        if (deadline.hasExpired() || m_Process.state() != QProcess::Running) {
-            m_LastError = "test host did not report ready";
-            stop();
-            return false;
-        }
-        m_Process.waitForReadyRead(100);
+    if (!m_Process.readLine(line, k_StartTimeoutMs)) {
+        m_LastError = "test host did not report ready";
+        stop();
+        return false;
     }
-    line = m_Process.readLine();
 
     QJsonObject ready = QJsonDocument::fromJson(line).object();
     if (!ready.value("ready").toBool()) {
@@ -77,18 +67,12 @@ bool TestHostProcess::start(const QString& preset, const QJsonObject& config,
 
 void TestHostProcess::stop()
 {
-    if (m_Process.state() != QProcess::NotRunning) {
-        m_Process.terminate();
-        if (!m_Process.waitForFinished(5000)) {
-            m_Process.kill();
-            m_Process.waitForFinished(5000);
-        }
-    }
+    m_Process.stop();
 }
 
 bool TestHostProcess::isRunning() const
 {
-    return m_Process.state() == QProcess::Running;
+    return m_Process.isRunning();
 }
 
 QByteArray TestHostProcess::control(const QByteArray& method, const QString& path, const QByteArray& body)
@@ -186,6 +170,18 @@ bool TestHostProcess::setListenerOpen(const QString& listener, bool open)
 {
     QJsonObject body { { "listener", listener }, { "open", open } };
     return !control("POST", "/listener", QJsonDocument(body).toJson(QJsonDocument::Compact)).isNull();
+}
+
+bool TestHostProcess::rotateCertificate()
+{
+    QJsonObject status = QJsonDocument::fromJson(control("POST", "/certificate/rotate")).object();
+    QSslCertificate rotated(status.value("certificatePem").toString().toLatin1());
+    if (rotated.isNull()) {
+        m_LastError = "the host did not rotate its certificate";
+        return false;
+    }
+    m_Certificate = rotated;
+    return true;
 }
 
 bool TestHostProcess::submitPin(const QString& pin)

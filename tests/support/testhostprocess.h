@@ -3,10 +3,11 @@
 // Starts the simulated host (corvantis-testhost) on free loopback ports and talks to its control
 // channel, so tests can configure it, inject faults and read what the client sent.
 
+#include "childprocess.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,10 @@ public:
     // listener: "http", "https" or "webapi".
     bool setListenerOpen(const QString& listener, bool open);
 
+    // The host gets a fresh certificate on the same ports, as after a reinstall;
+    // certificate() follows.
+    bool rotateCertificate();
+
     // The PIN the user "typed" on the host: releases a held stage-1 pairing request, or is kept
     // for the next one.
     bool submitPin(const QString& pin);
@@ -66,7 +71,7 @@ public:
     QByteArray control(const QByteArray& method, const QString& path, const QByteArray& body = {});
 
 private:
-    QProcess m_Process;
+    mutable ChildProcess m_Process;
     QString m_Address;
     quint16 m_HttpPort = 0;
     quint16 m_HttpsPort = 0;

@@ -91,6 +91,13 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
         m_Host.pairing().reset();
         return jsonResponse(m_Host.pairing().status());
     }
+    if (path == "/certificate/rotate" && post) {
+        QString error;
+        if (!m_Host.rotateIdentity(&error)) {
+            return errorResponse(500, error);
+        }
+        return jsonResponse(m_Host.status());
+    }
     if (path == "/certificate" && !post) {
         HttpResponse response;
         response.contentType = "application/x-pem-file";

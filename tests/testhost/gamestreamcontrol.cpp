@@ -21,6 +21,24 @@ QByteArray statusRoot(int statusCode, const QString& message)
            QByteArray::number(statusCode) + "\" status_message=\"" + xmlEscape(message) + "\"/>\n";
 }
 
+// How the body travels: chunked, endless, with broken framing or a false length.
+static void applyFramingFaults(const QJsonObject& fault, HttpResponse& response)
+{
+    if (fault.value("endless").toBool()) {
+        // The reply as far as its root's content, then character data that never ends.
+        qsizetype end = response.body.lastIndexOf("</root>");
+        if (end >= 0) {
+            response.body.truncate(end);
+        }
+        response.endlessBody = true;
+    }
+    response.chunked = fault.value("chunked").toBool();
+    response.brokenChunks = fault.value("brokenChunks").toBool();
+    if (fault.contains("contentLength")) {
+        response.announcedLength = fault.value("contentLength").toInteger();
+    }
+}
+
 static QString queryValue(const HttpRequest& request, const QString& key)
 {
     return QUrlQuery(QString::fromLatin1(request.rawQuery)).queryItemValue(key, QUrl::FullyDecoded);
@@ -55,6 +73,13 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
 
     if (fault.value("close").toBool()) {
         response.closeWithoutReply = true;
+        return response;
+    }
+    if (fault.contains("redirect")) {
+        response.status = 302;
+        response.contentType = "text/plain";
+        response.extraHeaders.append({ "Location", fault.value("redirect").toString().toUtf8() });
+        response.body = "moved\n";
         return response;
     }
     if (fault.contains("httpStatus")) {
@@ -107,6 +132,7 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
     else if (endpoint == "appasset") {
         HttpResponse asset = appAsset(request);
         asset.delayMs = response.delayMs;
+        applyFramingFaults(fault, asset);
         return asset;
     }
     else {
@@ -134,6 +160,13 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
                                                           : fault.value("truncate").toInt();
         response.body.truncate(keep);
     }
+    if (fault.contains("padBytes")) {
+        // Still well-formed, only large.
+        QByteArray padding = "<Padding>" + QByteArray(fault.value("padBytes").toInteger(), 'x') + "</Padding>";
+        qsizetype end = response.body.lastIndexOf("</root>");
+        response.body.insert(end >= 0 ? end : response.body.size(), padding);
+    }
+    applyFramingFaults(fault, response);
     return response;
 }
 

@@ -9,8 +9,20 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 static constexpr int k_MaxHeaderBytes = 64 * 1024;
 static constexpr int k_MaxBodyBytes = 16 * 1024 * 1024;
+// An endless body goes out in chunks of this size, a new one whenever less than two wait.
+static constexpr int k_EndlessChunkBytes = 64 * 1024;
+// Even an endless body ends somewhere, so that a client that never stops reading cannot keep the
+// host busy for the rest of the suite.
+static constexpr qint64 k_EndlessLimitBytes = qint64(1) << 30;
+
+static QByteArray chunk(const QByteArray& data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
 
 static QByteArray reasonPhrase(int status)
 {
@@ -233,16 +245,63 @@ void HttpServer::sendResponse(QTcpSocket* socket, const HttpResponse& response)
         return;
     }
 
+    const bool chunked = response.chunked || response.endlessBody || response.brokenChunks;
+
     QByteArray out;
     out += "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (chunked) {
+        out += "Transfer-Encoding: chunked\r\n";
+    }
+    else {
+        qint64 length = response.announcedLength >= 0 ? response.announcedLength : response.body.size();
+        out += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    }
     for (const auto& header : response.extraHeaders) {
         out += header.first + ": " + header.second + "\r\n";
     }
     out += "Connection: close\r\n\r\n";
-    out += response.body;
+
+    if (!chunked) {
+        out += response.body;
+    }
+    else if (response.brokenChunks) {
+        const qsizetype half = response.body.size() / 2;
+        out += chunk(response.body.left(half));
+        out += "zz\r\n" + response.body.mid(half);
+    }
+    else {
+        out += chunk(response.body);
+        if (!response.endlessBody) {
+            out += "0\r\n\r\n";
+        }
+    }
     socket->write(out);
+
+    if (response.endlessBody) {
+        // Paced by the client: only what it reads is produced. A TLS socket encrypts at once,
+        // so its backlog is the encrypted one.
+        auto* tls = qobject_cast<QSslSocket*>(socket);
+        const QByteArray filler = chunk(QByteArray(k_EndlessChunkBytes, 'a'));
+        auto sent = std::make_shared<qint64>(0);
+        auto feed = [socket, tls, filler, sent]() {
+            auto backlog = [&]() { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+            while (socket->state() == QAbstractSocket::ConnectedState && backlog() < 2 * filler.size()) {
+                if (*sent >= k_EndlessLimitBytes) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(filler);
+                *sent += filler.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        if (tls) {
+            connect(tls, &QSslSocket::encryptedBytesWritten, socket, feed);
+        }
+        feed();
+        return;
+    }
     socket->disconnectFromHost();
 }
 

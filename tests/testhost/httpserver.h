@@ -60,6 +60,13 @@ struct HttpResponse
     QList<QPair<QByteArray, QByteArray>> extraHeaders;
     int delayMs = 0;                  // hold the answer back this long
     bool closeWithoutReply = false;   // drop the connection instead of answering
+    // Body framing, and the faults of a hostile host:
+    bool chunked = false;             // Transfer-Encoding: chunked instead of Content-Length
+    bool endlessBody = false;         // chunked, and after the body more chunks follow for as
+                                      // long as the client reads them
+    bool brokenChunks = false;        // chunked, the framing broken halfway (a chunk size that
+                                      // is no number), then the connection closed
+    qint64 announcedLength = -1;      // the Content-Length to claim instead of the body's size
     // When set, nothing is sent now; the handler keeps the reply and answers through it.
     std::function<void(std::shared_ptr<DeferredReply>)> defer;
 };

@@ -138,17 +138,23 @@ static QString queryValue(const QUrlQuery& query, const char* key)
 PairingHost::PairingHost(HostConfig& config, const TlsIdentity& identity)
     : m_Config(config)
 {
-    m_CertPem = identity.certificate.toPem();
-    m_CertSignature = certSignature(m_CertPem);
+    setIdentity(identity);
+    m_OtherKey = EVP_RSA_gen(2048);
+}
 
+void PairingHost::setIdentity(const TlsIdentity& identity)
+{
     QByteArray keyPem = identity.key.toPem();
     BIO* bio = BIO_new_mem_buf(keyPem.constData(), static_cast<int>(keyPem.size()));
-    m_Key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
     BIO_free(bio);
-    if (m_Key == nullptr) {
+    if (key == nullptr) {
         throw std::runtime_error("host key unreadable");
     }
-    m_OtherKey = EVP_RSA_gen(2048);
+    EVP_PKEY_free(asKey(m_Key));
+    m_Key = key;
+    m_CertPem = identity.certificate.toPem();
+    m_CertSignature = certSignature(m_CertPem);
 }
 
 PairingHost::~PairingHost()

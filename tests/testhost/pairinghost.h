@@ -36,6 +36,9 @@ public:
     QJsonObject status() const;
     void reset();
 
+    // The host's certificate and key changed (a reinstall); pairings stay as they were.
+    void setIdentity(const TlsIdentity& identity);
+
 private:
     struct Session
     {

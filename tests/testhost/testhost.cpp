@@ -20,11 +20,33 @@ TestHost::TestHost(const QHostAddress& address, const QJsonObject& config, const
       m_WebApiServer("webapi", [this](const HttpRequest& r) { return m_WebApi.handle(r); }),
       m_ControlServer("control", [this](const HttpRequest& r) { return m_Control.handle(r); })
 {
+    applyIdentity();
+}
+
+void TestHost::applyIdentity()
+{
     m_TlsConfig = QSslConfiguration::defaultConfiguration();
     m_TlsConfig.setLocalCertificate(m_Identity.certificate);
     m_TlsConfig.setPrivateKey(m_Identity.key);
     // Ask for a client certificate, accept whatever comes, and record it.
     m_TlsConfig.setPeerVerifyMode(QSslSocket::QueryPeer);
+}
+
+bool TestHost::rotateIdentity(QString* error)
+{
+    m_Identity = TlsIdentity::generate("Corvantis Test Host");
+    applyIdentity();
+    m_Pairing.setIdentity(m_Identity);
+    for (HttpServer* server : { &m_HttpsServer, &m_WebApiServer }) {
+        const bool open = server->isListening();
+        const quint16 port = server->port();
+        server->close();
+        if (open && !server->listen(m_Address, port, &m_TlsConfig)) {
+            *error = server->errorString();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TestHost::start(quint16 httpPort, quint16 httpsPort, quint16 controlPort, QString* error)

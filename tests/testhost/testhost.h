@@ -28,6 +28,10 @@ public:
     // listener: "http", "https" or "webapi".
     bool setListenerOpen(const QString& listener, bool open, QString* error);
 
+    // A fresh certificate and key, as after a reinstall: the TLS listeners reopen on their
+    // ports with it and pairing hands it out.
+    bool rotateIdentity(QString* error);
+
     QJsonObject status() const;
 
     // Applies the configuration keys that concern the listeners themselves
@@ -40,6 +44,8 @@ public:
     PairingHost& pairing() { return m_Pairing; }
 
 private:
+    void applyIdentity();
+
     QHostAddress m_Address;
     HostConfig m_Config;
     RequestLog m_Log;

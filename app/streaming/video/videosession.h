@@ -28,6 +28,11 @@ public:
     // re-show the window). Called on the thread that runs the session's SDL event loop.
     virtual void flushWindowEvents() = 0;
 
+    // Whether Vulkan decoding or presentation failed earlier in this session (false at its
+    // start). disableVulkan sets it for the rest of the session; it is never cleared. Any thread.
+    virtual bool isVulkanDisabled() = 0;
+    virtual void disableVulkan() = 0;
+
 protected:
     ~IVideoSession() = default;
 

@@ -1,7 +1,7 @@
 # Host list manager, polling, add/quit/delete and pairing tasks, box art cache and host seeker,
 # against simulated hosts on loopback addresses.
 foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
-             tst_boxart tst_seeker)
+             tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
   corvantis_add_qt_test(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
     TIMEOUT 120 LABELS hostlist)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -10,3 +10,5 @@ endforeach()
 # Without a private network namespace the seeker test cannot send its wake packets safely.
 # Two test hosts per case, each making its RSA key: minutes on a loaded machine.
 set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# Request copies of a host record while merges write it: also run under ThreadSanitizer.
+set_tests_properties(tst_hostrecordraces PROPERTIES LABELS "hostlist;tsan")

@@ -65,12 +65,13 @@ private:
 // Starts a Sunshine-like test host on the given loopback address under its own identity.
 // No MAC is reported, so nothing ever tries to wake it.
 inline bool startTestHost(TestHostProcess& host, const QString& address, const QString& uuid,
-                          const QString& name, QJsonObject config = {})
+                          const QString& name, QJsonObject config = {},
+                          const QStringList& extraArgs = {})
 {
     config["uuid"] = uuid;
     config["hostname"] = name;
     config["mac"] = "";
-    return host.start("sunshine", config, { "--address", address });
+    return host.start("sunshine", config, QStringList { "--address", address } + extraArgs);
 }
 
 // The record the client keeps for that host; a paired one pins the host's certificate.
@@ -115,6 +116,14 @@ inline NvComputer::ComputerState stateOf(NvComputer* computer)
 {
     QReadLocker locker(&computer->lock);
     return computer->state;
+}
+
+// A field of a live record, read under its lock: polling threads and tasks write it meanwhile.
+template <typename T>
+T fieldOf(NvComputer* computer, T NvComputer::*field)
+{
+    QReadLocker locker(&computer->lock);
+    return computer->*field;
 }
 
 // How many times the host received requests for that command.

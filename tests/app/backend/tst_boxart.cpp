@@ -1,13 +1,22 @@
 // The box art cache against the simulated host: placeholder first, then the cached file with no
-// second request, one retry, failures, id 0, deleting a host's folder, and host uuids that must
-// not name a folder (or lead a deletion) outside the cache.
+// second request, one retry, failures, id 0, deleting a host's folder, host uuids that must not
+// name a folder (or lead a deletion) outside the cache, downloads off the GUI thread, a manager
+// destroyed mid-download, and files that appear only whole.
 #include "hostlisttestsupport.h"
 
 #include "backend/boxartmanager.h"
 #include "path.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <memory>
 
@@ -236,16 +245,95 @@ private slots:
     {
         NvComputer computer = hostRecord();
         NvApp tile = app(7);
-        QVERIFY(m_Host.setFault("appasset", { { "delayMs", 300 } }));
+        const QString path = QDir(Path::getBoxArtCacheDir()).filePath(k_Uuid + "/7.png");
+        // The host would answer long after the manager is gone.
+        QVERIFY(m_Host.setFault("appasset", { { "delayMs", 10000 } }));
         for (int i = 0; i < 3; i++) {
             auto manager = std::make_unique<BoxArtManager>();
+            QSignalSpy loaded(manager.get(), &BoxArtManager::boxArtLoadComplete);
             manager->loadBoxArt(&computer, tile);
             manager->loadBoxArt(&computer, tile);
-            // The tasks' calls to this thread are pending; destruction must not wait on them.
-            QThread::msleep(50);
+            QTRY_VERIFY(requestCount(m_Host, "appasset") > 2 * i);
+            // Neither side waits for the other: the downloads end, nothing is stored or told.
             manager.reset();
+            QCoreApplication::processEvents();
+            QCOMPARE(loaded.size(), 0);
+            QVERIFY(!QFile::exists(path));
         }
-        QTest::qWait(100);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void downloadsLeaveTheGuiThreadAlone()
+    {
+        NvComputer computer = hostRecord();
+        NvApp tile = app(7);
+        QVERIFY(m_Host.setFault("appasset", { { "delayMs", 500 } }));
+        BoxArtManager manager;
+        QSignalSpy loaded(&manager, &BoxArtManager::boxArtLoadComplete);
+
+        // Whatever runs on this thread while the host takes its time runs in this loop, not
+        // in one nested inside a download.
+        QEventLoop loop;
+        int deepest = 0;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this,
+                [&deepest]() { deepest = std::max(deepest, QThread::currentThread()->loopLevel()); });
+        probe.start(10);
+        connect(&manager, &BoxArtManager::boxArtLoadComplete, &loop, &QEventLoop::quit);
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        manager.loadBoxArt(&computer, tile);
+        loop.exec();
+
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(deepest, 1);
+    }
+
+    void readersNeverSeeAPartialImage()
+    {
+        // Large enough that writing it takes a while; every tile asks at once, so the file is
+        // stored several times while a reader keeps opening it.
+        QImage noise(1200, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); y++) {
+            quint32* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); x++) {
+                line[x] = QRandomGenerator::global()->generate();
+            }
+        }
+        const QString source = m_Fixture->path() + "/noise.png";
+        QVERIFY(noise.save(source, "PNG"));
+        QVERIFY(m_Host.configure({ { "boxArt", QJsonObject { { "7", QJsonObject { { "file", source } } } } } }));
+
+        NvComputer computer = hostRecord();
+        NvApp tile = app(7);
+        BoxArtManager manager;
+        const QString path = manager.getFilePathForBoxArt(&computer, 7);
+        QSignalSpy loaded(&manager, &BoxArtManager::boxArtLoadComplete);
+
+        std::atomic<bool> stop { false };
+        std::atomic<int> reads { 0 };
+        std::atomic<int> partial { 0 };
+        std::thread reader([&]() {
+            while (!stop.load()) {
+                QFile file(path);
+                if (file.size() > 0 && file.open(QIODevice::ReadOnly)) {
+                    if (QImage::fromData(file.readAll()).size() != QSize(1200, 1200)) {
+                        partial++;
+                    }
+                    reads++;
+                }
+            }
+        });
+        for (int i = 0; i < BoxArtManager::kMaxThreads; i++) {
+            manager.loadBoxArt(&computer, tile);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), BoxArtManager::kMaxThreads, 30000);
+        QTRY_VERIFY(reads.load() > 0);
+        stop.store(true);
+        reader.join();
+        QCOMPARE(partial.load(), 0);
+        // Only the image itself is left in the host's folder.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList { "7.png" });
     }
 };
 

@@ -81,6 +81,39 @@ private slots:
         settings.endArray();
     }
 
+    void backupWithAppListsKeepsThem()
+    {
+        // A write cut short leaves the backup, and the user's app flags exist only there.
+        NvComputer fresh = plainRecord("BBBB-0002", "Fresh");
+        NvApp hiddenGame;
+        hiddenGame.id = 7;
+        hiddenGame.name = "Game";
+        hiddenGame.hidden = true;
+        NvApp direct;
+        direct.id = 8;
+        direct.name = "Desktop";
+        direct.directLaunch = true;
+        fresh.appList = { hiddenGame, direct };
+        writeHostArray("hosts", { plainRecord("AAAA-0001", "Old") });
+        writeHostArray("hostsbackup", { fresh });
+
+        ComputerManager* manager = m_Env->create();
+        QList<NvComputer*> computers = manager->getComputers();
+        QCOMPARE(computers.size(), 1);
+        const QList<NvApp> expected { direct, hiddenGame }; // sorted by name
+        QCOMPARE(computers[0]->appList, expected);
+
+        // The next write keeps them.
+        manager->renameHost(computers[0], "Renamed");
+        QTRY_COMPARE(manager->hostListWriteCount(), 1);
+        m_Env->destroyManager();
+        manager = m_Env->create();
+        computers = manager->getComputers();
+        QCOMPARE(computers.size(), 1);
+        QCOMPARE(computers[0]->name, QString("Renamed"));
+        QCOMPARE(computers[0]->appList, expected);
+    }
+
     void renameEmitsOnceAndWritesOnce()
     {
         writeHostArray("hosts", { plainRecord("AAAA-0001", "Den") });

@@ -8,6 +8,14 @@
 #include <QVariant>
 #include <QtTest>
 
+// Does not compile once NvApp gains or loses a field, so the equality table below must follow.
+[[maybe_unused]] static void nvAppHasTwentyFields(NvApp& app)
+{
+    auto& [id, name, hdr, collector, hidden, direct, type, vmId, vmStatus, vmUuid, vmError,
+           gpuKnown, gpuAttached, hostGpuFree, hostGpuBusy, guest, proxy, gpuMode, proxyHttps,
+           proxyHttp] = app;
+}
+
 class TestHostRecords : public QObject
 {
     Q_OBJECT
@@ -90,12 +98,19 @@ void TestHostRecords::appDefaultsAndEquality()
         [](NvApp& a) { a.proxyReady = true; }, [](NvApp& a) { a.gpuMode = "passthrough"; },
         [](NvApp& a) { a.proxyHttpsPort = 1; }, [](NvApp& a) { a.proxyHttpPort = 1; },
     };
-    QCOMPARE(changes.size(), 20);
+    QList<NvApp> changed;
     for (const auto& change : changes) {
         NvApp other;
         change(other);
         QVERIFY(other != app);
         QVERIFY(!(QVariant::fromValue(other) == QVariant::fromValue(app)));
+        changed.append(other);
+    }
+    // No two entries change the same field, so the table covers all twenty.
+    for (qsizetype i = 0; i < changed.size(); i++) {
+        for (qsizetype j = i + 1; j < changed.size(); j++) {
+            QVERIFY2(changed[i] != changed[j], qPrintable(QString("entries %1 and %2").arg(i).arg(j)));
+        }
     }
     QVERIFY(QVariant::fromValue(NvApp()) == QVariant::fromValue(app));
 }

@@ -3,13 +3,13 @@
 #include "backend/identitymanager.h"
 #include "backend/nvhttp.h"
 #include "hosttestsupport.h"
+#include "opensslcli.h"
 #include "testhostprocess.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -21,20 +21,8 @@
 namespace {
 
 enum PinKind { PinNone, PinHost, PinOther };
-enum Outcome { OutcomeOk, OutcomeMismatch };
-
-bool runOpenssl(const QStringList& args, const QString& workDir)
-{
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("openssl", args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        qWarning() << "openssl" << args << "failed:" << p.readAll();
-        return false;
-    }
-    return true;
-}
+// What a request under a pin comes to: an answer, or a certificate failure of that kind.
+constexpr int OutcomeOk = -1;
 
 QJsonArray queryItems(const QJsonValue& entry)
 {
@@ -56,8 +44,10 @@ private slots:
     void builtFromHostRecord();
     void pinning_data();
     void pinning();
-    void serverInfoFallsBackToHttpOn401_data();
+    void handshakeFailureIsNoIdentityChange();
     void serverInfoFallsBackToHttpOn401();
+    void serverInfoTakesNothingAfterACertificateMismatch_data();
+    void serverInfoTakesNothingAfterACertificateMismatch();
     void serverInfoLearnsHttpsPortThenUsesHttps();
     void fastFailGivesUpAfterTwoSeconds();
     void cancellationDuringWait();
@@ -102,8 +92,7 @@ void TestNvHttpRequests::initTestCase()
     QVERIFY(runOpenssl({ "x509", "-req", "-in", "host.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
                          "-CAcreateserial", "-out", "host.pem", "-days", "2",
                          "-extfile", "ext.cnf" }, dir));
-    QVERIFY(runOpenssl({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "other.key",
-                         "-out", "other.pem", "-subj", "/CN=Someone Else", "-days", "2" }, dir));
+    QVERIFY(makeSelfSignedIdentity(dir, "other", "Someone Else"));
 
     QList<QSslCertificate> ca = QSslCertificate::fromPath(dir + "/ca.pem");
     QCOMPARE(ca.size(), 1);
@@ -212,12 +201,13 @@ void TestNvHttpRequests::pinning_data()
     QTest::addColumn<int>("pin");
     QTest::addColumn<int>("outcome");
 
-    QTest::newRow("self-signed, no pin") << false << int(PinNone) << int(OutcomeMismatch);
-    QTest::newRow("self-signed, pin matches") << false << int(PinHost) << int(OutcomeOk);
-    QTest::newRow("self-signed, pin differs") << false << int(PinOther) << int(OutcomeMismatch);
-    QTest::newRow("trusted chain, no pin") << true << int(PinNone) << int(OutcomeOk);
-    QTest::newRow("trusted chain, pin matches") << true << int(PinHost) << int(OutcomeOk);
-    QTest::newRow("trusted chain, pin differs") << true << int(PinOther) << int(OutcomeMismatch);
+    QTest::newRow("self-signed, no pin") << false << int(PinNone) << int(HostCertificateException::HC_NOT_PINNED);
+    QTest::newRow("self-signed, pin matches") << false << int(PinHost) << OutcomeOk;
+    QTest::newRow("self-signed, pin differs") << false << int(PinOther) << int(HostCertificateException::HC_IDENTITY_CHANGED);
+    // A publicly trusted chain is no reason to send a request nothing was pinned for.
+    QTest::newRow("trusted chain, no pin") << true << int(PinNone) << int(HostCertificateException::HC_NOT_PINNED);
+    QTest::newRow("trusted chain, pin matches") << true << int(PinHost) << OutcomeOk;
+    QTest::newRow("trusted chain, pin differs") << true << int(PinOther) << int(HostCertificateException::HC_IDENTITY_CHANGED);
 }
 
 void TestNvHttpRequests::pinning()
@@ -233,13 +223,15 @@ void TestNvHttpRequests::pinning()
     for (int i = 0; i < 2; i++) {
         try {
             QString reply = http->openConnectionToString(http->m_BaseUrlHttps, "applist", QString(), 5000);
-            QCOMPARE(outcome, int(OutcomeOk));
+            QCOMPARE(outcome, OutcomeOk);
             QVERIFY(reply.contains("<AppTitle>Desktop</AppTitle>"));
         }
-        catch (const GfeHttpResponseException& e) {
-            QCOMPARE(outcome, int(OutcomeMismatch));
+        catch (const HostCertificateException& e) {
+            QCOMPARE(int(e.kind()), outcome);
             QCOMPARE(e.getStatusCode(), 401);
-            QCOMPARE(e.statusMessage(), QString("Server certificate mismatch"));
+            if (outcome == HostCertificateException::HC_IDENTITY_CHANGED) {
+                QCOMPARE(e.statusMessage(), HostCertificateException::identityChangedMessage());
+            }
         }
     }
 
@@ -247,32 +239,42 @@ void TestNvHttpRequests::pinning()
     QCOMPARE(host.requestsFor("applist").size(), outcome == OutcomeOk ? 2 : 0);
 }
 
-void TestNvHttpRequests::serverInfoFallsBackToHttpOn401_data()
+void TestNvHttpRequests::handshakeFailureIsNoIdentityChange()
 {
-    QTest::addColumn<int>("pin");
-    QTest::addColumn<bool>("hostAnswers401");
-
-    QTest::newRow("host answers 401 over HTTPS") << int(PinHost) << true;
-    QTest::newRow("pinned certificate no longer matches") << int(PinOther) << false;
+    // Something that answers the HTTPS port with plain text: the handshake fails before any
+    // certificate could be judged.
+    QTcpServer garbage;
+    QVERIFY(garbage.listen(QHostAddress::LocalHost));
+    connect(&garbage, &QTcpServer::newConnection, this, [&garbage]() {
+        while (QTcpSocket* socket = garbage.nextPendingConnection()) {
+            socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+            socket->disconnectFromHost();
+        }
+    });
+    NvHTTP http(NvAddress("127.0.0.1", 1), garbage.serverPort(), m_Host.certificate());
+    try {
+        http.openConnectionToString(http.m_BaseUrlHttps, "serverinfo", QString(), 5000);
+        QFAIL("expected a handshake failure");
+    }
+    catch (const HostCertificateException& e) {
+        QCOMPARE(e.kind(), HostCertificateException::HC_HANDSHAKE_FAILED);
+        QCOMPARE(e.statusMessage(), QString("Server certificate mismatch"));
+    }
 }
 
 void TestNvHttpRequests::serverInfoFallsBackToHttpOn401()
 {
-    QFETCH(int, pin);
-    QFETCH(bool, hostAnswers401);
-
-    if (hostAnswers401) {
-        QVERIFY(m_Host.setFault("https:serverinfo", { { "statusCode", 401 },
-                                                      { "statusMessage", "The client is not authorized" } }));
-    }
-    NvHTTP* http = makeHttp(m_Host, PinKind(pin));
+    // The pinned host itself says the client is not paired: its state comes over plain HTTP.
+    QVERIFY(m_Host.setFault("https:serverinfo", { { "statusCode", 401 },
+                                                  { "statusMessage", "The client is not authorized" } }));
+    NvHTTP* http = makeHttp(m_Host, PinHost);
 
     QString serverInfo = http->getServerInfo(NvHTTP::NVLL_VERBOSE);
     QCOMPARE(NvHTTP::getXmlString(serverInfo, "hostname"), QString("TESTHOST"));
     QCOMPARE(NvHTTP::getXmlString(serverInfo, "PairStatus"), QString("0")); // the HTTP answer
 
     QJsonArray recorded = m_Host.requestsFor("serverinfo");
-    QCOMPARE(recorded.size(), hostAnswers401 ? 2 : 1);
+    QCOMPARE(recorded.size(), 2);
     QCOMPARE(recorded.last().toObject().value("listener").toString(), QString("http"));
 
     // A 401 over the fallback itself is the caller's.
@@ -284,6 +286,31 @@ void TestNvHttpRequests::serverInfoFallsBackToHttpOn401()
     catch (const GfeHttpResponseException& e) {
         QCOMPARE(e.getStatusCode(), 401);
     }
+}
+
+void TestNvHttpRequests::serverInfoTakesNothingAfterACertificateMismatch_data()
+{
+    QTest::addColumn<bool>("knowHttpsPort");
+    QTest::newRow("HTTPS port known") << true;
+    QTest::newRow("HTTPS port learned over HTTP first") << false;
+}
+
+void TestNvHttpRequests::serverInfoTakesNothingAfterACertificateMismatch()
+{
+    QFETCH(bool, knowHttpsPort);
+    // Whoever answers plain HTTP could rename the host or make it look unpaired: the answer
+    // after a mismatch is not asked for, and the caller hears that the identity changed.
+    NvHTTP* http = makeHttp(m_Host, PinOther, knowHttpsPort);
+    try {
+        http->getServerInfo(NvHTTP::NVLL_VERBOSE);
+        QFAIL("expected the identity change");
+    }
+    catch (const HostCertificateException& e) {
+        QCOMPARE(e.kind(), HostCertificateException::HC_IDENTITY_CHANGED);
+        QCOMPARE(e.toQString(), HostCertificateException::identityChangedMessage() + " (Error 401)");
+    }
+    // Only the HTTP request that taught the HTTPS port, when it was not known.
+    QCOMPARE(m_Host.requestsFor("serverinfo").size(), knowHttpsPort ? 0 : 1);
 }
 
 void TestNvHttpRequests::serverInfoLearnsHttpsPortThenUsesHttps()

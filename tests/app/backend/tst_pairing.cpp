@@ -418,7 +418,7 @@ void TestPairing::credentialPairingKnownHostKeepsItsCertificate()
     computer.serverCert = IdentityManager::get()->getSslCertificate();
     PairingRun run(computer, "7.1.431.-1", "sunshine:test-password");
     QVERIFY(run.wait());
-    QCOMPARE(run.error(), QString("Server certificate mismatch (Error 401)"));
+    QCOMPARE(run.error(), HostCertificateException::identityChangedMessage() + " (Error 401)");
     QCOMPARE(m_Host.requestsFor("pair").size(), 0);
 
     // With the right stored certificate it pairs.

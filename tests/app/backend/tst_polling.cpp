@@ -1,8 +1,10 @@
 // Host polling against two simulated hosts on 127.0.0.1 and 127.0.0.2: online and offline
-// transitions, the app list cadence counted at the host, writes only for stored changes,
-// reference-counted start and stop, and a host answering with another identity.
+// transitions with the two-pass rule, the app list cadence counted at the host, writes only for
+// stored changes, reference-counted start and stop, and a host answering with another identity
+// or another certificate.
 #include "hostlisttestsupport.h"
 
+#include "backend/nvhttp.h"
 #include "backend/pcmonitorthread.h"
 #include "hosttestsupport.h"
 
@@ -98,7 +100,13 @@ private slots:
             }
         }
         QCOMPARE(pollsBetween, PcMonitorThread::kPollsBetweenAppListFetches);
-        QVERIFY(!alpha->appList.isEmpty());
+        {
+            // The host's two applications, sorted by name.
+            QReadLocker locker(&alpha->lock);
+            QCOMPARE(alpha->appList.size(), 2);
+            QCOMPARE(alpha->appList[0].name, QString("Desktop"));
+            QCOMPARE(alpha->appList[1].name, QString("Steam Big Picture"));
+        }
         // The unpaired host is never asked for its apps.
         QCOMPARE(requestCount(m_HostB, "applist"), 0);
 
@@ -162,6 +170,67 @@ private slots:
         QTRY_VERIFY(log.linesContaining("Found unexpected PC").size() >= 2);
         QVERIFY(!log.linesContaining("Imposter").isEmpty());
         QCOMPARE(stateOf(bravo), NvComputer::CS_OFFLINE);
+        manager->stopPollingAsync();
+    }
+
+    void offlineAfterTwoPassesWhenOnlineElseOne()
+    {
+        // Long pauses between polls, so that the attempts of one poll are apart from the next.
+        PcMonitorThread::setPauseSteps(30);
+        ComputerManager* manager = m_Env->create();
+        NvComputer* bravo = findComputer(manager, k_UuidB);
+
+        // Never seen online: one pass over its one address, then offline.
+        QVERIFY(m_HostB.setFault("http:serverinfo", { { "httpStatus", 500 } }));
+        manager->startPolling();
+        QTRY_COMPARE(stateOf(bravo), NvComputer::CS_OFFLINE);
+        QCOMPARE(requestCount(m_HostB, "serverinfo"), 1);
+
+        QVERIFY(m_HostB.setFault("http:serverinfo", {}));
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(bravo), NvComputer::CS_ONLINE, 10000);
+
+        // Online until now: a second pass in the same poll before it counts as offline. The
+        // fault is set while nothing polls, so every request counted belongs to that poll.
+        manager->stopPollingAsync();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, 5000);
+        QVERIFY(m_HostB.setFault("http:serverinfo", { { "httpStatus", 500 } }));
+        QVERIFY(m_HostB.clearRequests());
+        manager->startPolling();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(bravo), NvComputer::CS_OFFLINE, 10000);
+        QCOMPARE(requestCount(m_HostB, "serverinfo"), 2);
+        manager->stopPollingAsync();
+        PcMonitorThread::setPauseSteps(k_PauseSteps);
+    }
+
+    void changedCertificateTakesNothingFromThePlainAnswer()
+    {
+        LogCapture log;
+        ComputerManager* manager = m_Env->create();
+        NvComputer* alpha = findComputer(manager, k_UuidA);
+        manager->startPolling();
+        QTRY_COMPARE(stateOf(alpha), NvComputer::CS_ONLINE);
+        {
+            QReadLocker locker(&alpha->lock);
+            QCOMPARE(alpha->pairState, NvComputer::PS_PAIRED);
+        }
+
+        // Another certificate at the host's address, with a name and pair status of its own.
+        QVERIFY(m_HostA.rotateCertificate());
+        QVERIFY(m_HostA.configure({ { "hostname", "Imposter" }, { "pairStatus", 0 } }));
+        QVERIFY(m_HostA.clearRequests());
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(alpha), NvComputer::CS_OFFLINE, 10000);
+        {
+            QReadLocker locker(&alpha->lock);
+            QCOMPARE(alpha->name, QString("Alpha"));
+            QCOMPARE(alpha->pairState, NvComputer::PS_PAIRED);
+            QVERIFY(alpha->serverCert != m_HostA.certificate());
+        }
+        // Only the plain request that tells the HTTPS port; no answer was taken from it.
+        for (const QJsonValue& request : m_HostA.requestsFor("serverinfo")) {
+            QCOMPARE(request.toObject().value("listener").toString(), QString("http"));
+        }
+        QTRY_COMPARE(log.linesContaining(HostCertificateException::identityChangedMessage()).size(), 1);
+        QVERIFY(log.linesContaining("Imposter").isEmpty());
         manager->stopPollingAsync();
     }
 

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -164,7 +165,7 @@ private slots:
         QVERIFY(addResult(completed, 1, 0));
         QVERIFY(!addResult(completed, 1, 1));
         QCOMPARE(manager->getComputers().size(), 1);
-        QCOMPARE(computer->name, expectedName);
+        QCOMPARE(fieldOf(computer, &NvComputer::name), expectedName);
         manager->stopPollingAsync();
 
         // Restart restores the list.
@@ -217,14 +218,22 @@ private slots:
         QFETCH(bool, detect);
         QFETCH(bool, blocked);
         // The connection-test server: answers on its reference port, nothing on 47984/47989.
+        // The port is fixed, so the address is one that no other program on the machine uses.
         QTcpServer testServer;
-        QVERIFY(testServer.listen(QHostAddress("127.0.0.3"), NetworkServices::kConnectionTestReferencePort));
-        QSettings().setValue(NetworkServices::kConnectionTestServerKey, "127.0.0.3");
+        QString address;
+        for (int attempt = 0; attempt < 20 && !testServer.isListening(); attempt++) {
+            address = QString("127.%1.%2.%3").arg(QRandomGenerator::global()->bounded(100, 200))
+                          .arg(QRandomGenerator::global()->bounded(1, 255))
+                          .arg(QRandomGenerator::global()->bounded(1, 255));
+            testServer.listen(QHostAddress(address), NetworkServices::kConnectionTestReferencePort);
+        }
+        QVERIFY2(testServer.isListening(), qPrintable(testServer.errorString()));
+        QSettings().setValue(NetworkServices::kConnectionTestServerKey, address);
 
         m_Env->setDetectNetworkBlocking(detect);
         ComputerManager* manager = m_Env->create();
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
-        manager->addNewHostManually("127.0.0.3:1");
+        manager->addNewHostManually(address + ":1");
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
         QVERIFY(!addResult(completed, 0, 0));
         QCOMPARE(addResult(completed, 0, 1), blocked);
@@ -280,6 +289,45 @@ private slots:
         QCOMPARE(completed.size(), 0);
     }
 
+    void addOfAKnownHostWithAnotherCertificateTakesNothing()
+    {
+        LogCapture log;
+        ComputerManager* manager = nullptr;
+        NvComputer* computer = pairedOnlineHost(manager);
+        QVERIFY(computer);
+        manager->stopPollingAsync();
+        QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+
+        // Another certificate at the address, with a name and pair status of its own.
+        QVERIFY(m_Host.rotateCertificate());
+        QVERIFY(m_Host.configure({ { "hostname", "Imposter" }, { "pairStatus", 0 } }));
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
+        manager->addNewHostManually(hostAddressText());
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+        QVERIFY(!addResult(completed, 0, 0));
+        QCOMPARE(fieldOf(computer, &NvComputer::name), QString("Station"));
+        QCOMPARE(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!log.linesContaining(HostCertificateException::identityChangedMessage()).isEmpty());
+    }
+
+    void managerDestroyedDuringTheRetryPause()
+    {
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
+        QVERIFY(m_Host.setFault("http:serverinfo", { { "httpStatus", 503 } }));
+        ComputerManager* manager = m_Env->create();
+        QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
+        manager->addNewHostManually(hostAddressText());
+        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+
+        // The manager waits for its add tasks; this one ends its pause instead of sleeping it
+        // out and sends no retry to a host nobody will hear from.
+        m_Env->destroyManager();
+        QCOMPARE(requestCount(m_Host, "serverinfo"), 1);
+        QCOMPARE(completed.size(), 0);
+    }
+
     void managerDestroyedWhileAnAddWaits()
     {
         QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_Uuid, "Station"), qPrintable(m_Host.lastError()));
@@ -312,7 +360,7 @@ private slots:
         ComputerManager* manager = nullptr;
         NvComputer* computer = pairedOnlineHost(manager, { { "currentGame", 5 } });
         QVERIFY(computer);
-        QTRY_COMPARE(computer->currentGameId, 5);
+        QTRY_COMPARE(fieldOf(computer, &NvComputer::currentGameId), 5);
         QVERIFY(m_Host.setFault("cancel", fault));
         QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
 
@@ -322,12 +370,12 @@ private slots:
         QVariant result = quit[0][0].value<QVariant>();
         if (expected.isEmpty()) {
             QVERIFY(result.isNull());
-            QCOMPARE(computer->currentGameId, 0);
+            QCOMPARE(fieldOf(computer, &NvComputer::currentGameId), 0);
         }
         else {
             QCOMPARE(result.toString(), expected);
         }
-        QVERIFY(!computer->pendingQuit);
+        QVERIFY(!fieldOf(computer, &NvComputer::pendingQuit));
         manager->stopPollingAsync();
     }
 
@@ -336,7 +384,7 @@ private slots:
         ComputerManager* manager = nullptr;
         NvComputer* computer = pairedOnlineHost(manager, { { "currentGame", 5 } });
         QVERIFY(computer);
-        QTRY_COMPARE(computer->currentGameId, 5);
+        QTRY_COMPARE(fieldOf(computer, &NvComputer::currentGameId), 5);
         manager->stopPollingAsync();
         QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
         QVERIFY(m_Host.setFault("cancel", { { "close", true } }));
@@ -346,7 +394,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, 15000);
         QString text = quit[0][0].value<QVariant>().toString();
         QVERIFY(!text.isEmpty());
-        QVERIFY(!computer->pendingQuit);
+        QVERIFY(!fieldOf(computer, &NvComputer::pendingQuit));
     }
 
     void quitWithNothingRunningCompletesAtTheNextChange()
@@ -363,12 +411,12 @@ private slots:
         manager->quitRunningApp(computer, 0);
         QTest::qWait(500);
         QCOMPARE(requestCount(m_Host, "cancel"), 0);
-        QVERIFY(computer->pendingQuit);
+        QVERIFY(fieldOf(computer, &NvComputer::pendingQuit));
 
         manager->renameHost(computer, "Renamed");
         QCOMPARE(quit.size(), 1);
         QVERIFY(quit[0][0].value<QVariant>().isNull());
-        QVERIFY(!computer->pendingQuit);
+        QVERIFY(!fieldOf(computer, &NvComputer::pendingQuit));
     }
 
     void deleteWhilePollInFlight()
@@ -398,13 +446,14 @@ private slots:
         manager->deleteHost(computer);
         QVERIFY(timer.elapsed() < 500);
         QVERIFY(manager->getComputers().isEmpty());
-        QCOMPARE(manager->runningPollingThreadCount(), 0);
 
         // The poll in flight ends, finds the host online and reports it; that report is
         // dropped, the record is released afterwards and the art folder is gone.
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QFileInfo(artPath).absolutePath()), 10000);
         QTest::qWait(500);
         QCOMPARE(changed.size(), 0);
+        // Its polling thread ended with the request in flight: no further poll reached the host.
+        QCOMPARE(requestCount(m_Host, "serverinfo"), 1);
         QTRY_VERIFY(manager->hostListWriteCount() >= 1);
         QSettings settings;
         settings.sync();

@@ -1,6 +1,7 @@
 // The pairing task through the host list manager against the simulated host: the outcome table,
 // PIN and credential success with the pinned certificate and the stored credentials, rejected
-// credentials, a superseded pairing and a deleted host.
+// credentials, credentials after the host's certificate changed, a superseded pairing and a
+// deleted host.
 #include "hostlisttestsupport.h"
 
 #include "backend/identitymanager.h"
@@ -181,6 +182,45 @@ private slots:
         QCOMPARE(credentials[0][1].toString(), QString("127.0.0.1"));
         QCOMPARE(credentials[0][2].toString(), k_InvalidCredentials);
         QCOMPARE(errorOf(completed), k_InvalidCredentials);
+    }
+
+    void credentialRepairingAfterTheHostsCertificateChanged()
+    {
+        NvComputer* computer = addHost();
+        QVERIFY(computer);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed), QString());
+
+        // Reinstalled, or another machine at its address: the credentials go nowhere, and no
+        // retry pretends that waiting would help.
+        const QSslCertificate before = m_Host.certificate();
+        QVERIFY(m_Host.rotateCertificate());
+        const int pairRequests = requestCount(m_Host, "pair");
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed, 1), HostCertificateException::identityChangedMessage());
+        QCOMPARE(requestCount(m_Host, "pair"), pairRequests);
+        {
+            QReadLocker locker(&computer->lock);
+            QCOMPARE(computer->serverCert, before);
+        }
+
+        // A PIN proves the new certificate; credentials work with it afterwards.
+        const QString pin = ComputerManager::generatePinString();
+        m_Manager->pairHost(computer, pin);
+        QVERIFY(m_Host.waitForPinPrompt());
+        QVERIFY(m_Host.submitPin(pin));
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed, 2), QString());
+        {
+            QReadLocker locker(&computer->lock);
+            QCOMPARE(computer->serverCert, m_Host.certificate());
+        }
+        m_Manager->pairHost(computer, k_GoodCredentials);
+        QVERIFY(completed.wait(15000));
+        QCOMPARE(errorOf(completed, 3), QString());
     }
 
     void onlyTheLaterOfTwoPairingsReports()

@@ -239,7 +239,9 @@ void TestWebApi::targetPort()
         }
     });
 
-    NvHTTP http(NvAddress("127.0.0.1", 47989), static_cast<quint16>(httpsPort), QSslCertificate());
+    // Any pinned certificate: the listener hangs up before a handshake could judge it.
+    NvHTTP http(NvAddress("127.0.0.1", 47989), static_cast<quint16>(httpsPort),
+                IdentityManager::get()->getSslCertificate());
     QString out;
     QVERIFY(http.postSystemShutdown(k_User, k_Password, &out));
     QCOMPARE(out, QString("Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds..."));

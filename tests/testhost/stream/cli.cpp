@@ -35,6 +35,7 @@ const CliOption s_Options[] = {
     { "video-loss", "JSON loss schedule of the video stream" },
     { "audio-loss", "JSON loss schedule of the audio stream" },
     { "record", "file that receives the JSON record" },
+    { "video-dump", "file that receives the encoded video (Annex B; IVF for AV1)" },
     { "scenario", "JSON file with scripted steps" },
     { "duration", "seconds to run, 0 = until stopped" },
     { "connect-data", "control connect data handed out in SETUP (decimal)" },

@@ -37,6 +37,7 @@ struct StreamHostOptions
     int audioPackets = 0;           // packets to send, 0: until stopped
     LossSettings videoLoss, audioLoss;
     std::string recordPath;
+    std::string videoDumpPath;      // the encoded video of the last stream (videodump.h), or none
     uint32_t connectData = 0x12345678;
     bool sealedRtsp = false;        // the launch hands out "rtspenc://"
     // RTSP faults by method (or "SETUP audio", "SETUP video", "SETUP control"): a status code to

@@ -1,6 +1,7 @@
 #include "videosender.h"
 
 #include "streamcrypto.h"
+#include "videodump.h"
 #include "videoencoder.h"
 #include "videopacketizer.h"
 
@@ -108,6 +109,11 @@ void VideoSender::streamOnce(int generation)
         }
         return;
     }
+    VideoDump dump;
+    const std::string& dumpPath = m_Session.options().videoDumpPath;
+    if (!dumpPath.empty() && !dump.open(dumpPath, es.codec, es.width, es.height, es.fps)) {
+        rec.error(QString::fromStdString("cannot write the video dump " + dumpPath));
+    }
 
     const StreamProfile& profile = m_Session.profile();
     VideoPacketizerSettings ps;
@@ -145,6 +151,7 @@ void VideoSender::streamOnce(int generation)
         }
         if (bitstream.empty()) continue;
         first = false;
+        dump.write(bitstream);
         const FrameType type = rfi ? FrameTypeAfterInvalidation : key ? FrameTypeIdr : FrameTypeP;
         const uint32_t timestamp = uint32_t(uint64_t(frameIndex) * 90000 / uint64_t(es.fps));
         std::vector<VideoDatagram> datagrams = packetizer.packetize(frameIndex, timestamp, type, bitstream);

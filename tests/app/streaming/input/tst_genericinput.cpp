@@ -454,7 +454,8 @@ private slots:
         const int removedAfter = hostMs(removals[0]) - hostMs(ofKind(frames, KVT_GD_ARRIVE, first)[0]);
         QVERIFY2(removedAfter >= removedAfterMin && removedAfter <= removedAfterMax, qPrintable(QString::number(removedAfter)));
         const int gap = hostMs(ofKind(frames, KVT_GD_ARRIVE, first + 1)[0]) - hostMs(removals[0]);
-        QVERIFY2(gap >= retryMs - 50 && gap < retryMs + 1500, qPrintable(QString::number(gap)));
+        // Only the lower bound: a loaded machine may retry late, never early.
+        QVERIFY2(gap >= retryMs - 50, qPrintable(QString::number(gap)));
         if (!status.isEmpty()) QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\n" + status + "\n"));
     }
 

@@ -221,14 +221,16 @@ private slots:
         finger(h, SDL_FINGERDOWN, k_Screen, 3, 0.6f, 0.5f, 1010);
         finger(h, SDL_FINGERUP, k_Screen, 3, 0.6f, 0.5f, 1090);
         finger(h, SDL_FINGERUP, k_Screen, 2, 0.4f, 0.5f, 1100);
+        stream.waitForEvents(before + 2, kinds);
         QCOMPARE(buttons(stream.settledEvents(kinds), before), QStringList({ "press 3", "release 3" }));
 
         // The first finger moves the pointer by the stream's size times its motion.
-        before = stream.events(kinds).size();
+        before = stream.settledEvents(kinds).size();
         finger(h, SDL_FINGERDOWN, k_Screen, 4, 0.5f, 0.5f, 3000);
         finger(h, SDL_FINGERMOTION, k_Screen, 4, 0.52f, 0.51f, 3010, 0.02f, 0.01f);
         finger(h, SDL_FINGERUP, k_Screen, 4, 0.52f, 0.51f, 3020);
         // A moved finger taps no more.
+        stream.waitForEvents(before + 1, kinds);
         QCOMPARE(buttons(stream.settledEvents(kinds), before), QStringList({ "move 25,7" }));
 
         // Held still for 650 ms, then moved: a left-button drag, let go at the lift.
@@ -246,6 +248,7 @@ private slots:
         QCOMPARE(buttons(stream.waitForEvents(before + 1, kinds), before), QStringList({ "press 3" }));
         finger(h, SDL_FINGERUP, k_Screen, 7, 0.6f, 0.5f, 9000);
         finger(h, SDL_FINGERUP, k_Screen, 6, 0.5f, 0.5f, 9010);
+        stream.waitForEvents(before + 2, kinds);
         QCOMPARE(buttons(stream.settledEvents(kinds), before), QStringList({ "press 3", "release 3" }));
         QCOMPARE(stream.events({ "touch" }).size(), 0);
     }

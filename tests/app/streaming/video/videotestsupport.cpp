@@ -12,6 +12,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/md5.h>
 #include <libswscale/swscale.h>
 }
 
@@ -266,4 +268,81 @@ QImage grabX11Window(SDL_Window* window)
     }
     XDestroyImage(ximage);
     return image;
+}
+
+void TestVideoSession::flushWindowEvents()
+{
+    m_Flushes++;
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
+QString frameMd5(const AVFrame* frame)
+{
+    const auto format = AVPixelFormat(frame->format);
+    const int size = av_image_get_buffer_size(format, frame->width, frame->height, 1);
+    if (size <= 0) {
+        return QString();
+    }
+    std::vector<uint8_t> packed(static_cast<size_t>(size));
+    av_image_copy_to_buffer(packed.data(), size, frame->data, frame->linesize, format, frame->width, frame->height, 1);
+    uint8_t digest[16];
+    av_md5_sum(digest, packed.data(), size);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), sizeof(digest)).toHex());
+}
+
+QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArguments, QString* error)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + inputArguments +
+                                               QStringList { "-i", path, "-fps_mode", "passthrough", "-f", "framemd5", "-" });
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        *error = QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        return {};
+    }
+    QStringList md5s;
+    for (const QByteArray& line : ffmpeg.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#')) {
+            md5s.append(QString::fromLatin1(line.split(',').last().trimmed()));
+        }
+    }
+    return md5s;
+}
+
+XvfbSdlWindow::~XvfbSdlWindow()
+{
+    close();
+}
+
+bool XvfbSdlWindow::open(const char* title, int width, int height, QString* error)
+{
+    if (!m_Xvfb.start(error)) {
+        return false;
+    }
+    qputenv("DISPLAY", m_Xvfb.display().toLocal8Bit());
+    qputenv("SDL_VIDEODRIVER", "x11");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = QString::fromUtf8(SDL_GetError());
+        return false;
+    }
+    m_SdlStarted = true;
+    m_Window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_SHOWN);
+    if (m_Window == nullptr) {
+        *error = QString::fromUtf8(SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void XvfbSdlWindow::close()
+{
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
+    if (m_SdlStarted) {
+        SDL_Quit();
+        m_SdlStarted = false;
+    }
+    m_Xvfb.stop();
 }

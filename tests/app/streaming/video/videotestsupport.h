@@ -1,11 +1,16 @@
 #pragma once
 
+#include "displayservers.h"
+#include "streaming/video/overlaymanager.h"
+#include "streaming/video/videosession.h"
+
 #include <SDL.h>
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,6 +21,44 @@
 extern "C" {
 #include <libavutil/frame.h>
 }
+
+// What a session offers the video code: overlays with the built-in font, window-event flushes
+// that it counts, and the Vulkan flag.
+class TestVideoSession : public IVideoSession
+{
+public:
+    Overlay::OverlayManager& getOverlayManager() override { return m_Overlays; }
+    void flushWindowEvents() override;
+    bool isVulkanDisabled() override { return m_VulkanDisabled; }
+    void disableVulkan() override { m_VulkanDisabled = true; }
+
+    Overlay::OverlayManager m_Overlays;
+    int m_Flushes = 0;
+    std::atomic<bool> m_VulkanDisabled { false };
+};
+
+// An SDL window on a private Xvfb: DISPLAY and SDL's X11 driver point there, and SDL's video and
+// events run until the window is closed again.
+class XvfbSdlWindow
+{
+public:
+    ~XvfbSdlWindow();
+    bool open(const char* title, int width, int height, QString* error);
+    void close();
+    SDL_Window* window() const { return m_Window; }
+
+private:
+    XvfbServer m_Xvfb;
+    SDL_Window* m_Window = nullptr;
+    bool m_SdlStarted = false;
+};
+
+// Publishes a session for the scope.
+struct ActiveVideoSession
+{
+    explicit ActiveVideoSession(IVideoSession* session) { IVideoSession::setActive(session); }
+    ~ActiveVideoSession() { IVideoSession::setActive(nullptr); }
+};
 
 // Collects SDL log lines (every priority) while it lives; restores the previous output after.
 class SdlLogCapture
@@ -88,6 +131,14 @@ int colorDistance(QRgb pixel, SDL_Color color);
 // Checks the centre of each quadrant of the rectangle against the colours; empty when all are
 // within the tolerance, else a description of the first that is not.
 QString checkQuadrants(const QImage& image, const QRect& area, const QuadrantColors& colors, int tolerance);
+
+// The MD5 of a software frame's pixels as ffmpeg's framemd5 prints it (planes packed without
+// padding), in lower-case hex.
+QString frameMd5(const AVFrame* frame);
+
+// The frame MD5s of ffmpeg's own decode of a file (-f framemd5), in output order; empty with
+// *error set when ffmpeg fails. inputArguments go before "-i" (a format, a decoder).
+QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArguments, QString* error);
 
 // Where screenshots the tests keep go: build/test-artifacts/.
 QString testArtifactPath(const QString& fileName);

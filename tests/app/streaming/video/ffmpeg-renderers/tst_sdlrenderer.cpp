@@ -2,7 +2,6 @@
 // H.264 streams Debian's ffmpeg encodes; what the X server shows is read back and compared with
 // the colours that were encoded.
 
-#include "displayservers.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/overlaymanager.h"
@@ -28,29 +27,6 @@ constexpr int k_WindowHeight = 360;
 // Encoding at a low quantiser, chroma at quadrant centres and the GPU's conversion stay well
 // within this; a wrong matrix or range is off by 15 or more.
 constexpr int k_Tolerance = 8;
-
-// What the session offers the renderer.
-class TestSession : public IVideoSession
-{
-public:
-    Overlay::OverlayManager& getOverlayManager() override { return m_Overlays; }
-    void flushWindowEvents() override
-    {
-        m_Flushes++;
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_WINDOWEVENT);
-    }
-
-    Overlay::OverlayManager m_Overlays;
-    int m_Flushes = 0;
-};
-
-// Publishes a session for the scope.
-struct ActiveSession
-{
-    explicit ActiveSession(IVideoSession* session) { IVideoSession::setActive(session); }
-    ~ActiveSession() { IVideoSession::setActive(nullptr); }
-};
 
 struct Stream
 {
@@ -103,7 +79,7 @@ class TestSdlRenderer : public QObject
     Q_OBJECT
 
 private:
-    XvfbServer m_Xvfb;
+    XvfbSdlWindow m_Display;
     QTemporaryDir m_Streams;
     SDL_Window* m_Window = nullptr;
     AVBufferRef* m_VulkanDevice = nullptr;
@@ -175,20 +151,15 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_Xvfb.start(&error), qPrintable(error));
-        qputenv("DISPLAY", m_Xvfb.display().toLocal8Bit());
-        qputenv("SDL_VIDEODRIVER", "x11");
-        QVERIFY2(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0, SDL_GetError());
-        m_Window = SDL_CreateWindow("SdlRenderer test", 0, 0, k_WindowWidth, k_WindowHeight, SDL_WINDOW_SHOWN);
-        QVERIFY2(m_Window != nullptr, SDL_GetError());
+        QVERIFY2(m_Display.open("SdlRenderer test", k_WindowWidth, k_WindowHeight, &error), qPrintable(error));
+        m_Window = m_Display.window();
         QVERIFY(m_Streams.isValid());
     }
 
     void cleanupTestCase()
     {
         av_buffer_unref(&m_VulkanDevice);
-        SDL_DestroyWindow(m_Window);
-        SDL_Quit();
+        m_Display.close();
     }
 
     void init() { IVideoSession::setActive(nullptr); }
@@ -205,9 +176,9 @@ private slots:
     // when there is one, by itself otherwise.
     void initializeFlushesWindowEvents()
     {
-        TestSession session;
+        TestVideoSession session;
         {
-            ActiveSession active(&session);
+            ActiveVideoSession active(&session);
             SdlLogCapture log;
             auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
             QVERIFY(renderer != nullptr);
@@ -447,8 +418,8 @@ private slots:
     {
         const Stream stream = makeStream(QStringLiteral("overlays"), darkQuadrants(), EncodeOptions());
         QVERIFY(!stream.frames.empty());
-        TestSession session;
-        ActiveSession active(&session);
+        TestVideoSession session;
+        ActiveVideoSession active(&session);
         auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
         QVERIFY(renderer != nullptr);
 

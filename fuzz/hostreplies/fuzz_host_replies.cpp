@@ -1,0 +1,134 @@
+// A reply from a hostile host, read by every reader of the request layer, the host record and
+// pairing: none may crash, hang or read out of bounds, and what they report must agree.
+#include "backend/nvcomputer.h"
+#include "backend/nvhttp.h"
+#include "backend/nvpairingmanager.h"
+#include "backend/nvxmlreply.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        fprintf(stderr, "%s\n", what);
+        abort();
+    }
+}
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+quint64 area(const NvDisplayMode& mode)
+{
+    return static_cast<quint64>(static_cast<qint64>(mode.width)) *
+           static_cast<quint64>(static_cast<qint64>(mode.height)) *
+           static_cast<quint64>(static_cast<qint64>(mode.refreshRate));
+}
+
+// What a request layer object answers with: the address and ports the record is built from.
+NvHTTP& requestLayer()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_host_replies";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication app(argc, argv);
+    static NvHTTP http(NvAddress("192.168.1.20", 47989), 47984, QSslCertificate());
+    return http;
+}
+
+void readServerInfo(const NvXmlReply& reply)
+{
+    NvComputer computer(requestLayer(), reply);
+    require(!computer.name.isEmpty(), "a host without a name");
+    require(computer.macAddress.isEmpty() || computer.macAddress.size() == 6, "a MAC that is not six bytes");
+    require(computer.activeHttpsPort != 0 && computer.externalPort != 0, "a port of 0");
+    for (qsizetype i = 1; i < computer.displayModes.size(); i++) {
+        require(area(computer.displayModes[i - 1]) <= area(computer.displayModes[i]), "display modes out of order");
+    }
+    require(computer.currentGameId == NvHTTP::getCurrentGame(reply), "two readings of the running game");
+
+    // A record merged with its own copy has nothing to take.
+    NvComputer copy = computer;
+    require(!copy.update(computer), "a merge with an equal record reports a change");
+    require(copy.isEqualSerialized(computer), "a copy serialises differently");
+}
+
+void readAppList(const NvXmlReply& reply)
+{
+    QList<NvApp> apps;
+    try {
+        apps = NvHTTP::parseAppList(reply);
+    }
+    catch (const std::runtime_error&) {
+        return;
+    }
+    require(reply.isWellFormed(), "broken XML passed as an app list");
+    for (qsizetype i = 0; i + 1 < apps.size(); i++) {
+        require(apps[i].id != 0 && !apps[i].name.isEmpty(), "an app without id or name that another follows");
+    }
+}
+
+void readPairingStages(const NvXmlReply& reply)
+{
+    NvPairingManager::isPaired(reply);
+
+    QByteArray pem;
+    QSslCertificate certificate;
+    NvPairingManager::CertificateReply certificateReply =
+        NvPairingManager::readServerCertificate(reply, pem, certificate);
+    require(certificateReply != NvPairingManager::CR_OK || !certificate.isNull(), "a readable certificate that is null");
+
+    const QByteArray key = NvPairingManager::deriveAesKey("0123456789abcdef", "5931", NvPairingManager::HA_SHA256);
+    for (NvPairingManager::HashAlgorithm algorithm : { NvPairingManager::HA_SHA1, NvPairingManager::HA_SHA256 }) {
+        QByteArray response;
+        QByteArray challenge;
+        if (NvPairingManager::readChallengeResponse(reply, key, algorithm, response, challenge)) {
+            require(response.size() == NvPairingManager::hashLength(algorithm) && challenge.size() == 16,
+                    "a challenge response of the wrong length");
+        }
+    }
+
+    QByteArray secret;
+    try {
+        NvPairingManager::readPairingSecret(reply, pem, secret);
+    }
+    catch (const std::bad_alloc&) {
+        // A certificate whose public key the crypto library cannot take out.
+    }
+    require(secret.size() <= 16, "a host secret longer than 16 bytes");
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
+    (void)s_Quiet;
+    requestLayer();
+
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const NvXmlReply reply(xml);
+
+    bool accepted = true;
+    try {
+        NvHTTP::verifyResponseStatus(reply);
+    }
+    catch (const GfeHttpResponseException&) {
+        accepted = false;
+    }
+    require(!accepted || (reply.hasRoot() && reply.statusCode() == 200 && reply.isWellFormed()),
+            "a reply passed the status check that is not a whole success");
+    require(NvHTTP::getXmlString(xml, "hostname") == reply.text("hostname"), "two readings of one element");
+
+    // The readers run on every reply, accepted or not: a caller that skipped the check must
+    // still be safe.
+    readServerInfo(reply);
+    readAppList(reply);
+    readPairingStages(reply);
+    return 0;
+}

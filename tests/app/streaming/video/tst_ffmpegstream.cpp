@@ -1,0 +1,341 @@
+// The decoder end to end: the project's stream test host encodes live video, the protocol core
+// receives it over loopback, and the decoder pulls the units, decodes them and renders them
+// through the pacer into an SDL window on Xvfb. Every frame the renderer gets must be the frame
+// that ffmpeg's own decoder makes of the very bytes the host encoded (its video dump), at the
+// same position in the stream: H.264 through the SPS rewrite, HEVC, AV1 through libdav1d and
+// 10-bit HEVC.
+
+#include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
+#include "streaming/video/ffmpeg.h"
+#include "streamharness.h"
+#include "videotestsupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+extern "C" {
+#include <libavutil/mastering_display_metadata.h>
+}
+
+namespace {
+
+constexpr int k_Width = 640;
+constexpr int k_Height = 360;
+constexpr int k_Fps = 30;
+constexpr int k_Frames = 45;
+
+// What a renderer got: frame position in the stream (from its presentation time) -> MD5.
+class FrameLog
+{
+public:
+    void add(const AVFrame* frame)
+    {
+        // The host stamps frame n (from 1) with n / fps seconds; the decoder passes on milliseconds.
+        const int index = int((frame->pts * k_Fps + 500) / 1000) - 1;
+        const QString md5 = frameMd5(frame);
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Frames[index] = md5;
+        m_LastAdd = SDL_GetTicks();
+        m_Formats.insert(frame->format);
+        const AVFrameSideData* mastering = av_frame_get_side_data(frame, AV_FRAME_DATA_MASTERING_DISPLAY_METADATA);
+        m_Mastering = mastering != nullptr ? *reinterpret_cast<const AVMasteringDisplayMetadata*>(mastering->data)
+                                           : std::optional<AVMasteringDisplayMetadata>();
+        const AVFrameSideData* light = av_frame_get_side_data(frame, AV_FRAME_DATA_CONTENT_LIGHT_LEVEL);
+        m_Light = light != nullptr ? *reinterpret_cast<const AVContentLightMetadata*>(light->data)
+                                   : std::optional<AVContentLightMetadata>();
+    }
+    // The HDR side data of the newest frame.
+    std::optional<AVMasteringDisplayMetadata> mastering() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Mastering;
+    }
+    std::optional<AVContentLightMetadata> light() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Light;
+    }
+    std::map<int, QString> frames() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Frames;
+    }
+    std::set<int> formats() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Formats;
+    }
+    // The last frame came, or none came for a while after the first.
+    bool ended(int lastIndex) const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Frames.count(lastIndex) != 0 || (!m_Frames.empty() && SDL_GetTicks() - m_LastAdd > 3000);
+    }
+
+private:
+    mutable std::mutex m_Lock;
+    std::map<int, QString> m_Frames;
+    std::set<int> m_Formats;
+    Uint32 m_LastAdd = 0;
+    std::optional<AVMasteringDisplayMetadata> m_Mastering;
+    std::optional<AVContentLightMetadata> m_Light;
+};
+
+// The SDL renderer of this build, noting every frame before it draws it.
+class HashingSdlRenderer : public SdlRenderer
+{
+public:
+    explicit HashingSdlRenderer(FrameLog& log)
+        : m_Log(log)
+    {
+    }
+    void renderFrame(AVFrame* frame) override
+    {
+        m_Log.add(frame);
+        SdlRenderer::renderFrame(frame);
+    }
+
+private:
+    FrameLog& m_Log;
+};
+
+// No renderer of this build presents 10-bit video yet (those come with the hardware renderers):
+// this one takes FFmpeg's 10-bit frames on the pacer's render thread and only notes them.
+class TenBitFrameSink : public IFFmpegRenderer
+{
+public:
+    explicit TenBitFrameSink(FrameLog& log)
+        : IFFmpegRenderer(RendererType::Unknown)
+        , m_Log(log)
+    {
+    }
+    bool initialize(PDECODER_PARAMETERS params) override { return (params->videoFormat & VIDEO_FORMAT_GROUP_10BIT) != 0; }
+    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
+    void renderFrame(AVFrame* frame) override { m_Log.add(frame); }
+    enum AVPixelFormat getPreferredPixelFormat(int) override { return AV_PIX_FMT_YUV420P10LE; }
+
+private:
+    FrameLog& m_Log;
+};
+
+// The decoder the core's video callbacks build and destroy, as the session will.
+struct StreamDecoder
+{
+    RendererFactories renderers;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<FFmpegVideoDecoder> decoder;
+    int setups = 0;
+
+    DECODER_PARAMETERS parameters(int videoFormat, bool testOnly) const
+    {
+        DECODER_PARAMETERS params {};
+        params.window = window;
+        params.vds = StreamingPreferences::VDS_AUTO;
+        params.videoFormat = videoFormat;
+        params.width = k_Width;
+        params.height = k_Height;
+        params.frameRate = k_Fps;
+        params.testOnly = testOnly;
+        return params;
+    }
+};
+StreamDecoder* s_Stream = nullptr;
+
+int drSetup(int videoFormat, int width, int height, int frameRate, void*, int)
+{
+    s_Stream->setups++;
+    DECODER_PARAMETERS params = s_Stream->parameters(videoFormat, false);
+    params.width = width;
+    params.height = height;
+    params.frameRate = frameRate;
+    s_Stream->decoder = std::make_unique<FFmpegVideoDecoder>(false, s_Stream->renderers);
+    if (!s_Stream->decoder->initialize(&params)) {
+        s_Stream->decoder.reset();
+        return -1;
+    }
+    return 0;
+}
+
+void drCleanup()
+{
+    s_Stream->decoder.reset();
+}
+
+struct Codec
+{
+    const char* name;
+    int videoFormat;
+    int codecModes;
+    QStringList ffmpegInput; // how ffmpeg reads the host's dump
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Codec)
+
+class TestFFmpegStream : public QObject
+{
+    Q_OBJECT
+
+private:
+    XvfbSdlWindow m_Display;
+    QTemporaryDir m_Dir;
+    SDL_Window* m_Window = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_Display.open("FFmpegVideoDecoder test", k_Width, k_Height, &error), qPrintable(error));
+        m_Window = m_Display.window();
+        QVERIFY(m_Dir.isValid());
+    }
+
+    void cleanupTestCase() { m_Display.close(); }
+
+    void decodedFramesMatchFfmpeg_data()
+    {
+        QTest::addColumn<Codec>("codec");
+        QTest::newRow("h264") << Codec { "h264", VIDEO_FORMAT_H264_8BIT_420, SERVER_CODEC_MODE_H264_8BIT_420, { "-f", "h264" } };
+        QTest::newRow("hevc") << Codec { "hevc", VIDEO_FORMAT_HEVC_8BIT_420, SERVER_CODEC_MODE_HEVC_8BIT_420, { "-f", "hevc" } };
+        QTest::newRow("av1") << Codec { "av1", VIDEO_FORMAT_AV1_8BIT_420, SERVER_CODEC_MODE_AV1_8BIT_420,
+                                        { "-f", "ivf", "-c:v", "libdav1d" } };
+        QTest::newRow("hevc 10-bit") << Codec { "hevc10", VIDEO_FORMAT_HEVC_10BIT_420,
+                                                SERVER_CODEC_MODE_HEVC_8BIT_420 | SERVER_CODEC_MODE_HEVC_10BIT_420,
+                                                { "-f", "hevc" } };
+    }
+
+    void decodedFramesMatchFfmpeg()
+    {
+        QFETCH(Codec, codec);
+        const bool tenBit = (codec.videoFormat & VIDEO_FORMAT_GROUP_10BIT) != 0;
+        FrameLog frames;
+        StreamDecoder stream;
+        stream.window = m_Window;
+        stream.renderers = RendererFactories::builtIn();
+        if (tenBit) {
+            stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) { return std::make_unique<TenBitFrameSink>(frames); });
+        } else {
+            stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) { return std::make_unique<HashingSdlRenderer>(frames); });
+        }
+        s_Stream = &stream;
+        TestVideoSession session;
+        ActiveVideoSession active(&session);
+        SdlLogCapture log;
+
+        // What the session announces comes from a probe decoder, as before a real stream.
+        int capabilities = 0;
+        {
+            FFmpegVideoDecoder probe(true, stream.renderers);
+            DECODER_PARAMETERS params = stream.parameters(codec.videoFormat, true);
+            QVERIFY(probe.initialize(&params));
+            capabilities = probe.getDecoderCapabilities();
+        }
+        QCOMPARE(capabilities & CAPABILITY_PULL_RENDERER, CAPABILITY_PULL_RENDERER);
+        QCOMPARE(capabilities & CAPABILITY_RFI_H264, 0);
+
+        const QString dumpPath = m_Dir.filePath(QString::fromLatin1(codec.name) + QStringLiteral(".dump"));
+        streamtest::HostProcess host;
+        QVERIFY(host.start("sunshine", { "--frames", std::to_string(k_Frames), "--video-dump", dumpPath.toStdString() }));
+        // Held until the decoder is up, so that no frame queues before anything renders.
+        host.command(R"({"action":"pauseVideo","paused":true})");
+
+        streamtest::capture().reset();
+        streamtest::ClientOptions options;
+        options.width = k_Width;
+        options.height = k_Height;
+        options.fps = k_Fps;
+        options.formats = codec.videoFormat;
+        options.codecModes = codec.codecModes;
+        CONNECTION_LISTENER_CALLBACKS listener = streamtest::listenerCallbacks();
+        AUDIO_RENDERER_CALLBACKS audio = streamtest::audioCallbacks();
+        DECODER_RENDERER_CALLBACKS video;
+        SkInitializeVideoCallbacks(&video);
+        video.setup = drSetup;
+        video.cleanup = drCleanup;
+        video.capabilities = capabilities;
+        QCOMPARE(streamtest::startClient(host, options, &listener, &video, &audio), 0);
+        QCOMPARE(stream.setups, 1);
+        QVERIFY(stream.decoder != nullptr);
+        QVERIFY(processHasThread("FFDecoder"));
+        if (tenBit) {
+            // The host's display goes HDR with mastering metadata (primaries and white point in
+            // 1/50000, luminances, light levels); every decoded frame then carries it.
+            host.command(R"({"action":"hdr","enabled":true,"metadata":[34000,16000,13250,34500,7500,3000,15635,16450,1000,50,800,400,600]})");
+            QVERIFY(waitFor([] { return SkGetCurrentHostDisplayHdrMode(); }));
+        }
+        host.command(R"({"action":"pauseVideo","paused":false})");
+
+        // The session's event loop: frames queued for the main thread are rendered here. The
+        // pacer may drop frames that wait too long, the last one too.
+        QDeadlineTimer deadline(60000);
+        while (!frames.ended(k_Frames - 1) && !deadline.hasExpired()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 5) && event.type == SDL_USEREVENT && event.user.code == 0) {
+                stream.decoder->renderFrameOnMainThread();
+            }
+        }
+        SkStopConnection();
+        QVERIFY(stream.decoder == nullptr);
+        const QJsonObject record = host.stop();
+        s_Stream = nullptr;
+
+        // The host was asked for one reference frame exactly when the SPS is rewritten.
+        const bool h264 = (codec.videoFormat & VIDEO_FORMAT_GROUP_H264) != 0;
+        QCOMPARE(record.value("announce").toObject().value("maxReferenceFrames").toInt(), h264 ? 1 : 0);
+        QCOMPARE(log.contains("Using H.264 SPS fixup"), h264);
+        QVERIFY(!log.contains("H.264 SPS fixup failed"));
+        QVERIFY(log.contains(tenBit ? "Renderer 'Unknown' chosen" : "Renderer 'SDL' chosen"));
+        if (h264) {
+            // The automatic selection on this machine: every hardware path is tried and logged
+            // before the software decoder with the SDL renderer.
+            for (const char* line : { "Vulkan Video unavailable; trying native hardware fallback",
+                                      "VAAPIRenderer is not available in this build", "VDPAURenderer is not available in this build",
+                                      "CUDARenderer is not available in this build", "PlVkRenderer is not available in this build" }) {
+                QVERIFY2(log.contains(line), line);
+            }
+        }
+
+        QString error;
+        const QStringList expected = ffmpegFrameMd5s(dumpPath, codec.ffmpegInput, &error);
+        QVERIFY2(!expected.isEmpty(), qPrintable(error));
+        QCOMPARE(expected.size(), k_Frames);
+
+        // The pacer may drop a frame that the main thread was too late for; every frame that
+        // reached the renderer is the one ffmpeg decoded at that position.
+        const std::map<int, QString> rendered = frames.frames();
+        QVERIFY2(rendered.size() >= size_t(k_Frames) / 2, qPrintable(QString::number(rendered.size())));
+        for (const auto& [index, md5] : rendered) {
+            QVERIFY2(index >= 0 && index < expected.size(), qPrintable(QString::number(index)));
+            QVERIFY2(md5 == expected[index], qPrintable(QStringLiteral("frame %1: %2, ffmpeg %3").arg(index).arg(md5, expected[index])));
+        }
+        QCOMPARE(frames.formats(), std::set<int> { tenBit ? AV_PIX_FMT_YUV420P10LE : AV_PIX_FMT_YUV420P });
+
+        const std::optional<AVMasteringDisplayMetadata> mastering = frames.mastering();
+        const std::optional<AVContentLightMetadata> light = frames.light();
+        QCOMPARE(mastering.has_value(), tenBit);
+        QCOMPARE(light.has_value(), tenBit);
+        if (tenBit) {
+            QVERIFY(mastering->has_primaries && mastering->has_luminance);
+            QCOMPARE(av_q2d(mastering->display_primaries[0][0]), 0.68);
+            QCOMPARE(av_q2d(mastering->display_primaries[1][1]), 0.69);
+            QCOMPARE(av_q2d(mastering->display_primaries[2][0]), 0.15);
+            QCOMPARE(av_q2d(mastering->white_point[0]), 0.3127);
+            QCOMPARE(av_q2d(mastering->white_point[1]), 0.329);
+            QCOMPARE(av_q2d(mastering->max_luminance), 1000.0);
+            QCOMPARE(av_q2d(mastering->min_luminance), 0.005);
+            QCOMPARE(light->MaxCLL, 800u);
+            QCOMPARE(light->MaxFALL, 400u);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFFmpegStream)
+#include "tst_ffmpegstream.moc"
