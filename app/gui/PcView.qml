@@ -3,7 +3,7 @@ import QtQuick.Controls
 
 // Stands in for the host list until that page exists.
 Item {
-    objectName: "pcViewPlaceholder"
+    objectName: qsTr("Gaming PCs")
 
     Label {
         anchors.centerIn: parent
