@@ -74,8 +74,7 @@ Rectangle {
         property bool current: false
 
         objectName: "sidebar_" + modelData.key
-        width: ListView.view ? ListView.view.width : parent.width
-        height: 48
+        implicitHeight: 48
         focusPolicy: Qt.StrongFocus
         text: modelData.label
         Accessible.name: modelData.label

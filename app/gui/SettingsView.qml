@@ -126,6 +126,19 @@ Flickable {
         timeout: 5000
     }
 
+    // Controls side by side. Its width comes from the group, never from the controls, whose
+    // widest allowed size is this row's width.
+    component ControlRow: Item {
+        default property alias content: row.data
+        Layout.fillWidth: true
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            width: parent.width
+            spacing: 5
+        }
+    }
+
     component SettingsGroup: GroupBox {
         id: group
         default property alias content: groupColumn.data
@@ -226,89 +239,96 @@ Flickable {
                           "\n" + qsTr("Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.")
                 }
 
-                RowLayout {
+                // The resolution box takes at most half the row.
+                Item {
+                    id: modeRow
                     Layout.fillWidth: true
-                    spacing: 5
+                    implicitHeight: Math.max(resolutionComboBox.implicitHeight, fpsComboBox.implicitHeight)
 
-                    AutoResizingComboBox {
-                        id: resolutionComboBox
-                        objectName: "resolutionComboBox"
-                        Layout.maximumWidth: parent.width / 2
-                        textRole: "text"
-                        model: ListModel { id: resolutionListModel }
+                    Item {
+                        width: modeRow.width / 2
+                        height: modeRow.height
 
-                        property int lastIndex: 0
+                        AutoResizingComboBox {
+                            id: resolutionComboBox
+                            objectName: "resolutionComboBox"
+                            textRole: "text"
+                            model: ListModel { id: resolutionListModel }
 
-                        function addResolution(w, h, label) {
-                            if (w <= 0 || h <= 0) {
-                                return
-                            }
-                            let insertAt = 0
-                            for (let i = 0; i < resolutionListModel.count; i++) {
-                                const entry = resolutionListModel.get(i)
-                                if (entry.videoWidth === w && entry.videoHeight === h) {
-                                    resolutionListModel.setProperty(i, "text", entry.text + " — " + label)
+                            property int lastIndex: 0
+
+                            function addResolution(w, h, label) {
+                                if (w <= 0 || h <= 0) {
                                     return
                                 }
-                                if (entry.videoWidth * entry.videoHeight < w * h) {
-                                    insertAt = i + 1
+                                let insertAt = 0
+                                for (let i = 0; i < resolutionListModel.count; i++) {
+                                    const entry = resolutionListModel.get(i)
+                                    if (entry.videoWidth === w && entry.videoHeight === h) {
+                                        resolutionListModel.setProperty(i, "text", entry.text + " — " + label)
+                                        return
+                                    }
+                                    if (entry.videoWidth * entry.videoHeight < w * h) {
+                                        insertAt = i + 1
+                                    }
+                                }
+                                resolutionListModel.insert(insertAt, { text: label, videoWidth: w, videoHeight: h, isCustom: false })
+                            }
+
+                            function build() {
+                                resolutionListModel.clear()
+                                for (const fixed of [["720p", 1280, 720], ["1080p", 1920, 1080], ["1440p", 2560, 1440], ["4K", 3840, 2160]]) {
+                                    resolutionListModel.append({ text: fixed[0], videoWidth: fixed[1], videoHeight: fixed[2], isCustom: false })
+                                }
+                                SystemProperties.refreshDisplays()
+                                for (let d = 0; d < SystemProperties.getDisplayCount(); d++) {
+                                    const name = SystemProperties.getDisplayName(d)
+                                    const nativeSize = SystemProperties.getNativeResolution(d)
+                                    const safe = SystemProperties.getSafeAreaResolution(d)
+                                    addResolution(nativeSize.width, nativeSize.height, qsTr("Native: %1").arg(name))
+                                    if (safe.width !== nativeSize.width || safe.height !== nativeSize.height) {
+                                        addResolution(safe.width, safe.height, qsTr("Native (Excluding Notch): %1").arg(name))
+                                    }
+                                }
+                                let selected = -1
+                                for (let i = 0; i < resolutionListModel.count; i++) {
+                                    const entry = resolutionListModel.get(i)
+                                    if (entry.videoWidth === StreamingPreferences.width && entry.videoHeight === StreamingPreferences.height) {
+                                        selected = i
+                                        break
+                                    }
+                                }
+                                if (selected < 0) {
+                                    resolutionListModel.append({ text: qsTr("Custom") + " (" + StreamingPreferences.width + "x" + StreamingPreferences.height + ")",
+                                                                 videoWidth: StreamingPreferences.width, videoHeight: StreamingPreferences.height, isCustom: true })
+                                    selected = resolutionListModel.count - 1
+                                } else {
+                                    resolutionListModel.append({ text: qsTr("Custom"), videoWidth: 0, videoHeight: 0, isCustom: true })
+                                }
+                                currentIndex = selected
+                                lastIndex = selected
+                                // The list learns its new entries after this returns.
+                                Qt.callLater(recalculateWidth)
+                            }
+
+                            function applyEntry(index) {
+                                const entry = resolutionListModel.get(index)
+                                lastIndex = index
+                                if (entry.videoWidth !== StreamingPreferences.width || entry.videoHeight !== StreamingPreferences.height) {
+                                    StreamingPreferences.width = entry.videoWidth
+                                    StreamingPreferences.height = entry.videoHeight
+                                    settingsPage.applyDefaultBitrate()
                                 }
                             }
-                            resolutionListModel.insert(insertAt, { text: label, videoWidth: w, videoHeight: h, isCustom: false })
-                        }
 
-                        function build() {
-                            resolutionListModel.clear()
-                            for (const fixed of [["720p", 1280, 720], ["1080p", 1920, 1080], ["1440p", 2560, 1440], ["4K", 3840, 2160]]) {
-                                resolutionListModel.append({ text: fixed[0], videoWidth: fixed[1], videoHeight: fixed[2], isCustom: false })
-                            }
-                            SystemProperties.refreshDisplays()
-                            for (let d = 0; d < SystemProperties.getDisplayCount(); d++) {
-                                const name = SystemProperties.getDisplayName(d)
-                                const nativeSize = SystemProperties.getNativeResolution(d)
-                                const safe = SystemProperties.getSafeAreaResolution(d)
-                                addResolution(nativeSize.width, nativeSize.height, qsTr("Native: %1").arg(name))
-                                if (safe.width !== nativeSize.width || safe.height !== nativeSize.height) {
-                                    addResolution(safe.width, safe.height, qsTr("Native (Excluding Notch): %1").arg(name))
+                            Component.onCompleted: build()
+
+                            onActivated: function(index) {
+                                if (resolutionListModel.get(index).isCustom) {
+                                    customResolutionDialog.open()
+                                } else {
+                                    applyEntry(index)
                                 }
-                            }
-                            let selected = -1
-                            for (let i = 0; i < resolutionListModel.count; i++) {
-                                const entry = resolutionListModel.get(i)
-                                if (entry.videoWidth === StreamingPreferences.width && entry.videoHeight === StreamingPreferences.height) {
-                                    selected = i
-                                    break
-                                }
-                            }
-                            if (selected < 0) {
-                                resolutionListModel.append({ text: qsTr("Custom") + " (" + StreamingPreferences.width + "x" + StreamingPreferences.height + ")",
-                                                             videoWidth: StreamingPreferences.width, videoHeight: StreamingPreferences.height, isCustom: true })
-                                selected = resolutionListModel.count - 1
-                            } else {
-                                resolutionListModel.append({ text: qsTr("Custom"), videoWidth: 0, videoHeight: 0, isCustom: true })
-                            }
-                            currentIndex = selected
-                            lastIndex = selected
-                            recalculateWidth()
-                        }
-
-                        function applyEntry(index) {
-                            const entry = resolutionListModel.get(index)
-                            lastIndex = index
-                            if (entry.videoWidth !== StreamingPreferences.width || entry.videoHeight !== StreamingPreferences.height) {
-                                StreamingPreferences.width = entry.videoWidth
-                                StreamingPreferences.height = entry.videoHeight
-                                settingsPage.applyDefaultBitrate()
-                            }
-                        }
-
-                        Component.onCompleted: build()
-
-                        onActivated: function(index) {
-                            if (resolutionListModel.get(index).isCustom) {
-                                customResolutionDialog.open()
-                            } else {
-                                applyEntry(index)
                             }
                         }
                     }
@@ -316,6 +336,7 @@ Flickable {
                     AutoResizingComboBox {
                         id: fpsComboBox
                         objectName: "fpsComboBox"
+                        x: resolutionComboBox.width + 5
                         textRole: "text"
                         model: ListModel { id: fpsListModel }
 
@@ -347,7 +368,8 @@ Flickable {
                             }
                             currentIndex = selected
                             lastIndex = selected
-                            recalculateWidth()
+                            // The list learns its new entries after this returns.
+                            Qt.callLater(recalculateWidth)
                         }
 
                         function applyEntry(index) {
@@ -457,7 +479,7 @@ Flickable {
                             }
                         }
                         currentIndex = settingsPage.indexOfValue(windowModeListModel, StreamingPreferences.windowMode)
-                        recalculateWidth()
+                        Qt.callLater(recalculateWidth)
                     }
 
                     Component.onCompleted: {
@@ -736,8 +758,9 @@ Flickable {
                         text: qsTr("Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.")
                     }
                 }
-                RowLayout {
+                ControlRow {
                     Label {
+                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Host paste action")
                         enabled: nativeClipboardCheck.checked
                     }
@@ -767,7 +790,7 @@ Flickable {
                     }
                 }
 
-                RowLayout {
+                ControlRow {
                     CheckBox {
                         id: captureSysKeysCheck
                         objectName: "captureSysKeysCheck"

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QtQuickTest>
 
@@ -46,6 +47,12 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The window as the screen shows it, its background included.
+    Q_INVOKABLE bool screenshot(QQuickWindow* window, const QString& path)
+    {
+        return window != nullptr && window->grabWindow().save(path);
     }
 
     Q_INVOKABLE int serverInfoRequests() { return m_Host.requestsFor("serverinfo").size(); }

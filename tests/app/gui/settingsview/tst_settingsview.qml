@@ -45,12 +45,15 @@ TestCase {
         return found
     }
 
-    // Scrolls the page so the item is on screen, for a real click.
+    // Brings the item on screen for a real click: focused, the page scrolls to it by itself and
+    // then holds still (50 pixels clear of the edges).
     function reveal(page, item) {
-        // The page's own scrolling to the last focused control ends first.
-        tryVerify(function() { return !page.revealing }, 5000)
-        const y = item.mapToItem(page.contentItem, 0, 0).y
-        page.contentY = Math.max(0, Math.min(y - 100, page.contentHeight - page.height))
+        item.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(function() {
+            const top = item.mapToItem(page.contentItem, 0, 0).y
+            return !page.revealing && top - 50 >= page.contentY - 1 &&
+                   top + item.height + 50 <= page.contentY + page.height + 1
+        }, 5000)
         waitForRendering(page)
     }
 
@@ -76,10 +79,8 @@ TestCase {
     }
 
     function screenshot(name) {
-        let saved = false
-        const root = win.contentItem.parent
-        root.grabToImage(function(result) { saved = result.saveToFile(artifactsDir + "/" + themeName + "-" + name + ".png") })
-        tryVerify(function() { return saved }, 10000)
+        waitForRendering(win.contentItem)
+        verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-" + name + ".png"))
     }
 
     function goBackAndCheckStored(stored) {
@@ -421,9 +422,11 @@ TestCase {
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
         verify(sidebar)
         tryCompare(sidebar, "width", data.sidebar)
+        tryCompare(sidebar, "height", data.height - 24)
         compare(sidebar.compact, data.compact)
-        compare(sidebar.x, 12)
-        compare(sidebar.y, 12)
+        const corner = sidebar.mapToItem(null, 0, 0)
+        compare(corner.x, 12)
+        compare(corner.y, 12)
         compare(sidebar.height, data.height - 24)
         compare(win.modernGutter, data.gutter)
         compare(win.stackView.x, data.sidebar + 12 + data.gutter)
