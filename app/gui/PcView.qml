@@ -5,6 +5,13 @@ import QtQuick.Controls
 Item {
     objectName: qsTr("Gaming PCs")
 
+    // Left leads into the modern sidebar, as from the first column of the host list.
+    Keys.onLeftPressed: {
+        if (window.modernInterface) {
+            window.modernNavigationFocus()
+        }
+    }
+
     Label {
         anchors.centerIn: parent
         width: parent.width - 40

@@ -428,9 +428,19 @@ Flickable {
                         snapMode: Slider.SnapOnRelease
                         Layout.fillWidth: true
 
-                        Component.onCompleted: value = StreamingPreferences.bitrateKbps
+                        // Until the stored bitrate is in place, the slider's first value is no choice.
+                        property bool ready: false
+
+                        Component.onCompleted: {
+                            value = StreamingPreferences.bitrateKbps
+                            ready = true
+                            bitrateTitle.update()
+                        }
 
                         onValueChanged: {
+                            if (!ready) {
+                                return
+                            }
                             bitrateTitle.update()
                             StreamingPreferences.bitrateKbps = value
                         }

@@ -73,21 +73,25 @@ class TestMainWindowProgram : public QObject
             m_Window = runXdotool({ "search", "--onlyvisible", "--name", "^Corvantis Client" }).section('\n', 0, 0);
             return !m_Window.isEmpty() || m_Program.state() != QProcess::Running;
         }, 60000);
-        return found && !m_Window.isEmpty() && xdotool({ "windowfocus", "--sync", m_Window });
+        // Without a window manager the keyboard goes where the pointer is.
+        return found && !m_Window.isEmpty() && xdotool({ "mousemove", "--window", m_Window, "--sync", "5", "5" }) &&
+               xdotool({ "windowfocus", "--sync", m_Window });
     }
 
-    // The screen, once two grabs a moment apart agree (dialogs fade, layouts settle).
+    // The screen once the window has drawn and holds still: two grabs a moment apart agree
+    // (dialogs fade, layouts settle) and something other than the bare root shows.
     QImage settledScreen()
     {
         QImage last;
         QImage now;
         // Still changing after the deadline (a spinner): the last grab is what it shows.
         (void)QTest::qWaitFor([&]() {
+            QTest::qWait(250);
             now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
+            const bool same = now == last && now.pixel(20, 20) != qRgb(0, 0, 0);
             last = now;
             return same;
-        }, 20000);
+        }, 30000);
         return now;
     }
 
@@ -150,8 +154,9 @@ private slots:
         QVERIFY(screenshot("classic-add-pc"));
         QVERIFY(key("Return"));
         QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("serverinfo").isEmpty(); }, 30000));
-        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1"); }, 30000), qPrintable(storedText()));
-        QVERIFY(storedText().contains("TESTHOST"));
+        // The host manager keeps it: the settings file names it with its address.
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+                 qPrintable(storedText()));
 
         QVERIFY(key("Escape"));
         QVERIFY(screenshot("classic-quit-confirmation"));
@@ -173,8 +178,9 @@ private slots:
             QVERIFY(screenshot(QStringLiteral("modern-%1").arg(width)));
         }
         QVERIFY(xdotool({ "windowsize", "--sync", m_Window, "1440", "900" }));
-        // Tab reaches the sidebar's first destination; Down, Return opens the settings.
-        QVERIFY(key("Tab"));
+        // Left from the page reaches the sidebar's first destination; Down, Return opens the
+        // settings.
+        QVERIFY(key("Left"));
         QVERIFY(screenshot("modern-sidebar-focus"));
         QVERIFY(key("Down"));
         QVERIFY(key("Return"));

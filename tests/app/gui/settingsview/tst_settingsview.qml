@@ -110,6 +110,17 @@ TestCase {
                 stored: { width: 1280, height: 720 }
             },
             {
+                tag: "opening the page keeps the stored bitrate",
+                before: function() { StreamingPreferences.autoAdjustBitrate = false; StreamingPreferences.bitrateKbps = 20000 },
+                act: function(page) {},
+                check: function(page) {
+                    compare(StreamingPreferences.bitrateKbps, 20000)
+                    compare(control(page, "bitrateSlider").value, 20000)
+                    compare(control(page, "bitrateTitle").text, "Video bitrate: 20 Mbps")
+                },
+                stored: { bitrate: 20000 }
+            },
+            {
                 tag: "a stored 1600x900 is the selected custom entry at the end",
                 before: function() { StreamingPreferences.width = 1600; StreamingPreferences.height = 900 },
                 act: function(page) {},
