@@ -31,6 +31,9 @@ public slots:
         // What the run was given: the cases check the dialogs against it.
         engine->rootContext()->setContextProperty(QStringLiteral("desktopGiven"),
                                                   qEnvironmentVariableIntValue("HAS_DESKTOP_ENVIRONMENT") != 0);
+        // The theme the behaviour cases start in, so that each runs in both.
+        engine->rootContext()->setContextProperty(QStringLiteral("modernRun"),
+                                                  qEnvironmentVariableIntValue("CORVANTIS_TEST_MODERN") != 0);
     }
 };
 

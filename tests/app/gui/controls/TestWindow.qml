@@ -10,6 +10,8 @@ ApplicationWindow {
     id: window
 
     property bool modernInterface: false
+    // The theme the behaviour cases start in: the run of tst_controls_modern starts them modern.
+    readonly property bool startsModern: modernRun
     property alias stackView: stack
     property var openedUrls: []
 

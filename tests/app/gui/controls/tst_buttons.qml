@@ -34,7 +34,7 @@ TestCase {
     Component { id: button; ThemeButton { text: "Button" } }
 
     function init() {
-        window.modernInterface = false
+        window.modernInterface = window.startsModern
         window.requestActivate()
         tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
     }

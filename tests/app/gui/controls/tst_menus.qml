@@ -31,7 +31,7 @@ TestCase {
     Component { id: spy; SignalSpy {} }
 
     function init() {
-        window.modernInterface = false
+        window.modernInterface = window.startsModern
         window.requestActivate()
         tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
     }

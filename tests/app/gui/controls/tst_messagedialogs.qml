@@ -25,7 +25,7 @@ TestCase {
     Component { id: spy; SignalSpy {} }
 
     function init() {
-        window.modernInterface = false
+        window.modernInterface = window.startsModern
         window.openedUrls = []
         window.requestActivate()
         tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")

@@ -38,7 +38,7 @@ TestCase {
     Component { id: spy; SignalSpy {} }
 
     function init() {
-        window.modernInterface = false
+        window.modernInterface = window.startsModern
         window.requestActivate()
         tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
     }
@@ -217,6 +217,8 @@ TestCase {
     }
 
     function test_autoResizingWidth() {
+        // From classic to modern and back.
+        window.modernInterface = false
         const holder = createTemporaryObject(autoCombo, window.contentItem)
         const box = holder.box
         box.recalculateWidth()

@@ -227,6 +227,12 @@ TestCase {
         image.save(path)
     }
 
+    function init() {
+        if (modernRun) {
+            skip("the sheets show both themes in every run")
+        }
+    }
+
     function test_imagesLoad() {
         for (let i = 0; i < resImages.count; i++) {
             const image = resImages.itemAt(i).children[0]
