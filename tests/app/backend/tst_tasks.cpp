@@ -297,6 +297,9 @@ private slots:
         QVERIFY(computer);
         manager->stopPollingAsync();
         QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+        // State changes the stopped polling queued are delivered before the spy starts.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
 
         // Another certificate at the address, with a name and pair status of its own.
         QVERIFY(m_Host.rotateCertificate());
