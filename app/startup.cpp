@@ -193,6 +193,9 @@ bool prepareProcess(QTemporaryFile &eglfsOverride)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_KMSDRM_REQUIRE_DRM_MASTER, "0");
     SDL_SetHint("SDL_WINDOWS_USE_D3D9EX", "1");
+    // SDL would turn SIGTERM and SIGINT into a quit event that only the gamepad navigation of a
+    // focused window reads: a program in the background could then not be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_TIMER) failed: %s", SDL_GetError());

@@ -3,7 +3,14 @@ import QtQuick.Controls
 
 // Stands in for the host list until that page exists.
 Item {
-    objectName: "pcViewPlaceholder"
+    objectName: qsTr("Gaming PCs")
+
+    // Left leads into the modern sidebar, as from the first column of the host list.
+    Keys.onLeftPressed: {
+        if (window.modernInterface) {
+            window.modernNavigationFocus()
+        }
+    }
 
     Label {
         anchors.centerIn: parent

@@ -1,39 +1,652 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
 
-// The main window: a tool bar over one page stack that starts on the page the command line
-// chose. The full window with its sidebar and dialogs replaces this frame later.
+import Corvantis.Controls
+
+import ComputerManager 1.0
+import AutoUpdateChecker 1.0
+import StreamingPreferences 1.0
+import SystemProperties 1.0
+import SdlGamepadKeyNavigation 1.0
+
+// The application window: the page stack under the classic tool bar or the modern sidebar and
+// header, the dialogs any page may raise, and the rules for when the host list is polled.
 ApplicationWindow {
     id: window
 
     property alias stackView: stackView
     property alias toolBar: toolBar
-    readonly property bool modernInterface: false
+    property alias quitConfirmationDialog: quitConfirmationDialog
+    property alias addPcDialog: addPcDialog
+    property alias streamSegueErrorDialog: streamSegueErrorDialog
 
-    visible: true
+    // Fixed for the run: a theme chosen in the settings applies after a restart.
+    readonly property bool modernInterface: StreamingPreferences.activeInterfaceTheme === StreamingPreferences.UI_THEME_MODERN
+
+    readonly property int modernGutter: width >= 1400 ? 36 : width >= 1000 ? 32 : 20
+    readonly property int modernSidebarWidth: !modernInterface || !toolBar.visible ? 0
+                                              : width >= 1400 ? 280 : width >= 1000 ? 240 : 72
+    readonly property int modernContentLeft: modernSidebarWidth + 12 + modernGutter
+    readonly property int modernContentRight: modernGutter + 12
+    readonly property int headerHeight: !modernInterface ? 60 : height >= 800 ? 160 : 112
+
+    property bool pollingActive: false
+    property bool quitting: false
+    property bool clearOnBack: false
+
+    // Where the window's links lead.
+    readonly property string helpUrl: "https://corvantis-client.org/docs"
+    readonly property string portalUrl: "https://corvantis-client.org/portal"
+    readonly property string speedTestUrl: "https://corvantis-client.org/speedtest"
+    readonly property string communityUrl: "https://corvantis-client.org/community"
+    readonly property string releasesUrl: "https://corvantis-client.org/releases"
+    readonly property string hardwareDecodingHelpUrl: "https://corvantis-client.org/docs/hardware-decoding"
+    readonly property string gamepadMappingHelpUrl: "https://corvantis-client.org/docs/gamepad-mapping"
+
+    readonly property string pcViewUrl: "qrc:/gui/PcView.qml"
+    readonly property string settingsViewUrl: "qrc:/gui/SettingsView.qml"
+
+    readonly property Item currentPage: stackView.currentItem
+    readonly property bool onPcView: qmltypeof(currentPage, "PcView")
+    readonly property bool onSettingsView: qmltypeof(currentPage, "SettingsView")
+    readonly property string pageTitle: currentPage ? currentPage.objectName : ""
+
     width: 1280
     height: 600
-    title: qsTr("Corvantis Client")
+    title: "Corvantis Client " + SystemProperties.versionString
 
-    header: ToolBar {
-        id: toolBar
+    font.pixelSize: modernInterface ? 16 : undefined
 
-        Label {
-            anchors.centerIn: parent
-            text: window.title
-            font.pointSize: 15
+    ModernPalette { id: modernPalette }
+
+    Material.background: modernInterface ? modernPalette.window
+                                         : SystemProperties.usesMaterial3Theme ? "#303030" : undefined
+    Material.foreground: modernInterface ? modernPalette.foreground : undefined
+    Material.accent: modernInterface ? modernPalette.accent : undefined
+    Material.primary: modernInterface ? modernPalette.navigation : undefined
+
+    function navigateTo(url, objectType) {
+        const existing = stackView.find(function(item) { return qmltypeof(item, objectType) })
+        if (existing !== null) {
+            stackView.pop(existing)
+        } else {
+            stackView.push(url)
         }
     }
 
-    StackView {
-        id: stackView
-        anchors.fill: parent
-        focus: true
+    function goBack() {
+        if (clearOnBack) {
+            stackView.pop(null)
+            clearOnBack = false
+        } else {
+            stackView.pop()
+        }
+    }
+
+    // QML types print as "Name(0x...)" or, for file types, "Name_QMLTYPE_n(0x...)".
+    function qmltypeof(obj, className) {
+        if (obj === null || obj === undefined) {
+            return false
+        }
+        const text = obj.toString()
+        return text.startsWith(className + "(") || text.startsWith(className + "_QML")
+    }
+
+    function isWebUrl(url) {
+        return /^https?:\/\//i.test(String(url))
+    }
+
+    function openExternalUrl(url) {
+        if (url === undefined || url === null || String(url) === "") {
+            return
+        }
+        if (SystemProperties.openUrlExternally(url)) {
+            return
+        }
+        // Qt's opener hands any scheme to the desktop: keep it to the web, as ours does.
+        if (isWebUrl(url) && Qt.openUrlExternally(url)) {
+            return
+        }
+        console.warn("Failed to open external URL:", url)
+    }
+
+    function requestQuit() {
+        if (quitting) {
+            return
+        }
+        // The host-shutdown prompt comes in front of this once hosts can be shut down from here.
+        quitConfirmationDialog.open()
+    }
+
+    function completeQuit() {
+        if (quitting) {
+            return
+        }
+        quitting = true
+        Qt.quit()
+    }
+
+    function addGamingPc() {
+        addPcDialog.open()
+    }
+
+    function openSettings() {
+        navigateTo(settingsViewUrl, "SettingsView")
+    }
+
+    function modernNavigationFocus() {
+        if (sidebarLoader.item) {
+            sidebarLoader.item.focusFirstDestination()
+        }
+    }
+
+    function startPollingIfStopped() {
+        if (!pollingActive) {
+            ComputerManager.startPolling()
+            pollingActive = true
+        }
+    }
+
+    function stopPolling() {
+        if (pollingActive) {
+            ComputerManager.stopPollingAsync()
+            pollingActive = false
+        }
+    }
+
+    // Polling follows whether anyone can see the host list; the gamepad navigation follows
+    // whether the window has the user's attention.
+    function followActivity() {
+        if (visible && active) {
+            inactivityTimer.stop()
+            startPollingIfStopped()
+        } else if (!visible) {
+            inactivityTimer.stop()
+            stopPolling()
+        } else {
+            inactivityTimer.restart()
+        }
+        SdlGamepadKeyNavigation.notifyWindowFocus(visible && active)
+    }
+
+    onActiveChanged: followActivity()
+    onVisibleChanged: followActivity()
+
+    onClosing: function(close) {
+        if (!quitting) {
+            close.accepted = false
+            requestQuit()
+        }
+    }
+
+    Timer {
+        id: inactivityTimer
+        interval: 300000
+        onTriggered: {
+            if (!window.active && window.pollingActive) {
+                window.stopPolling()
+            }
+        }
     }
 
     Component.onCompleted: {
+        SdlGamepadKeyNavigation.enable()
         if (initialView !== "") {
             stackView.push(initialView)
         }
+
+        if (SystemProperties.hasDesktopEnvironment) {
+            if (StreamingPreferences.uiDisplayMode === StreamingPreferences.UI_MAXIMIZED) {
+                window.showMaximized()
+            } else if (StreamingPreferences.uiDisplayMode === StreamingPreferences.UI_FULLSCREEN) {
+                window.showFullScreen()
+            } else {
+                if (modernInterface) {
+                    const size = SystemProperties.getInitialModernWindowSize(window)
+                    if (size.width > 0 && size.height > 0) {
+                        window.width = size.width
+                        window.height = size.height
+                    }
+                }
+                window.show()
+            }
+        } else {
+            window.showFullScreen()
+        }
+
+        showConfigurationWarnings()
+    }
+
+    function showConfigurationWarnings() {
+        if (SystemProperties.isWow64) {
+            wow64Dialog.open()
+        } else if (!SystemProperties.hasHardwareAcceleration &&
+                   StreamingPreferences.videoDecoderSelection !== StreamingPreferences.VDS_FORCE_SOFTWARE) {
+            if (SystemProperties.isRunningXWayland) {
+                xWaylandDialog.open()
+            } else {
+                noHwDecoderDialog.open()
+            }
+        }
+        if (SystemProperties.unmappedGamepads !== "" && !StreamingPreferences.genericJoystick) {
+            unmappedGamepadDialog.unmappedGamepads = SystemProperties.unmappedGamepads
+            unmappedGamepadDialog.open()
+        }
+    }
+
+    // The page stack; in the modern theme inset beside the sidebar.
+    StackView {
+        id: stackView
+        objectName: "stackView"
+        anchors.fill: parent
+        anchors.leftMargin: window.modernInterface ? window.modernContentLeft : 0
+        anchors.rightMargin: window.modernInterface ? window.modernContentRight : 0
+        focus: true
+
+        // The one shared tool tip wraps at 400 pixels.
+        ToolTip.toolTip.contentWidth: Math.min(ToolTip.toolTip.implicitContentWidth, 400)
+
+        onCurrentItemChanged: {
+            if (currentItem) {
+                currentItem.forceActiveFocus()
+            }
+        }
+
+        function closeOrGoBack() {
+            if (depth > 1) {
+                window.goBack()
+            } else {
+                window.requestQuit()
+            }
+        }
+
+        Keys.onEscapePressed: closeOrGoBack()
+        Keys.onBackPressed: closeOrGoBack()
+        Keys.onMenuPressed: window.openSettings()
+        // The gamepad navigation sends Hangup when a control has taken Menu.
+        Keys.onHangupPressed: window.openSettings()
+    }
+
+    Shortcut {
+        id: newPcShortcut
+        sequences: [StandardKey.New]
+        enabled: window.onPcView
+        onActivated: window.addGamingPc()
+    }
+    Shortcut {
+        id: helpShortcut
+        sequences: [StandardKey.HelpContents]
+        enabled: SystemProperties.hasBrowser
+        onActivated: window.openExternalUrl(window.helpUrl)
+    }
+    Shortcut {
+        id: settingsShortcut
+        sequences: [StandardKey.Preferences]
+        onActivated: window.openSettings()
+    }
+
+    function shortcutSuffix(shortcut) {
+        return shortcut.nativeText !== "" ? " (" + shortcut.nativeText + ")" : ""
+    }
+
+    // The modern sidebar sits over everything else, 12 pixels from three edges.
+    Loader {
+        id: sidebarLoader
+        active: window.modernInterface
+        x: 12
+        y: 12
+        z: 2
+        width: window.modernSidebarWidth
+        height: window.height - 24
+        visible: width > 0
+        sourceComponent: ModernSidebar {
+            currentPage: window.onSettingsView ? "settings" : "pcs"
+            compact: width < 150
+            hasBrowser: SystemProperties.hasBrowser
+            versionText: SystemProperties.versionString
+            enabled: toolBar.visible && !window.quitting
+
+            onNavigateRequested: function(destination) { window.handleDestination(destination) }
+            onContentFocusRequested: {
+                const page = stackView.currentItem
+                if (page && typeof page.focusContent === "function") {
+                    page.focusContent()
+                } else if (page) {
+                    page.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
+        }
+        // The window parents it to the overlay-free content item, above the header too.
+        parent: window.contentItem.parent
+    }
+
+    function handleDestination(destination) {
+        switch (destination) {
+        case "pcs":
+            navigateTo(pcViewUrl, "PcView")
+            break
+        case "settings":
+            openSettings()
+            break
+        case "help":
+            openExternalUrl(helpUrl)
+            break
+        case "portal":
+            openExternalUrl(portalUrl)
+            break
+        }
+    }
+
+    header: ToolBar {
+        id: toolBar
+        objectName: "toolBar"
+        height: window.headerHeight
+        leftPadding: window.modernInterface ? window.modernContentLeft : 5
+        rightPadding: window.modernInterface ? window.modernContentRight : 5
+        topPadding: !window.modernInterface ? 0 : window.height >= 800 ? 40 : 24
+        bottomPadding: !window.modernInterface ? 0 : window.height >= 800 ? 56 : 16
+
+        background: Rectangle {
+            color: window.modernInterface ? modernPalette.window : "#001b29"
+        }
+
+        // Down from a tool-bar button goes into the page.
+        function focusPage() {
+            if (stackView.currentItem) {
+                stackView.currentItem.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
+
+        Label {
+            id: centredTitle
+            objectName: "centredTitle"
+            visible: !window.modernInterface && toolBar.width > 700
+            anchors.centerIn: parent
+            text: window.pageTitle
+            font.pointSize: 20
+            color: "white"
+            elide: Label.ElideRight
+            horizontalAlignment: Qt.AlignHCenter
+            verticalAlignment: Qt.AlignVCenter
+        }
+
+        RowLayout {
+            id: classicRow
+            visible: !window.modernInterface
+            anchors.fill: parent
+            spacing: 10
+
+            Image {
+                visible: SystemProperties.isRunningWayland
+                source: "qrc:/res/kvtlogo_hd_24.png"
+                sourceSize: Qt.size(24, 24)
+                Layout.leftMargin: 5
+            }
+            Label {
+                visible: SystemProperties.isRunningWayland
+                text: window.title
+                color: "white"
+                font.pointSize: 12
+            }
+
+            NavigableToolButton {
+                objectName: "backButton"
+                visible: stackView.depth > 1
+                iconSource: "qrc:/res/back.svg"
+                Accessible.name: qsTr("Back")
+                onClicked: window.goBack()
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            Label {
+                visible: !centredTitle.visible
+                text: window.pageTitle
+                color: "white"
+                font.pointSize: 15
+                elide: Label.ElideRight
+            }
+
+            Item { Layout.fillWidth: true }
+
+            Label {
+                visible: window.onSettingsView
+                text: qsTr("Version %1").arg(SystemProperties.versionString)
+                color: "white"
+                font.pointSize: 12
+                Layout.rightMargin: 5
+            }
+
+            NavigableToolButton {
+                objectName: "communityButton"
+                visible: window.onSettingsView && SystemProperties.hasBrowser
+                iconSource: "qrc:/res/chat.svg"
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Join our community on Discord")
+                Accessible.name: ToolTip.text
+                onClicked: window.openExternalUrl(window.communityUrl)
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            NavigableToolButton {
+                objectName: "addPcButton"
+                visible: window.onPcView
+                iconSource: "qrc:/res/add.svg"
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Add Gaming PC") + window.shortcutSuffix(newPcShortcut)
+                Accessible.name: qsTr("Add Gaming PC")
+                onClicked: window.addGamingPc()
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            NavigableToolButton {
+                objectName: "portalButton"
+                visible: SystemProperties.hasBrowser
+                iconSource: "qrc:/res/portal.svg"
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Customer Portal")
+                Accessible.name: ToolTip.text
+                onClicked: window.openExternalUrl(window.portalUrl)
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            NavigableToolButton {
+                objectName: "speedTestButton"
+                visible: SystemProperties.hasBrowser
+                iconSource: "qrc:/res/speedtest.svg"
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Connection Test")
+                Accessible.name: ToolTip.text
+                onClicked: window.openExternalUrl(window.speedTestUrl)
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            UpdateNotificationButton {
+                checker: AutoUpdateChecker
+                canOpenBrowser: SystemProperties.hasBrowser
+                onOpenRequested: function(url) { window.openExternalUrl(url) }
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            NavigableToolButton {
+                objectName: "helpButton"
+                visible: SystemProperties.hasBrowser
+                iconSource: "qrc:/res/baseline-help_outline-24px.svg"
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Help") + window.shortcutSuffix(helpShortcut)
+                Accessible.name: qsTr("Help")
+                onClicked: window.openExternalUrl(window.helpUrl)
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            NavigableToolButton {
+                objectName: "settingsButton"
+                iconSource: "qrc:/res/settings.svg"
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Settings") + window.shortcutSuffix(settingsShortcut)
+                Accessible.name: qsTr("Settings")
+                onClicked: window.openSettings()
+                Keys.onDownPressed: toolBar.focusPage()
+                Layout.rightMargin: 5
+            }
+        }
+
+        RowLayout {
+            id: modernRow
+            visible: window.modernInterface
+            anchors.fill: parent
+            spacing: 12
+
+            Button {
+                objectName: "modernBackButton"
+                visible: stackView.depth > 1
+                flat: true
+                symbol: "back"
+                Accessible.name: qsTr("Back")
+                onClicked: window.goBack()
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            Label {
+                objectName: "modernPageTitle"
+                text: window.pageTitle
+                font.pixelSize: window.width >= 1000 ? 34 : 28
+                font.bold: true
+                color: modernPalette.foreground
+                elide: Label.ElideRight
+                Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "modernAddPcButton"
+                visible: window.onPcView
+                highlighted: true
+                symbol: "plus"
+                text: qsTr("Add PC")
+                onClicked: window.addGamingPc()
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            UpdateNotificationButton {
+                checker: AutoUpdateChecker
+                canOpenBrowser: SystemProperties.hasBrowser
+                onOpenRequested: function(url) { window.openExternalUrl(url) }
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            Button {
+                id: moreButton
+                objectName: "modernMoreButton"
+                visible: SystemProperties.hasBrowser
+                flat: true
+                symbol: "more"
+                Accessible.name: qsTr("Help, account and tools")
+                onClicked: moreMenu.open()
+                Keys.onDownPressed: toolBar.focusPage()
+
+                NavigableMenu {
+                    id: moreMenu
+                    y: moreButton.height
+
+                    NavigableMenuItem {
+                        parentMenu: moreMenu
+                        text: qsTr("Help and support")
+                        onTriggered: window.openExternalUrl(window.helpUrl)
+                    }
+                    NavigableMenuItem {
+                        parentMenu: moreMenu
+                        text: qsTr("Customer portal")
+                        onTriggered: window.openExternalUrl(window.portalUrl)
+                    }
+                    NavigableMenuItem {
+                        parentMenu: moreMenu
+                        text: qsTr("Internet speed test")
+                        onTriggered: window.openExternalUrl(window.speedTestUrl)
+                    }
+                    NavigableMenuItem {
+                        parentMenu: moreMenu
+                        text: qsTr("Community on Discord")
+                        onTriggered: window.openExternalUrl(window.communityUrl)
+                    }
+                }
+            }
+        }
+    }
+
+    NavigableMessageDialog {
+        id: quitConfirmationDialog
+        objectName: "quitConfirmationDialog"
+        text: qsTr("Are you sure you want to quit?")
+        standardButtons: Dialog.Yes | Dialog.No
+        onAccepted: window.completeQuit()
+    }
+
+    ErrorMessageDialog {
+        id: noHwDecoderDialog
+        objectName: "noHwDecoderDialog"
+        text: qsTr("No functioning hardware accelerated video decoder was detected by Corvantis Client. " +
+                   "Your streaming performance may be severely degraded in this configuration.")
+        helpText: qsTr("Click the Help button for more information on solving this problem.")
+        helpUrl: window.hardwareDecodingHelpUrl
+    }
+
+    ErrorMessageDialog {
+        id: xWaylandDialog
+        objectName: "xWaylandDialog"
+        text: qsTr("Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. " +
+                   "Try running with QT_QPA_PLATFORM=wayland or switch to X11.")
+        helpText: qsTr("Click the Help button for more information.")
+        helpUrl: window.hardwareDecodingHelpUrl
+    }
+
+    NavigableMessageDialog {
+        id: wow64Dialog
+        objectName: "wow64Dialog"
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        text: qsTr("This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.")
+              .arg(SystemProperties.friendlyNativeArchName)
+        onAccepted: window.openExternalUrl(window.releasesUrl)
+    }
+
+    ErrorMessageDialog {
+        id: unmappedGamepadDialog
+        objectName: "unmappedGamepadDialog"
+        property string unmappedGamepads: ""
+        text: qsTr("Corvantis Client detected gamepads without a mapping:") + "\n" + unmappedGamepads
+        helpTextSeparator: "\n\n"
+        helpText: qsTr("Click the Help button for information on how to map your gamepads.")
+        helpUrl: window.gamepadMappingHelpUrl
+    }
+
+    // Kept by the window for the stream screen, which ends while the error shows.
+    ErrorMessageDialog {
+        id: streamSegueErrorDialog
+        objectName: "streamSegueErrorDialog"
+        property bool quitAfter: false
+        onClosed: {
+            if (quitAfter) {
+                window.completeQuit()
+            }
+            text = ""
+        }
+    }
+
+    AddGamingPcDialog {
+        id: addPcDialog
+        objectName: "addPcDialog"
     }
 }

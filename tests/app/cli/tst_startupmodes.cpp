@@ -224,7 +224,7 @@ private slots:
                 QProcessEnvironment infoEnv = QProcessEnvironment::systemEnvironment();
                 infoEnv.insert("DISPLAY", m_Xvfb.display());
                 info.setProcessEnvironment(infoEnv);
-                info.start("xwininfo", { "-name", "Corvantis Client" });
+                info.start("xwininfo", { "-name", QStringLiteral("Corvantis Client " CORVANTIS_VERSION) });
                 info.waitForFinished(5000);
                 shown = info.exitCode() == 0 && info.readAllStandardOutput().contains("Map State: IsViewable");
                 if (!shown) {

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import Corvantis.Controls
+
+// Asks for one or more whole numbers in ranges (a custom resolution or frame rate). An empty
+// field takes its placeholder; OK waits until every field is acceptable.
+NavigableDialog {
+    id: dialog
+
+    property string message: ""
+    property string prompt: ""
+    // One entry per field: { placeholder, maximumLength, bottom, top }.
+    property var fields: []
+    property string separator: ""
+
+    signal valuesAccepted(var values)
+
+    standardButtons: Dialog.Ok | Dialog.Cancel
+
+    function fieldAt(index) {
+        return fieldRepeater.itemAt(index) ? fieldRepeater.itemAt(index).field : null
+    }
+
+    readonly property bool acceptable: {
+        for (let i = 0; i < fieldRepeater.count; i++) {
+            const field = fieldAt(i)
+            if (!field || (field.text !== "" && !field.acceptableInput) ||
+                    (field.text === "" && field.placeholderText === "")) {
+                return false
+            }
+        }
+        return fieldRepeater.count > 0
+    }
+
+    function values() {
+        const result = []
+        for (let i = 0; i < fieldRepeater.count; i++) {
+            const field = fieldAt(i)
+            result.push(parseInt(field.text !== "" ? field.text : field.placeholderText))
+        }
+        return result
+    }
+
+    function tryAccept() {
+        if (acceptable) {
+            accept()
+        }
+    }
+
+    onOpened: {
+        // OK follows the fields; the button exists only once the dialog has its footer.
+        const ok = standardButton(Dialog.Ok)
+        if (ok) {
+            ok.enabled = Qt.binding(function() { return dialog.acceptable })
+        }
+        if (fieldAt(0)) {
+            fieldAt(0).forceActiveFocus()
+        }
+    }
+    onAccepted: valuesAccepted(values())
+    onClosed: {
+        for (let i = 0; i < fieldRepeater.count; i++) {
+            fieldAt(i).clear()
+        }
+    }
+
+
+    ColumnLayout {
+        spacing: 10
+
+        Label {
+            visible: dialog.message !== ""
+            text: dialog.message
+            wrapMode: Text.Wrap
+            Layout.maximumWidth: 400
+        }
+
+        Label {
+            text: dialog.prompt
+            font.bold: true
+        }
+
+        RowLayout {
+            Repeater {
+                id: fieldRepeater
+                model: dialog.fields
+
+                delegate: RowLayout {
+                    required property var modelData
+                    required property int index
+                    property alias field: valueField
+
+                    Label {
+                        visible: index > 0 && dialog.separator !== ""
+                        text: dialog.separator
+                        font.bold: true
+                    }
+                    TextField {
+                        id: valueField
+                        objectName: "customValueField" + index
+                        maximumLength: modelData.maximumLength
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        placeholderText: modelData.placeholder > 0 ? String(modelData.placeholder) : ""
+                        validator: IntValidator { bottom: modelData.bottom; top: modelData.top }
+                        Layout.preferredWidth: 100
+                        Keys.onReturnPressed: dialog.tryAccept()
+                        Keys.onEnterPressed: dialog.tryAccept()
+                    }
+                }
+            }
+        }
+    }
+}

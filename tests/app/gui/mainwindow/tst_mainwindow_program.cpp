@@ -1,0 +1,211 @@
+// The real program as a user meets it: started in a portable folder on the test's own Xvfb,
+// typed at with xdotool (X input events), against the simulated host on the standard ports of
+// the test's private network. What it shows is grabbed from the X screen into
+// build/test-artifacts/mainwindow/.
+
+#include "displayservers.h"
+#include "portablesettingsfixture.h"
+#include "testhostprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString runXdotool(const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool finished = process.waitForFinished(20000);
+    if (ok != nullptr) {
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    bool ok = false;
+    runXdotool(arguments, &ok);
+    return ok;
+}
+
+} // namespace
+
+class TestMainWindowProgram : public QObject
+{
+    Q_OBJECT
+
+    TestHostProcess m_Host;
+    std::unique_ptr<PortableSettingsFixture> m_Store;
+    QProcess m_Program;
+    QString m_Window;
+    QString m_Artifacts;
+
+    // The program in a fresh portable folder whose settings file starts as given.
+    bool startProgram(const QByteArray& ini)
+    {
+        m_Store = std::make_unique<PortableSettingsFixture>();
+        if (!m_Store->isValid() || !m_Store->writeIni(PortableSettingsFixture::loopbackDownloadsIni() + ini)) {
+            return false;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        m_Program.setProcessEnvironment(env);
+        m_Program.setWorkingDirectory(m_Store->path());
+        m_Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_Program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), QStringList());
+        if (!m_Program.waitForStarted(20000)) {
+            return false;
+        }
+        // The main window, once mapped.
+        const bool found = QTest::qWaitFor([&]() {
+            m_Window = runXdotool({ "search", "--onlyvisible", "--name", "^Corvantis Client" }).section('\n', 0, 0);
+            return !m_Window.isEmpty() || m_Program.state() != QProcess::Running;
+        }, 60000);
+        // Without a window manager the keyboard goes where the pointer is.
+        return found && !m_Window.isEmpty() && xdotool({ "mousemove", "--window", m_Window, "--sync", "5", "5" }) &&
+               xdotool({ "windowfocus", "--sync", m_Window });
+    }
+
+    // The screen once the window has drawn and holds still: two grabs a moment apart agree
+    // (dialogs fade, layouts settle) and something other than the bare root shows.
+    QImage settledScreen()
+    {
+        QImage last;
+        QImage now;
+        // Still changing after the deadline (a spinner): the last grab is what it shows.
+        (void)QTest::qWaitFor([&]() {
+            QTest::qWait(250);
+            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            const bool same = now == last && now.pixel(20, 20) != qRgb(0, 0, 0);
+            last = now;
+            return same;
+        }, 30000);
+        return now;
+    }
+
+    bool screenshot(const QString& name)
+    {
+        return settledScreen().save(m_Artifacts + "/" + name + ".png");
+    }
+
+    bool key(const QString& keys)
+    {
+        settledScreen();
+        return xdotool({ "key", "--clearmodifiers", keys });
+    }
+
+    bool waitForExit(int* code)
+    {
+        if (!m_Program.waitForFinished(30000)) {
+            return false;
+        }
+        *code = m_Program.exitStatus() == QProcess::NormalExit ? m_Program.exitCode() : -1;
+        return true;
+    }
+
+    QString storedText() const
+    {
+        QFile file(m_Store->iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/mainwindow");
+        QVERIFY(QDir().mkpath(m_Artifacts));
+        QVERIFY2(m_Host.start("gfe7", {}, { "--http-port", "47989", "--https-port", "47984" }),
+                 qPrintable(m_Host.lastError()));
+    }
+
+    void cleanup()
+    {
+        if (m_Program.state() != QProcess::NotRunning) {
+            m_Program.kill();
+            m_Program.waitForFinished(10000);
+        }
+        m_Store.reset();
+    }
+
+    // The decoder warning, a host added by its address, and Escape, Yes to quit.
+    void classicAddHostAndQuit()
+    {
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(startProgram(QByteArray()));
+        QVERIFY(screenshot("classic-start-warning"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("classic-pc-page"));
+
+        QVERIFY(key("ctrl+n"));
+        QVERIFY(key("Return")); // no name: on to the address
+        QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
+        QVERIFY(screenshot("classic-add-pc"));
+        QVERIFY(key("Return"));
+        QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("serverinfo").isEmpty(); }, 30000));
+        // The host manager keeps it: the settings file names it with its address.
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+                 qPrintable(storedText()));
+
+        QVERIFY(key("Escape"));
+        QVERIFY(screenshot("classic-quit-confirmation"));
+        QVERIFY(m_Program.state() == QProcess::Running);
+        QVERIFY(key("Return"));
+        int code = -1;
+        QVERIFY(waitForExit(&code));
+        QCOMPARE(code, 0);
+    }
+
+    // The modern theme from the settings file at three widths, the settings page by sidebar
+    // keys, then Escape back and Escape, Yes to quit.
+    void modernWidthsAndSidebarKeys()
+    {
+        QVERIFY(startProgram("[General]\ninterfacetheme=1\n"));
+        QVERIFY(key("Return"));
+        for (int width : { 1440, 1280, 900 }) {
+            QVERIFY(xdotool({ "windowsize", "--sync", m_Window, QString::number(width), "900" }));
+            QVERIFY(screenshot(QStringLiteral("modern-%1").arg(width)));
+        }
+        QVERIFY(xdotool({ "windowsize", "--sync", m_Window, "1440", "900" }));
+        // Left from the page reaches the sidebar's first destination; Down, Return opens the
+        // settings.
+        QVERIFY(key("Left"));
+        QVERIFY(screenshot("modern-sidebar-focus"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("modern-settings"));
+        QVERIFY(key("Escape"));
+        QVERIFY(key("Escape"));
+        QVERIFY(screenshot("modern-quit-confirmation"));
+        QVERIFY(key("Return"));
+        int code = -1;
+        QVERIFY(waitForExit(&code));
+        QCOMPARE(code, 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(1600, 1000), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    TestMainWindowProgram test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow_program.moc"

@@ -1,0 +1,115 @@
+// Qt Quick Test of the settings page in the real main window (qrc:/gui/main.qml) on an Xvfb of
+// the test's own with one 1920x1080 monitor, with the program's type registrations, style and a
+// portable settings file. SETTINGSVIEW_THEME=modern stores the modern theme before anything
+// reads the preferences, as a user's earlier choice would. Screenshots go to
+// build/test-artifacts/settingsview/.
+#include "backend/pcmonitorthread.h"
+#include "displayservers.h"
+#include "portablesettingsfixture.h"
+#include "startup.h"
+#include "testhostprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QtQuickTest>
+
+#include <cstdio>
+#include <memory>
+
+class SettingsFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsFixture(QString iniPath) : m_IniPath(std::move(iniPath)) {}
+
+    // What the settings file holds now, read afresh from disk.
+    Q_INVOKABLE QVariant storedValue(const QString& key) const
+    {
+        return QSettings(m_IniPath, QSettings::IniFormat).value(key);
+    }
+
+    Q_INVOKABLE QString storedText() const
+    {
+        QFile file(m_IniPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The simulated host on the standard ports of the test's own network, started on first use.
+    Q_INVOKABLE bool startHost()
+    {
+        if (!m_Host.isRunning() && !m_Host.start("gfe7", {}, { "--http-port", "47989", "--https-port", "47984" })) {
+            qWarning("test host: %s", qPrintable(m_Host.lastError()));
+            return false;
+        }
+        return true;
+    }
+
+    // The window as the screen shows it, its background included.
+    Q_INVOKABLE bool screenshot(QQuickWindow* window, const QString& path)
+    {
+        return window != nullptr && window->grabWindow().save(path);
+    }
+
+    Q_INVOKABLE int serverInfoRequests() { return m_Host.requestsFor("serverinfo").size(); }
+
+private:
+    QString m_IniPath;
+    TestHostProcess m_Host;
+};
+
+class SettingsSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    SettingsFixture* fixture = nullptr;
+
+public slots:
+    void applicationAvailable() { Startup::prepareInterface(); }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/settingsview");
+        QDir().mkpath(artifacts);
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
+        context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
+        context->setContextProperty(QStringLiteral("fixture"), fixture);
+        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("SETTINGSVIEW_THEME"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(1920, 1080), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    PortableSettingsFixture store;
+    if (!store.isValid()) {
+        fprintf(stderr, "no portable settings folder\n");
+        return 1;
+    }
+    store.keepDownloadsOnLoopback();
+    {
+        QSettings settings;
+        settings.setValue("interfacetheme", qEnvironmentVariable("SETTINGSVIEW_THEME") == QLatin1String("modern") ? 1 : 0);
+    }
+    Startup::registerQmlTypes();
+    // Polls every half second, so a quiet host log is soon seen.
+    PcMonitorThread::setPauseSteps(5);
+
+    SettingsFixture fixture(store.iniPath());
+    SettingsSetup setup;
+    setup.fixture = &fixture;
+    return quick_test_main_with_setup(argc, argv, "tst_settingsview", SETTINGSVIEW_QML_DIR, &setup);
+}
+
+#include "tst_settingsview.moc"

@@ -1,0 +1,587 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+import ComputerManager 1.0
+import StreamingPreferences 1.0
+
+// The settings page in the program's own main window: what a user meets on opening it, what
+// each control writes, and what reaches the settings file after Back and after quitting.
+TestCase {
+    id: testCase
+    name: "SettingsView"
+    when: windowShown
+
+    property var win: null
+    readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
+
+    function init() {
+        compare(mainComponent.status, Component.Ready, mainComponent.errorString())
+        win = createTemporaryObject(mainComponent, null)
+        verify(win)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        // The start-up warnings (no hardware decoder under Xvfb) are not what these cases test.
+        for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
+            const dialog = findChild(win, name)
+            if (dialog && dialog.visible) {
+                dialog.close()
+            }
+        }
+    }
+
+    function cleanup() {
+        win = null
+    }
+
+    function openSettings() {
+        win.openSettings()
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        return win.stackView.currentItem
+    }
+
+    function control(page, name) {
+        const found = findChild(page, name)
+        verify(found, "no control " + name)
+        return found
+    }
+
+    // Brings the item on screen for a real click: focused, the page scrolls to it by itself and
+    // then holds still (50 pixels clear of the edges).
+    function reveal(page, item) {
+        item.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(function() {
+            const top = item.mapToItem(page.contentItem, 0, 0).y
+            return !page.revealing && top - 50 >= page.contentY - 1 &&
+                   top + item.height + 50 <= page.contentY + page.height + 1
+        }, 5000)
+        waitForRendering(page)
+    }
+
+    function click(page, name) {
+        const item = control(page, name)
+        reveal(page, item)
+        mouseClick(item)
+        return item
+    }
+
+    // What choosing an entry of a list does.
+    function choose(box, index) {
+        box.currentIndex = index
+        box.activated(index)
+    }
+
+    function entries(model) {
+        const all = []
+        for (let i = 0; i < model.count; i++) {
+            all.push(model.get(i))
+        }
+        return all
+    }
+
+    function screenshot(name) {
+        waitForRendering(win.contentItem)
+        verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-" + name + ".png"))
+    }
+
+    function goBackAndCheckStored(stored) {
+        win.goBack()
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+        for (const key in stored) {
+            compare(String(fixture.storedValue(key)), String(stored[key]), key)
+        }
+    }
+
+    // Each row: preferences before the page opens, what the user does, what the page shows
+    // and writes, and what the settings file holds after Back.
+    function test_edgeCases_data() {
+        return [
+            {
+                tag: "the 1920x1080 monitor joins the 1080p entry",
+                before: function() { StreamingPreferences.width = 1280; StreamingPreferences.height = 720 },
+                act: function(page) {},
+                check: function(page) {
+                    const box = control(page, "resolutionComboBox")
+                    const fullHd = entries(box.model).filter(function(e) { return e.videoWidth === 1920 && e.videoHeight === 1080 })
+                    compare(fullHd.length, 1)
+                    verify(fullHd[0].text.startsWith("1080p — Native: "), fullHd[0].text)
+                    compare(box.model.get(box.currentIndex).text, "720p")
+                    compare(box.model.get(box.count - 1).text, "Custom")
+                },
+                stored: { width: 1280, height: 720 }
+            },
+            {
+                tag: "opening the page keeps the stored bitrate",
+                before: function() { StreamingPreferences.autoAdjustBitrate = false; StreamingPreferences.bitrateKbps = 20000 },
+                act: function(page) {},
+                check: function(page) {
+                    compare(StreamingPreferences.bitrateKbps, 20000)
+                    compare(control(page, "bitrateSlider").value, 20000)
+                    compare(control(page, "bitrateTitle").text, "Video bitrate: 20 Mbps")
+                },
+                stored: { bitrate: 20000 }
+            },
+            {
+                tag: "a stored 1600x900 is the selected custom entry at the end",
+                before: function() { StreamingPreferences.width = 1600; StreamingPreferences.height = 900 },
+                act: function(page) {},
+                check: function(page) {
+                    const box = control(page, "resolutionComboBox")
+                    compare(box.currentIndex, box.count - 1)
+                    compare(box.currentText, "Custom (1600x900)")
+                },
+                stored: { width: 1600, height: 900 }
+            },
+            {
+                tag: "a custom width of 100 keeps OK disabled, empty fields take the placeholders",
+                before: function() { StreamingPreferences.width = 2560; StreamingPreferences.height = 1440 },
+                act: function(page) {
+                    const box = control(page, "resolutionComboBox")
+                    const dialog = findChild(page, "customResolutionDialog")
+                    choose(box, box.count - 1)
+                    tryVerify(function() { return dialog.opened }, 10000)
+                    screenshot("custom-resolution")
+                    const widthField = findChild(dialog.contentItem, "customValueField0")
+                    const heightField = findChild(dialog.contentItem, "customValueField1")
+                    compare(widthField.placeholderText, "2560")
+                    compare(heightField.placeholderText, "1440")
+                    const ok = dialog.standardButton(Dialog.Ok)
+                    widthField.text = "100"
+                    verify(!ok.enabled)
+                    widthField.text = "8193"
+                    verify(!ok.enabled)
+                    widthField.text = ""
+                    verify(ok.enabled)
+                    mouseClick(ok)
+                    tryVerify(function() { return !dialog.visible }, 10000)
+                },
+                check: function(page) {
+                    const box = control(page, "resolutionComboBox")
+                    compare(box.currentText, "Custom (2560x1440)")
+                    compare(StreamingPreferences.width, 2560)
+                    compare(StreamingPreferences.height, 1440)
+                },
+                stored: { width: 2560, height: 1440 }
+            },
+            {
+                tag: "moving the slider ends automatic bitrate, Use Default brings it back",
+                before: function() {
+                    StreamingPreferences.width = 1920; StreamingPreferences.height = 1080; StreamingPreferences.fps = 60
+                    StreamingPreferences.autoAdjustBitrate = true
+                    StreamingPreferences.unlockBitrate = false
+                    StreamingPreferences.bitrateKbps = StreamingPreferences.getDefaultBitrate(1920, 1080, 60, StreamingPreferences.enableYUV444)
+                },
+                act: function(page) {
+                    const slider = control(page, "bitrateSlider")
+                    reveal(page, slider)
+                    mouseClick(slider, slider.width * 0.8, slider.height / 2)
+                    tryVerify(function() { return !StreamingPreferences.autoAdjustBitrate }, 5000)
+                    verify(StreamingPreferences.bitrateKbps > 100000, StreamingPreferences.bitrateKbps)
+                    compare(control(page, "bitrateTitle").text, "Video bitrate: " + (slider.value / 1000) + " Mbps")
+                    const useDefault = click(page, "useDefaultBitrateButton")
+                    tryVerify(function() { return StreamingPreferences.autoAdjustBitrate }, 5000)
+                    compare(StreamingPreferences.bitrateKbps, page.defaultBitrate)
+                    compare(slider.value, page.defaultBitrate)
+                    verify(!useDefault.visible)
+                    // Off again; a new resolution now leaves the bitrate alone.
+                    mouseClick(slider, slider.width * 0.5, slider.height / 2)
+                    tryVerify(function() { return !StreamingPreferences.autoAdjustBitrate }, 5000)
+                    const chosen = StreamingPreferences.bitrateKbps
+                    const box = control(page, "resolutionComboBox")
+                    choose(box, entries(box.model).findIndex(function(e) { return e.text === "720p" }))
+                    compare(StreamingPreferences.width, 1280)
+                    compare(StreamingPreferences.bitrateKbps, chosen)
+                },
+                check: function(page) {},
+                stored: { width: 1280, height: 720, autoadjustbitrate: false }
+            },
+            {
+                tag: "unlock off at 300000 kbit/s limits the bitrate to 150000",
+                before: function() {
+                    StreamingPreferences.unlockBitrate = true
+                    StreamingPreferences.autoAdjustBitrate = false
+                    StreamingPreferences.bitrateKbps = 300000
+                },
+                act: function(page) {
+                    compare(control(page, "bitrateSlider").value, 300000)
+                    click(page, "unlockBitrateCheck")
+                },
+                check: function(page) {
+                    verify(!StreamingPreferences.unlockBitrate)
+                    compare(StreamingPreferences.bitrateKbps, 150000)
+                    compare(control(page, "bitrateSlider").value, 150000)
+                },
+                stored: { unlockbitrate: false, bitrate: 150000 }
+            },
+            {
+                tag: "V-Sync off turns frame pacing off, and on again leaves it off",
+                before: function() { StreamingPreferences.enableVsync = true; StreamingPreferences.framePacing = true },
+                act: function(page) {
+                    verify(control(page, "framePacingCheck").checked)
+                    click(page, "vsyncCheck")
+                    compare(StreamingPreferences.framePacing, false)
+                    verify(!control(page, "framePacingCheck").enabled)
+                    click(page, "vsyncCheck")
+                },
+                check: function(page) {
+                    verify(StreamingPreferences.enableVsync)
+                    verify(!StreamingPreferences.framePacing)
+                    verify(!control(page, "framePacingCheck").checked)
+                    // The user's own click still writes it, and V-Sync still rules it.
+                    click(page, "framePacingCheck")
+                    verify(StreamingPreferences.framePacing)
+                    click(page, "vsyncCheck")
+                    verify(!StreamingPreferences.framePacing)
+                    click(page, "vsyncCheck")
+                },
+                stored: { vsync: true, framepacing: false }
+            },
+            {
+                tag: "a stored language the list does not offer becomes Automatic",
+                before: function() { StreamingPreferences.language = StreamingPreferences.LANG_UK },
+                act: function(page) {},
+                check: function(page) {
+                    compare(StreamingPreferences.language, StreamingPreferences.LANG_AUTO)
+                    compare(control(page, "languageComboBox").currentIndex, 0)
+                },
+                stored: { language: StreamingPreferences.LANG_AUTO }
+            },
+            {
+                tag: "a stored decoder value that matches no entry becomes Automatic",
+                before: function() { StreamingPreferences.videoDecoderSelection = 7 },
+                act: function(page) {},
+                check: function(page) { compare(StreamingPreferences.videoDecoderSelection, StreamingPreferences.VDS_AUTO) },
+                stored: { videodec: StreamingPreferences.VDS_AUTO }
+            },
+            {
+                tag: "inverted check boxes write the negation",
+                before: function() { StreamingPreferences.playAudioOnHost = true; StreamingPreferences.multiController = true; StreamingPreferences.absoluteTouchMode = true },
+                act: function(page) {
+                    verify(!control(page, "muteHostCheck").checked)
+                    click(page, "muteHostCheck")
+                    click(page, "singleControllerCheck")
+                    click(page, "touchTrackpadCheck")
+                },
+                check: function(page) {
+                    verify(!StreamingPreferences.playAudioOnHost)
+                    verify(!StreamingPreferences.multiController)
+                    verify(!StreamingPreferences.absoluteTouchMode)
+                },
+                stored: { hostaudio: false, multicontroller: false, abstouchmode: false }
+            },
+            {
+                tag: "system keys: the box writes off while disabled and its entry while enabled",
+                before: function() { StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_ALWAYS },
+                act: function(page) {
+                    const box = control(page, "captureSysKeysComboBox")
+                    compare(box.currentIndex, 1)
+                    click(page, "captureSysKeysCheck")
+                    compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_OFF)
+                    click(page, "captureSysKeysCheck")
+                    compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_ALWAYS)
+                    choose(box, 0)
+                },
+                check: function(page) { compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_FULLSCREEN) },
+                stored: { capturesyskeys: StreamingPreferences.CSK_FULLSCREEN }
+            },
+            {
+                tag: "the theme is saved at once and the note asks for a restart",
+                before: function() {},
+                act: function(page) {
+                    const other = StreamingPreferences.activeInterfaceTheme === StreamingPreferences.UI_THEME_MODERN ? 0 : 1
+                    choose(control(page, "themeComboBox"), other)
+                    compare(String(fixture.storedValue("interfacetheme")), String(other))
+                    compare(control(page, "themeNote").text, "Restart Corvantis Client to apply the selected theme.")
+                    choose(control(page, "themeComboBox"), 1 - other)
+                },
+                check: function(page) {
+                    compare(control(page, "themeNote").text,
+                            "Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.")
+                },
+                stored: { interfacetheme: StreamingPreferences.activeInterfaceTheme }
+            }
+        ]
+    }
+
+    function test_edgeCases(data) {
+        data.before()
+        const page = openSettings()
+        data.act(page)
+        data.check(page)
+        goBackAndCheckStored(data.stored)
+    }
+
+    function test_quittingWithThePageOpenSaves() {
+        StreamingPreferences.swapMouseButtons = false
+        StreamingPreferences.save()
+        const page = openSettings()
+        click(page, "swapMouseButtonsCheck")
+        verify(StreamingPreferences.swapMouseButtons)
+        compare(String(fixture.storedValue("swapmousebuttons")), "false")
+        // As when the application ends: the window and its page go away.
+        win.destroy()
+        tryVerify(function() { return String(fixture.storedValue("swapmousebuttons")) === "true" }, 10000)
+        StreamingPreferences.swapMouseButtons = false
+        StreamingPreferences.save()
+    }
+
+    function test_columnsFollowTheTheme() {
+        const page = openSettings()
+        const basic = control(page, "basicGroup")
+        const input = control(page, "inputGroup")
+        const ui = control(page, "uiGroup")
+        const basicPos = basic.mapToItem(page.contentItem, 0, 0)
+        const inputPos = input.mapToItem(page.contentItem, 0, 0)
+        const uiPos = ui.mapToItem(page.contentItem, 0, 0)
+        if (win.modernInterface) {
+            // One centred column: the input group under the UI group, all equally wide.
+            compare(inputPos.x, basicPos.x)
+            verify(inputPos.y > uiPos.y + ui.height - 1)
+            compare(input.width, basic.width)
+            fuzzyCompare(basicPos.x + basic.width / 2, page.width / 2, 1)
+            compare(control(page, "powerOnGroup").mapToItem(page.contentItem, 0, 0).y, 16)
+        } else {
+            // Two columns of half the page.
+            verify(inputPos.x > basicPos.x + basic.width - 1)
+            compare(control(page, "powerOnGroup").mapToItem(page.contentItem, 0, 0).y,
+                    input.mapToItem(page.contentItem, 0, 0).y)
+            fuzzyCompare(basic.width, page.width / 2, 20)
+        }
+        screenshot("settings-top")
+        page.contentY = page.contentHeight - page.height
+        waitForRendering(page)
+        screenshot("settings-bottom")
+        goBackAndCheckStored({})
+    }
+
+    function test_languageSwitchTranslatesAndBackReturnsHome() {
+        const page = openSettings()
+        compare(win.pageTitle, "Settings")
+        compare(control(page, "basicGroup").title, "Basic Settings")
+        const box = control(page, "languageComboBox")
+        choose(box, box.model.findIndex(function(e) { return e.value === StreamingPreferences.LANG_DE }))
+        compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
+        tryCompare(win, "pageTitle", "Einstellungen")
+        compare(control(page, "basicGroup").title, "Grundeinstellungen")
+        verify(win.clearOnBack)
+        screenshot("settings-german")
+
+        // Another page on top of the first; Back after the change goes straight home.
+        win.stackView.push("qrc:/gui/PcView.qml")
+        tryVerify(function() { return !win.stackView.busy }, 20000)
+        compare(win.stackView.depth, 3)
+        win.goBack()
+        tryVerify(function() { return !win.stackView.busy }, 20000)
+        compare(win.stackView.depth, 1)
+        verify(!win.clearOnBack)
+        compare(String(fixture.storedValue("language")), String(StreamingPreferences.LANG_DE))
+
+        StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+        StreamingPreferences.retranslate()
+        StreamingPreferences.save()
+    }
+
+    function test_customFrameRate() {
+        StreamingPreferences.fps = 60
+        const page = openSettings()
+        const box = control(page, "fpsComboBox")
+        compare(box.currentText, "60 FPS")
+        compare(box.model.get(box.count - 1).text, "Custom")
+        const dialog = findChild(page, "customFpsDialog")
+        choose(box, box.count - 1)
+        tryVerify(function() { return dialog.opened }, 10000)
+        const field = findChild(dialog.contentItem, "customValueField0")
+        compare(field.placeholderText, "60")
+        const ok = dialog.standardButton(Dialog.Ok)
+        field.text = "5"
+        verify(!ok.enabled)
+        field.text = "144"
+        verify(ok.enabled)
+        mouseClick(ok)
+        tryVerify(function() { return !dialog.visible }, 10000)
+        compare(StreamingPreferences.fps, 144)
+        compare(box.currentText, "Custom (144 FPS)")
+        // Cancelling goes back to what was selected.
+        choose(box, 0)
+        compare(StreamingPreferences.fps, 30)
+        choose(box, box.count - 1)
+        tryVerify(function() { return dialog.opened }, 10000)
+        dialog.reject()
+        tryVerify(function() { return !dialog.visible }, 10000)
+        compare(box.currentIndex, 0)
+        compare(findChild(dialog.contentItem, "customValueField0").text, "")
+        goBackAndCheckStored({ fps: 30 })
+        StreamingPreferences.fps = 60
+    }
+
+    // The window's own rules, in the same run.
+
+    function test_modernGeometry_data() {
+        return [
+            { tag: "1440 wide", width: 1440, height: 900, sidebar: 280, gutter: 36, compact: false, header: 160, titleSize: 34 },
+            { tag: "1280 wide", width: 1280, height: 900, sidebar: 240, gutter: 32, compact: false, header: 160, titleSize: 34 },
+            { tag: "900 wide, 700 high", width: 900, height: 700, sidebar: 72, gutter: 20, compact: true, header: 112, titleSize: 28 }
+        ]
+    }
+
+    function test_modernGeometry(data) {
+        if (!win.modernInterface) {
+            compare(win.toolBar.height, 60)
+            skip("the classic theme has no sidebar")
+        }
+        win.width = data.width
+        win.height = data.height
+        const sidebar = findChild(win.contentItem.parent, "modernSidebar")
+        verify(sidebar)
+        tryCompare(sidebar, "width", data.sidebar)
+        tryCompare(sidebar, "height", data.height - 24)
+        compare(sidebar.compact, data.compact)
+        const corner = sidebar.mapToItem(null, 0, 0)
+        compare(corner.x, 12)
+        compare(corner.y, 12)
+        compare(sidebar.height, data.height - 24)
+        compare(win.modernGutter, data.gutter)
+        compare(win.stackView.x, data.sidebar + 12 + data.gutter)
+        compare(win.stackView.width, data.width - (data.sidebar + 12 + data.gutter) - (data.gutter + 12))
+        compare(win.toolBar.height, data.header)
+        compare(findChild(win.toolBar, "modernPageTitle").font.pixelSize, data.titleSize)
+        compare(findChild(sidebar, "sidebarVersion").text, "v" + win.title.split(" ").pop().split(".").slice(0, 4).join("."))
+        const page = openSettings()
+        waitForRendering(win.contentItem)
+        screenshot("modern-" + data.width)
+        goBackAndCheckStored({})
+    }
+
+    function test_sidebarKeys() {
+        if (!win.modernInterface) {
+            skip("the classic theme has no sidebar")
+        }
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        win.modernNavigationFocus()
+        const sidebar = findChild(win.contentItem.parent, "modernSidebar")
+        tryVerify(function() { return findChild(sidebar, "sidebar_pcs").activeFocus }, 5000)
+        // Up from the first destination goes round to the last footer link.
+        keyClick(Qt.Key_Up)
+        verify(findChild(sidebar, "sidebar_portal").activeFocus)
+        keyClick(Qt.Key_Down)
+        verify(findChild(sidebar, "sidebar_pcs").activeFocus)
+        keyClick(Qt.Key_Down)
+        verify(findChild(sidebar, "sidebar_settings").activeFocus)
+        keyClick(Qt.Key_Down)
+        verify(findChild(sidebar, "sidebar_help").activeFocus)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        compare(sidebar.currentPage, "settings")
+        // Right hands the focus to the page.
+        win.modernNavigationFocus()
+        keyClick(Qt.Key_Right)
+        tryVerify(function() { return findChild(win.stackView.currentItem, "resolutionComboBox").activeFocus }, 5000)
+        screenshot("sidebar-keys")
+        goBackAndCheckStored({})
+        compare(sidebar.currentPage, "pcs")
+    }
+
+    function test_escapeOnTheFirstPageAsksToQuit() {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        win.stackView.forceActiveFocus()
+        const dialog = win.quitConfirmationDialog
+        compare(win.stackView.depth, 1)
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return dialog.opened }, 10000)
+        compare(dialog.text, "Are you sure you want to quit?")
+        screenshot("quit-confirmation")
+        dialog.reject()
+        tryVerify(function() { return !dialog.visible }, 10000)
+        // Closing the window asks the same, and the window stays.
+        win.close()
+        tryVerify(function() { return dialog.opened }, 10000)
+        verify(win.visible)
+        verify(!win.quitting)
+        dialog.reject()
+        tryVerify(function() { return !dialog.visible }, 10000)
+        // Escape on a later page goes back instead; Menu opens the settings.
+        win.stackView.forceActiveFocus()
+        keyClick(Qt.Key_Menu)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, 20000)
+        verify(!dialog.visible)
+    }
+
+    function test_addGamingPcAndPolling() {
+        verify(fixture.startHost())
+        win.requestActivate()
+        tryVerify(function() { return win.active && win.pollingActive }, 10000)
+
+        win.addGamingPc()
+        const dialog = win.addPcDialog
+        tryVerify(function() { return dialog.opened }, 10000)
+        const address = findChild(dialog.contentItem, "addPcAddressField")
+        const submit = findChild(dialog.contentItem, "addPcSubmitButton")
+        verify(!submit.enabled)
+        // Blanks alone are no address: the dialog stays.
+        address.text = "   "
+        verify(submit.enabled)
+        mouseClick(submit)
+        verify(dialog.visible)
+        address.text = " 127.0.0.1 "
+        findChild(dialog.contentItem, "addPcNameField").text = "  Den PC "
+        screenshot("add-gaming-pc")
+        mouseClick(submit)
+        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return fixture.serverInfoRequests() > 0 }, 20000)
+        tryVerify(function() { return fixture.storedText().indexOf("127.0.0.1") >= 0 }, 20000)
+        verify(fixture.storedText().indexOf("Den PC") >= 0, fixture.storedText())
+
+        // Polling goes on while the window is shown.
+        const seen = fixture.serverInfoRequests()
+        tryVerify(function() { return fixture.serverInfoRequests() > seen + 1 }, 20000)
+
+        // A hidden window (a stream took over) stops at once: the host hears nothing more.
+        win.visible = false
+        tryVerify(function() { return !win.pollingActive }, 5000, "visible " + win.visible + " active " + win.active)
+        let last = fixture.serverInfoRequests()
+        let quietSince = Date.now()
+        tryVerify(function() {
+            const now = fixture.serverInfoRequests()
+            if (now !== last) {
+                last = now
+                quietSince = Date.now()
+            }
+            return Date.now() - quietSince > 3000
+        }, 30000)
+
+        win.visible = true
+        win.requestActivate()
+        tryVerify(function() { return win.pollingActive }, 10000)
+        tryVerify(function() { return fixture.serverInfoRequests() > last }, 20000)
+    }
+
+    function test_externalUrlsOnlyForTheWeb() {
+        // Neither opener takes a local file; the window says so.
+        ignoreWarning(/Failed to open external URL: file:\/\/\/etc\/hostname/)
+        win.openExternalUrl("file:///etc/hostname")
+        verify(!win.isWebUrl("file:///etc/hostname"))
+        verify(win.isWebUrl("https://corvantis-client.org/docs"))
+        // An empty address is ignored without a word.
+        win.openExternalUrl("")
+    }
+
+    function test_classicToolBar() {
+        if (win.modernInterface) {
+            skip("the modern theme has its own header")
+        }
+        verify(findChild(win.toolBar, "addPcButton").visible)
+        verify(!findChild(win.toolBar, "backButton").visible)
+        compare(findChild(win.toolBar, "centredTitle").text, "Gaming PCs")
+        const page = openSettings()
+        verify(findChild(win.toolBar, "backButton").visible)
+        verify(!findChild(win.toolBar, "addPcButton").visible)
+        verify(findChild(win.toolBar, "communityButton").visible)
+        compare(findChild(win.toolBar, "centredTitle").text, "Settings")
+        mouseClick(findChild(win.toolBar, "backButton"))
+        tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, 20000)
+    }
+}
