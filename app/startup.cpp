@@ -5,7 +5,8 @@
 #include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
-#include "backend/securestore.h"
+#include "backend/credentials/credentialstorebridge.h"
+#include "backend/credentials/securestore.h"
 #include "logrouting.h"
 #include "path.h"
 #include "settings/streamingpreferences.h"
@@ -268,7 +269,7 @@ void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
     // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
-    // PowerOnManager, CredentialStore, AutoPairManager,
+    // PowerOnManager, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -286,6 +287,10 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    qmlRegisterSingletonType<CredentialStoreBridge>("CredentialStore", 1, 0, "CredentialStore",
+                                                    [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                        return new CredentialStoreBridge();
+                                                    });
 }
 
 void prepareInterface()
