@@ -7,6 +7,8 @@
 #include "backend/nvapp.h"
 #include "backend/credentials/credentialstorebridge.h"
 #include "backend/credentials/securestore.h"
+#include "backend/systemproperties.h"
+#include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
 #include "path.h"
 #include "settings/streamingpreferences.h"
@@ -268,13 +270,20 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
-    // PowerOnManager, AutoPairManager,
+    // PortalFileChooser, Session, SonobusManager, PowerOnManager, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
                                               });
+    qmlRegisterSingletonType<SystemProperties>("SystemProperties", 1, 0, "SystemProperties",
+                                               [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                   return new SystemProperties();
+                                               });
+    qmlRegisterSingletonType<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation", 1, 0, "SdlGamepadKeyNavigation",
+                                                      [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
+                                                          return new SdlGamepadKeyNavigation(StreamingPreferences::get(qmlEngine));
+                                                      });
     qmlRegisterSingletonType<AutoUpdateChecker>("AutoUpdateChecker", 1, 0, "AutoUpdateChecker",
                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                     return new AutoUpdateChecker();

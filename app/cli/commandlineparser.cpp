@@ -111,15 +111,16 @@ QString readPasswordWithoutEcho(const QString& user)
 
     const QByteArray prompt = QStringLiteral("Password for %1: ").arg(user).toLocal8Bit();
     const int promptFd = ownFd ? fd : STDERR_FILENO;
-    if (write(promptFd, prompt.constData(), prompt.size()) < 0) {
-        // The prompt is a courtesy; the password can still be read.
-    }
 
     QByteArray line;
     bool terminal;
     {
+        // Echo goes off before the prompt shows, so nothing typed at the prompt is echoed.
         QuietTerminal quiet(fd);
         terminal = quiet.isTerminal();
+        if (write(promptFd, prompt.constData(), prompt.size()) < 0) {
+            // The prompt is a courtesy; the password can still be read.
+        }
         char c;
         while (read(fd, &c, 1) == 1 && c != '\n') {
             if (c != '\r') {

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 
+import Corvantis.Controls
+
 // Tool-bar button that appears once the update checker reports a newer release and asks the
 // window to open its download page.
-ToolButton {
+NavigableToolButton {
     id: button
 
     property var checker: null
@@ -13,7 +15,7 @@ ToolButton {
 
     signal openRequested(string url)
 
-    icon.source: "qrc:/res/update.svg"
+    iconSource: "qrc:/res/update.svg"
     visible: availableVersion !== ""
 
     ToolTip.delay: 1000

@@ -96,6 +96,18 @@ void XvfbServer::stop()
     stopProcess(m_Process);
 }
 
+bool useXvfbForThisProcess(XvfbServer &xvfb, const QSize &size, QString *error)
+{
+    if (!xvfb.start(error, size)) {
+        return false;
+    }
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("SDL_VIDEODRIVER", "x11");
+    qunsetenv("WAYLAND_DISPLAY");
+    return true;
+}
+
 XephyrServer::~XephyrServer()
 {
     stop();

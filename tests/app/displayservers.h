@@ -62,3 +62,7 @@ private:
 
 // The test's environment without any way to a window system.
 QProcessEnvironment environmentWithoutWindowSystem();
+
+// Starts the Xvfb and points this process's Qt (xcb) and SDL (x11) at it. Call it before the
+// application object exists, from a test's own main.
+bool useXvfbForThisProcess(XvfbServer &xvfb, const QSize &size, QString *error);

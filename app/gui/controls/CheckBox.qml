@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+
+// The stock check box, with the modern check mark and a wrapping label in the modern theme.
+QQC2.CheckBox {
+    id: control
+
+    readonly property bool modern: QQC2.ApplicationWindow.window !== null && QQC2.ApplicationWindow.window.modernInterface === true
+
+    ModernPalette { id: modernPalette }
+
+    readonly property Item modernIndicator: ModernCheckIndicator {
+        visible: control.modern
+        x: 2
+        y: (control.height - height) / 2
+        checked: control.checkState === Qt.Checked
+        partial: control.checkState === Qt.PartiallyChecked
+        highlighted: control.visualFocus
+    }
+
+    readonly property Text modernLabel: Text {
+        visible: control.modern
+        text: control.text
+        font: control.font
+        color: modernPalette.foreground
+        opacity: control.enabled ? 1 : 0.5
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    ModernSwap { target: control; name: "indicator"; item: control.modernIndicator; active: control.modern }
+    ModernSwap { target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
+    Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "leftPadding"; value: 34; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    // With the left padding, the 40 that the implicit width adds to the label.
+    Binding { target: control; property: "rightPadding"; value: 6; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding {
+        target: control
+        property: "implicitWidth"
+        value: Math.min(control.modernLabel.implicitWidth + 40, control.parent ? control.parent.width : 600)
+        when: control.modern
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Binding {
+        target: control
+        property: "implicitHeight"
+        value: Math.max(control.modernLabel.implicitHeight + 16, 44)
+        when: control.modern
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material as M
+import QtQuick.Templates as T
+
+// The stock dialog; in the modern theme a bordered surface card over the modern scrim.
+QQC2.Dialog {
+    id: control
+
+    readonly property bool modern: QQC2.ApplicationWindow.window !== null && QQC2.ApplicationWindow.window.modernInterface === true
+
+    ModernPalette { id: modernPalette }
+
+    readonly property Rectangle modernBackground: Rectangle {
+        visible: control.modern
+        color: modernPalette.surface
+        radius: 12
+        border.width: 1
+        border.color: modernPalette.border
+    }
+
+    ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
+    // Sizes change only while the dialog is shown: Qt reports a binding loop on implicitWidth
+    // when the font or padding of a closed dialog with a title changes, which would happen to
+    // every dialog as soon as it learns its window.
+    readonly property bool modernShown: modern && visible
+
+    Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "padding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
+    // The stock dialog sets its top padding apart from the others.
+    Binding { target: control; property: "topPadding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.header; property: "font.pixelSize"; value: 22; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.header; property: "font.bold"; value: true; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
+
+    // Header and footer bars paint the stock dialog colour; over a frame of another colour they
+    // would show as bands. A dialog with a frame of its own sets this.
+    property bool transparentBars: modern
+    Binding { target: control.header ? control.header.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.header !== null && control.header.background !== undefined && control.header.background !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.footer ? control.footer.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.footer !== null && control.footer.background !== undefined && control.footer.background !== null; restoreMode: Binding.RestoreBindingOrValue }
+
+    T.Overlay.modal: Rectangle {
+        color: control.modern ? modernPalette.scrim : control.M.Material.backgroundDimColor
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material as M
+
+import SystemProperties 1.0
+
+// A dialog centred in the main window that hands keyboard focus back to the page stack when it
+// hides, so keyboard and gamepad navigation go on where only one window can be active.
+Dialog {
+    id: dialog
+
+    readonly property var hostWindow: QQC2.ApplicationWindow.window
+
+    // Until a window is known the dialog keeps the parent it was declared in.
+    Binding {
+        target: dialog
+        property: "parent"
+        value: dialog.modern ? dialog.QQC2.Overlay.overlay : dialog.hostWindow.contentItem
+        when: dialog.hostWindow !== null
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    x: hostWindow !== null && parent ? Math.round((parent.width - width) / 2) : 0
+    y: hostWindow !== null && parent
+       ? (modern ? Math.max(12, Math.round((parent.height - height) / 2)) : Math.round((parent.height - height) / 2))
+       : 0
+
+    padding: 20
+    transparentBars: true
+    M.Material.elevation: 8
+
+    background: Rectangle {
+        radius: 10
+        color: dialog.M.Material.background
+        border.width: 1
+        border.color: SystemProperties.usesMaterial3Theme || dialog.M.Material.theme === M.Material.Dark
+                      ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0, 0, 0, 0.14)
+    }
+
+    onAboutToHide: {
+        if (hostWindow !== null && hostWindow.stackView) {
+            hostWindow.stackView.forceActiveFocus()
+        }
+    }
+}

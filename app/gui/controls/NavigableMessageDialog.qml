@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+
+// A message with an icon (or a spinner while something runs) whose text takes the keyboard
+// focus: Return and Enter accept, Escape rejects. Help opens helpUrl in the browser.
+NavigableDialog {
+    id: dialog
+
+    property alias text: messageLabel.dialogText
+    property bool showSpinner: false
+    property string imageSrc: (standardButtons & QQC2.Dialog.Yes) ? "qrc:/res/baseline-help_outline-24px.svg"
+                                                                   : "qrc:/res/baseline-error_outline-24px.svg"
+    property string helpText: ""
+    property string helpUrl: "https://corvantis-client.org/docs/troubleshooting"
+    property string helpTextSeparator: " "
+
+    RowLayout {
+        spacing: 10
+
+        QQC2.BusyIndicator {
+            objectName: "messageSpinner"
+            visible: dialog.showSpinner
+            running: visible
+        }
+
+        Image {
+            objectName: "messageIcon"
+            visible: !dialog.showSpinner
+            source: dialog.imageSrc
+            sourceSize: Qt.size(50, 50)
+            Layout.preferredWidth: 50
+            Layout.preferredHeight: 50
+            fillMode: Image.PreserveAspectFit
+        }
+
+        QQC2.Label {
+            id: messageLabel
+            objectName: "messageLabel"
+
+            property string dialogText: ""
+            readonly property bool showHelpText: dialog.helpText !== "" && (dialog.standardButtons & QQC2.Dialog.Help)
+
+            text: showHelpText ? dialogText + dialog.helpTextSeparator + dialog.helpText : dialogText
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            Layout.maximumWidth: 400
+            Layout.maximumHeight: 400
+
+            Keys.onReturnPressed: dialog.accept()
+            Keys.onEnterPressed: dialog.accept()
+            Keys.onEscapePressed: dialog.reject()
+        }
+    }
+
+    onOpened: messageLabel.forceActiveFocus()
+
+    onHelpRequested: {
+        if (hostWindow !== null && typeof hostWindow.openExternalUrl === "function") {
+            hostWindow.openExternalUrl(helpUrl)
+        } else {
+            Qt.openUrlExternally(helpUrl)
+        }
+        close()
+    }
+}

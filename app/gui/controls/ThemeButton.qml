@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+
+// The stock button with the modern look while the main window's modern theme is on, and Return
+// or Enter clicking it there.
+QQC2.Button {
+    id: control
+
+    // A user of the button may force either look.
+    property bool modern: QQC2.ApplicationWindow.window !== null && QQC2.ApplicationWindow.window.modernInterface === true
+    property bool primary: highlighted
+    property bool destructive: false
+    // A ModernIcon symbol shown before the text, or alone when there is no text.
+    property string symbol: ""
+    property bool handleReturnKey: true
+    property int textAlignment: Text.AlignHCenter
+    property real modernPadding: flat ? 0 : 18
+
+    ModernPalette { id: modernPalette }
+
+    readonly property color modernLabelColor: !enabled ? modernPalette.secondary
+                                            : primary && !flat ? modernPalette.accentText
+                                            : destructive ? modernPalette.danger
+                                            : flat ? modernPalette.accent
+                                            : modernPalette.foreground
+
+    readonly property Rectangle modernBackground: Rectangle {
+        visible: control.modern
+        implicitWidth: control.flat ? (control.symbol !== "" ? 44 : 0) : 80
+        implicitHeight: modernPalette.controlHeight
+        radius: modernPalette.controlRadius
+        color: control.flat ? "transparent"
+             : !control.enabled ? "#1b2a36"
+             : control.primary ? (control.destructive ? modernPalette.danger : control.pressed ? "#83dcbc" : modernPalette.accent)
+             : control.hovered || control.pressed ? modernPalette.buttonHover
+             : modernPalette.button
+        border.width: control.visualFocus ? 2 : (!control.flat && !control.primary ? 1 : 0)
+        border.color: control.visualFocus ? (control.primary ? modernPalette.foreground : modernPalette.accent)
+                                          : modernPalette.border
+    }
+
+    readonly property Item modernLabel: Item {
+        visible: control.modern
+        implicitWidth: (modernIcon.visible ? modernIcon.width : 0)
+                       + (modernText.text !== "" ? modernText.implicitWidth + (modernIcon.visible ? 32 - modernIcon.width : 0) : 0)
+        implicitHeight: Math.max(modernText.implicitHeight, modernIcon.visible ? modernIcon.height : 0)
+
+        ModernIcon {
+            id: modernIcon
+            objectName: "modernButtonIcon"
+            visible: control.symbol !== ""
+            symbol: control.symbol
+            color: control.modernLabelColor
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
+            x: modernText.text !== "" ? 0 : (parent.width - width) / 2
+        }
+
+        Text {
+            id: modernText
+            anchors.fill: parent
+            anchors.leftMargin: modernIcon.visible && text !== "" ? 32 : 0
+            text: control.text
+            textFormat: Text.PlainText
+            font: control.font
+            elide: Text.ElideRight
+            horizontalAlignment: control.textAlignment
+            verticalAlignment: Text.AlignVCenter
+            opacity: control.enabled ? 1 : 0.55
+            color: control.modernLabelColor
+        }
+    }
+
+    ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
+    ModernSwap { target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
+    Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "font.bold"; value: control.primary; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    // The stock style writes button labels in capitals; the modern labels keep their case.
+    Binding { target: control; property: "font.capitalization"; value: Font.MixedCase; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "leftPadding"; value: control.modernPadding; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "rightPadding"; value: control.modernPadding; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "topInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control; property: "bottomInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
+
+    function handleReturn(event) {
+        if (modern && enabled && handleReturnKey) {
+            clicked()
+            event.accepted = true
+        } else {
+            event.accepted = false
+        }
+    }
+
+    Keys.onReturnPressed: (event) => handleReturn(event)
+    Keys.onEnterPressed: (event) => handleReturn(event)
+}
