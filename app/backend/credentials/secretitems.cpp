@@ -64,12 +64,18 @@ bool failed(GError* error, const char* operation)
     return true;
 }
 
-// A private connection per call: the service may come and go while the client runs.
-GObjectPtr<SecretService> openService()
+// A private connection per call: the service may come and go while the client runs. A
+// look-up without a session bus or Secret Service only finds nothing (every start of a
+// desktop without a keyring looks), so only the calls that store or delete report it.
+GObjectPtr<SecretService> openService(bool reportAbsence)
 {
     GError* error = nullptr;
     SecretService* service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr,
                                                       SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    if (error && !reportAbsence) {
+        g_error_free(error);
+        error = nullptr;
+    }
     if (failed(error, "connecting") || !service) {
         return {};
     }
@@ -93,7 +99,7 @@ GList* search(SecretService* service, const ItemKey& key, bool& ok)
 Status lookup(const ItemKey& key, QByteArray& secret)
 {
     secret.clear();
-    GObjectPtr<SecretService> service = openService();
+    GObjectPtr<SecretService> service = openService(false);
     if (!service) {
         return SS_FAILED;
     }
@@ -126,7 +132,7 @@ Status lookup(const ItemKey& key, QByteArray& secret)
 
 Status store(const ItemKey& key, const QString& label, const QByteArray& secret)
 {
-    GObjectPtr<SecretService> service = openService();
+    GObjectPtr<SecretService> service = openService(true);
     if (!service) {
         return SS_FAILED;
     }
@@ -161,7 +167,7 @@ Status store(const ItemKey& key, const QString& label, const QByteArray& secret)
 
 Status remove(const ItemKey& key)
 {
-    GObjectPtr<SecretService> service = openService();
+    GObjectPtr<SecretService> service = openService(true);
     if (!service) {
         return SS_FAILED;
     }

@@ -13,7 +13,8 @@ enum Status
 {
     SS_OK,        // done (for remove: no matching item is left)
     SS_NOT_FOUND, // reachable, but it holds no readable item of that key
-    SS_FAILED,    // no bus, no service, a locked collection or a refused call (logged)
+    SS_FAILED,    // no bus, no service, a locked collection or a refused call (logged, except
+                  // a look-up that finds no bus or service)
 };
 
 // One item: what it is for, the host it belongs to (empty for none) and the store scope

@@ -30,6 +30,7 @@ namespace {
 const QString kPasswordFile = QStringLiteral("enc_pw.txt");
 const QString kPurposePassword = QStringLiteral("local-encryption-password");
 const QString kPurposeToken = QStringLiteral("bearer-token");
+const QString kPasswordLabel = QStringLiteral("Corvantis local encryption password");
 
 QMutex g_mutex;
 SecureStore::State g_state;
@@ -77,6 +78,11 @@ SecretItems::ItemKey passwordItem(const Snapshot& s)
 SecretItems::ItemKey tokenItem(const Snapshot& s, const QString& hostUuid)
 {
     return { kPurposeToken, hostUuid, s.secretScope };
+}
+
+QString tokenLabel(const QString& hostUuid)
+{
+    return QStringLiteral("Corvantis service token (%1)").arg(hostUuid);
 }
 
 QString tokenSettingsKey(const QString& hostUuid)
@@ -321,8 +327,7 @@ bool SecureStore::tryLoadPersistedEncryptionPassword()
             return false;
         }
         // The plain file of earlier versions goes once the Secret Service holds its password.
-        if (SecretItems::store(passwordItem(s), QStringLiteral("Corvantis local encryption password"), secret) ==
-            SecretItems::SS_OK) {
+        if (SecretItems::store(passwordItem(s), kPasswordLabel, secret) == SecretItems::SS_OK) {
             RecordFiles::remove(s.directory, kPasswordFile);
         }
     }
@@ -338,8 +343,7 @@ bool SecureStore::persistEncryptionPassword(const QString& password)
     }
     const Snapshot s = snapshot();
     QByteArray secret = password.toUtf8();
-    const bool stored = SecretItems::store(passwordItem(s), QStringLiteral("Corvantis local encryption password"),
-                                             secret) == SecretItems::SS_OK;
+    const bool stored = SecretItems::store(passwordItem(s), kPasswordLabel, secret) == SecretItems::SS_OK;
     RecordCodec::wipe(secret);
     if (!stored) {
         return false;
@@ -375,8 +379,7 @@ std::optional<QByteArray> SecureStore::getBearerToken(const QString& hostUuid)
         if (token.isEmpty()) {
             return std::nullopt;
         }
-        if (SecretItems::store(tokenItem(s, hostUuid), QStringLiteral("Corvantis service token (%1)").arg(hostUuid),
-                                 token) == SecretItems::SS_OK) {
+        if (SecretItems::store(tokenItem(s, hostUuid), tokenLabel(hostUuid), token) == SecretItems::SS_OK) {
             settings.remove(tokenSettingsKey(hostUuid));
         }
     }
@@ -398,8 +401,7 @@ bool SecureStore::setBearerToken(const QString& hostUuid, const QByteArray& toke
         return true;
     }
     if (!isSafeHostUuid(hostUuid) ||
-        SecretItems::store(tokenItem(snapshot(), hostUuid), QStringLiteral("Corvantis service token (%1)").arg(hostUuid),
-                             token) != SecretItems::SS_OK) {
+        SecretItems::store(tokenItem(snapshot(), hostUuid), tokenLabel(hostUuid), token) != SecretItems::SS_OK) {
         return false;
     }
     QSettings().remove(tokenSettingsKey(hostUuid));
