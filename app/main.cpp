@@ -12,8 +12,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "backend/computermanager.h"
+#include "backend/credentials/credentialselftest.h"
 #include "cli/commandlineparser.h"
 #include "cli/listapps.h"
 #include "cli/pair.h"
@@ -72,6 +74,15 @@ int main(int argc, char *argv[])
     QGuiApplication *app = new QGuiApplication(argc, argv);
 
     Startup::prepareApplication();
+
+    // The credential self-tests replace the program's run.
+    if (const std::optional<int> selfTest = CredentialSelfTest::runRequested()) {
+        LogRouting::uninstall();
+        LogRouting::drain();
+        delete app;
+        delete eglfsOverride;
+        return *selfTest;
+    }
 
     const GlobalCommandLineParser::ParseResult mode = Startup::parseMode(app->arguments());
     QIcon *icon = Startup::preparePlatform();

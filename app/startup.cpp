@@ -5,7 +5,8 @@
 #include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/identitymanager.h"
 #include "backend/nvapp.h"
-#include "backend/securestore.h"
+#include "backend/credentials/credentialstorebridge.h"
+#include "backend/credentials/securestore.h"
 #include "backend/systemproperties.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
@@ -274,8 +275,8 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, SonobusManager, PowerOnManager, CredentialStore,
-    // AutoPairManager, AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
+    // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
+    // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -305,6 +306,10 @@ void registerQmlTypes()
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));
     // The application model and the command-line launcher make sessions; the stream screen runs them.
     qmlRegisterUncreatableType<Session>("Session", 1, 0, "Session", QStringLiteral("Session cannot be created from QML"));
+    qmlRegisterSingletonType<CredentialStoreBridge>("CredentialStore", 1, 0, "CredentialStore",
+                                                    [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                        return new CredentialStoreBridge();
+                                                    });
 }
 
 void prepareInterface()

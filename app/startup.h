@@ -62,8 +62,9 @@ QString eglfsOverrideTemplate();
 // start; the process must then end with -1.
 bool prepareProcess(QTemporaryFile &eglfsOverride);
 
-// Right after the GUI application exists: the remembered credential password, then the SDL
-// video driver for the EGLFS and linuxfb platforms.
+// Right after the GUI application exists: the remembered credential password (before anything
+// reads credentials or a credential self-test runs), then the SDL video driver for the EGLFS
+// and linuxfb platforms.
 void prepareApplication();
 
 // The mode of the command line; the list mode silences the verbose log from here on.

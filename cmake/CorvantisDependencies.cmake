@@ -22,3 +22,5 @@ pkg_check_modules(VDPAU REQUIRED IMPORTED_TARGET vdpau)
 pkg_check_modules(PLACEBO REQUIRED IMPORTED_TARGET libplacebo)
 pkg_check_modules(VULKAN REQUIRED IMPORTED_TARGET vulkan)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+# The desktop's Secret Service, which remembers the credential store's password and tokens.
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)

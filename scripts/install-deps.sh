@@ -21,12 +21,12 @@ BUILD_PKGS=(
   libplacebo-dev libva-dev libvdpau-dev libdrm-dev libffmpeg-nvenc-dev
   libegl-dev libgles-dev libvulkan-dev mesa-vulkan-drivers
   libwayland-dev wayland-protocols libx11-dev libasound2-dev libopus-dev
-  libssl-dev openssl
+  libssl-dev openssl libsecret-1-dev
 )
 # Every program a test or script runs comes from one of these (a minimal Debian root has
 # none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
 # clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
-# with zeroconf, ifaddr and cryptography.
+# with zeroconf, ifaddr, cryptography and dbus; gnome-keyring-daemon, dbus-run-session.
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
@@ -37,6 +37,7 @@ TEST_PKGS=(
   python3 python3-zeroconf python3-ifaddr python3-cryptography
   pulseaudio pulseaudio-utils xdotool
   openssl
+  gnome-keyring python3-dbus
   strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils
 )
 PKGS=("${BUILD_PKGS[@]}")

@@ -9,7 +9,7 @@
 #include "pendingaddtask.h"
 #include "pendingpairingtask.h"
 #include "pendingquittask.h"
-#include "securestore.h"
+#include "credentials/securestore.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>

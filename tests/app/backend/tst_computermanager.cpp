@@ -3,7 +3,6 @@
 // quit pre-check.
 #include "hostlisttestsupport.h"
 
-#include "backend/securestore.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -253,40 +252,6 @@ private slots:
         QVERIFY(!computer->pendingQuit);
         QTest::qWait(200);
         QCOMPARE(requestCount(host, "cancel"), 0);
-    }
-
-    void credentialStoreStandIn()
-    {
-        qputenv("XDG_DATA_HOME", m_Env->fixture().path().toUtf8());
-        SecureStore::Credentials creds { "user", "secret-pass" };
-        SecureStore::Credentials empty { "", "x" };
-        QVERIFY(!SecureStore::setCredentials("", SecureStore::SunshineAuth, creds, false));
-        QVERIFY(!SecureStore::setCredentials("U-1", SecureStore::SunshineAuth, empty, false));
-
-        // No local encryption password: persisting fails, the in-memory entry stands.
-        QVERIFY(!SecureStore::hasEncryptionPassword());
-        QVERIFY(!SecureStore::setCredentials("U-1", SecureStore::SunshineAuth, creds, true));
-        SecureStore::Credentials loaded;
-        QVERIFY(SecureStore::getCredentials("U-1", SecureStore::SunshineAuth, loaded));
-        QCOMPARE(loaded.password, creds.password);
-        QVERIFY(!SecureStore::getCredentials("U-1", SecureStore::ShutdownAuth, loaded));
-        QVERIFY(SecureStore::setCredentials("U-1", SecureStore::ShutdownAuth, creds, false));
-
-        QVERIFY(SecureStore::setEncryptionPassword("local password"));
-        QVERIFY(SecureStore::setCredentials("U-2", SecureStore::SunshineAuth, creds, true));
-        QDir dir(SecureStore::credentialDirectory());
-        QStringList files = dir.entryList(QDir::Files);
-        QCOMPARE(files.size(), 1);
-        QFile file(dir.filePath(files[0]));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray sealed = file.readAll();
-        QVERIFY(!sealed.contains("secret-pass"));
-        QVERIFY(!sealed.contains("U-2"));
-        QVERIFY(!files[0].contains("U-2"));
-
-        SecureStore::clearCredentials("U-2", SecureStore::SunshineAuth);
-        QVERIFY(!SecureStore::getCredentials("U-2", SecureStore::SunshineAuth, loaded));
-        QVERIFY(!SecureStore::persistEncryptionPassword("local password"));
     }
 };
 

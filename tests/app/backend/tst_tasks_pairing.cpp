@@ -7,10 +7,11 @@
 #include "backend/identitymanager.h"
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
-#include "backend/securestore.h"
+#include "backend/credentials/securestore.h"
 #include "hosttestsupport.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -28,6 +29,10 @@ const QString k_InvalidCredentials = "Pairing failed: Invalid username or passwo
 class TestPairingTask : public QObject, protected PairingTaskFixture
 {
     Q_OBJECT
+
+    // Stored credentials go to a folder of the test, never to the user's.
+    QTemporaryDir m_CredentialDir;
+    SecureStore::IsolatedScope m_Credentials { m_CredentialDir.filePath("rpo_creds"), "test" };
 
 public:
     TestPairingTask() : PairingTaskFixture(k_Uuid) {}
@@ -131,24 +136,23 @@ private slots:
         QVERIFY(computer);
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         QSignalSpy notSaved(m_Manager, &ComputerManager::credentialsNotSaved);
-        SecureStore::Credentials stored;
-
         // The one-shot choice not to store them.
         m_Manager->setCredentialPersistencePreference(k_Uuid, false);
         m_Manager->pairHost(computer, k_GoodCredentials);
         QVERIFY(completed.wait(15000));
         QCOMPARE(errorOf(completed), QString());
         QCOMPARE(computer->serverCert, m_Host.certificate());
-        QVERIFY(!SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth, stored));
+        QVERIFY(!SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth));
         QCOMPARE(notSaved.size(), 0);
 
         // Choice used up: stored now, in memory; no local encryption password, so not on disk.
         m_Manager->pairHost(computer, k_GoodCredentials);
         QVERIFY(completed.wait(15000));
         QCOMPARE(errorOf(completed, 1), QString());
-        QVERIFY(SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth, stored));
-        QCOMPARE(stored.username, QString("sunshine"));
-        QCOMPARE(stored.password, QString("test-password"));
+        const auto stored = SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth);
+        QVERIFY(stored);
+        QCOMPARE(stored->username, QString("sunshine"));
+        QCOMPARE(stored->password, QString("test-password"));
         QCOMPARE(notSaved.size(), 1);
         QCOMPARE(notSaved[0][0].toString(), k_Uuid);
     }
@@ -160,12 +164,11 @@ private slots:
         QVERIFY(computer);
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         QSignalSpy notSaved(m_Manager, &ComputerManager::credentialsNotSaved);
-        SecureStore::clearCredentials(uuid, SecureStore::SunshineAuth);
+        QVERIFY(SecureStore::clearCredentials(uuid, SecureStore::SunshineAuth));
         m_Manager->pairHost(computer, "solo:");
         QVERIFY(completed.wait(15000));
         QCOMPARE(errorOf(completed), QString());
-        SecureStore::Credentials stored;
-        QVERIFY(!SecureStore::getCredentials(uuid, SecureStore::SunshineAuth, stored));
+        QVERIFY(!SecureStore::getCredentials(uuid, SecureStore::SunshineAuth));
         QCOMPARE(notSaved.size(), 0);
     }
 
