@@ -1,6 +1,6 @@
 #include "service/hardshutdownmanager.h"
 
-#include "backend/securestore.h"
+#include "backend/credentials/securestore.h"
 #include "service/serviceendpoint.h"
 #include "settings/downloadsources.h"
 
@@ -152,11 +152,9 @@ void HardShutdownManager::begin(const QString& uuid, const QString& address, con
         return;
     }
 
-    SecureStore::Credentials stored;
-    const bool haveStored = SecureStore::getCredentials(m_uuid, SecureStore::APIAuth, stored);
-    if (generation == m_generation && m_stage == Credentials && haveStored && !stored.username.isEmpty() &&
-        !stored.password.isEmpty()) {
-        signIn(stored.username, stored.password);
+    const std::optional<SecureStore::Credentials> stored = SecureStore::getCredentials(m_uuid, SecureStore::APIAuth);
+    if (generation == m_generation && m_stage == Credentials && stored && stored->isValid()) {
+        signIn(stored->username, stored->password);
     }
     // Otherwise the dialog asks for the account; no deadline while the user types.
 }

@@ -3,7 +3,7 @@
 // screens keep screenshots under build/test-artifacts/.
 #include "servicetestsupport.h"
 
-#include "backend/securestore.h"
+#include "backend/credentials/securestore.h"
 #include "displayservers.h"
 #include "service/hardshutdownmanager.h"
 
@@ -18,6 +18,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Service = FakeCorvantisService;
@@ -53,6 +54,9 @@ class TestHardShutdownDialog : public QObject
     Q_OBJECT
 
     FakeCorvantisService m_Service;
+    // Stored accounts go to a folder of the test, never to the user's.
+    QTemporaryDir m_CredentialDir;
+    SecureStore::IsolatedScope m_Credentials { m_CredentialDir.filePath("rpo_creds"), "test" };
     std::unique_ptr<QQmlEngine> m_Engine;
     std::unique_ptr<HardShutdownManager> m_Manager;
     std::unique_ptr<QObject> m_Window;

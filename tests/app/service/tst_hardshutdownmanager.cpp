@@ -3,13 +3,14 @@
 // remembered sign-in of a power-on, its deadlines (through the interval seam) and cancellation.
 #include "servicetestsupport.h"
 
-#include "backend/securestore.h"
+#include "backend/credentials/securestore.h"
 #include "service/hardshutdownmanager.h"
 #include "service/remotepowerapi.h"
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Service = FakeCorvantisService;
@@ -51,6 +52,9 @@ class TestHardShutdownManager : public QObject
     Q_OBJECT
 
     FakeCorvantisService m_Service;
+    // Stored accounts go to a folder of the test, never to the user's.
+    QTemporaryDir m_CredentialDir;
+    SecureStore::IsolatedScope m_Credentials { m_CredentialDir.filePath("rpo_creds"), "test" };
     qint64 m_Now = 1000000;
 
     struct Attempt
