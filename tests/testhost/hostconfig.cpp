@@ -1,6 +1,7 @@
 #include "hostconfig.h"
 
 #include "displaymatching.h"
+#include "filetransfer.h"
 
 #include <QJsonArray>
 
@@ -33,6 +34,7 @@ QJsonObject HostConfig::defaults(const QString& preset)
     c["serverInfoExtra"] = QJsonObject();
     c["faults"] = QJsonObject();
     c["displayMatching"] = DisplayMatching::defaults();
+    c["fileTransfer"] = FileTransfer::defaults();
     // On: the HTTPS listener presents a second certificate of its own instead of the host's.
     c["secondCertificate"] = false;
     // Off: any client certificate may use HTTPS and PairStatus follows "pairStatus".

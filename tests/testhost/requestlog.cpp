@@ -35,7 +35,8 @@ void RequestLog::record(const HttpRequest& request)
     entry["peer"] = QString::fromLatin1(request.peerAddress);
     entry["localPort"] = request.localPort;
     entry["timeMs"] = m_Clock.elapsed();
-    if (!request.body.isEmpty()) {
+    entry["bodyBytes"] = request.body.size();
+    if (!request.body.isEmpty() && request.body.size() <= 65536) {
         entry["body"] = QString::fromUtf8(request.body);
     }
 
