@@ -9,6 +9,7 @@
 #include "logrouting.h"
 #include "path.h"
 #include "settings/streamingpreferences.h"
+#include "transfer/filetransfers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -269,7 +270,7 @@ void registerQmlTypes()
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
     // PortalFileChooser, Session, SystemProperties, SonobusManager, SdlGamepadKeyNavigation,
     // PowerOnManager, CredentialStore, AutoPairManager,
-    // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
+    // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -286,6 +287,7 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    registerFileTransfers();
 }
 
 void prepareInterface()
