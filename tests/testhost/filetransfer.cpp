@@ -105,7 +105,9 @@ void applyFaults(HttpResponse& response, const QJsonObject& fault)
     if (fault.contains("oversizedBody")) {
         const int bytes = fault.value("oversizedBody").isBool() ? k_OversizedBytes : fault.value("oversizedBody").toInt();
         QJsonObject padded = QJsonDocument::fromJson(response.body).object();
-        padded["padding"] = QString(qMax(0, bytes - int(response.body.size()) - 14), QChar('x'));
+        padded["padding"] = QString();
+        const int bare = int(QJsonDocument(padded).toJson(QJsonDocument::Compact).size());
+        padded["padding"] = QString(qMax(0, bytes - bare), QChar('x'));
         response.body = QJsonDocument(padded).toJson(QJsonDocument::Compact);
     }
     if (fault.contains("xmlStatus")) {

@@ -2,3 +2,8 @@
 # and the worker against the simulated host's file-transfer API.
 corvantis_add_qt_test(tst_transferprotocol
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferprotocol.cpp TIMEOUT 60 LABELS transfer)
+
+corvantis_add_qt_test(tst_transferupload
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferupload.cpp TIMEOUT 300 LABELS "transfer;hosts")
+target_include_directories(tst_transferupload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(tst_transferupload corvantis-testhost)
