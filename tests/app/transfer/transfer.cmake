@@ -7,3 +7,8 @@ corvantis_add_qt_test(tst_transferupload
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferupload.cpp TIMEOUT 300 LABELS "transfer;hosts")
 target_include_directories(tst_transferupload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(tst_transferupload corvantis-testhost)
+
+corvantis_add_qt_test(tst_transferstore
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferstore.cpp TIMEOUT 240 LABELS "transfer;hosts")
+target_include_directories(tst_transferstore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(tst_transferstore corvantis-testhost)
