@@ -12,3 +12,8 @@ corvantis_add_qt_test(tst_transferstore
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferstore.cpp TIMEOUT 240 LABELS "transfer;hosts")
 target_include_directories(tst_transferstore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(tst_transferstore corvantis-testhost)
+
+corvantis_add_qt_test(tst_transferqueue
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferqueue.cpp TIMEOUT 240 LABELS "transfer;hosts")
+target_include_directories(tst_transferqueue PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(tst_transferqueue corvantis-testhost)

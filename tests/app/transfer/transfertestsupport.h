@@ -121,13 +121,17 @@ private:
 struct TransferQueue
 {
     QVariantMap target;
+    QVariantMap secondTarget;   // a second host, answered for its own "uuid"
     std::unique_ptr<FileTransferManager> manager;
 
     explicit TransferQueue(const QString& storage = QString())
     {
         manager = std::make_unique<FileTransferManager>(
             [this](const QString& uuid) {
-                return target.value("uuid").toString() == uuid ? target : QVariantMap();
+                if (target.value("uuid").toString() == uuid) {
+                    return target;
+                }
+                return secondTarget.value("uuid").toString() == uuid ? secondTarget : QVariantMap();
             },
             nullptr, storage);
     }
