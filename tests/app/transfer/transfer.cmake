@@ -17,3 +17,9 @@ corvantis_add_qt_test(tst_transferqueue
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferqueue.cpp TIMEOUT 240 LABELS "transfer;hosts")
 target_include_directories(tst_transferqueue PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(tst_transferqueue corvantis-testhost)
+
+# The FileTransfers singleton's host resolver over a real host list.
+corvantis_add_qt_test(tst_filetransfers
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_filetransfers.cpp TIMEOUT 180 LABELS "transfer;hosts")
+target_include_directories(tst_filetransfers PRIVATE ${CMAKE_SOURCE_DIR}/tests/app/backend)
+add_dependencies(tst_filetransfers corvantis-testhost)
