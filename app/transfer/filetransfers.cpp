@@ -31,8 +31,9 @@ FileTransferManager::TargetResolver fileTransferTargetResolver(QPointer<Computer
 
 FileTransferManager* fileTransfersInstance(QQmlEngine* engine)
 {
-    static FileTransferManager* s_instance = nullptr;
-    if (s_instance == nullptr) {
+    // The engine owns the queue; a later engine gets a new one.
+    static QPointer<FileTransferManager> s_instance;
+    if (s_instance.isNull()) {
         QPointer<ComputerManager> computers;
         if (engine != nullptr) {
             const int type = qmlTypeId("ComputerManager", 1, 0, "ComputerManager");

@@ -14,8 +14,8 @@ class QQmlEngine;
 // map otherwise, and once the host list manager is gone.
 FileTransferManager::TargetResolver fileTransferTargetResolver(QPointer<ComputerManager> computers);
 
-// The one queue (made on the first call, without parent, storing its jobs under the
-// application-local data folder's "transfers").
+// The queue of the singleton (made on the first call, without parent, storing its jobs under
+// the application-local data folder's "transfers"; owned by the engine).
 FileTransferManager* fileTransfersInstance(QQmlEngine* engine);
 
 // Registers the singleton "FileTransfers" of module "FileTransfers" 1.0.
