@@ -4,12 +4,24 @@
 // offset, paced chunks at a rate limit, a source changed between chunks, cancel and pause of a
 // running upload, and the request layer's failures (time-outs, pin, oversized replies).
 
+#include "backend/identitymanager.h"
 #include "transfer/filetransferworker.h"
 #include "transfertestsupport.h"
 
 #include <QFileInfo>
 
 namespace {
+
+// The value of one header of a recorded request; null when it was not sent.
+QString header(const QJsonValue& request, const QString& name)
+{
+    for (const QJsonValue& h : request.toObject().value("headers").toArray()) {
+        if (h.toArray().at(0).toString().compare(name, Qt::CaseInsensitive) == 0) {
+            return h.toArray().at(1).toString();
+        }
+    }
+    return {};
+}
 
 const QString k_Verified = "Uploaded and checksum verified. Host completion receipt confirmed.";
 
@@ -62,8 +74,19 @@ private slots:
         const QJsonArray chunks = host.requests("/chunk");
         QCOMPARE(chunks.size(), 5);
         for (const QJsonValue& chunk : chunks) {
-            QVERIFY(QJsonDocument(chunk.toObject().value("headers").toArray()).toJson().contains(fileSha256(path)));
+            QCOMPARE(header(chunk, "X-File-SHA256").toLatin1(), fileSha256(path));
+            QCOMPARE(header(chunk, "Content-Type"), QString("application/octet-stream"));
+            QCOMPARE(header(chunk, "Content-Length").toLongLong(), chunk.toObject().value("bodyBytes").toInteger());
         }
+        const QString clientCert = QString::fromLatin1(
+            QSslCertificate(IdentityManager::get()->getCertificate()).digest(QCryptographicHash::Sha256).toHex());
+        for (const QJsonValue& request : host.requests("")) {
+            QCOMPARE(header(request, "Accept"), QString("application/json"));
+            QCOMPARE(header(request, "Connection").toLower(), QString("close"));
+            QCOMPARE(request.toObject().value("clientCertSha256").toString(), clientCert);
+        }
+        QCOMPARE(header(host.requests("/create").at(0), "Content-Type"), QString("application/json"));
+        QCOMPARE(header(host.requests("/complete").at(0), "Content-Length"), QString("0"));
     }
 
     void olderHosts_data()
@@ -204,6 +227,10 @@ private slots:
         QCOMPARE(fileSha256(host.uploads() + "/killed.bin"), fileSha256(path));
         // The resumed run asked for the session first and sent only what the host lacked.
         QCOMPARE(host.requests("/create").size(), 0);
+        const QJsonValue status = host.requests("/" + queue.job(id)->remoteId).at(0);
+        QCOMPARE(status.toObject().value("method").toString(), QString("GET"));
+        QCOMPARE(header(status, "Content-Type"), QString("application/octet-stream"));
+        QCOMPARE(header(status, "Content-Length"), QString("0"));
         const QJsonArray chunks = host.requests("/chunk");
         QVERIFY(!chunks.isEmpty());
         const qint64 first = chunks.at(0).toObject().value("queryItems").toArray().at(0).toArray().at(1).toString().toLongLong();
