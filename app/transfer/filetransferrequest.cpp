@@ -80,9 +80,9 @@ void FileTransferWorker::request(bool upload, const QString& action)
         params.browsePath = m_details.value(QStringLiteral("browse_path")).toString();
         params.offset = m_details.value(QStringLiteral("browse_offset")).toLongLong();
     }
-    const Request spec = buildRequest(upload && action.isEmpty(), action, params);
+    const Request wire = buildRequest(upload && action.isEmpty(), action, params);
 
-    QNetworkRequest req(requestUrl(m_target, spec));
+    QNetworkRequest req(requestUrl(m_target, wire));
     req.setSslConfiguration(m_ssl);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -119,7 +119,7 @@ void FileTransferWorker::request(bool upload, const QString& action)
         else if (action == QLatin1String("chunk")) {
             body = m_chunk;
         }
-        req.setHeader(QNetworkRequest::ContentTypeHeader, spec.contentType);
+        req.setHeader(QNetworkRequest::ContentTypeHeader, wire.contentType);
         req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         if (action != QLatin1String("read")) {
             m_pieceSize = body.size();
