@@ -26,6 +26,9 @@ FileTransferManager::FileTransferManager(TargetResolver resolver, QObject* paren
     : QAbstractListModel(parent), m_resolver(std::move(resolver)), m_storagePath(storagePath)
 {
     m_worker = new FileTransferWorker();
+    m_thread.setObjectName(QStringLiteral("Transfer Worker"));
+    m_scanThread.setObjectName(QStringLiteral("Transfer Scanner"));
+    m_browserThread.setObjectName(QStringLiteral("Transfer Browser"));
 
     restoreJobs();
 

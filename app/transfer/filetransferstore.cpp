@@ -112,7 +112,8 @@ Job jobFromRecord(const QJsonObject& o)
     job.reviewRequired = flag("review_required");
     job.approved = flag("approved");
     job.reviewAction = text("review_action");
-    if (o.contains(QStringLiteral("expected"))) {
+    // A saved null stands for "no review value", as an invalid variant is written.
+    if (!o.value(QStringLiteral("expected")).isNull() && !o.value(QStringLiteral("expected")).isUndefined()) {
         job.expected = o.value(QStringLiteral("expected")).toVariant();
     }
     job.direction = o.contains(QStringLiteral("direction")) ? text("direction") : QStringLiteral("upload");

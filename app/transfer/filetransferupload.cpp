@@ -390,7 +390,9 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
         m_offset = offset;
         m_uploaded = offset;
         emit progress(m_id, offset, m_size, 0);
-        if (m_file && m_file->isOpen()) {
+        // A folder entry has no file to open: it is ready once its (empty) digest is known.
+        const bool sourceReady = directoryEntry() ? !m_digest.isEmpty() : m_file && m_file->isOpen();
+        if (sourceReady) {
             if (m_startOffset < 0) {
                 m_startOffset = m_offset;
             }

@@ -319,6 +319,53 @@ private slots:
         QCOMPARE(fileSha256(host.uploads() + "/pause.bin"), fileSha256(m_Sources.filePath("pause.bin")));
     }
 
+    void folderUpload()
+    {
+        TransferHost host;
+        QVERIFY(host.start());
+        TransferQueue queue;
+        queue.target = host.target();
+        QVERIFY(QDir().mkpath(m_Sources.filePath("Album/inner/empty")));
+        const QString a = m_Sources.filePath("Album/a.bin");
+        const QString b = m_Sources.filePath("Album/inner/b.bin");
+        QVERIFY(writeRandomFile(a, 70000) && writeRandomFile(b, 1));
+        queue.manager->enqueue(TransferHost::k_Uuid, { m_Sources.filePath("Album") }, "keep-both", false);
+        const QString root = queue.last();
+        QVERIFY(QTest::qWaitFor([&]() { return queue.manager->count() == 5; }, k_TransferWaitMs));
+        for (const FileTransferJob& job : queue.manager->jobs()) {
+            QVERIFY(queue.waitForState(job.id, "done"));
+        }
+        QCOMPARE(queue.job(root)->message, QString("Folder created and recorded on the Host."));
+        QCOMPARE(fileSha256(host.uploads() + "/Album/a.bin"), fileSha256(a));
+        QCOMPARE(fileSha256(host.uploads() + "/Album/inner/b.bin"), fileSha256(b));
+        QVERIFY(QFileInfo(host.uploads() + "/Album/inner/empty").isDir());
+        const QJsonObject create =
+            QJsonDocument::fromJson(host.requests("/create").at(0).toObject().value("body").toString().toUtf8()).object();
+        QCOMPARE(create.value("group_id").toString(), root);
+        QCOMPARE(create.value("group_name").toString(), QString("Album"));
+    }
+
+    void cancelRetainedSession()
+    {
+        TransferHost host;
+        QVERIFY(host.start());
+        TransferQueue queue;
+        queue.target = host.target();
+        queue.manager->setBandwidthKiB(64);
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("retained.bin", 512 * 1024) }, "keep-both", false);
+        const QString id = queue.last();
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, k_TransferWaitMs));
+        queue.manager->pause(id);
+        QVERIFY(queue.waitForState(id, "paused"));
+        // The paused job holds a host session: cancel carries it to the host.
+        queue.manager->cancel(id);
+        QVERIFY(queue.waitForState(id, "canceled"));
+        QCOMPARE(queue.job(id)->message, QString("Canceled; Host removed the unfinished upload."));
+        const QJsonArray cancels = host.requests("/cancel");
+        QCOMPARE(cancels.size(), 1);
+        QVERIFY(cancels.at(0).toObject().value("path").toString().contains(queue.job(id)->remoteId));
+    }
+
     void requestFailures_data()
     {
         QTest::addColumn<QJsonObject>("fault");
