@@ -4,6 +4,9 @@
 #include "transfer/filetransferjob.h"
 #include "transfer/folderscan.h"
 #include "transfer/transferprotocol.h"
+#include "transfer/uploadsource.h"
+
+#include <QTemporaryFile>
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -179,6 +182,41 @@ private slots:
         QCOMPARE(finalizationTimeoutMs(4194303), 120000);
         QCOMPARE(finalizationTimeoutMs(4194304), 121000);
         QCOMPARE(finalizationTimeoutMs(k_MaxExactBytes), 2147483647);
+    }
+
+    // The older upload's body: a token bucket of at most a quarter second at the shared rate,
+    // emptied when the rate changes, and no limit at all without a rate.
+    void olderUploadBucket()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(100000, 'x'));
+        QVERIFY(file.seek(0));
+        auto rate = std::make_shared<std::atomic<qint64>>(1000);
+        UploadSource source(&file, rate);
+        QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        QVERIFY(source.isSequential());
+        QVERIFY(!source.seek(5));
+        QCOMPARE(source.read(0).size(), 0);
+        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() >= 250; }, 10000));
+        QTest::qWait(300);
+        QCOMPARE(source.bytesAvailable(), 250);
+        QCOMPARE(source.read(1000).size(), 250);
+        QVERIFY(source.bytesAvailable() < 50);
+
+        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() >= 100; }, 10000));
+        rate->store(4000);
+        QVERIFY(source.bytesAvailable() < 100);
+
+        rate->store(5);
+        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() == 1; }, 10000));
+        QTest::qWait(500);
+        QCOMPARE(source.bytesAvailable(), 1);
+
+        rate->store(0);
+        QCOMPARE(source.bytesAvailable(), 100000 - 250);
+        QCOMPARE(source.read(200000).size(), 100000 - 250);
+        QVERIFY(source.atEnd());
     }
 
     void jobRecord()
