@@ -9,6 +9,7 @@
 #include "transfertestsupport.h"
 
 #include <QFileInfo>
+#include <QTcpServer>
 
 namespace {
 
@@ -364,6 +365,28 @@ private slots:
         const QJsonArray cancels = host.requests("/cancel");
         QCOMPARE(cancels.size(), 1);
         QVERIFY(cancels.at(0).toObject().value("path").toString().contains(queue.job(id)->remoteId));
+    }
+
+    // A peer that accepts the connection and never starts TLS.
+    void handshakeNeverCompletes()
+    {
+        FileTransferWorker::setTimeScale(0.02);
+        TransferHost host;
+        QVERIFY(host.start());
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        TransferQueue queue;
+        queue.target = host.target();
+        queue.target["port"] = int(silent.serverPort());
+        QElapsedTimer clock;
+        clock.start();
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("silent.bin", 1000) }, "keep-both", false);
+        const QString id = queue.last();
+        QVERIFY(queue.waitForState(id, "failed"));
+        QCOMPARE(queue.job(id)->message, QString("Transfer timed out without network progress."));
+        // The connection limit (15 s, scaled to 300 ms) ended it, after the peer had the connection.
+        QVERIFY(silent.hasPendingConnections());
+        QVERIFY(clock.elapsed() >= 290);
     }
 
     void requestFailures_data()
