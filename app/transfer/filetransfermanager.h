@@ -141,6 +141,7 @@ private:
     void appendJob(const Job& job);
     QVariantMap resolve(const QString& uuid) const;
     static QString pinOf(const QVariantMap& target);
+    static QString queueFullMessage();
     bool anyPending() const;
     Job retryCopy(const Job& job) const;
     void addDownload(const QString& uuid, const QVariantMap& target, const QVariantMap& entry,

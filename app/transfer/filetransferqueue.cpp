@@ -24,6 +24,11 @@ QString freshId()
 
 } // namespace
 
+QString FileTransferManager::queueFullMessage()
+{
+    return tr("Transfer queue limit reached. Clear finished entries before adding more.");
+}
+
 QString FileTransferManager::pinOf(const QVariantMap& target)
 {
     return QString::fromLatin1(target.value(QStringLiteral("certificate")).toString().toUtf8().toBase64());
@@ -85,7 +90,7 @@ void FileTransferManager::enqueue(const QString& hostUuid, const QStringList& pa
         }
         if (m_jobs.size() >= k_MaxJobs) {
             // The refused job is reported without blocking the jobs already queued.
-            m_queueMessage = tr("Transfer queue limit reached. Clear finished entries before adding more.");
+            m_queueMessage = queueFullMessage();
             break;
         }
         appendJob(job);
@@ -396,7 +401,7 @@ void FileTransferManager::retry(const QString& id)
     }
     // Copies count against the row limit too, so a restart never meets an oversized queue.
     if (m_jobs.size() >= k_MaxJobs) {
-        m_queueMessage = tr("Transfer queue limit reached. Clear finished entries before adding more.");
+        m_queueMessage = queueFullMessage();
         emit changed();
         return;
     }
