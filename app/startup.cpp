@@ -14,6 +14,7 @@
 #include "service/hardshutdownmanager.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "transfer/filetransfers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -276,7 +277,7 @@ void registerQmlTypes()
 {
     // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
     // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
-    // AutoPairTraceLogger, HostShutdownHelper, FileTransfers, VmTransitionManager.
+    // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -310,6 +311,7 @@ void registerQmlTypes()
                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                         return new CredentialStoreBridge();
                                                     });
+    registerFileTransfers();
 }
 
 void prepareInterface()

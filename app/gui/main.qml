@@ -11,6 +11,7 @@ import AutoUpdateChecker 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import SdlGamepadKeyNavigation 1.0
+import FileTransfers 1.0
 
 // The application window: the page stack under the classic tool bar or the modern sidebar and
 // header, the dialogs any page may raise, and the rules for when the host list is polled.
@@ -190,6 +191,16 @@ ApplicationWindow {
                 window.stopPolling()
             }
         }
+    }
+
+    // Transfer hooks of the host screens and the drop area: every upload they start is reviewed
+    // by the host before data is sent. The transfers panel opens from here once it exists.
+    function enqueueTransfers(uuid, paths) {
+        FileTransfers.enqueue(uuid, paths, FileTransfers.conflictPolicy, true)
+    }
+
+    function transferCertificate(uuid) {
+        return FileTransfers.captureCertificate(uuid)
     }
 
     Component.onCompleted: {

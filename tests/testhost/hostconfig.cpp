@@ -2,6 +2,7 @@
 
 #include "displaymatching.h"
 #include "httpserver.h"
+#include "filetransfer.h"
 
 #include <QJsonArray>
 
@@ -34,6 +35,7 @@ QJsonObject HostConfig::defaults(const QString& preset)
     c["serverInfoExtra"] = QJsonObject();
     c["faults"] = QJsonObject();
     c["displayMatching"] = DisplayMatching::defaults();
+    c["fileTransfer"] = FileTransfer::defaults();
     // On: the HTTPS listener presents a second certificate of its own instead of the host's.
     c["secondCertificate"] = false;
     // Off: any client certificate may use HTTPS and PairStatus follows "pairStatus".

@@ -1,5 +1,7 @@
 #include "httpserver.h"
 
+#include <QDateTime>
+
 #include <QCryptographicHash>
 #include <QPointer>
 #include <QSslServer>
@@ -154,6 +156,9 @@ void HttpServer::tryParse(QTcpSocket* socket, const QByteArray& certSha256, cons
         return;
     }
 
+    if (!socket->property("startedMs").isValid()) {
+        socket->setProperty("startedMs", QDateTime::currentMSecsSinceEpoch());
+    }
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     socket->setProperty("buffer", buffer);
 
@@ -171,6 +176,7 @@ void HttpServer::tryParse(QTcpSocket* socket, const QByteArray& certSha256, cons
     request.clientCertPem = certPem;
     request.peerAddress = socket->peerAddress().toString().toLatin1();
     request.localPort = socket->localPort();
+    request.startedMs = socket->property("startedMs").toLongLong();
 
     QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
     QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');

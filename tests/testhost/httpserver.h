@@ -33,6 +33,7 @@ struct HttpRequest
     QByteArray clientCertPem;
     QByteArray peerAddress;
     quint16 localPort = 0;
+    qint64 startedMs = 0;             // wall clock (ms since the epoch) of the request's first byte
 };
 
 struct HttpResponse;

@@ -35,7 +35,9 @@ void RequestLog::record(const HttpRequest& request)
     entry["peer"] = QString::fromLatin1(request.peerAddress);
     entry["localPort"] = request.localPort;
     entry["timeMs"] = m_Clock.elapsed();
-    if (!request.body.isEmpty()) {
+    entry["startedMs"] = double(request.startedMs);
+    entry["bodyBytes"] = request.body.size();
+    if (!request.body.isEmpty() && request.body.size() <= 65536) {
         entry["body"] = QString::fromUtf8(request.body);
     }
 

@@ -13,6 +13,7 @@ class RequestLog
 public:
     RequestLog();
 
+    // Bodies of more than 64 KiB are recorded by size only ("bodyBytes" is always set).
     void record(const HttpRequest& request);
     void clear();
     QJsonArray toJson() const;

@@ -12,9 +12,13 @@ TestHost::TestHost(const QHostAddress& address, const QJsonObject& config, const
       m_GameStream(m_Config, m_Log, m_Pairing, [this]() { return m_HttpsPort; }),
       m_WebApi(m_Config, m_Log),
       m_DisplayMatching(m_Config, m_Log),
+      m_FileTransfer(m_Config, m_Log),
       m_Control(*this),
       m_HttpServer("http", [this](const HttpRequest& r) { return m_GameStream.handle(r); }),
       m_HttpsServer("https", [this](const HttpRequest& r) {
+          if (r.path.startsWith(FileTransfer::k_Prefix)) {
+              return m_FileTransfer.handle(r);
+          }
           return r.path == DisplayMatching::k_Path ? m_DisplayMatching.handle(r) : m_GameStream.handle(r);
       }),
       m_WebApiServer("webapi", [this](const HttpRequest& r) { return m_WebApi.handle(r); }),

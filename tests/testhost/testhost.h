@@ -4,6 +4,7 @@
 
 #include "controlchannel.h"
 #include "displaymatching.h"
+#include "filetransfer.h"
 #include "gamestreamcontrol.h"
 #include "hostconfig.h"
 #include "httpserver.h"
@@ -65,6 +66,7 @@ private:
     GameStreamControl m_GameStream;
     WebApi m_WebApi;
     DisplayMatching m_DisplayMatching;
+    FileTransfer m_FileTransfer;
     TlsIdentity m_SecondIdentity;
     ControlChannel m_Control;
     HttpServer m_HttpServer;

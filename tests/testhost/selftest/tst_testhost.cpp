@@ -126,6 +126,7 @@ private slots:
     void webApiListener();
     void displayMatchingEndpoint();
     void secondCertificate();
+    void fileTransferDownloads();
 
 private:
     QTemporaryDir m_Dir;
@@ -478,3 +479,58 @@ void TestTestHost::secondCertificate()
 
 QTEST_GUILESS_MAIN(TestTestHost)
 #include "tst_testhost.moc"
+
+// The download side of the file-transfer API, which no client code speaks yet: listings in
+// pages, the recursive manifest, a snapshot read in pieces, a corrupt piece and a release.
+void TestTestHost::fileTransferDownloads()
+{
+    QTemporaryDir shared;
+    QVERIFY(QDir().mkpath(shared.filePath("Saves/deep")));
+    const QByteArray content = "0123456789abcdefghij";
+    for (const char* name : { "Saves/a.sav", "Saves/deep/b.sav", "top.txt" }) {
+        QFile file(shared.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QJsonObject settings = m_Host.config()["fileTransfer"].toObject();
+    settings["browseRoot"] = shared.path();
+    settings["pageSize"] = 1;
+    QVERIFY(m_Host.configure({ { "fileTransfer", settings } }));
+    const auto get = [&](const QByteArray& target) {
+        return QJsonDocument::fromJson(rawGet(m_Host.address(), m_Host.httpsPort(), true, target).body).object();
+    };
+    const auto post = [&](const QByteArray& target, const QJsonObject& body) {
+        return QJsonDocument::fromJson(rawRequest("POST", m_Host.address(), m_Host.httpsPort(), true, target,
+                                                  QJsonDocument(body).toJson(QJsonDocument::Compact))
+                                           .body)
+            .object();
+    };
+
+    const QJsonObject page = get("/api/transfer/v2/browse?path=Saves&offset=0");
+    QCOMPARE(page["entries"].toArray().size(), 1);
+    QCOMPARE(page["next"].toInt(), 1);
+    QVERIFY(get("/api/transfer/v2/browse?path=Saves&offset=1")["next"].isNull());
+    const QJsonArray manifest = get("/api/transfer/v2/manifest?path=Saves&offset=0")["entries"].toArray();
+    QCOMPARE(manifest.size(), 3);
+    const QJsonObject file = manifest.at(0).toObject();
+    QCOMPARE(file["path"].toString(), QString("Saves/a.sav"));
+
+    const QJsonObject snapshot = post("/api/transfer/v2/download", { { "request_id", "r1" }, { "session_id", "" },
+                                                                     { "path", "Saves/a.sav" }, { "version", file["version"] } });
+    QCOMPARE(snapshot["bytes"].toInt(), content.size());
+    const QByteArray id = snapshot["id"].toString().toLatin1();
+    QCOMPARE(id.size(), 32);
+    const QJsonObject piece = get("/api/transfer/v2/" + id + "/read?offset=5&count=5");
+    QCOMPARE(QByteArray::fromBase64(piece["data"].toString().toLatin1()), content.mid(5, 5));
+    QCOMPARE(piece["chunk_sha256"].toString().toLatin1(),
+             QCryptographicHash::hash(content.mid(5, 5), QCryptographicHash::Sha256).toHex());
+
+    settings["faults"] = QJsonObject { { "read", QJsonObject { { "corruptPiece", true } } } };
+    QVERIFY(m_Host.configure({ { "fileTransfer", settings } }));
+    const QJsonObject corrupt = get("/api/transfer/v2/" + id + "/read?offset=5&count=5");
+    QVERIFY(QByteArray::fromBase64(corrupt["data"].toString().toLatin1()) != content.mid(5, 5));
+    QCOMPARE(corrupt["chunk_sha256"], piece["chunk_sha256"]);
+
+    QCOMPARE(post("/api/transfer/v2/" + id + "/release", {})["state"].toString(), QString("released"));
+    QCOMPARE(get("/api/transfer/v2/" + id + "/read?offset=0&count=5")["state"].toString(), QString("released"));
+}

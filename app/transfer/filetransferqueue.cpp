@@ -1,0 +1,554 @@
+// The queue operations of FileTransferManager: enqueue uploads, failed selections, host
+// browsing and downloads, cancel, pause, resume, retry, relocation, the conflict policy and
+// the approval of reviewed jobs.
+
+#include "filetransfermanager.h"
+
+#include "backend/identitymanager.h"
+#include "filedownloadstorage.h"
+#include "filetransferworker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+QString freshId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+QString FileTransferManager::queueFullMessage()
+{
+    return tr("Transfer queue limit reached. Clear finished entries before adding more.");
+}
+
+QString FileTransferManager::pinOf(const QVariantMap& target)
+{
+    return QString::fromLatin1(target.value(QStringLiteral("certificate")).toString().toUtf8().toBase64());
+}
+
+QString FileTransferManager::captureCertificate(const QString& uuid) const
+{
+    const QVariantMap target = resolve(uuid);
+    if (target.value(QStringLiteral("certificate")).toString().isEmpty()) {
+        return {};
+    }
+    return pinOf(target);
+}
+
+void FileTransferManager::enqueue(const QString& hostUuid, const QStringList& paths, const QString& policy, bool review)
+{
+    if (m_stopping || !m_storageError.isEmpty() || !transfer_job::isConflictPolicy(policy)) {
+        return;
+    }
+    if (!anyPending()) {
+        m_batch.clear();
+    }
+    const QVariantMap target = resolve(hostUuid);
+    const QString hostName = target.value(QStringLiteral("name")).toString();
+    const bool validHost = !hostUuid.isEmpty() && target.value(QStringLiteral("uuid")).toString() == hostUuid &&
+                           !target.value(QStringLiteral("certificate")).toString().isEmpty();
+
+    for (QString path : paths) {
+        if (path.startsWith(QLatin1String("file:"))) {
+            path = QUrl(path).toLocalFile();
+        }
+        if (path.isEmpty()) {
+            continue;
+        }
+        path = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        const QFileInfo info(path);
+
+        Job job;
+        job.id = freshId();
+        job.uuid = hostUuid;
+        job.path = path;
+        job.name = info.fileName();
+        job.remoteName = info.fileName();
+        job.total = info.exists() ? qMax<qint64>(0, info.size()) : 0;
+        job.target = target;
+        job.conflict = policy;
+        job.reviewRequired = review || policy != QLatin1String("keep-both");
+        job.host = hostName.isEmpty() ? hostUuid : hostName;
+        if (info.isDir()) {
+            job.kind = QStringLiteral("scan");
+            job.state = QStringLiteral("scanning");
+            job.total = 0;
+            job.groupId = job.id;
+            job.groupName = info.fileName();
+        }
+        if (!validHost) {
+            job.state = QStringLiteral("failed");
+            job.message = tr("The selected Host is unavailable or no longer paired.");
+        }
+        if (m_jobs.size() >= k_MaxJobs) {
+            // The refused job is reported without blocking the jobs already queued.
+            m_queueMessage = queueFullMessage();
+            break;
+        }
+        appendJob(job);
+        m_batch.insert(job.id);
+        saveJob(job);
+        if (job.state == QLatin1String("scanning")) {
+            scanFolder(job.id);
+        }
+    }
+    emit changed();
+    startNext();
+}
+
+void FileTransferManager::enqueuePinned(const QString& uuid, const QString& certificate, const QStringList& paths)
+{
+    if (!certificate.isEmpty() && certificate == captureCertificate(uuid)) {
+        enqueue(uuid, paths, m_conflictPolicy, true);
+    }
+    else {
+        selectionFailed(uuid, tr("The selected Host changed while file access was being granted. Select it again."));
+    }
+}
+
+void FileTransferManager::selectionFailed(const QString& uuid, const QString& message)
+{
+    if (m_stopping || m_jobs.size() >= k_MaxJobs) {
+        return;
+    }
+    Job job;
+    job.id = freshId();
+    job.uuid = uuid;
+    job.host = uuid;
+    job.name = tr("File selection");
+    job.kind = QStringLiteral("selection");
+    job.state = QStringLiteral("failed");
+    job.message = message;
+    appendJob(job);
+    saveJob(job);
+    emit changed();
+}
+
+void FileTransferManager::browse(const QString& uuid, const QString& path, qint64 offset)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(offset);
+    if (m_stopping || m_browsing) {
+        return;
+    }
+    const QVariantMap target = resolve(uuid);
+    if (target.value(QStringLiteral("uuid")).toString() != uuid) {
+        m_browseMessage = tr("Host unavailable or unpaired.");
+        emit changed();
+        return;
+    }
+    // Listing host folders is the download side's, which this client version does not run.
+    m_browseMessage = tr("Browsing Host files is not available in this version of the Client.");
+    emit changed();
+}
+
+void FileTransferManager::download(const QString& uuid, const QVariantMap& entry, const QString& destination,
+                                   const QString& policy)
+{
+    if (m_stopping || m_browsing || !m_storageError.isEmpty()) {
+        return;
+    }
+    if (uuid != m_browserUuid || captureCertificate(uuid) != m_browserCertificate) {
+        m_browseMessage = tr("Host identity changed; refresh before downloading.");
+        emit changed();
+        return;
+    }
+    if (!transfer_job::isConflictPolicy(policy) || !QFileInfo(destination).isDir()) {
+        m_browseMessage = tr("Choose an existing local destination folder.");
+        emit changed();
+        return;
+    }
+    const QVariantMap target = resolve(uuid);
+    if (entry.value(QStringLiteral("kind")).toString() == QLatin1String("directory")) {
+        // A folder needs the host's manifest, which the download side fetches.
+        m_browseMessage = tr("Browsing Host files is not available in this version of the Client.");
+    }
+    else {
+        addDownload(uuid, target, entry, destination, policy, QString(), QString(), QString(), true);
+        startNext();
+    }
+    emit changed();
+}
+
+void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& target, const QVariantMap& entry,
+                                      const QString& destination, const QString& policy, const QString& groupId,
+                                      const QString& groupName, const QString& relativePath, bool persist)
+{
+    if (m_jobs.size() >= k_MaxJobs) {
+        return;
+    }
+    const QString path = entry.value(QStringLiteral("path")).toString();
+    const QString name = entry.value(QStringLiteral("name")).toString();
+    const QString kind = entry.value(QStringLiteral("kind")).toString();
+    const double bytes = entry.value(QStringLiteral("bytes")).toDouble();
+    try {
+        FileDownloadStorage::parts(path);
+        FileDownloadStorage::parts(name);
+    }
+    catch (const std::exception&) {
+        return;
+    }
+    if (name.contains(QLatin1Char('/')) || (kind != QLatin1String("file") && kind != QLatin1String("directory")) ||
+        bytes < 0 || bytes > double(FileDownloadStorage::maximumBytes)) {
+        return;
+    }
+    Job job;
+    job.id = freshId();
+    job.uuid = uuid;
+    job.target = target;
+    job.host = target.value(QStringLiteral("name")).toString();
+    job.direction = QStringLiteral("download");
+    job.remoteName = name;
+    job.name = groupId.isEmpty() ? name
+                                 : (relativePath.isEmpty() ? groupName : groupName + QLatin1Char('/') + relativePath);
+    job.kind = kind;
+    job.total = qint64(bytes);
+    job.remotePath = path;
+    job.remoteVersion = entry.value(QStringLiteral("version")).toString();
+    job.localRoot = destination;
+    job.path = destination;
+    job.groupId = groupId;
+    job.groupName = groupName;
+    job.relativePath = relativePath;
+    job.conflict = policy;
+    job.resumable = true;
+    job.durable = true;
+    appendJob(job);
+    m_batch.insert(job.id);
+    if (persist) {
+        saveJob(job);
+    }
+}
+
+QString FileTransferManager::defaultDownloadDirectory() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void FileTransferManager::cancel(const QString& id)
+{
+    const int row = find(id);
+    if (row < 0 || m_stopping) {
+        return;
+    }
+    Job& job = m_jobs[row];
+    if (!pending(job.state) && !transfer_job::isSuspended(job.state) && job.state != QLatin1String("review")) {
+        return;
+    }
+    if (id == m_active) {
+        job.cancelRemote = true;
+        job.state = QStringLiteral("canceling");
+        update(row);
+        FileTransferWorker* worker = m_worker;
+        QMetaObject::invokeMethod(worker, [worker, id]() { worker->cancel(id); }, Qt::QueuedConnection);
+        return;
+    }
+    if (!job.remoteId.isEmpty() || (job.started && job.durable)) {
+        job.cancelRemote = true;
+        job.state = QStringLiteral("queued");
+        job.message = tr("Waiting to cancel retained Host data…");
+        update(row);
+        startNext();
+        return;
+    }
+    job.state = QStringLiteral("canceled");
+    job.message = tr("Canceled locally. Any unacknowledged Host session expires automatically.");
+    update(row);
+}
+
+void FileTransferManager::cancelAll()
+{
+    QStringList ids;
+    for (const Job& job : std::as_const(m_jobs)) {
+        ids << job.id;
+    }
+    for (const QString& id : ids) {
+        cancel(id);
+    }
+}
+
+void FileTransferManager::pause(const QString& id)
+{
+    const int row = find(id);
+    if (row < 0 || m_stopping || m_jobs.at(row).cancelRemote) {
+        return;
+    }
+    Job& job = m_jobs[row];
+    if (id != m_active && (job.state == QLatin1String("queued") || job.state == QLatin1String("scanning"))) {
+        job.scanGeneration++;
+        job.state = QStringLiteral("paused");
+        job.message = tr("Paused before upload.");
+        update(row);
+        return;
+    }
+    if (id == m_active && job.resumable) {
+        FileTransferWorker* worker = m_worker;
+        QMetaObject::invokeMethod(worker, [worker, id]() { worker->pause(id); }, Qt::QueuedConnection);
+    }
+}
+
+void FileTransferManager::pauseAll()
+{
+    QStringList ids;
+    for (const Job& job : std::as_const(m_jobs)) {
+        if (pending(job.state)) {
+            ids << job.id;
+        }
+    }
+    for (const QString& id : ids) {
+        pause(id);
+    }
+}
+
+void FileTransferManager::resume(const QString& id)
+{
+    const int row = find(id);
+    if (row < 0 || m_stopping || !transfer_job::isSuspended(m_jobs.at(row).state)) {
+        return;
+    }
+    Job& job = m_jobs[row];
+    if (job.kind == QLatin1String("scan")) {
+        job.state = QStringLiteral("scanning");
+        update(row);
+        scanFolder(id);
+        return;
+    }
+    const QVariantMap fresh = resolve(job.uuid);
+    const QByteArray pinned = job.target.value(QStringLiteral("certificate")).toString().toUtf8();
+    if (!pinned.isEmpty() && pinned == fresh.value(QStringLiteral("certificate")).toString().toUtf8()) {
+        job.state = QStringLiteral("queued");
+        job.message = job.cancelRemote ? tr("Retrying pending cancellation…") : tr("Waiting to resume…");
+        m_batch.insert(id);
+        update(row);
+        startNext();
+    }
+    else {
+        job.message = tr("Cannot resume: Host is unavailable or pairing changed.");
+        update(row);
+    }
+}
+
+void FileTransferManager::resumeAll()
+{
+    QStringList ids;
+    for (const Job& job : std::as_const(m_jobs)) {
+        if (transfer_job::isSuspended(job.state)) {
+            ids << job.id;
+        }
+    }
+    for (const QString& id : ids) {
+        resume(id);
+    }
+}
+
+FileTransferManager::Job FileTransferManager::retryCopy(const Job& job) const
+{
+    Job copy = job;
+    copy.id = freshId();
+    copy.remoteId.clear();
+    copy.digest.clear();
+    copy.started = false;
+    copy.cancelRemote = false;
+    copy.sent = 0;
+    copy.speed = 0;
+    copy.state = QStringLiteral("queued");
+    copy.message.clear();
+    return copy;
+}
+
+void FileTransferManager::retry(const QString& id)
+{
+    const int row = find(id);
+    if (row < 0 || m_stopping || pending(m_jobs.at(row).state)) {
+        return;
+    }
+    if (transfer_job::isSuspended(m_jobs.at(row).state)) {
+        resume(id);
+        return;
+    }
+    const Job job = m_jobs.at(row);
+    const bool download = job.direction == QLatin1String("download");
+    if (!download && job.path.isEmpty()) {
+        return;
+    }
+    const bool samePin = download ? pinOf(job.target) == captureCertificate(job.uuid)
+                                  : (!job.target.value(QStringLiteral("certificate")).toString().isEmpty() &&
+                                     job.target.value(QStringLiteral("certificate")).toString().toUtf8() ==
+                                         resolve(job.uuid).value(QStringLiteral("certificate")).toString().toUtf8());
+    if (!samePin) {
+        m_jobs[row].message = download ? tr("Host identity changed; refresh Host files.")
+                                       : tr("Cannot retry: Host is unavailable or pairing changed. Select the "
+                                            "intended Host again.");
+        update(row);
+        return;
+    }
+    if (!download && (job.groupId.isEmpty() || job.kind == QLatin1String("scan"))) {
+        enqueue(job.uuid, { job.path }, job.conflict, job.reviewRequired);
+        return;
+    }
+    // Copies count against the row limit too, so a restart never meets an oversized queue.
+    if (m_jobs.size() >= k_MaxJobs) {
+        m_queueMessage = queueFullMessage();
+        emit changed();
+        return;
+    }
+    Job copy = retryCopy(job);
+    if (!download) {
+        copy.approved = false;
+        copy.expected = QVariant();
+    }
+    appendJob(copy);
+    saveJob(copy);
+    emit changed();
+    startNext();
+}
+
+void FileTransferManager::retryFailed()
+{
+    QStringList ids;
+    for (const Job& job : std::as_const(m_jobs)) {
+        if (job.state == QLatin1String("failed") || job.state == QLatin1String("interrupted")) {
+            ids << job.id;
+        }
+    }
+    for (const QString& id : ids) {
+        retry(id);
+    }
+}
+
+void FileTransferManager::relocateSource(const QString& id, const QString& path)
+{
+    const int row = find(id);
+    if (row < 0 || path.isEmpty() || m_jobs.at(row).direction != QLatin1String("upload") ||
+        pending(m_jobs.at(row).state)) {
+        return;
+    }
+    m_jobs[row].path = QFileInfo(path).absoluteFilePath();
+    m_jobs[row].message = tr("Source location updated. Resume will verify original content.");
+    update(row);
+}
+
+void FileTransferManager::relocateFolder(const QString& id, const QString& path)
+{
+    const int row = find(id);
+    if (row < 0) {
+        return;
+    }
+    const Job& job = m_jobs.at(row);
+    const QFileInfo info(path);
+    if (job.direction != QLatin1String("upload") || job.groupId.isEmpty() || !info.isDir() || info.isSymLink()) {
+        return;
+    }
+    const QString group = job.groupId;
+    for (const Job& other : std::as_const(m_jobs)) {
+        if (other.groupId == group && pending(other.state)) {
+            return;
+        }
+    }
+    const QString root = info.absoluteFilePath();
+    for (int i = 0; i < m_jobs.size(); i++) {
+        Job& entry = m_jobs[i];
+        if (entry.groupId != group || entry.direction != QLatin1String("upload")) {
+            continue;
+        }
+        entry.path = entry.relativePath.isEmpty() ? root : root + QLatin1Char('/') + entry.relativePath;
+        entry.message = tr("Folder access updated. Resume verifies previously started files.");
+        update(i);
+    }
+}
+
+void FileTransferManager::relocateDestination(const QString& id, const QString& path)
+{
+    const int row = find(id);
+    if (row < 0 || m_stopping || !m_storageError.isEmpty()) {
+        return;
+    }
+    const QFileInfo info(path);
+    if (m_jobs.at(row).direction != QLatin1String("download") || !info.isDir() || info.isSymLink()) {
+        return;
+    }
+    const QString group = m_jobs.at(row).groupId;
+    QList<int> rows;
+    for (int i = 0; i < m_jobs.size(); i++) {
+        const Job& job = m_jobs.at(i);
+        const bool affected = group.isEmpty() ? i == row
+                                              : job.groupId == group && job.direction == QLatin1String("download");
+        if (affected) {
+            if (pending(job.state)) {
+                return;
+            }
+            rows << i;
+        }
+    }
+    const QString canonical = info.canonicalFilePath();
+    for (int i : rows) {
+        Job& job = m_jobs[i];
+        job.localRoot = canonical;
+        job.path = canonical;
+        job.destinationRegrant = true;
+        job.message = tr("Destination access updated. Resume validates the original staging, directory ownership "
+                         "and content before continuing.");
+        update(i);
+    }
+}
+
+void FileTransferManager::setConflictPolicy(const QString& policy)
+{
+    if (!transfer_job::isConflictPolicy(policy)) {
+        return;
+    }
+    m_conflictPolicy = policy;
+    QSettings().setValue(QStringLiteral("fileTransfers/conflictPolicy"), policy);
+    if (anyPending()) {
+        emit changed();
+        return;
+    }
+    QSet<QString> startedGroups;
+    for (const Job& job : std::as_const(m_jobs)) {
+        if (job.started && !job.groupId.isEmpty()) {
+            startedGroups.insert(job.groupId);
+        }
+    }
+    for (int row = 0; row < m_jobs.size(); row++) {
+        Job& job = m_jobs[row];
+        if (job.state != QLatin1String("review") || job.started ||
+            (!job.groupId.isEmpty() && startedGroups.contains(job.groupId))) {
+            continue;
+        }
+        job.conflict = policy;
+        job.expected = QVariant();
+        job.approved = false;
+        job.state = QStringLiteral("queued");
+        update(row);
+    }
+    startNext();
+    emit changed();
+}
+
+void FileTransferManager::approveReviewed()
+{
+    if (anyPending() || m_stopping) {
+        return;
+    }
+    for (int row = 0; row < m_jobs.size(); row++) {
+        if (m_jobs.at(row).state == QLatin1String("review")) {
+            m_jobs[row].approved = true;
+            m_jobs[row].state = QStringLiteral("queued");
+            update(row);
+        }
+    }
+    startNext();
+}

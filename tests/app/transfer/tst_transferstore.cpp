@@ -1,0 +1,423 @@
+// The transfer job store over real temporary folders: the recovery table (each refusal with its
+// text, the refused file left as it was), restored states, folder plans and the cleared-history
+// log after a crash, the lock against a second client process, writes of unchanged jobs, the
+// preference clamps, and a client killed with SIGKILL after a checkpoint that resumes without
+// resending what the host acknowledged.
+
+#include "childprocess.h"
+#include "transfertestsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUuid>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+const QString k_Invalid = "Saved transfer history is invalid. Preserve the history directory for recovery.";
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QJsonObject record(const QString& id, const QJsonObject& overrides = {})
+{
+    QJsonObject o { { "version", 1 }, { "id", id }, { "uuid", TransferHost::k_Uuid }, { "path", "/tmp/x" },
+                    { "name", "x" }, { "state", "failed" }, { "total", 10 } };
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        o[it.key()] = it.value();
+    }
+    return o;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Child modes of this program, run through ChildProcess.
+int childMain(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    PortableSettingsFixture settings;
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString store = QString::fromLocal8Bit(argv[2]);
+    if (mode == "--open-store") {
+        TransferQueue queue(store);
+        printf("%s\n", qPrintable(QJsonDocument(QJsonObject { { "error", queue.manager->storageError() } })
+                                      .toJson(QJsonDocument::Compact)));
+        fflush(stdout);
+        return 0;
+    }
+    // --upload store file targetJson: upload at 256 KiB/s until killed.
+    TransferQueue queue(store);
+    queue.target = QJsonDocument::fromJson(QByteArray(argv[4])).object().toVariantMap();
+    queue.manager->setBandwidthKiB(256);
+    queue.manager->enqueue(TransferHost::k_Uuid, { QString::fromLocal8Bit(argv[3]) }, "keep-both", false);
+    printf("%s\n", qPrintable(QJsonDocument(QJsonObject { { "pid", qint64(getpid()) }, { "id", queue.last() } })
+                                  .toJson(QJsonDocument::Compact)));
+    fflush(stdout);
+    return app.exec();
+}
+
+} // namespace
+
+class TestTransferStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PortableSettingsFixture> m_Settings;
+
+private slots:
+    void initTestCase()
+    {
+        m_Settings = std::make_unique<PortableSettingsFixture>();
+        QVERIFY(m_Settings->isValid());
+    }
+
+    void recoveryRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        const QString id = newId();
+        const QString name = id + ".json";
+        const QByteArray good = QJsonDocument(record(id)).toJson(QJsonDocument::Compact);
+        QTest::newRow("65537 bytes") << name << good + QByteArray(65537 - good.size(), ' ')
+                                     << "Cannot read saved transfer history.";
+        QTest::newRow("65536 bytes") << name << good + QByteArray(65536 - good.size(), ' ') << "";
+        QTest::newRow("id not the file name")
+            << name << QJsonDocument(record(newId())).toJson(QJsonDocument::Compact) << k_Invalid;
+        QTest::newRow("path a number")
+            << name << QJsonDocument(record(id, { { "path", 5 } })).toJson(QJsonDocument::Compact) << k_Invalid;
+        QTest::newRow("version 2")
+            << name << QJsonDocument(record(id, { { "version", 2 } })).toJson(QJsonDocument::Compact) << k_Invalid;
+        QTest::newRow("not a UUID") << "nonsense.json" << QJsonDocument(record("nonsense")).toJson() << k_Invalid;
+        QTest::newRow("cleared id in braces")
+            << "cleared.jobs" << QByteArray(R"({"format":1,"records":[{"id":"{)" + id.toLatin1() + R"(}"}]})")
+            << "Invalid cleared transfer identity.";
+        QTest::newRow("cleared id upper case")
+            << "cleared.jobs" << QByteArray(R"({"format":1,"records":[{"id":")" + id.toUpper().toLatin1() + R"("}]})")
+            << "Invalid cleared transfer identity.";
+        QTest::newRow("cleared format 2") << "cleared.jobs" << QByteArray(R"({"format":2,"records":[]})")
+                                          << "Invalid pending history cleanup; preserve its recovery data.";
+        QTest::newRow("plan without jobs") << "group-" + id + ".plan" << QByteArray(R"({"committed":false,"jobs":[]})")
+                                           << "Invalid saved folder plan.";
+        QTest::newRow("plan entry of another group")
+            << "group-" + id + ".plan"
+            << QJsonDocument(QJsonObject { { "committed", false },
+                                           { "jobs", QJsonArray { record(newId(), { { "group_id", newId() } }) } } })
+                   .toJson(QJsonDocument::Compact)
+            << "Invalid folder plan identity.";
+    }
+
+    void recoveryRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QTemporaryDir store;
+        QVERIFY(writeFile(store.filePath(file), content));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), error);
+        QCOMPARE(readFile(store.filePath(file)), content);
+        QCOMPARE(queue.manager->count(), error.isEmpty() ? 1 : 0);
+    }
+
+    void tooManyJobFiles()
+    {
+        QTemporaryDir store;
+        for (int i = 0; i < 4096; i++) {
+            const QString id = newId();
+            QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        }
+        {
+            TransferQueue queue(store.path());
+            QCOMPARE(queue.manager->storageError(), QString());
+            QCOMPARE(queue.manager->count(), 4096);
+        }
+        const QString id = newId();
+        QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), QString("Saved transfer queue exceeds its limit."));
+        QCOMPARE(queue.manager->count(), 0);
+    }
+
+    void restoredStates_data()
+    {
+        QTest::addColumn<QJsonObject>("saved");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("started, not resumable") << QJsonObject { { "state", "uploading" }, { "started", true } }
+                                                << "unconfirmed"
+                                                << "Previous upload completion is unknown. Check the destination before retrying."
+                                                << qint64(0);
+        QTest::newRow("cancel interrupted")
+            << QJsonObject { { "state", "uploading" }, { "started", true }, { "cancel_requested", true } } << "unconfirmed"
+            << "Cancellation was interrupted. Resume retries cancellation, not the upload." << qint64(0);
+        QTest::newRow("started, resumable")
+            << QJsonObject { { "state", "uploading" }, { "started", true }, { "resumable", true } } << "paused"
+            << "Restored transfer. Resume to check Host and source access." << qint64(0);
+        QTest::newRow("queued") << QJsonObject { { "state", "queued" } } << "paused"
+                                << "Restored transfer. Resume to check Host and source access." << qint64(0);
+        QTest::newRow("done") << QJsonObject { { "state", "done" }, { "message", "ok" } } << "done" << "ok" << qint64(10);
+        QTest::newRow("failed") << QJsonObject { { "state", "failed" }, { "message", "no" } } << "failed" << "no" << qint64(0);
+    }
+
+    void restoredStates()
+    {
+        QFETCH(QJsonObject, saved);
+        QFETCH(QString, state);
+        QFETCH(QString, message);
+        QFETCH(qint64, sent);
+        QTemporaryDir store;
+        const QString id = newId();
+        QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id, saved)).toJson(QJsonDocument::Compact)));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.state(id), state);
+        QCOMPARE(queue.job(id)->message, message);
+        QCOMPARE(queue.job(id)->sent, sent);
+        QCOMPARE(queue.job(id)->target.value("uuid").toString(), QString(TransferHost::k_Uuid));
+    }
+
+    void folderPlanAfterCrash()
+    {
+        QTemporaryDir store;
+        const QString group = newId();
+        const QString missing = newId();
+        const QString existing = newId();
+        const QString cleared = newId();
+        const QString placeholder = group;
+        const auto entry = [&](const QString& id, const QString& kind) {
+            return record(id, { { "group_id", group }, { "kind", kind }, { "state", "queued" } });
+        };
+        const QByteArray kept = QJsonDocument(record(existing, { { "group_id", group }, { "kind", "file" },
+                                                                 { "state", "done" } }))
+                                    .toJson(QJsonDocument::Compact);
+        QVERIFY(writeFile(store.filePath(existing + ".json"), kept));
+        QVERIFY(writeFile(store.filePath(placeholder + ".json"),
+                          QJsonDocument(record(placeholder, { { "kind", "scan" }, { "state", "scanning" } })).toJson()));
+        QVERIFY(writeFile(store.filePath("cleared.jobs"),
+                          R"({"format":1,"records":[{"id":")" + cleared.toLatin1() + R"(","direction":"upload"}]})"));
+        const QJsonArray jobs { entry(placeholder, "directory"), entry(missing, "file"), entry(existing, "file"),
+                                entry(cleared, "file") };
+        QVERIFY(writeFile(store.filePath("group-" + group + ".plan"),
+                          QJsonDocument(QJsonObject { { "committed", false }, { "jobs", jobs } }).toJson(QJsonDocument::Compact)));
+        const QString committedGroup = newId();
+        QVERIFY(writeFile(store.filePath("group-" + committedGroup + ".plan"), R"({"committed":true})"));
+
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), QString());
+        QVERIFY(!QFileInfo::exists(store.filePath("group-" + group + ".plan")));
+        QVERIFY(!QFileInfo::exists(store.filePath("group-" + committedGroup + ".plan")));
+        QCOMPARE(readFile(store.filePath(existing + ".json")), kept);
+        QCOMPARE(queue.state(missing), QString("paused"));
+        QCOMPARE(queue.job(placeholder)->kind, QString("directory"));
+        QCOMPARE(queue.state(existing), QString("done"));
+        QVERIFY(queue.job(cleared) == nullptr);
+        QVERIFY(!QFileInfo::exists(store.filePath(cleared + ".json")));
+        QCOMPARE(queue.manager->count(), 3);
+    }
+
+    void clearLogAfterCrash()
+    {
+        QTemporaryDir store;
+        const QString gone = newId();
+        const QString stays = newId();
+        QVERIFY(writeFile(store.filePath(gone + ".json"), QJsonDocument(record(gone)).toJson(QJsonDocument::Compact)));
+        QVERIFY(writeFile(store.filePath(stays + ".json"), QJsonDocument(record(stays)).toJson(QJsonDocument::Compact)));
+        // The client died right after writing its intent, before anything was removed.
+        QVERIFY(writeFile(store.filePath("cleared.jobs"),
+                          R"({"format":1,"records":[{"id":")" + gone.toLatin1() + R"(","direction":"upload","group_id":""}]})"));
+        TransferQueue queue(store.path());
+        QVERIFY(queue.job(gone) == nullptr);
+        QVERIFY(queue.job(stays) != nullptr);
+        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(gone + ".json")); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(gone.toLatin1()); },
+                                k_TransferWaitMs));
+        QVERIFY(QFileInfo::exists(store.filePath(stays + ".json")));
+    }
+
+    void clearHistoryKeepsRunning()
+    {
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
+        queue.manager->enqueue(TransferHost::k_Uuid, { "/nonexistent/a", "/nonexistent/b" }, "keep-both", false);
+        QCOMPARE(queue.manager->count(), 2);
+        queue.manager->clearHistory();
+        QCOMPARE(queue.manager->historyMessage(),
+                 QString("Cleared 2 inactive entries. Running and queued transfers continue; completed files are kept."));
+        QCOMPARE(queue.manager->count(), 0);
+        queue.manager->clearHistory();
+        QCOMPARE(queue.manager->historyMessage(),
+                 QString("No inactive history to clear. Running and queued transfers are kept."));
+        QVERIFY(QDir(store.path()).entryList({ "*.json" }, QDir::Files).isEmpty());
+    }
+
+    void secondProcessRefused()
+    {
+        QTemporaryDir store;
+        TransferQueue first(store.path());
+        first.manager->enqueue(TransferHost::k_Uuid, { "/nonexistent/a" }, "keep-both", false);
+        const QStringList before = QDir(store.path()).entryList(QDir::Files);
+        const QByteArray saved = readFile(store.filePath(first.last() + ".json"));
+
+        ChildProcess child;
+        QVERIFY(child.start(QCoreApplication::applicationFilePath(), { "--open-store", store.path() }));
+        QByteArray line;
+        QVERIFY(child.readLine(line, k_TransferWaitMs));
+        QCOMPARE(QJsonDocument::fromJson(line).object().value("error").toString(),
+                 QString("Cannot lock transfer history; another Client may be using it."));
+        QCOMPARE(child.waitForExit(k_TransferWaitMs), 0);
+        QCOMPARE(QDir(store.path()).entryList(QDir::Files), before);
+        QCOMPARE(readFile(store.filePath(first.last() + ".json")), saved);
+    }
+
+    void unchangedJobWrittenOnce()
+    {
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
+        queue.manager->enqueue(TransferHost::k_Uuid, { "/nonexistent/a" }, "keep-both", false);
+        const QString file = store.filePath(queue.last() + ".json");
+        queue.manager->relocateSource(queue.last(), "/elsewhere/a");
+        const ino_t written = inode(file);
+        QVERIFY(written != 0);
+        queue.manager->relocateSource(queue.last(), "/elsewhere/a");
+        QCOMPARE(inode(file), written);
+        QCOMPARE(readFile(file), queue.manager->jobRecord(*queue.job(queue.last())));
+        QVERIFY(QFileInfo(file).permissions() == (QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser));
+    }
+
+    void preferences_data()
+    {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<int>("global");
+        QTest::addColumn<int>("streaming");
+        QTest::addColumn<QString>("policy");
+        QTest::newRow("defaults") << "" << 0 << 1024 << "keep-both";
+        QTest::newRow("clamped") << "[fileTransfers]\nbandwidthKiB=2000000\nstreamingBandwidthKiB=3\nconflictPolicy=merge\n"
+                                 << 1048576 << 16 << "keep-both";
+        QTest::newRow("negative") << "[fileTransfers]\nbandwidthKiB=-5\nconflictPolicy=skip\n" << 0 << 1024 << "skip";
+    }
+
+    void preferences()
+    {
+        QFETCH(QString, ini);
+        QFETCH(int, global);
+        QFETCH(int, streaming);
+        QFETCH(QString, policy);
+        QVERIFY(m_Settings->writeIni(ini.toUtf8()));
+        TransferQueue queue;
+        QCOMPARE(queue.manager->bandwidthKiB(), global);
+        QCOMPARE(queue.manager->streamingBandwidthKiB(), streaming);
+        QCOMPARE(queue.manager->conflictPolicy(), policy);
+        // The constructor reads; it writes nothing.
+        QCOMPARE(m_Settings->iniText().trimmed(), ini.toUtf8().trimmed());
+    }
+
+    void rateLimit_data()
+    {
+        QTest::addColumn<int>("global");
+        QTest::addColumn<bool>("reduce");
+        QTest::addColumn<bool>("streaming");
+        QTest::addColumn<qint64>("rate");
+        QTest::newRow("unlimited, streaming") << 0 << true << true << qint64(1048576);
+        QTest::newRow("500, streaming") << 500 << true << true << qint64(512000);
+        QTest::newRow("2048, streaming") << 2048 << true << true << qint64(1048576);
+        QTest::newRow("reduce off") << 2048 << false << true << qint64(2097152);
+        QTest::newRow("no stream") << 0 << true << false << qint64(0);
+    }
+
+    void rateLimit()
+    {
+        QFETCH(int, global);
+        QFETCH(bool, reduce);
+        QFETCH(bool, streaming);
+        QFETCH(qint64, rate);
+        QSettings().remove("fileTransfers");
+        TransferQueue queue;
+        queue.manager->setBandwidthKiB(global);
+        queue.manager->setReduceWhileStreaming(reduce);
+        queue.manager->setStreamingActive(streaming);
+        QCOMPARE(queue.manager->effectiveRate(), rate);
+        queue.manager->setBandwidthKiB(-5);
+        QCOMPARE(QSettings().value("fileTransfers/bandwidthKiB").toInt(), 0);
+        queue.manager->setStreamingBandwidthKiB(0);
+        QCOMPARE(QSettings().value("fileTransfers/streamingBandwidthKiB").toInt(), 16);
+        // After shutdown a change is still stored but emits nothing.
+        queue.manager->shutdown();
+        QSignalSpy changed(queue.manager.get(), &FileTransferManager::changed);
+        queue.manager->setBandwidthKiB(77);
+        QCOMPARE(QSettings().value("fileTransfers/bandwidthKiB").toInt(), 77);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void killedAfterCheckpoint()
+    {
+        TransferHost host;
+        QVERIFY(host.start());
+        QTemporaryDir store;
+        QTemporaryDir sources;
+        const QString path = sources.filePath("crash.bin");
+        QVERIFY(writeRandomFile(path, 2 * 1024 * 1024));
+        const QByteArray target = QJsonDocument(QJsonObject::fromVariantMap(host.target())).toJson(QJsonDocument::Compact);
+
+        ChildProcess child;
+        QVERIFY(child.start(QCoreApplication::applicationFilePath(), { "--upload", store.path(), path, QString(target) }));
+        QByteArray line;
+        QVERIFY(child.readLine(line, k_TransferWaitMs));
+        const QJsonObject started = QJsonDocument::fromJson(line).object();
+        const QString id = started.value("id").toString();
+        // Wait for the checkpoint of the host session and some acknowledged chunks.
+        QVERIFY(QTest::qWaitFor([&]() {
+            return QJsonDocument::fromJson(readFile(store.filePath(id + ".json"))).object().value("started").toBool() &&
+                   host.requests("/chunk").size() >= 2;
+        }, k_TransferWaitMs));
+        ::kill(pid_t(started.value("pid").toInteger()), SIGKILL);
+        QCOMPARE(child.waitForExit(k_TransferWaitMs), -1);
+
+        TransferQueue queue(store.path());
+        queue.target = host.target();
+        QCOMPARE(queue.state(id), QString("paused"));
+        queue.manager->resume(id);
+        QVERIFY(queue.waitForState(id, "done"));
+        QCOMPARE(fileSha256(host.uploads() + "/crash.bin"), fileSha256(path));
+        qint64 received = 0;
+        for (const QJsonValue& chunk : host.requests("/chunk")) {
+            received += chunk.toObject().value("bodyBytes").toInteger();
+        }
+        QCOMPARE(received, 2 * 1024 * 1024);
+        QCOMPARE(host.requests("/create").size(), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && (qstrcmp(argv[1], "--open-store") == 0 || qstrcmp(argv[1], "--upload") == 0)) {
+        return childMain(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    TestTransferStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_transferstore.moc"
