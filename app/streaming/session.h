@@ -92,8 +92,8 @@ public:
     void flushWindowEvents() override;
 
     NvComputer* activeComputer() const { return m_Computer; }
-    bool isVaapiDirectPresentationDisabled() const { return m_VaapiDirectPresentationFailed.load(); }
-    void disableVaapiDirectPresentation() { m_VaapiDirectPresentationFailed.exchange(true); }
+    bool isVaapiDirectPresentationDisabled() override { return m_VaapiDirectPresentationFailed.load(); }
+    void disableVaapiDirectPresentation() override { m_VaapiDirectPresentationFailed.store(true); }
     bool isVulkanDisabled() override { return m_VulkanFailed.load(); }
     void disableVulkan() override { m_VulkanFailed.store(true); }
 
