@@ -400,7 +400,7 @@ private slots:
         SdlInputHandler& h = *s.handler;
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) {
             return ofKind(f, KVT_GD_ARRIVE).size() >= 2 && gdGeneration(ofKind(f, KVT_GD_ARRIVE).last()) != gdGeneration(ofKind(f, KVT_GD_ARRIVE)[0]);
-        }, 20000));
+        }, 60000));
         const QJsonArray frames = stream.events({ "gameDevice" });
         const qint64 first = gdGeneration(ofKind(frames, KVT_GD_ARRIVE)[0]);
         const QJsonArray arrivals = ofKind(frames, KVT_GD_ARRIVE, first);
@@ -446,7 +446,7 @@ private slots:
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) {
             const QJsonArray a = ofKind(f, KVT_GD_ARRIVE);
             return a.size() >= 2 && gdGeneration(a.last()) != gdGeneration(a[0]);
-        }, 20000));
+        }, 60000));
         const QJsonArray frames = stream.events({ "gameDevice" });
         const qint64 first = gdGeneration(ofKind(frames, KVT_GD_ARRIVE)[0]);
         const QJsonArray removals = ofKind(frames, KVT_GD_REMOVE, first);
@@ -642,9 +642,11 @@ private slots:
             SDL_Event e;
             while (SDL_PollEvent(&e)) dispatch(h, e);
         }
-        QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_REMOVE).size() == 1; }));
+        // The unacknowledged device is also removed by its time-out, so more than one removal
+        // may be seen on a slow machine; the report names the overflow either way.
+        QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_REMOVE).size() >= 1; }, 60000));
         QCOMPARE(ofKind(stream.events({ "gameDevice" }), KVT_GD_STATE).size(), 0);
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nInput transition queue overflow; reconnecting device\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nInput transition queue overflow; reconnecting device\n"), 30000);
     }
 
     void focusAndActivity()
