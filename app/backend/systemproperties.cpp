@@ -4,6 +4,7 @@
 #include "sdlvideo.h"
 #include "startup.h"
 #include "streaming/input/input.h"
+#include "streaming/session.h"
 #include "streaming/streamutils.h"
 #include "wmutils.h"
 
@@ -120,9 +121,7 @@ void SystemProperties::querySdlVideoInfoInternal()
         }
     }
 
-    // What the decoders can do in this window is the session's decoder query to answer, which
-    // this client does not have yet: hardware decoding, full-screen-only rendering, HDR and the
-    // largest video size keep their defaults.
+    Session::getDecoderInfo(testWindow, hasHardwareAcceleration, rendererAlwaysFullScreen, supportsHdr, maximumResolution);
 
     SDL_DestroyWindow(testWindow);
     SdlVideo::quitSubSystem();

@@ -138,8 +138,10 @@ private slots:
         QCOMPARE(m_Props->property("shutdownSupported").toBool(), true);
         QCOMPARE(m_Props->property("hasBrowser").toBool(), m_Props->property("hasDesktopEnvironment").toBool());
         QCOMPARE(m_Props->property("isRunningXWayland").toBool(), false);
-        QCOMPARE(m_Props->property("maximumResolution").toSize(), QSize(-1, -1));
+        // The decoder query finds only software decoding here, which knows no size limit.
+        QCOMPARE(m_Props->property("maximumResolution").toSize(), QSize(0, 0));
         QCOMPARE(m_Props->property("hasHardwareAcceleration").toBool(), false);
+        QCOMPARE(m_Props->property("rendererAlwaysFullScreen").toBool(), false);
         QCOMPARE(m_Props->isGameSupportBuiltIn(), true);
         QCOMPARE(m_Props->downloadGameSupport(),
                  QStringLiteral("Automatic download is not available. Use 'Install via Package Manager' instead."));
