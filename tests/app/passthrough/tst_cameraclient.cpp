@@ -462,8 +462,13 @@ private slots:
 
         // The camera stops delivering: after 3 s its capture gives up, and the restart takes
         // the decoded path (no hardware encoder here, so JPEG).
-        QVERIFY(waitForMessage(QStringLiteral("Compressed camera capture stopped. Retry uses the decoded capture path. Switching camera transport…"), 1, 20000));
+        // The capture's own stall check and the 3 s progress watchdog end at the same time, so
+        // a loaded machine may show either notice; both restart on the decoded path.
         QVERIFY(waitForMessage(onText(1280, 720, 30, "JPEG"), 1, 20000));
+        const QStringList notices = messages();
+        QVERIFY2(notices.contains(QStringLiteral("Compressed camera capture stopped. Retry uses the decoded capture path. Switching camera transport…")) ||
+                     notices.contains(QStringLiteral("Camera capture or upload stopped making progress. Switching camera transport…")),
+                 qPrintable(notices.join(" | ")));
         QCOMPARE(m_Cameras->opened, 1);
         QVERIFY(waitForOps(kvt_camera::op_frame, 1).size() >= 1);
     }
