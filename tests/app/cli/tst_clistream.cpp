@@ -199,6 +199,20 @@ class TestCliStream : public QObject
         return found && !window.isEmpty() && focus(window);
     }
 
+    // While it streams the main window is hidden: the program's one visible window is the
+    // stream's.
+    bool focusStreamWindow(Program& program)
+    {
+        QString window;
+        return QTest::qWaitFor([&] {
+            const QStringList windows =
+                runXdotool({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "." })
+                    .split('\n', Qt::SkipEmptyParts);
+            window = windows.size() == 1 ? windows.first() : QString();
+            return !window.isEmpty();
+        }, 30000) && focus(window);
+    }
+
     static bool focus(const QString& window)
     {
         return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
@@ -318,6 +332,7 @@ private slots:
         QVERIFY(screenshot("stream-desktop", stream));
         QVERIFY(showsPicture(stream));
 
+        QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "a" }));
         QVERIFY2(QTest::qWaitFor([&] { return hostSawKey(0x41); }, 20000),
                  QJsonDocument(streamRecord().value("input").toObject()).toJson().constData());
@@ -370,6 +385,7 @@ private slots:
                  program.err().constData());
         QVERIFY(!m_Host.requestsFor("cancel").isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return framesOfSession(session) > 30; }, 60000));
+        QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
         QCOMPARE(program.finish(), 0);
         // Without quit-after the stream's end leaves the application running: one cancel, Steam's.
