@@ -13,6 +13,7 @@
 #include "logrouting.h"
 #include "path.h"
 #include "service/hardshutdownmanager.h"
+#include "service/hostshutdownhelper.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "transfer/filetransfers.h"
@@ -278,7 +279,7 @@ void registerQmlTypes()
 {
     // Not built yet, so not registered: AppModel, LocalFileBrowserModel,
     // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
-    // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
+    // AutoPairTraceLogger, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -313,6 +314,10 @@ void registerQmlTypes()
                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                         return new CredentialStoreBridge();
                                                     });
+    qmlRegisterSingletonType<HostShutdownHelper>("HostShutdown", 1, 0, "HostShutdownHelper",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new HostShutdownHelper();
+                                                 });
     registerFileTransfers();
 }
 
