@@ -104,12 +104,6 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            focusFirst()
-        }
-    }
-
     ColumnLayout {
         id: content
         width: dashboard.width
