@@ -334,4 +334,22 @@ TestCase {
         tryVerify(function() { return fixture.storedText().indexOf(fixture.offlineUuid()) < 0 }, 20000)
         screenshot("after-delete")
     }
+
+    // The last hosts gone: the classic page points at the '+' button, the dashboard offers to
+    // add a PC and gives that button the focus.
+    function test_9_emptyState() {
+        while (page.computerModel.rowCount() > 0) {
+            page.computerModel.deleteComputer(0)
+        }
+        if (modern) {
+            const empty = findChild(page, "emptyState")
+            tryVerify(function() { return empty.visible })
+            // As Right from the sidebar hands the page the focus.
+            page.focusContent()
+            tryVerify(function() { return findChild(page, "emptyAddPcButton").activeFocus }, 5000)
+        } else {
+            compare(findChild(page, "searchingLabel").text, "To connect to your Gaming PC, click the '+' symbol at the top.")
+        }
+        screenshot("empty")
+    }
 }
