@@ -13,6 +13,7 @@
 #include "usage/allowancerefresher.h"
 #include "usage/usagetracker.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,6 +38,26 @@ qint64 remainingTotal(const QString& uuid)
 {
     const UsageTracker::HostUsageEntry entry = UsageTracker::instance()->hostUsage(uuid);
     return entry.offPeakRemainingSeconds + entry.onPeakRemainingSeconds;
+}
+
+// The application's log lines of the run, to see the overlay's refreshes.
+QStringList s_Log;
+QMutex s_LogLock;
+QtMessageHandler s_PreviousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        QMutexLocker locker(&s_LogLock);
+        s_Log.append(message);
+    }
+    s_PreviousHandler(type, context, message);
+}
+
+int logCount(const QString& text)
+{
+    QMutexLocker locker(&s_LogLock);
+    return int(s_Log.filter(text).size());
 }
 
 QString usageText()
@@ -89,6 +110,17 @@ class TestSessionUsage : public QObject
         return session;
     }
 
+    void useAccount(const QJsonObject& allowances = {})
+    {
+        FakeCorvantisService::Account account = ServiceTest::account({ ServiceTest::machine(QStringLiteral("42")) });
+        if (!allowances.isEmpty()) {
+            account.allowances.insert(QStringLiteral("42"), allowances);
+        }
+        m_Service.clearAccounts();
+        m_Service.clearFaults();
+        m_Service.addAccount(account);
+    }
+
     bool waitForEnd(const QPointer<Session>& session)
     {
         return m_Timeline.waitFor("readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, 10000);
@@ -104,7 +136,7 @@ private slots:
         IdentityManager::get();
         QVERIFY(m_Service.start());
         ServiceTest::trustFakeService(true);
-        m_Service.addAccount(ServiceTest::account({ ServiceTest::machine(QStringLiteral("42")) }));
+        s_PreviousHandler = qInstallMessageHandler(captureMessage);
         // As start-up does.
         UsageTracker::instance()->initialize();
         QVERIFY(AllowanceRefresher::instance() != nullptr);
@@ -120,6 +152,7 @@ private slots:
     {
         Session::setDecoderFactory(nullptr);
         SDL_QuitSubSystem(SDL_INIT_TIMER);
+        qInstallMessageHandler(s_PreviousHandler);
     }
 
     void init()
@@ -127,6 +160,11 @@ private slots:
         m_Timeline.clear();
         m_SdlLog.clear();
         m_Service.clearRequests();
+        useAccount();
+        {
+            QMutexLocker locker(&s_LogLock);
+            s_Log.clear();
+        }
         m_Host = std::make_unique<SessionHost>();
         QVERIFY2(m_Host->start(), qPrintable(m_Host->host.lastError()));
         m_Computer = m_Host->computer();
@@ -255,6 +293,59 @@ private slots:
         QCOMPARE(UsageTracker::instance()->recordActivity(uuid).text, QStringLiteral("Usage tracking paused."));
         QVERIFY(!UsageTracker::instance()->hasHostSessionContext(uuid, -1));
         Session::setDecoderFactory(makeDecoder);
+    }
+
+    // Four minutes left and no credit: the decoder's charge forces the overlay up, in the
+    // low-time colour, without the key combination.
+    void lowTimeForcesOverlay()
+    {
+        useAccount(QJsonObject { { "data", QJsonObject { { "peak_info", QJsonObject { { "off_peak_rem", "00:04" }, { "on_peak_rem", "00:04" },
+                                                                                         { "remaning_credit", 0 } } } } } });
+        Session::setDecoderFactory(nullptr);
+        m_Prefs->videoDecoderSelection = StreamingPreferences::VDS_FORCE_SOFTWARE;
+        m_Prefs->width = 640;
+        m_Prefs->height = 360;
+        QPointer<Session> session = newSession();
+        QString text;
+        SDL_Color colour {};
+        execWithSteps(session, m_Window.get(), {
+            { [&] { return usageShown() && usageText().contains("Session ending. Use Credits to Extend"); },
+              [&] {
+                  text = usageText();
+                  colour = Session::get()->getOverlayManager().getOverlayColor(Overlay::OverlayUsage);
+                  pushKeyCombo(SDL_SCANCODE_Q);
+              } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        Session::setDecoderFactory(makeDecoder);
+        QVERIFY2(text.contains("Credit Warning: Less than 1.00 credit remaining."), qPrintable(text));
+        QCOMPARE(QColor(colour.r, colour.g, colour.b), QColor(255, 170, 0));
+        QCOMPARE(m_SdlLog.count("Detected usage overlay toggle combo"), 0);
+    }
+
+    // Switched on while the allowance cannot arrive, the overlay shows at once, asks again after
+    // 750 ms and 2 s and its watchdog keeps checking every 3 s.
+    void overlayWhileAllowanceLoads()
+    {
+        m_Service.setFault(QLatin1String(UsageTracker::kAllowancesEndpoint), FakeCorvantisService::stall());
+        QPointer<Session> session = newSession();
+        bool shownAtOnce = false;
+        execWithSteps(session, m_Window.get(), {
+            // The stream's own fetch hangs at the service.
+            { [&] { return Session::get() != nullptr && allowanceRequests() >= 1 && !dataReady(); },
+              [] { pushKeyCombo(SDL_SCANCODE_Y); } },
+            { [&] { return m_SdlLog.count("Detected usage overlay toggle combo") == 1; },
+              [&] { shownAtOnce = QTest::qWaitFor([] { return usageShown(); }, 2000) && !dataReady(); } },
+            { [&] { return logCount("[Usage] Watchdog retry 2") == 1; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        m_Service.clearFaults();
+        QVERIFY(shownAtOnce);
+        QCOMPARE(logCount("[Usage] Redundant refresh attempt 1"), 1);
+        QCOMPARE(logCount("[Usage] Redundant refresh attempt 2"), 1);
+        QCOMPARE(logCount("[Usage] Watchdog retry 1"), 1);
+        QVERIFY(logCount("[Usage] Refresh requested (overlay-toggle-redundant)") >= 2);
+        QCOMPARE(logCount("[Usage] Watchdog exhausted"), 0);
     }
 };
 
