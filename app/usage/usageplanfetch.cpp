@@ -159,8 +159,9 @@ void UsageTracker::requestPlanSnapshot(const QUrl& baseUrl, const QString& token
     }
     {
         QMutexLocker locker(&m_mutex);
+        // A fetch that seems to lie ahead (the clock went back) holds back as well.
         if (m_lastPlanBase == key && m_lastPlanFetchUtc.isValid() &&
-            qAbs(m_lastPlanFetchUtc.secsTo(now)) < kPlanRefetchCooldownSeconds) {
+            m_lastPlanFetchUtc.secsTo(now) < kPlanRefetchCooldownSeconds) {
             return;
         }
     }

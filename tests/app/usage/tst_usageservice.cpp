@@ -237,6 +237,9 @@ private slots:
         m_Tracker->refreshPlanFromApi(base, token);
         QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 2, 20000);
         QCOMPARE(requests(UsageTracker::kPlanEndpoint), 2);
+        // A clock gone back leaves the last fetch ahead of now: still held back.
+        m_Now = m_Now.addSecs(-1000);
+        m_Tracker->refreshPlanFromApi(base, token);
         // Another base is sent at once; the path of a base never reaches the request.
         QUrl other = base;
         other.setHost(QStringLiteral("localhost"));
