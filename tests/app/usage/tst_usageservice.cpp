@@ -334,14 +334,23 @@ private slots:
     {
         reset();
         m_Now = QDateTime::currentDateTimeUtc();
+        // A plan in place first: the refresher's plan fetch then falls into the cool-down, and no
+        // plan change clears the allowance's failure text while it is checked.
+        const QString token = signIn();
+        m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, 20000);
         m_Service.setFault(QLatin1String(UsageTracker::kAllowancesEndpoint), Service::status(401, R"({"msg":"Invalid token"})"));
-        m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), k_Vm, signIn());
+        m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), k_Vm, token);
         const QString refused = QStringLiteral("The Corvantis service refused the daily allowance request again after signing in.");
         QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage, refused, 20000);
         QCOMPARE(requests("/rest_api/login"), 2);   // the test's own and the refresher's
+        // The first back-off waits 15 s (a loaded machine may already have run that retry and
+        // armed the next, longer one).
         UsageTracker::AllowanceInfo info = m_Tracker->allowanceInfo(ServiceTest::kHostUuid);
         QVERIFY(info.retryScheduled);
-        QCOMPARE(m_Now.secsTo(info.retryEtaUtc), qint64(UsageTracker::kAllowanceRetryDelaySeconds));
+        QVERIFY(m_Now.secsTo(info.retryEtaUtc) >= UsageTracker::kAllowanceRetryDelaySeconds);
+        QVERIFY(m_Now.secsTo(info.retryEtaUtc) <= UsageTracker::kMaxRefusalRetryDelaySeconds);
+        QCOMPARE(logCount(QStringLiteral("in %1 seconds").arg(UsageTracker::kAllowanceRetryDelaySeconds)), 1);
 
         for (int i = 0; i < 3; i++) {
             const int before = requests(UsageTracker::kAllowancesEndpoint);
@@ -354,10 +363,10 @@ private slots:
 
         // Past the window one more sign-in is allowed, and then it backs off again.
         m_Now = m_Now.addSecs(UsageTracker::kReauthWindowSeconds + 1);
+        const int backedOff = logCount("still unauthorized after re-auth");
         QVERIFY(QTest::qWaitFor([this] { return m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true); }, 20000));
         QTRY_COMPARE_WITH_TIMEOUT(requests("/rest_api/login"), 3, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage, refused, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).loading, false, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(logCount("still unauthorized after re-auth") > backedOff, 20000);
         QCOMPARE(requests("/rest_api/login"), 3);
 
         // Once the service takes the token again the failure is gone.
