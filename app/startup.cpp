@@ -17,6 +17,8 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "transfer/filetransfers.h"
+#include "usage/allowancerefresher.h"
+#include "usage/usagetracker.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -224,6 +226,8 @@ bool prepareProcess(QTemporaryFile &eglfsOverride)
 void prepareApplication()
 {
     SecureStore::tryLoadPersistedEncryptionPassword();
+    UsageTracker::instance()->initialize();
+    AllowanceRefresher::instance();
 
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
