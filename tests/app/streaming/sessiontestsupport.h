@@ -35,7 +35,7 @@ class SessionHost
 {
 public:
     bool start(const QString& preset = QStringLiteral("sunshine"), const QJsonObject& config = {},
-               const QJsonObject& stream = {})
+               const QJsonObject& stream = {}, const QStringList& extraArgs = {})
     {
         QJsonObject streamJson { { "profile", "sunshine" }, { "rtsp-port", 0 }, { "video-port", 0 }, { "audio-port", 0 },
                                  { "control-port", 0 }, { "record", m_Dir.filePath(QStringLiteral("stream.json")) } };
@@ -43,7 +43,7 @@ public:
             streamJson[it.key()] = it.value();
         }
         return host.start(preset, config,
-                          { QStringLiteral("--stream"), QString::fromUtf8(QJsonDocument(streamJson).toJson(QJsonDocument::Compact)) });
+                          QStringList { QStringLiteral("--stream"), QString::fromUtf8(QJsonDocument(streamJson).toJson(QJsonDocument::Compact)) } + extraArgs);
     }
 
     // The host record as the host list would have it: fetched over HTTP, certificate pinned.

@@ -5,6 +5,7 @@
 // build/test-artifacts/settingsview/.
 #include "backend/pcmonitorthread.h"
 #include "displayservers.h"
+#include "fakecameras.h"
 #include "portablesettingsfixture.h"
 #include "startup.h"
 #include "testhostprocess.h"
@@ -105,6 +106,15 @@ int main(int argc, char** argv)
     Startup::registerQmlTypes();
     // Polls every half second, so a quiet host log is soon seen.
     PcMonitorThread::setPauseSteps(5);
+
+    // Two cameras for the camera choices.
+    FakeCameraSystem cameras;
+    for (const auto& [id, name] : { std::pair<QByteArray, QString>{ "/dev/video0", "Front camera" },
+                                    std::pair<QByteArray, QString>{ "/dev/video2", "USB camera" } }) {
+        FakeCameraSystem::Device device = FakeCameraSystem::camera(id, QSize(1280, 720));
+        device.info.description = name;
+        cameras.devices.append(device);
+    }
 
     SettingsFixture fixture(store.iniPath());
     SettingsSetup setup;
