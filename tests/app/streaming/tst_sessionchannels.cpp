@@ -5,11 +5,8 @@
 // the local clipboard is the Xvfb's (Qt owns the selection), the host's record shows what was
 // typed or pressed.
 
-#include "backend/identitymanager.h"
-#include "backend/networkservices.h"
 #include "fakecameras.h"
 #include "passthroughhost.h"
-#include "portablesettingsfixture.h"
 #include "sessiontestsupport.h"
 #include "streamingtestsupport.h"
 
@@ -17,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRasterWindow>
 #include <QtTest>
 
 namespace {
@@ -25,24 +21,6 @@ namespace {
 const QSize k_ScreenSize(1280, 800);
 const QString k_ClipboardId = QStringLiteral("00112233445566778899aabbccddeeff");
 const QString k_CameraId = QStringLiteral("ffeeddccbbaa99887766554433221100");
-
-// Decodes nothing; the stream only has to run.
-class QuietDecoder : public IVideoDecoder
-{
-public:
-    bool initialize(PDECODER_PARAMETERS) override { return true; }
-    bool isHardwareAccelerated() override { return true; }
-    bool isAlwaysFullScreen() override { return false; }
-    bool isHdrSupported() override { return false; }
-    int getDecoderCapabilities() override { return 0; }
-    int getDecoderColorspace() override { return STREAM_COLOR_SPACE_BT709; }
-    int getDecoderColorRange() override { return STREAM_COLOR_RANGE_LIMITED; }
-    QSize getDecoderMaxResolution() override { return QSize(); }
-    int submitDecodeUnit(PDECODE_UNIT) override { return DECODE_STATUS_OK; }
-    void renderFrameOnMainThread() override {}
-    void setHdrMode(bool) override {}
-    bool notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO) override { return true; }
-};
 
 // Gives the stream window the keyboard focus, as a click of the user would (no window manager).
 bool focusStreamWindow()
@@ -58,8 +36,7 @@ class TestSessionChannels : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
-    std::unique_ptr<QRasterWindow> m_Window;
+    std::unique_ptr<SessionBench> m_Bench;
     std::unique_ptr<FakeCameraSystem> m_Cameras;
     SdlLogCapture m_SdlLog;
 
@@ -107,7 +84,7 @@ class TestSessionChannels : public QObject
         timeline.watch(session);
         m_SdlLog.clear();
         QElapsedTimer sinceAct;
-        execWithSteps(session, m_Window.get(), {
+        execWithSteps(session, m_Bench->window(), {
             { [&] { return timeline.contains("connectionStarted") && Session::get() != nullptr; },
               [&] {
                   if (!focusStreamWindow()) {
@@ -163,14 +140,7 @@ class TestSessionChannels : public QObject
 
     static StreamingPreferences& lightPrefs(StreamingPreferences& prefs)
     {
-        prefs.width = 640;
-        prefs.height = 360;
-        prefs.fps = 30;
-        prefs.bitrateKbps = 5000;
-        prefs.videoCodecConfig = StreamingPreferences::VCC_FORCE_H264;
-        prefs.windowMode = StreamingPreferences::WM_WINDOWED;
-        prefs.configurationWarnings = false;
-        prefs.quitAppAfter = false;
+        lightStreamPrefs(prefs);
         prefs.nativeClipboard = true;
         prefs.clipboardPasteShortcut = 0;
         prefs.cameraDevice.clear();
@@ -181,26 +151,17 @@ class TestSessionChannels : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        QSettings().setValue(NetworkServices::kConnectionTestServerKey, QStringLiteral("127.0.0.1"));
-        IdentityManager::get();
+        m_Bench = std::make_unique<SessionBench>();
+        QVERIFY(m_Bench->start());
         // No camera: the same answer on every machine.
         m_Cameras = std::make_unique<FakeCameraSystem>();
-
-        m_Window = std::make_unique<QRasterWindow>();
-        m_Window->resize(400, 300);
-        m_Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
-        QCOMPARE(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-        Session::setDecoderFactory([](bool) -> IVideoDecoder* { return new QuietDecoder; });
+        Session::setDecoderFactory([](bool) -> IVideoDecoder* { return new StubDecoder; });
     }
 
     void cleanupTestCase()
     {
         Session::setDecoderFactory(nullptr);
-        SDL_QuitSubSystem(SDL_INIT_TIMER);
+        m_Bench.reset();
     }
 
     // The paste combination: through the clipboard channel, whose host asks for Ctrl+Shift+V and
