@@ -555,6 +555,12 @@ Flickable {
                     onActivated: function(index) { StreamingPreferences.audioConfig = model[index].value }
                 }
 
+                CameraSettingsGroup {
+                    objectName: "cameraSettings"
+                    titleColor: settingsPage.titleColor
+                    Layout.fillWidth: true
+                }
+
                 CheckBox {
                     id: muteHostCheck
                     objectName: "muteHostCheck"

@@ -89,6 +89,8 @@ bool Session::startConnectionAsync()
         }
     }
 
+    negotiatePassthrough(http, clipboardSession, cameraSession, cameraModes, cameraCodecs);
+
     const QByteArray address = m_Host.activeAddress.address().toLatin1();
     const QByteArray appVersion = m_Host.appVersion.toLatin1();
     const QByteArray gfeVersion = m_Host.gfeVersion.toLatin1();
