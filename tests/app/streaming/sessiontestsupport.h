@@ -159,7 +159,6 @@ private:
     QStringList m_Events;
 };
 
-
 // A small windowed H.264 stream without warnings or quitting the application afterwards.
 inline void lightStreamPrefs(StreamingPreferences& prefs)
 {

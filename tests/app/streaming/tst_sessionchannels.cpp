@@ -155,7 +155,7 @@ private slots:
         QVERIFY(m_Bench->start());
         // No camera: the same answer on every machine.
         m_Cameras = std::make_unique<FakeCameraSystem>();
-        Session::setDecoderFactory([](bool) -> IVideoDecoder* { return new StubDecoder; });
+        Session::setDecoderFactory([](bool) -> IVideoDecoder* { return new StubVideoDecoder; });
     }
 
     void cleanupTestCase()
