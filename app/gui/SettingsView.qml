@@ -555,6 +555,8 @@ Flickable {
                     onActivated: function(index) { StreamingPreferences.audioConfig = model[index].value }
                 }
 
+                MicrophoneSettingsGroup { titleColor: settingsPage.titleColor }
+
                 CheckBox {
                     id: muteHostCheck
                     objectName: "muteHostCheck"

@@ -102,6 +102,8 @@ public:
     void notifyMouseEmulationMode(bool enabled);
     // Any thread: the quit-and-exit combination asks for the application to end after the quit.
     void setShouldExitAfterQuit() { m_ShouldExitAfterQuit.store(true); }
+    // Loop thread: the microphone combination mutes or unmutes the SonoBus microphone.
+    void handleSonobusMicMuteToggleRequest();
 
     // Decoder choice. A failed chooseDecoder leaves decoder null.
     static bool chooseDecoder(StreamingPreferences::VideoDecoderSelection vds, SDL_Window* window, int videoFormat,
@@ -183,6 +185,10 @@ private:
     void updateOptimalWindowDisplayMode();
 
     void setStatusOverlay(bool shown, const char* text);
+
+    // SonoBus microphone (connection thread, then the loop's teardown).
+    void startMicrophone();
+    void stopMicrophone();
 
     // Protocol callbacks (Skarva's threads).
     static void clStageStarting(int stage);
@@ -268,4 +274,8 @@ private:
     bool m_ExecRunning = false;
 
     Overlay::OverlayManager m_OverlayManager;
+
+    // SonoBus microphone.
+    std::atomic<bool> m_SonobusActive { false };
+    std::atomic<bool> m_SonobusMicMuted { false };
 };

@@ -1,0 +1,114 @@
+// Qt Quick Test of the settings page's microphone choices in the real main window
+// (qrc:/gui/main.qml) on an Xvfb of the test's own, with the program's type registrations and
+// style, a portable settings file and the fake SonoBus program first on PATH. The fixture sets
+// what the fake lists and reads back what it recorded.
+#include "displayservers.h"
+#include "fakesonobus.h"
+#include "portablesettingsfixture.h"
+#include "sonobus/sonobusmanager.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtQuickTest>
+
+#include <cstdio>
+
+class MicrophoneFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    FakeSonobus fake;
+
+    Q_INVOKABLE bool setListing(const QString& text) { return fake.setListing(text.toUtf8()); }
+
+    // Arguments of each window instance the fake recorded.
+    Q_INVOKABLE QStringList windowArguments() const
+    {
+        QStringList out;
+        for (const QJsonObject& run : fake.runs()) {
+            const QJsonObject first = run.value("lines").toArray().first().toObject();
+            if (first.contains("cwd")) {
+                out << first.value("args").toVariant().toStringList().join(' ');
+            }
+        }
+        return out;
+    }
+
+    Q_INVOKABLE void stopWindow() { SonobusManager::get()->stopUi(); }
+
+    Q_INVOKABLE bool screenshot(QQuickWindow* window, const QString& path)
+    {
+        return window != nullptr && window->grabWindow().save(path);
+    }
+};
+
+class MicrophoneSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    MicrophoneFixture* fixture = nullptr;
+
+public slots:
+    void applicationAvailable() { Startup::prepareInterface(); }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/microphonesettings");
+        QDir().mkpath(artifacts);
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
+        context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
+        context->setContextProperty(QStringLiteral("fixture"), fixture);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(1920, 1080), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    PortableSettingsFixture store;
+    if (!store.isValid()) {
+        fprintf(stderr, "no portable settings folder\n");
+        return 1;
+    }
+    store.keepDownloadsOnLoopback();
+    MicrophoneFixture fixture;
+    if (!fixture.fake.install()) {
+        fprintf(stderr, "no fake SonoBus\n");
+        return 1;
+    }
+    // The ALSA default device plays a recorded tone (ALSA's file plugin over its null device).
+    {
+        QFile tone(fixture.fake.path("tone.raw"));
+        QFile config(fixture.fake.path("asoundrc"));
+        QByteArray samples;
+        for (int i = 0; i < 48000; i++) {
+            samples += QByteArray::fromHex("0040"); // 16384, little-endian
+        }
+        samples += QByteArray(2 * 96000, '\0');
+        if (!tone.open(QIODevice::WriteOnly) || tone.write(samples) != samples.size() ||
+            !config.open(QIODevice::WriteOnly) ||
+            config.write(QStringLiteral("pcm.!default {\n type file\n slave.pcm \"null\"\n file \"/dev/null\"\n"
+                                        " infile \"%1\"\n format \"raw\"\n}\n").arg(tone.fileName()).toUtf8()) < 0) {
+            fprintf(stderr, "no ALSA configuration\n");
+            return 1;
+        }
+        qputenv("ALSA_CONFIG_PATH", ("/usr/share/alsa/alsa.conf:" + config.fileName()).toLocal8Bit());
+    }
+    Startup::registerQmlTypes();
+
+    MicrophoneSetup setup;
+    setup.fixture = &fixture;
+    return quick_test_main_with_setup(argc, argv, "tst_microphonesettings", MICROPHONESETTINGS_QML_DIR, &setup);
+}
+
+#include "tst_microphonesettings.moc"
