@@ -1,8 +1,8 @@
 // The microphone test: block levels of each sample format, the displayed level's decay, and
 // real ALSA captures through the file plugin on an ALSA configuration of the test's own (no
 // sound card needed): a tone gives its RMS, silence lets the meter fall and settle, names with
-// "default" open the default device, a restart keeps the new test active, an unknown device
-// falls back to Qt Multimedia's default input.
+// "default" open the default device, a restart keeps the new test active; an input ALSA cannot
+// open falls back to Qt Multimedia, here on a private pulseaudio whose null sink plays a tone.
 
 #include "streamingtestsupport.h"
 
@@ -11,8 +11,12 @@
 #include <QAudioFormat>
 #include <QMediaDevices>
 #include <QAudioDevice>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/prctl.h>
+#include <signal.h>
 
 #include <cmath>
 
@@ -70,7 +74,7 @@ class TestSonobusMicTest : public QObject
 
     QByteArray pcm(const QString& name, const QString& infile)
     {
-        return QStringLiteral("pcm.%1 {\n type file\n slave.pcm \"null\"\n file \"/dev/null\"\n infile \"%2\"\n format \"raw\"\n}\n")
+        return QStringLiteral("pcm.%1 {\n type file\n slave.pcm { type null }\n file \"/dev/null\"\n infile \"%2\"\n format \"raw\"\n}\n")
             .arg(name, m_Dir.filePath(infile)).toUtf8();
     }
 
@@ -87,6 +91,35 @@ class TestSonobusMicTest : public QObject
         }, 30000);
     }
 
+    QProcess m_Pulse;
+
+    // A private pulseaudio with one null sink; Qt Multimedia and pacat reach it through its
+    // socket.
+    bool startPulse()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_RUNTIME_PATH", m_Dir.filePath("pulse"));
+        env.insert("HOME", m_Dir.path());
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        m_Pulse.setProcessEnvironment(env);
+        m_Pulse.setProcessChannelMode(QProcess::MergedChannels);
+        m_Pulse.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_Pulse.start("pulseaudio", { "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+                                      "--disable-shm", "-L",
+                                      "module-native-protocol-unix socket=" + m_Dir.filePath("pulse.socket") + " auth-anonymous=1",
+                                      "-L", "module-null-sink sink_name=mictest",
+                                      // Qt Multimedia lists no monitor sources: a source of
+                                      // its own that hears the sink.
+                                      "-L", "module-remap-source source_name=testmic master=mictest.monitor "
+                                            "source_properties=device.description=CorvantisTestMic" });
+        if (!m_Pulse.waitForStarted(10000)) {
+            return false;
+        }
+        qputenv("PULSE_SERVER", ("unix:" + m_Dir.filePath("pulse.socket")).toLocal8Bit());
+        return QTest::qWaitFor([] { return QProcess::execute("pactl", { "info" }) == 0; }, 30000) &&
+            QProcess::execute("pactl", { "set-default-source", "testmic" }) == 0;
+    }
+
     double maxLevel() const { return m_Levels.isEmpty() ? -1 : *std::max_element(m_Levels.begin(), m_Levels.end()); }
 
 private slots:
@@ -101,7 +134,10 @@ private slots:
         }
         QVERIFY(writeFile("full.raw", full + QByteArray(96000 * 2, '\0')));
         QVERIFY(writeFile("asoundrc", pcm("tone", "tone.raw") + pcm("!default", "full.raw")));
-        qputenv("ALSA_CONFIG_PATH", ("/usr/share/alsa/alsa.conf:" + m_Dir.filePath("asoundrc")).toLocal8Bit());
+        // Only this configuration: no system default (a running pulseaudio would take it over).
+        qputenv("ALSA_CONFIG_PATH", m_Dir.filePath("asoundrc").toLocal8Bit());
+        // Before anything asks Qt Multimedia for its devices.
+        QVERIFY2(startPulse(), qPrintable(QString::fromLocal8Bit(m_Pulse.readAll())));
         m_Manager = SonobusManager::get();
         connect(m_Manager, &SonobusManager::testMicLevelChanged, this, [this] { m_Levels << m_Manager->testMicLevel(); });
     }
@@ -110,6 +146,15 @@ private slots:
     {
         m_Log.clear();
         m_Levels.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        m_Pulse.terminate();
+        if (!m_Pulse.waitForFinished(5000)) {
+            m_Pulse.kill();
+            m_Pulse.waitForFinished(5000);
+        }
     }
 
     void cleanup()
@@ -202,9 +247,29 @@ private slots:
         QVERIFY(m_Manager->testMicActive());
     }
 
+    // An input ALSA does not know, named as Qt Multimedia describes it (any case, spaces around):
+    // the source that hears the null sink, while pacat plays the tone into the sink.
+    void qtMultimediaFallBack()
+    {
+        const QString monitor = QStringLiteral("  CORVANTISTESTMIC ");
+        QVERIFY(m_Manager->startTestMic(monitor));
+        QVERIFY(m_Manager->testMicActive());
+        QVERIFY(m_Log.countStartingWith("Sonobus: ALSA open failed for " + monitor.trimmed()) > 0);
+        QProcess pacat;
+        pacat.start("pacat", { "--playback", "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--device=mictest",
+                               m_Dir.filePath("tone.raw") });
+        QVERIFY(pacat.waitForStarted(10000));
+        const double expected = 0.5 * 32767 / 32768 / std::sqrt(2.0);
+        QVERIFY2(QTest::qWaitFor([&] { return maxLevel() > expected - 0.02; }, 30000), qPrintable(QString::number(maxLevel())));
+        QVERIFY2(maxLevel() < expected + 0.02, qPrintable(QString::number(maxLevel())));
+        QVERIFY(pacat.waitForFinished(30000));
+        QVERIFY(m_Manager->testMicActive());
+    }
+
     void unknownDeviceFallsBack()
     {
         const bool qtDefault = !QMediaDevices::defaultAudioInput().isNull();
+        QVERIFY(qtDefault);
         const bool started = m_Manager->startTestMic("nosuchdevice");
         QCOMPARE(started, qtDefault);
         QCOMPARE(m_Manager->testMicActive(), started);

@@ -97,12 +97,13 @@ int main(int argc, char** argv)
         samples += QByteArray(2 * 96000, '\0');
         if (!tone.open(QIODevice::WriteOnly) || tone.write(samples) != samples.size() ||
             !config.open(QIODevice::WriteOnly) ||
-            config.write(QStringLiteral("pcm.!default {\n type file\n slave.pcm \"null\"\n file \"/dev/null\"\n"
+            config.write(QStringLiteral("pcm.!default {\n type file\n slave.pcm { type null }\n file \"/dev/null\"\n"
                                         " infile \"%1\"\n format \"raw\"\n}\n").arg(tone.fileName()).toUtf8()) < 0) {
             fprintf(stderr, "no ALSA configuration\n");
             return 1;
         }
-        qputenv("ALSA_CONFIG_PATH", ("/usr/share/alsa/alsa.conf:" + config.fileName()).toLocal8Bit());
+        // Only this configuration: a system default (pulseaudio's, say) never takes over.
+        qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
     }
     Startup::registerQmlTypes();
 
