@@ -2,19 +2,11 @@
 // (qrc:/gui/main.qml) on an Xvfb of the test's own, with the program's type registrations and
 // style, a portable settings file and the fake SonoBus program first on PATH. The fixture sets
 // what the fake lists and reads back what it recorded.
-#include "displayservers.h"
 #include "fakesonobus.h"
-#include "portablesettingsfixture.h"
+#include "quicktestmain.h"
 #include "sonobus/sonobusmanager.h"
-#include "startup.h"
 
-#include <QDir>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QtQuickTest>
-
-#include <cstdio>
 
 class MicrophoneFixture : public QObject
 {
@@ -58,58 +50,43 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/microphonesettings");
-        QDir().mkpath(artifacts);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
+        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("microphonesettings"));
         context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
         context->setContextProperty(QStringLiteral("fixture"), fixture);
     }
 };
 
+// The ALSA default device plays a recorded tone: ALSA's file plugin over its null device, in an
+// ALSA configuration of its own (a system default, pulseaudio's say, never takes over).
+static bool useToneAsAlsaDefault(const FakeSonobus& fake)
+{
+    QByteArray samples;
+    for (int i = 0; i < 48000; i++) {
+        samples += QByteArray::fromHex("0040"); // 16384, little-endian
+    }
+    samples += QByteArray(2 * 96000, '\0');
+    QFile tone(fake.path("tone.raw"));
+    QFile config(fake.path("asoundrc"));
+    const QByteArray text = QStringLiteral("pcm.!default {\n type file\n slave.pcm { type null }\n file \"/dev/null\"\n"
+                                           " infile \"%1\"\n format \"raw\"\n}\n").arg(tone.fileName()).toUtf8();
+    if (!tone.open(QIODevice::WriteOnly) || tone.write(samples) != samples.size() || !config.open(QIODevice::WriteOnly) ||
+        config.write(text) != text.size()) {
+        return false;
+    }
+    qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
+    return true;
+}
+
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1920, 1080), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    PortableSettingsFixture store;
-    if (!store.isValid()) {
-        fprintf(stderr, "no portable settings folder\n");
-        return 1;
-    }
-    store.keepDownloadsOnLoopback();
     MicrophoneFixture fixture;
-    if (!fixture.fake.install()) {
-        fprintf(stderr, "no fake SonoBus\n");
+    if (!fixture.fake.install() || !useToneAsAlsaDefault(fixture.fake)) {
+        fprintf(stderr, "no fake SonoBus or ALSA configuration\n");
         return 1;
     }
-    // The ALSA default device plays a recorded tone (ALSA's file plugin over its null device).
-    {
-        QFile tone(fixture.fake.path("tone.raw"));
-        QFile config(fixture.fake.path("asoundrc"));
-        QByteArray samples;
-        for (int i = 0; i < 48000; i++) {
-            samples += QByteArray::fromHex("0040"); // 16384, little-endian
-        }
-        samples += QByteArray(2 * 96000, '\0');
-        if (!tone.open(QIODevice::WriteOnly) || tone.write(samples) != samples.size() ||
-            !config.open(QIODevice::WriteOnly) ||
-            config.write(QStringLiteral("pcm.!default {\n type file\n slave.pcm { type null }\n file \"/dev/null\"\n"
-                                        " infile \"%1\"\n format \"raw\"\n}\n").arg(tone.fileName()).toUtf8()) < 0) {
-            fprintf(stderr, "no ALSA configuration\n");
-            return 1;
-        }
-        // Only this configuration: a system default (pulseaudio's, say) never takes over.
-        qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
-    }
-    Startup::registerQmlTypes();
-
     MicrophoneSetup setup;
     setup.fixture = &fixture;
-    return quick_test_main_with_setup(argc, argv, "tst_microphonesettings", MICROPHONESETTINGS_QML_DIR, &setup);
+    return runQuickTestOnXvfb(argc, argv, "tst_microphonesettings", MICROPHONESETTINGS_QML_DIR, &setup, QSize(1920, 1080));
 }
 
 #include "tst_microphonesettings.moc"
