@@ -165,7 +165,8 @@ bool SonobusManager::startHeadlessForSession(const NvComputer& computer, const Q
             return false;
         }
 
-        QString connectionHost = publicServerHost();
+        const QString publicHost = publicServerHost();
+        QString connectionHost = publicHost;
         int connectionPort = k_PublicServerPort;
         if (isPrivateAddress(serverHost)) {
             if (canReachConnectionServer(serverHost, k_DefaultServerPort)) {
@@ -228,7 +229,7 @@ bool SonobusManager::startHeadlessForSession(const NvComputer& computer, const Q
             arguments << QStringLiteral("--input=%1").arg(selectedInput);
         }
 
-        if (connectionHost == publicServerHost() && connectionPort == k_PublicServerPort) {
+        if (connectionHost == publicHost && connectionPort == k_PublicServerPort) {
             SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: using public connection server %s:%d",
                         qUtf8Printable(connectionHost), connectionPort);
         }

@@ -16,6 +16,14 @@
 #include <QTest>
 
 #include <signal.h>
+#include <sys/stat.h>
+
+// The permission bits of a file, or (mode_t)-1 when it cannot be read.
+inline mode_t fileMode(const QString& path)
+{
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : mode_t(-1);
+}
 
 class FakeSonobus
 {

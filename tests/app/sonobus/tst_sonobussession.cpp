@@ -23,8 +23,6 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include <sys/stat.h>
-
 #include <thread>
 
 namespace {
@@ -35,12 +33,6 @@ struct Addresses
 {
     QString manual, remote, active, local;
 };
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st;
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : mode_t(-1);
-}
 
 } // namespace
 
@@ -302,7 +294,7 @@ private slots:
             QCOMPARE(entry.attribute("groupName"), group);
             QCOMPARE(entry.attribute("groupPassword"), password);
             QCOMPARE(entry.attribute("serverHost") + ":" + entry.attribute("serverPort"), server);
-            QCOMPARE(modeOf(settingsPath()), mode_t(0600));
+            QCOMPARE(fileMode(settingsPath()), mode_t(0600));
         }
         else {
             QVERIFY(!QFile::exists(settingsPath()));
@@ -338,7 +330,7 @@ private slots:
         QFile file(control);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("mastinmute=0\n"));
-        QCOMPARE(modeOf(control), mode_t(0600));
+        QCOMPARE(fileMode(control), mode_t(0600));
 
         m_Manager->stopHeadless();
         QVERIFY(!QFile::exists(control));

@@ -2,6 +2,8 @@
 // first, one per group, server and port; earlier session groups dropped, other groups kept in
 // order), the owner-only mode, and every refusal leaving the file byte for byte as it was.
 
+#include "fakesonobus.h"
+
 #include "sonobus/sonobussettingsfile.h"
 
 #include <QDir>
@@ -9,8 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -82,12 +82,6 @@ QStringList recent(const QDomElement& state)
         out << e.attribute("groupName") + "@" + e.attribute("serverHost") + ":" + e.attribute("serverPort");
     }
     return out;
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st;
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : mode_t(-1);
 }
 
 } // namespace
@@ -256,7 +250,7 @@ private slots:
         QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(!updateSonobusSettingsFile(session(), true));
         QCOMPARE(readSettings(), content);
-        QCOMPARE(modeOf(settingsPath()), mode_t(0644));
+        QCOMPARE(fileMode(settingsPath()), mode_t(0644));
     }
 
     void missingFileIsNeverCreated()
@@ -275,7 +269,7 @@ private slots:
         const bool updated = updateSonobusSettingsFile(session(), true);
         umask(previous);
         QVERIFY(updated);
-        QCOMPARE(modeOf(settingsPath()), mode_t(0600));
+        QCOMPARE(fileMode(settingsPath()), mode_t(0600));
     }
 };
 
