@@ -15,6 +15,7 @@
 #include "service/hardshutdownmanager.h"
 #include "service/hostshutdownhelper.h"
 #include "settings/streamingpreferences.h"
+#include "sonobus/sonobusmanager.h"
 #include "streaming/session.h"
 #include "transfer/filetransfers.h"
 #include "usage/allowancerefresher.h"
@@ -281,9 +282,8 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
-    // AutoPairTraceLogger, VmTransitionManager.
+    // Not built yet, so not registered: AppModel, LocalFileBrowserModel, PortalFileChooser,
+    // PowerOnManager, AutoPairManager, AutoPairTraceLogger, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -292,6 +292,15 @@ void registerQmlTypes()
                                                [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                    return new SystemProperties();
                                                });
+    qmlRegisterSingletonType<SonobusManager>("SonobusManager", 1, 0, "SonobusManager",
+                                             [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                 SonobusManager *manager = SonobusManager::get();
+                                                 // The process-wide manager outlives every engine.
+                                                 QQmlEngine::setObjectOwnership(manager, QQmlEngine::CppOwnership);
+                                                 return manager;
+                                             });
+    // Made now, on the application thread, before any screen or session asks for it.
+    SonobusManager::get();
     qmlRegisterSingletonType<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation", 1, 0, "SdlGamepadKeyNavigation",
                                                       [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                           return new SdlGamepadKeyNavigation(StreamingPreferences::get(qmlEngine));

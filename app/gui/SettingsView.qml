@@ -560,6 +560,7 @@ Flickable {
                     titleColor: settingsPage.titleColor
                     Layout.fillWidth: true
                 }
+                MicrophoneSettingsGroup { titleColor: settingsPage.titleColor }
 
                 CheckBox {
                     id: muteHostCheck

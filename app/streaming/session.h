@@ -111,6 +111,8 @@ public:
     void notifyMouseEmulationMode(bool enabled);
     // Any thread: the quit-and-exit combination asks for the application to end after the quit.
     void setShouldExitAfterQuit() { m_ShouldExitAfterQuit.store(true); }
+    // Loop thread: the microphone combination mutes or unmutes the SonoBus microphone.
+    void handleSonobusMicMuteToggleRequest();
 
     // Usage overlay (sessionusage.cpp). Any thread; the work runs on the session's thread.
     void handleUsageOverlayToggleRequest();
@@ -233,6 +235,10 @@ private:
     void cancelPassthrough();
     void endPassthrough();
 
+    // SonoBus microphone (connection thread, then the loop's teardown).
+    void startMicrophone();
+    void stopMicrophone();
+
     // Protocol callbacks (Skarva's threads).
     static void clStageStarting(int stage);
     static void clStageFailed(int stage, int errorCode);
@@ -331,4 +337,8 @@ private:
     std::shared_ptr<RequestCancellation> m_CameraCancellation;
     std::unique_ptr<SessionPassthrough> m_Passthrough;
     std::unique_ptr<CameraClient> m_Camera;
+
+    // SonoBus microphone.
+    std::atomic<bool> m_SonobusActive { false };
+    std::atomic<bool> m_SonobusMicMuted { false };
 };

@@ -503,11 +503,13 @@ void Session::quitPath()
     flushStaleEvents();
     SdlVideo::quitSubSystem();
     stopUsageTracking();
+    stopMicrophone();
     startDeferredCleanup();
 }
 
 void Session::abortPath()
 {
+    stopMicrophone();
     m_InputHandler.reset();
     SDL_FreeSurface(m_IconSurface);
     m_IconSurface = nullptr;

@@ -378,8 +378,10 @@ void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
         }
         break;
     case KeyComboToggleSonobusMicMute:
-        // The session's SonoBus microphone toggle, once it is wired in.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected SonoBus mic mute toggle combo");
+        if (Session* session = Session::get()) {
+            session->handleSonobusMicMuteToggleRequest();
+        }
         break;
     case KeyComboToggleCamera:
         raiseAllKeys();
