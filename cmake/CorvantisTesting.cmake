@@ -2,10 +2,11 @@
 find_package(GTest REQUIRED)
 
 
-# corvantis_add_qt_test(NAME SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
+# corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
 # A Qt Test executable linked with the client library; runs on the offscreen platform by default.
+# NETNS runs it in a private network namespace of its own (fixed ports, packets that may leave).
 function(corvantis_add_qt_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NETNS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(CORVANTIS_SANITIZE STREQUAL "thread")
     # Makes the order that Qt's uninstrumented locks give visible to ThreadSanitizer; first on
@@ -13,7 +14,11 @@ function(corvantis_add_qt_test name)
     target_link_libraries(${name} PRIVATE corvantis-tsan-qtlocks)
   endif()
   target_link_libraries(${name} PRIVATE corvantis-client corvantis-testsupport Qt6::Test ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_NETNS)
+    add_test(NAME ${name} COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()

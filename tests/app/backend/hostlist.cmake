@@ -2,7 +2,13 @@
 # against simulated hosts on loopback addresses.
 foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
              tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
-  corvantis_add_qt_test(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
+  # tst_tasks listens on the fixed STUN port, which another run on the machine may hold.
+  if(name STREQUAL "tst_tasks")
+    set(netns NETNS)
+  else()
+    set(netns "")
+  endif()
+  corvantis_add_qt_test(${name} ${netns} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
     TIMEOUT 120 LABELS hostlist)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${name} corvantis-testhost)
