@@ -1,0 +1,272 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import Corvantis.Controls
+import AutoPair 1.0
+import "../../controls"
+
+// The sign-in screens of the power flows and the Add Gaming PC dialog's automatic form: what
+// each shows, when its button is enabled, what it hands on, and that no typed password stays in
+// a closed screen. Each screen is pictured in both themes.
+TestCase {
+    id: testCase
+    name: "PowerDialogs"
+    when: windowShown
+
+    TestWindow { id: window }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    // A host page that takes the automatic pairing itself.
+    Component {
+        id: pageWithPairing
+        Item {
+            property var calls: []
+            function startAutomaticPairing(apiUser, apiPassword, hostUser, hostPassword, save, name) {
+                calls = calls.concat([[apiUser, apiPassword, hostUser, hostPassword, save, name]])
+            }
+        }
+    }
+    Component { id: plainPage; Item {} }
+
+    function init() {
+        window.modernInterface = false
+        window.stackView.clear()
+        window.requestActivate()
+        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+    }
+
+    function createFromGui(name, props) {
+        const component = Qt.createComponent("qrc:/gui/" + name + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        const object = createTemporaryObject(component, window.contentItem, props || {})
+        verify(object)
+        return object
+    }
+
+    function part(dialog, name) {
+        const found = findChild(dialog.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        tryVerify(function() { return field.activeFocus })
+        for (let i = 0; i < text.length; i++) {
+            keyClick(text[i])
+        }
+    }
+
+    // Both themes, each after its transitions settled.
+    function shootBoth(dialog, name) {
+        for (const modern of [false, true]) {
+            window.modernInterface = modern
+            wait(400)
+            waitForRendering(window.contentItem)
+            grabImage(window.contentItem).save(artifactsDir + "/" + name + (modern ? "-modern" : "-classic") + ".png")
+        }
+        window.modernInterface = false
+    }
+
+    function test_remotePowerOnDialog() {
+        const dialog = createFromGui("RemotePowerOnDialog")
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Remote Power-On")
+        const user = part(dialog, "usernameField")
+        const password = part(dialog, "passwordField")
+        const button = part(dialog, "powerOnButton")
+        tryVerify(function() { return user.activeFocus })
+        compare(user.placeholderText, "Username or Identifier")
+        compare(password.placeholderText, "Password or Secret Token")
+        verify(!dialog.saveCredentials)
+        verify(!button.enabled)
+        typeInto(user, "player1")
+        verify(!button.enabled)
+        typeInto(password, "s3cret")
+        verify(button.enabled)
+        verify(password.displayText !== "s3cret")
+        part(dialog, "saveBox").checked = true
+        shootBoth(dialog, "remotepoweron")
+
+        mouseClick(button)
+        compare(submitted.count, 1)
+        compare(submitted.signalArguments[0][0], "player1")
+        compare(submitted.signalArguments[0][1], "s3cret")
+        compare(submitted.signalArguments[0][2], true)
+        tryVerify(function() { return !dialog.visible })
+        compare(dialog.password, "")
+    }
+
+    function test_remotePowerOnDialogReturnSubmits() {
+        const dialog = createFromGui("RemotePowerOnDialog")
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        // Return in the user field moves on; in an empty password field it does nothing.
+        typeInto(part(dialog, "usernameField"), "player1")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return part(dialog, "passwordField").activeFocus })
+        keyClick(Qt.Key_Return)
+        compare(submitted.count, 0)
+        typeInto(part(dialog, "passwordField"), "pw")
+        keyClick(Qt.Key_Return)
+        compare(submitted.count, 1)
+        compare(submitted.signalArguments[0][2], false)
+    }
+
+    function test_sunshineCredentialsDialog() {
+        const dialog = createFromGui("SunshineCredentialsDialog", { hostName: "Den PC", hostUuid: "uuid-1" })
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Sunshine Credentials – Den PC")
+        tryVerify(function() { return part(dialog, "usernameField").activeFocus })
+        verify(dialog.saveCredentials)
+        verify(!part(dialog, "errorLabel").visible)
+        const button = part(dialog, "saveRetryButton")
+        verify(!button.enabled)
+        typeInto(part(dialog, "usernameField"), "sunshine")
+        typeInto(part(dialog, "passwordField"), "web-pw")
+        dialog.errorText = "Invalid username or password."
+        verify(part(dialog, "errorLabel").visible)
+        shootBoth(dialog, "sunshinecredentials")
+
+        // It stays open: the opener closes it or shows the next error.
+        mouseClick(button)
+        compare(submitted.count, 1)
+        compare(Array.from(submitted.signalArguments[0]), ["uuid-1", "sunshine", "web-pw", true])
+        compare(dialog.errorText, "")
+        verify(!part(dialog, "errorLabel").visible)
+        verify(dialog.visible)
+        mouseClick(part(dialog, "cancelButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(dialog.password, "")
+
+        dialog.hostName = ""
+        compare(dialog.title, "Sunshine Credentials")
+    }
+
+    function test_autoPairAuthDialog() {
+        const dialog = createFromGui("AutoPairAuthDialog")
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Automatic Pairing")
+        const button = part(dialog, "startButton")
+        verify(!button.enabled)
+        typeInto(part(dialog, "usernameField"), "player1")
+        typeInto(part(dialog, "passwordField"), "token")
+        part(dialog, "saveBox").checked = true
+        verify(dialog.saveCredentials)
+        shootBoth(dialog, "autopairauth")
+        mouseClick(button)
+        compare(submitted.count, 1)
+        compare(Array.from(submitted.signalArguments[0]), ["player1", "token"])
+        tryVerify(function() { return !dialog.visible })
+    }
+
+    function openAddPc() {
+        const dialog = createFromGui("AddGamingPcDialog")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        verify(part(dialog, "automaticForm").visible)
+        verify(!part(dialog, "manualForm").visible)
+        return dialog
+    }
+
+    function test_addGamingPcAutomaticFormGoesToThePage() {
+        window.stackView.push(pageWithPairing)
+        const page = window.stackView.currentItem
+        const dialog = openAddPc()
+        const start = part(dialog, "startAndPairButton")
+        verify(!start.enabled)
+        part(dialog, "addPcNameField").text = "  Cloud Rig "
+        typeInto(part(dialog, "apiUserField"), "player1")
+        typeInto(part(dialog, "apiPasswordField"), "pw1")
+        verify(start.enabled)
+
+        // Separate host credentials: both are needed.
+        const same = part(dialog, "sameCredentialsBox")
+        verify(same.checked)
+        verify(!part(dialog, "hostUserField").visible)
+        mouseClick(same)
+        verify(!same.checked)
+        verify(part(dialog, "hostUserField").visible)
+        verify(!start.enabled)
+        typeInto(part(dialog, "hostUserField"), "sunshine")
+        verify(!start.enabled)
+        typeInto(part(dialog, "hostPasswordField"), "web")
+        verify(start.enabled)
+        shootBoth(dialog, "addgamingpc-automatic")
+
+        // Turning the box on again clears them.
+        mouseClick(same)
+        compare(part(dialog, "hostUserField").text, "")
+        compare(part(dialog, "hostPasswordField").text, "")
+        mouseClick(same)
+        typeInto(part(dialog, "hostUserField"), "sunshine")
+        typeInto(part(dialog, "hostPasswordField"), "web")
+        mouseClick(part(dialog, "saveOnDeviceBox"))
+        // Enter in a password field submits.
+        part(dialog, "hostPasswordField").forceActiveFocus()
+        keyClick(Qt.Key_Enter)
+        tryVerify(function() { return !dialog.visible })
+        compare(page.calls.length, 1)
+        compare(page.calls[0], ["player1", "pw1", "sunshine", "web", true, "Cloud Rig"])
+        // Nothing typed stays in the closed dialog.
+        compare(part(dialog, "apiPasswordField").text, "")
+        compare(part(dialog, "hostPasswordField").text, "")
+    }
+
+    function test_addGamingPcSameCredentialsPassNoHostLogin() {
+        window.stackView.push(pageWithPairing)
+        const page = window.stackView.currentItem
+        const dialog = openAddPc()
+        typeInto(part(dialog, "apiUserField"), "player1")
+        typeInto(part(dialog, "apiPasswordField"), "pw1")
+        mouseClick(part(dialog, "startAndPairButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(page.calls[0], ["player1", "pw1", "", "", false, ""])
+    }
+
+    function test_addGamingPcWithoutAHostPageStartsTheManager() {
+        window.stackView.push(plainPage)
+        fakeService.clear()
+        const statuses = spyOn(AutoPairManager, "statusChanged")
+        const dialog = openAddPc()
+        typeInto(part(dialog, "apiUserField"), "player1")
+        typeInto(part(dialog, "apiPasswordField"), "pw1")
+        mouseClick(part(dialog, "startAndPairButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(statuses.signalArguments[0][0], "Preparing to wake Gaming PC...")
+        tryVerify(function() { return fakeService.loginUsers().length === 1 }, 20000)
+        compare(fakeService.loginUsers()[0], "player1")
+        AutoPairManager.cancel()
+    }
+
+    function test_addGamingPcManualForm() {
+        const dialog = openAddPc()
+        mouseClick(part(dialog, "useHostIpButton"))
+        verify(part(dialog, "manualForm").visible)
+        verify(!part(dialog, "automaticForm").visible)
+        tryVerify(function() { return part(dialog, "addPcAddressField").activeFocus })
+        verify(!part(dialog, "addPcSubmitButton").enabled)
+        shootBoth(dialog, "addgamingpc-manual")
+        mouseClick(part(dialog, "backToAutomaticButton"))
+        verify(part(dialog, "automaticForm").visible)
+        // Opening again starts from the automatic form.
+        mouseClick(part(dialog, "useHostIpButton"))
+        dialog.close()
+        tryVerify(function() { return !dialog.visible })
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        verify(part(dialog, "automaticForm").visible)
+    }
+}

@@ -1,0 +1,67 @@
+// Qt Quick Test of the power-flow screens in a real window on an Xvfb of the test's own. The
+// automatic pairing manager behind the Add Gaming PC dialog signs in at the fake service, which
+// the settings make the service's default address. Screenshots go to
+// build/test-artifacts/powerflows/.
+#include "fakecorvantisservice.h"
+#include "quicktestmain.h"
+#include "service/serviceendpoint.h"
+#include "settings/downloadsources.h"
+
+#include <QSettings>
+
+// What the cases read of the fake service.
+class FakeServiceProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FakeServiceProbe(FakeCorvantisService* service) : m_Service(service) {}
+
+    Q_INVOKABLE QStringList loginUsers() const
+    {
+        QStringList users;
+        for (const FakeCorvantisService::Request& r : m_Service->requestsFor(QStringLiteral("/rest_api/login"))) {
+            users.append(r.formValue(QStringLiteral("username")));
+        }
+        return users;
+    }
+    Q_INVOKABLE void clear() { m_Service->clearRequests(); }
+
+private:
+    FakeCorvantisService* m_Service;
+};
+
+class PowerDialogsSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        Startup::prepareInterface();
+        if (!m_Service.start()) {
+            qFatal("fake service did not start");
+        }
+        QSettings().setValue(ServiceEndpoint::baseUrlKey(), m_Service.baseUrl().toString());
+        DownloadSources::setExtraCaCertificates({ FakeCorvantisService::caCertificate() });
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("powerflows"));
+        context->setContextProperty(QStringLiteral("modernRun"), false);
+        context->setContextProperty(QStringLiteral("fakeService"), &m_Probe);
+    }
+
+private:
+    FakeCorvantisService m_Service;
+    FakeServiceProbe m_Probe { &m_Service };
+};
+
+int main(int argc, char** argv)
+{
+    PowerDialogsSetup setup;
+    return runQuickTestOnXvfb(argc, argv, "tst_powerdialogs", POWERFLOW_QML_DIR, &setup, QSize(1600, 1200));
+}
+
+#include "tst_powerdialogs.moc"
