@@ -13,10 +13,9 @@ AutoPairManager::AutoPairManager(QObject* parent)
     : QObject(parent),
       m_api(new RemotePowerApi(this))
 {
-    m_countdownTimer.setInterval(kCountdownTickMs);
-    m_powerOnRetryTimer.setSingleShot(true);
-    connect(&m_countdownTimer, &QTimer::timeout, this, &AutoPairManager::countdownStep);
-    connect(&m_powerOnRetryTimer, &QTimer::timeout, this, &AutoPairManager::retryStep);
+    connect(&m_clock, &PowerFlowClock::tick, this, &AutoPairManager::onTick);
+    connect(&m_clock, &PowerFlowClock::countdownEnded, this, &AutoPairManager::onCountdownEnded);
+    connect(&m_clock, &PowerFlowClock::retryDue, this, &AutoPairManager::onRetryDue);
     connect(m_api, &RemotePowerApi::authenticated, this, &AutoPairManager::onAuthenticated);
     connect(m_api, &RemotePowerApi::authenticatedWithInfo, this, &AutoPairManager::onAuthenticatedWithInfo);
     connect(m_api, &RemotePowerApi::authFailed, this, &AutoPairManager::onAuthFailed);
@@ -28,12 +27,6 @@ AutoPairManager::AutoPairManager(QObject* parent)
 AutoPairManager::~AutoPairManager()
 {
     cancelPending();
-}
-
-void AutoPairManager::setIntervals(int countdownTickMs, int retryDelayMs)
-{
-    m_countdownTimer.setInterval(countdownTickMs);
-    m_retryDelayMs = retryDelayMs;
 }
 
 bool AutoPairManager::isUsableHostAddress(const QString& address)
@@ -64,8 +57,7 @@ void AutoPairManager::cancelPending()
     m_generation++;
     m_active = false;
     m_probeInFlight = false;
-    m_countdownTimer.stop();
-    m_powerOnRetryTimer.stop();
+    m_clock.stop();
     m_api->cancelPending();
 }
 
@@ -102,7 +94,7 @@ void AutoPairManager::authenticateAndStartNew(const QString& username, const QSt
     m_baremetal = true;
     m_mode = QStringLiteral("gaming");
     m_pcIndex = -1;
-    m_powerOnAttempts = 0;
+    m_clock.resetAttempts();
     m_token.clear();
 
     const quint64 generation = m_generation;
@@ -135,7 +127,7 @@ void AutoPairManager::begin(const QString& hostUuid, const QString& hostName, co
     m_baremetal = baremetal;
     m_mode = mode.isEmpty() ? QStringLiteral("gaming") : mode;
     m_pcIndex = computerIndex;
-    m_powerOnAttempts = 0;
+    m_clock.resetAttempts();
     m_token.clear();
     emit statusChanged(PowerFlowText::preparing(m_hostName));
 }
@@ -239,15 +231,14 @@ void AutoPairManager::onAuthFailed(const QString& message)
 void AutoPairManager::sendPowerOn()
 {
     m_sentForSignIn = true;
-    m_powerOnAttempts = 1;
-    m_powerOnRetryTimer.stop();
+    m_clock.firstCommand();
     // Receivers may cancel or start again: each step checks that its flow still runs.
     const quint64 generation = m_generation;
     emit statusChanged(PowerFlowText::sending());
     if (generation != m_generation) {
         return;
     }
-    startCountdown();
+    m_clock.startCountdown();
     if (generation != m_generation) {
         return;
     }
@@ -259,8 +250,8 @@ void AutoPairManager::onPowerOnAccepted()
     if (!m_active) {
         return;
     }
+    m_clock.stopRetry();
     emit statusChanged(PowerFlowText::accepted());
-    m_powerOnRetryTimer.stop();
 }
 
 void AutoPairManager::onPowerOnFailed(const QString& message)
@@ -273,17 +264,15 @@ void AutoPairManager::onPowerOnFailed(const QString& message)
         emit sunshineCredentialsRequired(message);
     }
     else if (PowerFlowText::isRecentlyShutDown(message)) {
-        if (m_powerOnAttempts > kMaxPowerOnAttempts - 1) {
-            m_powerOnRetryTimer.stop();
-            emit errorOccurred(PowerFlowText::tooManyAttempts());
+        if (m_clock.scheduleRetry()) {
+            emit statusChanged(PowerFlowText::recentlyShutDown());
         }
         else {
-            emit statusChanged(PowerFlowText::recentlyShutDown());
-            m_powerOnRetryTimer.start(m_retryDelayMs);
+            emit errorOccurred(PowerFlowText::tooManyAttempts());
         }
     }
     else if (message.startsWith(QLatin1String("CODE=3")) || lower.contains(QLatin1String("already powered on"))) {
-        m_powerOnRetryTimer.stop();
+        m_clock.stopRetry();
         const quint64 generation = m_generation;
         emit statusChanged(QStringLiteral("Host already running. Continuing with pairing…"));
         if (generation == m_generation) {
@@ -295,51 +284,38 @@ void AutoPairManager::onPowerOnFailed(const QString& message)
     }
 }
 
-void AutoPairManager::retryStep()
+void AutoPairManager::onRetryDue(int attempt)
 {
-    if (!m_active || m_powerOnAttempts >= kMaxPowerOnAttempts) {
+    if (!m_active) {
         return;
     }
-    m_powerOnAttempts++;
     const quint64 generation = m_generation;
-    emit statusChanged(PowerFlowText::retrying(m_powerOnAttempts, kMaxPowerOnAttempts));
+    emit statusChanged(PowerFlowText::retrying(attempt, PowerFlowClock::kMaxPowerOnAttempts));
     if (generation == m_generation) {
         m_api->powerOn(m_token, m_vmid, m_baremetal, m_mode);
     }
 }
 
-void AutoPairManager::startCountdown()
+void AutoPairManager::onTick(int secondsRemaining)
 {
     if (!m_active) {
         return;
     }
-    m_remainingSeconds = kCountdownSeconds;
-    m_countdownTimer.start();
     const quint64 generation = m_generation;
-    emit countdownTick(m_remainingSeconds);
+    emit countdownTick(secondsRemaining);
     if (generation == m_generation) {
         probe();
     }
 }
 
-void AutoPairManager::countdownStep()
+void AutoPairManager::onCountdownEnded()
 {
     if (!m_active) {
         return;
     }
-    m_remainingSeconds--;
-    if (m_remainingSeconds > 0) {
-        const quint64 generation = m_generation;
-        emit countdownTick(m_remainingSeconds);
-        if (generation == m_generation) {
-            probe();
-        }
-        return;
-    }
     // The user is told the flow failed: no retry may send a start job after that, and no login
     // stays behind. A probe already under way may still find the host.
-    m_countdownTimer.stop();
-    m_powerOnRetryTimer.stop();
+    m_clock.stop();
     forgetLogins();
     emit errorOccurred(PowerFlowText::timedOut());
     emit finished();
@@ -364,8 +340,7 @@ void AutoPairManager::probeComplete(quint64 generation, bool online)
     if (!online) {
         return;
     }
-    m_countdownTimer.stop();
-    m_powerOnRetryTimer.stop();
+    m_clock.stop();
     emit onlineDetected();
     // A receiver may have cancelled or started over.
     if (!m_active || generation != m_generation) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "service/powerflowclock.h"
 #include "service/serviceendpoint.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class RemotePowerApi;
 
@@ -24,10 +24,6 @@ class AutoPairManager : public QObject
 
 public:
     static constexpr int kDefaultPort = 47984;
-    static constexpr int kCountdownSeconds = 330;
-    static constexpr int kCountdownTickMs = 1000;
-    static constexpr int kRetryDelayMs = 60000;
-    static constexpr int kMaxPowerOnAttempts = 4;
 
     explicit AutoPairManager(QObject* parent = nullptr);
     ~AutoPairManager() override;
@@ -61,12 +57,12 @@ public:
 
     bool isActive() const { return m_active; }
     QString hostAddress() const { return m_hostAddress; }
-    int powerOnAttempts() const { return m_powerOnAttempts; }
+    int powerOnAttempts() const { return m_clock.attempts(); }
     // Whether any login is still held (service or web interface).
     bool holdsLogin() const;
 
     // Seam for tests: the countdown's tick and the retry delay, in milliseconds.
-    void setIntervals(int countdownTickMs, int retryDelayMs);
+    void setIntervals(int countdownTickMs, int retryDelayMs) { m_clock.setIntervals(countdownTickMs, retryDelayMs); }
 
 signals:
     void statusChanged(const QString& status);
@@ -90,9 +86,9 @@ private:
     void onPowerOnAccepted();
     void onPowerOnFailed(const QString& message);
     void sendPowerOn();
-    void retryStep();
-    void startCountdown();
-    void countdownStep();
+    void onRetryDue(int attempt);
+    void onTick(int secondsRemaining);
+    void onCountdownEnded();
     void probe();
 
     QString m_hostUuid;
@@ -109,10 +105,8 @@ private:
     QString m_sunshineUsername;
     QString m_sunshinePassword;
     QString m_token;
-    int m_remainingSeconds = kCountdownSeconds;
-    QTimer m_countdownTimer;
-    QTimer m_powerOnRetryTimer;
-    int m_powerOnAttempts = 0;
+    // The countdown, the retry timer and the count of commands sent.
+    PowerFlowClock m_clock;
     bool m_probeInFlight = false;
     quint64 m_generation = 0;
     bool m_active = false;
@@ -121,5 +115,4 @@ private:
     bool m_persistCredentials = false;
     // One start job per sign-in: both sign-in signals of one reply may want to send it.
     bool m_sentForSignIn = false;
-    int m_retryDelayMs = kRetryDelayMs;
 };

@@ -22,10 +22,9 @@ bool debugLogging()
 PowerOnManager::PowerOnManager(QObject* parent)
     : QObject(parent)
 {
-    m_countdownTimer.setInterval(kCountdownTickMs);
-    m_powerOnRetryTimer.setSingleShot(true);
-    connect(&m_countdownTimer, &QTimer::timeout, this, &PowerOnManager::countdownStep);
-    connect(&m_powerOnRetryTimer, &QTimer::timeout, this, &PowerOnManager::retryStep);
+    connect(&m_clock, &PowerFlowClock::tick, this, &PowerOnManager::onTick);
+    connect(&m_clock, &PowerFlowClock::countdownEnded, this, &PowerOnManager::onCountdownEnded);
+    connect(&m_clock, &PowerFlowClock::retryDue, this, &PowerOnManager::onRetryDue);
     replaceApi();
 
     m_hardShutdown = new HardShutdownManager(this);
@@ -38,12 +37,6 @@ PowerOnManager::PowerOnManager(QObject* parent)
 }
 
 PowerOnManager::~PowerOnManager() = default;
-
-void PowerOnManager::setIntervals(int countdownTickMs, int retryDelayMs)
-{
-    m_countdownTimer.setInterval(countdownTickMs);
-    m_retryDelayMs = retryDelayMs;
-}
 
 void PowerOnManager::replaceApi()
 {
@@ -73,9 +66,8 @@ void PowerOnManager::startWake(const QString& hostUuid, const QString& hostName,
     m_flowGeneration++;
     m_flowActive = true;
     m_probeInFlight = false;
-    m_countdownTimer.stop();
-    m_powerOnRetryTimer.stop();
-    m_powerOnAttempts = 0;
+    m_clock.stop();
+    m_clock.resetAttempts();
     m_token.clear();
     forgetPendingLogin();
 
@@ -226,14 +218,14 @@ void PowerOnManager::sendPowerOn(const char* debugPrefix)
         qInfo().noquote() << debugPrefix << m_vid << "baremetal=" << (m_baremetal ? "true" : "false") << "mode=" << m_mode;
     }
     m_sentForSignIn = true;
-    m_powerOnAttempts = 1;
-    m_powerOnRetryTimer.stop();
+    m_clock.firstCommand();
     const quint64 generation = m_flowGeneration;
     emit statusChanged(PowerFlowText::sending());
     if (generation != m_flowGeneration) {
         return;
     }
-    startCountdown();
+    // The countdown is not restarted by retries.
+    m_clock.startCountdown();
     if (generation != m_flowGeneration) {
         return;
     }
@@ -245,8 +237,8 @@ void PowerOnManager::onPowerOnAccepted()
     if (!m_flowActive) {
         return;
     }
+    m_clock.stopRetry();
     emit statusChanged(PowerFlowText::accepted());
-    m_powerOnRetryTimer.stop();
 }
 
 void PowerOnManager::onPowerOnFailed(const QString& message)
@@ -256,59 +248,45 @@ void PowerOnManager::onPowerOnFailed(const QString& message)
     }
     // The countdown goes on in every case: a host that comes up anyway is still found.
     if (PowerFlowText::isRecentlyShutDown(message)) {
-        if (m_powerOnAttempts > kMaxPowerOnAttempts - 1) {
-            m_powerOnRetryTimer.stop();
-            emit errorOccurred(PowerFlowText::tooManyAttempts());
+        if (m_clock.scheduleRetry()) {
+            emit statusChanged(PowerFlowText::recentlyShutDown());
         }
         else {
-            emit statusChanged(PowerFlowText::recentlyShutDown());
-            m_powerOnRetryTimer.start(m_retryDelayMs);
+            emit errorOccurred(PowerFlowText::tooManyAttempts());
         }
         return;
     }
-    m_powerOnRetryTimer.stop();
+    m_clock.stopRetry();
     emit errorOccurred(message);
 }
 
-void PowerOnManager::retryStep()
+void PowerOnManager::onRetryDue(int attempt)
 {
-    if (!m_flowActive || m_powerOnAttempts >= kMaxPowerOnAttempts) {
+    if (!m_flowActive) {
         return;
     }
-    m_powerOnAttempts++;
     const quint64 generation = m_flowGeneration;
-    emit statusChanged(PowerFlowText::retrying(m_powerOnAttempts, kMaxPowerOnAttempts));
+    emit statusChanged(PowerFlowText::retrying(attempt, PowerFlowClock::kMaxPowerOnAttempts));
     if (generation == m_flowGeneration) {
         m_api->powerOn(m_token, m_vid, m_baremetal, m_mode);
     }
 }
 
-void PowerOnManager::startCountdown()
+void PowerOnManager::onTick(int secondsRemaining)
 {
     if (!m_flowActive) {
         return;
     }
-    m_remainingSeconds = kCountdownSeconds;
-    m_countdownTimer.start();
     const quint64 generation = m_flowGeneration;
-    emit countdownTick(m_remainingSeconds);
+    emit countdownTick(secondsRemaining);
     if (generation == m_flowGeneration) {
         probe();
     }
 }
 
-void PowerOnManager::countdownStep()
+void PowerOnManager::onCountdownEnded()
 {
     if (!m_flowActive) {
-        return;
-    }
-    m_remainingSeconds--;
-    if (m_remainingSeconds > 0) {
-        const quint64 generation = m_flowGeneration;
-        emit countdownTick(m_remainingSeconds);
-        if (generation == m_flowGeneration) {
-            probe();
-        }
         return;
     }
     endFlow();
@@ -346,8 +324,7 @@ void PowerOnManager::probeComplete(bool online, quint64 generation)
 
 void PowerOnManager::endFlow()
 {
-    m_countdownTimer.stop();
-    m_powerOnRetryTimer.stop();
+    m_clock.stop();
     m_flowGeneration++;
     m_flowActive = false;
     m_probeInFlight = false;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "service/powerflowclock.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class HardShutdownManager;
 class RemotePowerApi;
@@ -10,7 +11,7 @@ class RemotePowerApi;
 // Starts the user's gaming PC or virtual machine through the cloud service and waits until the
 // host answers on its control port. One flow at a time: sign in with the host's stored service
 // account (or ask the screens for one), send the power-on job, retry it while the service says
-// the machine was shut down moments ago, then count down kCountdownSeconds while a TCP probe
+// the machine was shut down moments ago, then count down 330 seconds while a TCP probe
 // tries the host once a second. The flow ends when a probe connects, when the countdown runs
 // out, or when the screens cancel.
 //
@@ -23,10 +24,6 @@ class PowerOnManager : public QObject
 
 public:
     static constexpr int kDefaultPort = 47984;
-    static constexpr int kCountdownSeconds = 330;
-    static constexpr int kCountdownTickMs = 1000;
-    static constexpr int kRetryDelayMs = 60000;
-    static constexpr int kMaxPowerOnAttempts = 4;
 
     explicit PowerOnManager(QObject* parent = nullptr);
     ~PowerOnManager() override;
@@ -53,10 +50,10 @@ public:
     Q_INVOKABLE void probeComplete(bool online, quint64 generation);
 
     bool flowActive() const { return m_flowActive; }
-    int powerOnAttempts() const { return m_powerOnAttempts; }
+    int powerOnAttempts() const { return m_clock.attempts(); }
 
     // Seam for tests: the countdown's tick and the retry delay, in milliseconds.
-    void setIntervals(int countdownTickMs, int retryDelayMs);
+    void setIntervals(int countdownTickMs, int retryDelayMs) { m_clock.setIntervals(countdownTickMs, retryDelayMs); }
 
 signals:
     void wakeStarted(const QString& hostUuid);
@@ -79,9 +76,9 @@ private:
     void onPowerOnAccepted();
     void onPowerOnFailed(const QString& message);
     void sendPowerOn(const char* debugPrefix);
-    void retryStep();
-    void startCountdown();
-    void countdownStep();
+    void onRetryDue(int attempt);
+    void onTick(int secondsRemaining);
+    void onCountdownEnded();
     void probe();
     // Stops both timers, starts a new generation and forgets the pending login.
     void endFlow();
@@ -96,10 +93,8 @@ private:
     QString m_mode = QStringLiteral("gaming");
     QString m_token;
     QString m_apiBaseUrl;
-    int m_remainingSeconds = kCountdownSeconds;
-    QTimer m_countdownTimer;
-    QTimer m_powerOnRetryTimer;
-    int m_powerOnAttempts = 0;
+    // The countdown, the retry timer and the count of commands sent.
+    PowerFlowClock m_clock;
     bool m_probeInFlight = false;
     quint64 m_flowGeneration = 0;
     bool m_flowActive = false;
@@ -112,5 +107,4 @@ private:
     QString m_pendingUser;
     QString m_pendingPass;
     bool m_pendingPersist = false;
-    int m_retryDelayMs = kRetryDelayMs;
 };

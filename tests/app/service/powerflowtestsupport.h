@@ -2,6 +2,8 @@
 // case can compare the sequence itself rather than counts of separate spies.
 #pragma once
 
+#include "fakecorvantisservice.h"
+
 #include <QObject>
 #include <QSignalSpy>
 #include <QStringList>
@@ -53,3 +55,20 @@ public:
 private:
     QStringList m_Events;
 };
+
+namespace PowerFlowTest {
+
+// The start jobs the service received.
+inline int startJobs(const FakeCorvantisService& service)
+{
+    int n = 0;
+    for (const FakeCorvantisService::Request& r : service.requestsFor(QStringLiteral("/rest_api/job/action"))) {
+        n += r.queryValue(QStringLiteral("function")) == QLatin1String("start") ? 1 : 0;
+    }
+    return n;
+}
+
+// A status event as the recorder writes it.
+inline QString status(const QString& text) { return QStringLiteral("status:") + text; }
+
+}

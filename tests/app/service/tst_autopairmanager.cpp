@@ -68,16 +68,8 @@ class TestAutoPairManager : public QObject
                                            m_Service.baseUrl().toString());
     }
 
-    int startJobs() const
-    {
-        int n = 0;
-        for (const Service::Request& r : m_Service.requestsFor("/rest_api/job/action")) {
-            n += r.queryValue("function") == QLatin1String("start") ? 1 : 0;
-        }
-        return n;
-    }
-
-    static QString status(const QString& text) { return "status:" + text; }
+    int startJobs() const { return PowerFlowTest::startJobs(m_Service); }
+    static QString status(const QString& text) { return PowerFlowTest::status(text); }
 
     static QString pairPhrase(const QJsonObject& request)
     {
