@@ -93,7 +93,9 @@ NavigableDialog {
 
             Button {
                 objectName: "saveRetryButton"
-                text: qsTr("Save && Retry")
+                readonly property string label: qsTr("Save & Retry")
+                // The classic button reads "&" as a shortcut mark; the modern one shows it.
+                text: dialog.modern ? label : label.replace(/&/g, "&&")
                 highlighted: true
                 enabled: usernameField.text !== "" && passwordField.text !== ""
                 onClicked: dialog.submit()

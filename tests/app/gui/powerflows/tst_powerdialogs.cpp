@@ -26,6 +26,26 @@ public:
         return users;
     }
     Q_INVOKABLE void clear() { m_Service->clearRequests(); }
+    // An account with one machine whose control port is nowhere.
+    Q_INVOKABLE void addAccount(const QString& username, const QString& password)
+    {
+        FakeCorvantisService::Account account;
+        account.username = username;
+        account.password = password;
+        FakeCorvantisService::Machine machine;
+        machine.id = QStringLiteral("42");
+        machine.address = QStringLiteral("127.0.0.9");
+        account.machines = { machine };
+        m_Service->addAccount(account);
+    }
+    Q_INVOKABLE int startJobs() const
+    {
+        int n = 0;
+        for (const FakeCorvantisService::Request& r : m_Service->requestsFor(QStringLiteral("/rest_api/job/action"))) {
+            n += r.queryValue(QStringLiteral("function")) == QLatin1String("start") ? 1 : 0;
+        }
+        return n;
+    }
 
 private:
     FakeCorvantisService* m_Service;

@@ -3,6 +3,8 @@ import QtQuick.Controls as QQC2
 import QtTest
 import Corvantis.Controls
 import AutoPair 1.0
+import CredentialStore 1.0
+import RemotePowerOn 1.0
 import "../../controls"
 
 // The sign-in screens of the power flows and the Add Gaming PC dialog's automatic form: what
@@ -268,5 +270,86 @@ TestCase {
         dialog.open()
         tryVerify(function() { return dialog.opened })
         verify(part(dialog, "automaticForm").visible)
+    }
+
+    function shown(name) {
+        let found = null
+        tryVerify(function() {
+            found = findChild(window.contentItem.parent, name)
+            return found !== null && found.opened
+        }, 20000, name + " is shown")
+        return found
+    }
+
+    function test_powerOnPromptsDeferredSaveAndRepeatedSignIn() {
+        fakeService.clear()
+        fakeService.addAccount("player1", "pw1")
+        const prompts = createFromGui("PowerOnPrompts")
+        const notices = spyOn(prompts, "notificationRequested")
+        const dismissed = spyOn(prompts, "signInDismissed")
+        PowerOnManager.startWake("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e13", "Den PC", "127.0.0.9", 9, "", "", false, "")
+
+        // No stored login: the sign-in dialog comes up.
+        let signIn = shown("powerOnSignIn")
+        verify(prompts.signInShown)
+        typeInto(part(signIn, "usernameField"), "player1")
+        typeInto(part(signIn, "passwordField"), "wrong")
+        mouseClick(part(signIn, "powerOnButton"))
+        // Refused: it comes up again, in front.
+        tryVerify(function() { return fakeService.loginUsers().length === 1 }, 20000)
+        tryVerify(function() {
+            const again = findChild(window.contentItem.parent, "powerOnSignIn")
+            return again !== null && again !== signIn && again.opened
+        }, 20000, "the sign-in dialog is shown again")
+        signIn = shown("powerOnSignIn")
+        compare(dismissed.count, 0)
+
+        // Saving without a local encryption password asks for one and signs in meanwhile.
+        verify(!CredentialStore.hasEncryptionPassword())
+        typeInto(part(signIn, "usernameField"), "player1")
+        typeInto(part(signIn, "passwordField"), "pw1")
+        part(signIn, "saveBox").checked = true
+        mouseClick(part(signIn, "powerOnButton"))
+        const prompt = shown("powerOnEncryptionPrompt")
+        tryVerify(function() { return fakeService.startJobs() === 1 }, 20000)
+        shootBoth(prompt, "poweron-encryption-password")
+        part(prompt, "passwordField").text = "local secret"
+        part(prompt, "confirmField").text = "local secret"
+        mouseClick(part(prompt, "saveButton"))
+        tryVerify(function() { return !prompt.visible })
+        verify(CredentialStore.hasEncryptionPassword())
+        const stored = CredentialStore.loadCredentials("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e13", CredentialStore.APIAuth)
+        verify(stored.isSet)
+        compare(stored.username, "player1")
+        compare(notices.count, 0)
+
+        // The flow's end takes the sign-in dialog away.
+        PowerOnManager.cancel()
+        tryVerify(function() { return findChild(window.contentItem.parent, "powerOnSignIn") === null })
+    }
+
+    function test_powerOnPromptsNoticeAndDismissal() {
+        const prompts = createFromGui("PowerOnPrompts")
+        const notices = spyOn(prompts, "notificationRequested")
+        const dismissed = spyOn(prompts, "signInDismissed")
+        CredentialStore.setEncryptionPassword("local secret")
+        // A host the store cannot keep a login for: the save fails, the sign-in goes on.
+        PowerOnManager.startWake("", "Den PC", "127.0.0.9", 9, "", "", false, "")
+        let signIn = shown("powerOnSignIn")
+        typeInto(part(signIn, "usernameField"), "player1")
+        typeInto(part(signIn, "passwordField"), "pw1")
+        part(signIn, "saveBox").checked = true
+        mouseClick(part(signIn, "powerOnButton"))
+        tryCompare(notices, "count", 1)
+        compare(notices.signalArguments[0][0], "Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.")
+        compare(notices.signalArguments[0][1], true)
+        compare(dismissed.count, 0)
+
+        // Closed without a login: the follower hears of it.
+        PowerOnManager.startWake("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e14", "Den PC", "127.0.0.9", 9, "", "", false, "")
+        signIn = shown("powerOnSignIn")
+        mouseClick(part(signIn, "cancelButton"))
+        tryCompare(dismissed, "count", 1)
+        PowerOnManager.cancel()
     }
 }
