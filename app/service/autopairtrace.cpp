@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -23,6 +27,59 @@ bool openForAppend(QFile& file)
         file.setPermissions(k_OwnerOnly);
     }
     return true;
+}
+
+bool mayHoldSecret(const QString& key)
+{
+    const QString lower = key.toLower();
+    for (const char* word : { "pass", "secret", "token", "cred" }) {
+        if (lower.contains(QLatin1String(word))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPresent(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return false;
+    case QJsonValue::String:
+        return !value.toString().isEmpty();
+    case QJsonValue::Array:
+        return !value.toArray().isEmpty();
+    case QJsonValue::Object:
+        return !value.toObject().isEmpty();
+    default:
+        return true;
+    }
+}
+
+QJsonValue withoutSecrets(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray()) {
+            out.append(withoutSecrets(item));
+        }
+        return out;
+    }
+    if (!value.isObject()) {
+        return value;
+    }
+    QJsonObject out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (mayHoldSecret(it.key())) {
+            out.insert(QStringLiteral("has_") + it.key(), isPresent(it.value()));
+        }
+        else {
+            out.insert(it.key(), withoutSecrets(it.value()));
+        }
+    }
+    return out;
 }
 
 }
@@ -110,4 +167,35 @@ QString AutoPairTrace::logPath() const
 {
     QMutexLocker locker(&m_mutex);
     return m_logPath;
+}
+
+QString AutoPairTrace::payloadText(const QVariant& payload)
+{
+    QVariant value = payload;
+    if (value.userType() == qMetaTypeId<QJSValue>()) {
+        value = value.value<QJSValue>().toVariant();
+    }
+    if (value.isNull()) {
+        return QStringLiteral("null");
+    }
+    const int type = value.userType();
+    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash || type == QMetaType::QVariantList ||
+        type == QMetaType::QJsonObject || type == QMetaType::QJsonArray || type == QMetaType::QStringList) {
+        const QJsonValue json = QJsonValue::fromVariant(value);
+        if (json.isUndefined()) {
+            return QStringLiteral("[unserializable]");
+        }
+        const QJsonValue clean = withoutSecrets(json);
+        const QJsonDocument doc = clean.isArray() ? QJsonDocument(clean.toArray()) : QJsonDocument(clean.toObject());
+        return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+    }
+    if (!value.canConvert<QString>()) {
+        return QStringLiteral("[unserializable]");
+    }
+    return value.toString();
+}
+
+void AutoPairTrace::logEvent(const QString& event, const QVariant& payload)
+{
+    log(payload.isValid() ? event + QLatin1Char(' ') + payloadText(payload) : event);
 }

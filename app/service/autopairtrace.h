@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // A plain-text trace of the automatic pairing flow that the user can find and send in:
 // "AutoPairTrace.log" in the documents folder, else in the application data folder. One
@@ -25,6 +26,15 @@ public:
 
     Q_INVOKABLE void log(const QString& message);
     Q_INVOKABLE QString logPath() const;
+
+    // One event line: the name, then a blank and the payload when there is one ("null" for a
+    // null value, compact JSON for an object or list, "[unserializable]" when it cannot be
+    // written, else the value as text). A field that may hold a secret (its name contains
+    // "pass", "secret", "token" or "cred") is written as "has_<name>": whether it is non-empty.
+    Q_INVOKABLE void logEvent(const QString& event, const QVariant& payload = QVariant());
+
+    // The payload text of logEvent.
+    static QString payloadText(const QVariant& payload);
 
     // "2025-01-31T08:15:30.123Z" for the current time.
     static QString timestamp();

@@ -95,6 +95,55 @@ private slots:
         QVERIFY(trace.logPath().endsWith("/AutoPairTrace.log"));
     }
 
+    void payloads_data()
+    {
+        QTest::addColumn<QVariant>("payload");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << QVariant::fromValue(nullptr) << "null";
+        QTest::newRow("text") << QVariant("/home/u/Documents/AutoPairTrace.log") << "/home/u/Documents/AutoPairTrace.log";
+        QTest::newRow("number") << QVariant(42) << "42";
+        QTest::newRow("object") << QVariant(QVariantMap { { "address", "127.0.0.5" }, { "row", 3 } })
+                                << R"({"address":"127.0.0.5","row":3})";
+        QTest::newRow("secrets become presence flags")
+            << QVariant(QVariantMap { { "username", "sunshine" }, { "password", "a&b=c+d %" }, { "sunshinePassword", "" },
+                                      { "creds", "sunshine:a&b=c+d %" }, { "token", "tok-1" } })
+            << R"({"has_creds":true,"has_password":true,"has_sunshinePassword":false,"has_token":true,"username":"sunshine"})";
+        QTest::newRow("nested and in lists")
+            << QVariant(QVariantList { QVariantMap { { "inner", QVariantMap { { "apiPassword", "x" } } } } })
+            << R"([{"inner":{"has_apiPassword":true}}])";
+        QTest::newRow("unserializable") << QVariant::fromValue(static_cast<QObject*>(this)) << "[unserializable]";
+    }
+
+    void payloads()
+    {
+        QFETCH(QVariant, payload);
+        QFETCH(QString, text);
+        QCOMPARE(AutoPairTrace::payloadText(payload), text);
+    }
+
+    void eventLinesHoldNoSecret()
+    {
+        QTemporaryDir dir;
+        AutoPairTrace trace({ dir.path() });
+        const QString password = QStringLiteral("a&b=c+d %");
+        trace.logEvent("trace_path_ready", trace.logPath());
+        trace.logEvent("retry_sunshine_credentials", QVariantMap { { "username", "sunshine" }, { "password", password } });
+        trace.logEvent("pair_with_credentials_request",
+                       QVariantMap { { "address", "127.0.0.5" }, { "creds", "sunshine:" + password }, { "persist", true } });
+        trace.logEvent("clear_pending_state");
+        const QStringList lines = linesOf(trace.logPath());
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[2].section(' ', 1), "trace_path_ready " + trace.logPath());
+        QCOMPARE(lines[3].section(' ', 1), QStringLiteral(R"(retry_sunshine_credentials {"has_password":true,"username":"sunshine"})"));
+        QCOMPARE(lines[4].section(' ', 1), QStringLiteral(R"(pair_with_credentials_request {"address":"127.0.0.5","has_creds":true,"persist":true})"));
+        QCOMPARE(lines[5].section(' ', 1), QStringLiteral("clear_pending_state"));
+        QFile file(trace.logPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(!content.contains(password.toUtf8()));
+        QVERIFY(!content.contains("c+d"));
+    }
+
     void fileIsTheOwnersAlone()
     {
         QTemporaryDir dir;
