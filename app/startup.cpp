@@ -8,6 +8,7 @@
 #include "backend/credentials/credentialstorebridge.h"
 #include "backend/credentials/securestore.h"
 #include "backend/systemproperties.h"
+#include "gui/computermodel.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
 #include "path.h"
@@ -278,7 +279,7 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
+    // Not built yet, so not registered: AppModel, LocalFileBrowserModel,
     // PortalFileChooser, SonobusManager, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -304,6 +305,7 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     // The power flows and the trace are one per process, whatever engine asks for them.
     qmlRegisterSingletonType<PowerOnManager>("RemotePowerOn", 1, 0, "PowerOnManager",
                                              [](QQmlEngine *, QJSEngine *) -> QObject * {
