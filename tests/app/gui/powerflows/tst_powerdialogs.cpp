@@ -7,7 +7,16 @@
 #include "service/serviceendpoint.h"
 #include "settings/downloadsources.h"
 
+#include "backend/credentials/securestore.h"
+#include "service/autopairtrace.h"
+
+#include <QFile>
+#include <QHostAddress>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // What the cases read of the fake service.
 class FakeServiceProbe : public QObject
@@ -38,6 +47,29 @@ public:
         account.machines = { machine };
         m_Service->addAccount(account);
     }
+    // The machine's control port at 127.0.0.9 accepts connections (the host is up).
+    Q_INVOKABLE bool setHostListening(bool listening)
+    {
+        if (!listening) {
+            m_Host.close();
+            return true;
+        }
+        return m_Host.isListening() || m_Host.listen(QHostAddress(QStringLiteral("127.0.0.9")), 47984);
+    }
+    // A fresh credential store over an empty folder, without a local encryption password.
+    Q_INVOKABLE void resetStore()
+    {
+        m_Scope.reset();
+        m_StoreDir = std::make_unique<QTemporaryDir>();
+        m_Scope = std::make_unique<SecureStore::IsolatedScope>(m_StoreDir->filePath(QStringLiteral("rpo_creds")),
+                                                               QStringLiteral("test"));
+    }
+    // What the automatic-pairing trace holds so far.
+    Q_INVOKABLE QString traceText(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
     Q_INVOKABLE int startJobs() const
     {
         int n = 0;
@@ -49,6 +81,9 @@ public:
 
 private:
     FakeCorvantisService* m_Service;
+    QTcpServer m_Host;
+    std::unique_ptr<QTemporaryDir> m_StoreDir;
+    std::unique_ptr<SecureStore::IsolatedScope> m_Scope;
 };
 
 class PowerDialogsSetup : public QObject
@@ -80,6 +115,10 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The trace goes to the documents folder: one of the test's own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     PowerDialogsSetup setup;
     return runQuickTestOnXvfb(argc, argv, "tst_powerdialogs", POWERFLOW_QML_DIR, &setup, QSize(1600, 1200));
 }

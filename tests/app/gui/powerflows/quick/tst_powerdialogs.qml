@@ -31,7 +31,42 @@ TestCase {
     }
     Component { id: plainPage; Item {} }
 
+    // The host list model as the automatic pairing uses it.
+    Component {
+        id: fakeModelComponent
+        QtObject {
+            property var rows: []
+            property var paired: []
+            property int cancelled: 0
+            property var deleted: []
+            signal pairingCompleted(var error, string hostUuid)
+            function rowCount() { return rows.length }
+            function getProbeAddress(i) { return i >= 0 && i < rows.length ? rows[i].address : "" }
+            function getUuid(i) { return i >= 0 && i < rows.length ? rows[i].uuid : "" }
+            function indexOfUuid(uuid) {
+                for (let i = 0; i < rows.length; i++) {
+                    if (uuid !== "" && rows[i].uuid === uuid) {
+                        return i
+                    }
+                }
+                return -1
+            }
+            function pairComputer(i, creds) { paired = paired.concat([[i, creds]]) }
+            function cancelPairing() { cancelled++ }
+            function deleteComputer(i) {
+                deleted = deleted.concat([i])
+                const left = rows.slice()
+                left.splice(i, 1)
+                rows = left
+            }
+        }
+    }
+
+    readonly property string hostUuid: "3e0c8f2a-51d7-4b6e-9a14-7c2d5f8e0b36"
+
     function init() {
+        fakeService.resetStore()
+        fakeService.setHostListening(false)
         window.modernInterface = false
         window.stackView.clear()
         window.requestActivate()
@@ -351,5 +386,132 @@ TestCase {
         mouseClick(part(signIn, "cancelButton"))
         tryCompare(dismissed, "count", 1)
         PowerOnManager.cancel()
+    }
+
+    function startFlow(model, props) {
+        const all = { model: model, pageActive: false, pendingPairRetryMs: 100 }
+        for (const key in props) {
+            all[key] = props[key]
+        }
+        return createFromGui("AutoPairFlow", all)
+    }
+
+    function test_autoPairFlowNewHostPairsSavesAndSetsUp() {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        CredentialStore.setEncryptionPassword("local secret")
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        const flow = startFlow(model, {})
+        const setup = spyOn(flow, "displaySetupRequested")
+        const notices = spyOn(flow, "notificationRequested")
+
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "", "", true, " Cloud Rig ")
+        const progress = shown("powerOnProgress")
+        verify(part(progress, "apiGroup").visible)
+        compare(part(progress, "apiUsernameField").text, "player2")
+        verify(part(progress, "apiPasswordField").displayText !== "Pw-Secret-77")
+        // The reply's address, the host online, and the host not in the list yet.
+        tryCompare(flow, "pendingPairAddress", "127.0.0.9", 20000)
+        tryVerify(function() { return progress.statusLine === "Gaming PC Online – Pairing in progress…" }, 20000)
+        verify(progress.accepted)
+        verify(part(progress, "acceptedBanner").visible)
+        shootBoth(progress, "autopair-progress")
+        wait(300)
+        compare(model.paired.length, 0)
+
+        // It appears: paired with the service account, no PIN.
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        tryVerify(function() { return model.paired.length === 1 }, 5000)
+        compare(model.paired[0], [0, "player2:Pw-Secret-77"])
+        const connecting = shown("connectingDialog")
+        shootBoth(connecting, "autopair-connecting")
+
+        model.pairingCompleted(null, hostUuid)
+        tryCompare(setup, "count", 1)
+        compare(setup.signalArguments[0][0], hostUuid)
+        compare(notices.signalArguments[0][0], "Credentials saved for Cloud Rig")
+        compare(notices.signalArguments[0][1], false)
+        for (const domain of [CredentialStore.APIAuth, CredentialStore.SunshineAuth, CredentialStore.ShutdownAuth]) {
+            const stored = CredentialStore.loadCredentials(hostUuid, domain)
+            verify(stored.isSet, "domain " + domain)
+            compare(stored.username, "player2")
+        }
+        tryVerify(function() { return !progress.visible && !connecting.visible })
+        verify(!flow.autoPairingActive)
+        compare(flow.pendingPairCreds, "")
+
+        // Every step is in the trace, no password is.
+        const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
+        for (const event of ["trace_path_ready", "statusChanged Preparing to wake Gaming PC...", "host_ip_resolved 127.0.0.9",
+                             "online_detected", "pair_with_credentials_request", "computer_pair_initiated",
+                             "credential_save_success", "pairing_complete_success"]) {
+            verify(trace.indexOf(event) >= 0, event)
+        }
+        verify(trace.indexOf("Pw-Secret-77") < 0)
+        verify(trace.indexOf("\"has_creds\":true") >= 0)
+    }
+
+    function test_autoPairFlowRefusedWebLoginPromptsAndRetries() {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        const flow = startFlow(model, {})
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "sunshine", "Web-Secret-1", false, "")
+        tryVerify(function() { return model.paired.length === 1 }, 20000)
+        compare(model.paired[0][1], "sunshine:Web-Secret-1")
+
+        // The host refused the web-interface login: the prompt, without the password.
+        model.pairingCompleted("Pairing failed: INVALID credentials (HTTP 401)", hostUuid)
+        const prompt = shown("credentialPrompt")
+        compare(prompt.title, "Corvantis Credentials Needed – 127.0.0.9")
+        compare(part(prompt, "promptMessage").text, flow.overrideMessage)
+        compare(part(prompt, "promptUsernameField").text, "sunshine")
+        compare(part(prompt, "promptPasswordField").text, "")
+        compare(flow.autoPairSunshinePassword, "")
+        verify(flow.awaitingCredentialOverride)
+        tryVerify(function() { return !flow.progressDialog.visible })
+        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus })
+        verify(!part(prompt, "promptRetryButton").enabled)
+        shootBoth(prompt, "autopair-credential-prompt")
+
+        typeInto(part(prompt, "promptPasswordField"), "Web-Secret-2")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return model.paired.length === 2 })
+        compare(model.paired[1], [0, "sunshine:Web-Secret-2"])
+        tryVerify(function() { return !prompt.visible })
+        verify(!flow.awaitingCredentialOverride)
+
+        // Cancelled from the connecting dialog: the model's pairing ends too.
+        const connecting = shown("connectingDialog")
+        connecting.reject()
+        tryVerify(function() { return model.cancelled > 0 })
+        verify(!flow.autoPairingActive)
+        const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
+        verify(trace.indexOf("sunshine_credential_failure") >= 0)
+        verify(trace.indexOf("retry_sunshine_credentials {\"has_password\":true,\"username\":\"sunshine\"}") >= 0)
+        verify(trace.indexOf("Web-Secret") < 0)
+    }
+
+    function test_autoPairFlowTimesOutAndKeepsTheHost() {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        const flow = startFlow(model, { pairingTimeoutMs: 400 })
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "", "", false, "")
+        const error = shown("autoPairErrorDialog")
+        compare(error.text, "Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.")
+        compare(flow.progressDialog.statusLine, "Error occurred – see message…")
+        verify(flow.progressDialog.visible)
+        compare(model.deleted.length, 0)
+        verify(model.cancelled > 0)
+        verify(!flow.autoPairingActive)
+        shootBoth(error, "autopair-timeout")
+        // Closing the error closes the progress.
+        error.close()
+        tryVerify(function() { return !flow.progressDialog.visible })
     }
 }
