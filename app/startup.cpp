@@ -12,8 +12,11 @@
 #include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
 #include "path.h"
+#include "service/autopairmanager.h"
+#include "service/autopairtrace.h"
 #include "service/hardshutdownmanager.h"
 #include "service/hostshutdownhelper.h"
+#include "service/poweronmanager.h"
 #include "settings/streamingpreferences.h"
 #include "sonobus/sonobusmanager.h"
 #include "streaming/session.h"
@@ -283,7 +286,7 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: AppModel, LocalFileBrowserModel, PortalFileChooser,
-    // PowerOnManager, AutoPairManager, AutoPairTraceLogger, VmTransitionManager.
+    // VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -318,6 +321,25 @@ void registerQmlTypes()
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
     qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
+    // The power flows and the trace are one per process, whatever engine asks for them.
+    qmlRegisterSingletonType<PowerOnManager>("RemotePowerOn", 1, 0, "PowerOnManager",
+                                             [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                 static PowerOnManager *s_Manager = new PowerOnManager();
+                                                 QQmlEngine::setObjectOwnership(s_Manager, QQmlEngine::CppOwnership);
+                                                 return s_Manager;
+                                             });
+    qmlRegisterSingletonType<AutoPairManager>("AutoPair", 1, 0, "AutoPairManager",
+                                              [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                  static AutoPairManager *s_Manager = new AutoPairManager();
+                                                  QQmlEngine::setObjectOwnership(s_Manager, QQmlEngine::CppOwnership);
+                                                  return s_Manager;
+                                              });
+    qmlRegisterSingletonType<AutoPairTrace>("AutoPair", 1, 0, "AutoPairTraceLogger",
+                                            [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                static AutoPairTrace *s_Trace = new AutoPairTrace();
+                                                QQmlEngine::setObjectOwnership(s_Trace, QQmlEngine::CppOwnership);
+                                                return s_Trace;
+                                            });
     // Owned by the power-on manager, which hands it to the screens.
     qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));

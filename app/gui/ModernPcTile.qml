@@ -17,13 +17,15 @@ ModernPcCard {
     objectName: (featured ? "featuredCard_" : "compactCard_") + uuid
     lastUsed: uuid !== "" && StreamingPreferences.lastConnectedHost.toLowerCase() === uuid.toLowerCase()
     lastAppName: lastUsed ? StreamingPreferences.lastConnectedApp : ""
-    // Power-on joins here: "Start PC" for an offline host once it can be started.
+    readonly property bool powerOn: StreamingPreferences.powerOnEnabled
     primaryText: statusUnknown ? qsTr("Checking…")
                : online && !supported ? qsTr("Check compatibility")
                : online && paired ? qsTr("Open PC  ›")
                : online ? qsTr("Pair PC")
+               : powerOn ? qsTr("Start PC")
                : qsTr("PC options")
-    primaryEnabled: !statusUnknown
+    // An offline host with power-on is started only while nothing else runs.
+    primaryEnabled: !statusUnknown && (online || !powerOn || (page !== null && page.canStartHost(uuid)))
     showOptionsButton: online || statusUnknown
     statusColor: page ? page.statusColor(info) : "#f9a825"
     statusDescription: page ? page.statusText(info) : ""
@@ -38,7 +40,7 @@ ModernPcCard {
     }
 
     onPrimaryClicked: {
-        if (!online && !statusUnknown) {
+        if (!online && !statusUnknown && !powerOn) {
             openMenu(primaryButton)
         } else if (page) {
             page.activateHost(uuid, !featured)

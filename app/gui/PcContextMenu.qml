@@ -3,6 +3,8 @@ import QtQuick.Controls
 
 import Corvantis.Controls
 
+import StreamingPreferences 1.0
+
 // The actions of one host, for the classic tiles and the modern cards alike. Every entry goes
 // to the page's performHostAction by UUID; what the host is, is read again when the menu opens.
 NavigableMenu {
@@ -27,6 +29,13 @@ NavigableMenu {
         objectName: "menuStatus"
         text: qsTr("PC Status: %1").arg(menu.info.online ? qsTr("Online") : qsTr("Offline"))
         enabled: false
+    }
+    NavigableMenuItem {
+        objectName: "menuStart"
+        text: qsTr("Start Gaming PC")
+        visible: !menu.info.online && StreamingPreferences.powerOnEnabled
+        enabled: menu.page !== null && menu.page.canStartHost(menu.uuid)
+        onTriggered: menu.act("start")
     }
     NavigableMenuItem {
         objectName: "menuShutdown"

@@ -4,8 +4,10 @@ import QtQuick.Layouts
 
 import Corvantis.Controls
 
+import AutoPair 1.0
 import ComputerManager 1.0
 import ComputerModel 1.0
+import RemotePowerOn 1.0
 import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 
@@ -32,6 +34,9 @@ FocusScope {
     readonly property int roleServerSupported: 262
     readonly property int roleDetails: 263
 
+    // The one error dialog of the page, which the automatic pairing shares.
+    readonly property var pageErrorDialog: errorDialog
+
     readonly property string hostGoneText: qsTr("The selected Host is no longer available.")
 
     ModernPalette { id: modernPalette }
@@ -44,7 +49,6 @@ FocusScope {
     function createModel() {
         const model = modelComponent.createObject(pcView)
         model.initialize(ComputerManager)
-        model.pairingCompleted.connect(function(error, hostUuid) { pcView.handlePairingCompleted(error, hostUuid) })
         model.connectionTestCompleted.connect(function(result, blockedPorts) { networkTestDialog.showResult(result, blockedPorts) })
         return model
     }
@@ -65,6 +69,18 @@ FocusScope {
             checking: computerModel.data(at, roleStatusUnknown) === true,
             supported: computerModel.data(at, roleServerSupported) === true
         }
+    }
+
+    // An offline host can be started through the service while no other power flow runs.
+    function canStartHost(uuid) {
+        const info = hostInfo(uuid)
+        return info.index >= 0 && !info.online && StreamingPreferences.powerOnEnabled &&
+               !autoPair.autoPairingActive && !PowerOnManager.hardShutdown.busy
+    }
+
+    // The automatic pairing of the window's Add Gaming PC dialog.
+    function startAutomaticPairing(apiUsername, apiPassword, sunshineUsername, sunshinePassword, saveCredentials, hostName) {
+        autoPair.startAutomaticPairing(apiUsername, apiPassword, sunshineUsername, sunshinePassword, saveCredentials, hostName)
     }
 
     // The row of the host a dialog was opened for, or -1 with a notice when it is gone.
@@ -117,6 +133,15 @@ FocusScope {
             return
         }
         switch (action) {
+        case "start":
+            if (canStartHost(uuid)) {
+                autoConnectTimer.stop()
+                autoPair.autoPairingActive = false
+                autoPair.progressDialog.closeProgress()
+                PowerOnManager.startWake(uuid, info.name, computerModel.getProbeAddress(info.index), 47984,
+                                         computerModel.getPowerOnApiBase(info.index), "", false, "")
+            }
+            break
         case "display":
             if (info.paired) {
                 displayMatchDialog.openFor(uuid, true)
@@ -166,7 +191,7 @@ FocusScope {
             return
         }
         if (!info.online) {
-            performHostAction("details", uuid)
+            performHostAction(StreamingPreferences.powerOnEnabled ? "start" : "details", uuid)
         } else if (!info.supported) {
             compatibilityError(info.name)
         } else if (info.paired) {
@@ -187,7 +212,11 @@ FocusScope {
             return
         }
         if (!info.online) {
-            menuOpener()
+            if (StreamingPreferences.powerOnEnabled) {
+                performHostAction("start", uuid)
+            } else {
+                menuOpener()
+            }
         } else if (!info.supported) {
             compatibilityError(info.name)
         } else if (info.paired) {
@@ -234,28 +263,8 @@ FocusScope {
 
     function cancelPairingFlow() {
         autoConnectTimer.stop()
-        computerModel.cancelPairing()
+        autoPair.cancelPairingFlow()
         closePairingDialogs()
-    }
-
-    function finalizePairingFailure(error) {
-        computerModel.cancelPairing()
-        closePairingDialogs()
-        showError(String(error))
-    }
-
-    function handlePairingCompleted(error, hostUuid) {
-        if (error !== null && error !== undefined) {
-            // The credential prompt comes with the credential flows; until then the refusal
-            // shows as it is.
-            finalizePairingFailure(error)
-            return
-        }
-        closePairingDialogs()
-        autoConnectTimer.stop()
-        if (computerModel.indexOfUuid(hostUuid) >= 0) {
-            displayMatchDialog.openFor(hostUuid, false)
-        }
     }
 
     // After a pairing's display setup: straight on to the host, or a notice that it is ready.
@@ -270,6 +279,7 @@ FocusScope {
         }
     }
 
+    // A successful add may be the host an automatic pairing waits for: its flow follows that.
     function handleComputerAddCompleted(success, detectedPortBlocking) {
         if (success) {
             return
@@ -282,10 +292,6 @@ FocusScope {
         }
     }
 
-    function handleCredentialsNotSaved() {
-        showNotification(qsTr("Paired, but credentials could not be saved. Use Manage Credentials to try again."), true)
-    }
-
     StackView.onActivated: {
         ComputerManager.computerAddCompleted.connect(handleComputerAddCompleted)
         if (!modernInterface && pcGrid.currentIndex < 0 && pcGrid.count > 0 &&
@@ -295,11 +301,29 @@ FocusScope {
     }
     StackView.onDeactivating: ComputerManager.computerAddCompleted.disconnect(handleComputerAddCompleted)
 
-    Component.onCompleted: ComputerManager.credentialsNotSaved.connect(handleCredentialsNotSaved)
     Component.onDestruction: {
-        ComputerManager.credentialsNotSaved.disconnect(handleCredentialsNotSaved)
         ComputerManager.computerAddCompleted.disconnect(handleComputerAddCompleted)
         computerModel.cancelPairing()
+    }
+
+    // Pairing results, the automatic pairing and the power-on progress (its own dialogs).
+    AutoPairFlow {
+        id: autoPair
+        model: pcView.computerModel
+        errorDialog: pcView.pageErrorDialog
+        pageActive: pcView.StackView.status === StackView.Active
+        rowName: function(row) { return String(pcView.computerModel.data(pcView.computerModel.index(row, 0), pcView.roleName)) }
+        onNotificationRequested: function(text, error) { pcView.showNotification(text, error) }
+        onPairingDialogsCloseRequested: pcView.closePairingDialogs()
+        onDisplaySetupRequested: function(uuid) {
+            autoConnectTimer.stop()
+            displayMatchDialog.openFor(uuid, false)
+        }
+    }
+
+    // The sign-in and local encryption password of a power-on started here.
+    PowerOnPrompts {
+        onNotificationRequested: function(text, error) { pcView.showNotification(text, error) }
     }
 
     // Left leads into the modern sidebar, as from the first column of the host list.
@@ -561,6 +585,8 @@ FocusScope {
         id: errorDialog
         objectName: "pcErrorDialog"
         helpUrl: "https://corvantis-client.org/docs/setup-guide"
+        // The power-on progress stays up behind an error until this closes.
+        onClosed: autoPair.progressDialog.closeProgress()
     }
 
     // Pairing options: the host web interface's account, or a PIN typed on the host.

@@ -149,7 +149,15 @@ private slots:
         QVERIFY(screenshot("classic-pc-page"));
 
         QVERIFY(key("ctrl+n"));
-        QVERIFY(key("Return")); // no name: on to the address
+        QVERIFY(screenshot("classic-add-pc-automatic"));
+        // No name; through the empty account fields and past both boxes (Start and Pair is
+        // disabled) to "Use Host IP instead", which leads to the address.
+        QVERIFY(key("Return"));
+        QVERIFY(key("Return"));
+        for (int i = 0; i < 3; i++) {
+            QVERIFY(key("Tab"));
+        }
+        QVERIFY(key("space"));
         QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
         QVERIFY(screenshot("classic-add-pc"));
         QVERIFY(key("Return"));

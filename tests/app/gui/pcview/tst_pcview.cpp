@@ -9,6 +9,9 @@
 #include "backend/pcmonitorthread.h"
 #include "connectiontestserver.h"
 #include "displayservers.h"
+#include "fakecorvantisservice.h"
+#include "service/serviceendpoint.h"
+#include "settings/downloadsources.h"
 #include "portablesettingsfixture.h"
 #include "startup.h"
 #include "testhostprocess.h"
@@ -21,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -142,8 +146,37 @@ public:
         return logins;
     }
 
+    // The cloud service the automatic pairing signs in at, made the service's default address.
+    bool startService()
+    {
+        if (!m_Service.start()) {
+            return false;
+        }
+        QSettings().setValue(ServiceEndpoint::baseUrlKey(), m_Service.baseUrl().toString());
+        DownloadSources::setExtraCaCertificates({ FakeCorvantisService::caCertificate() });
+        return true;
+    }
+    // An account whose one machine is at the given address.
+    Q_INVOKABLE void addServiceAccount(const QString& username, const QString& password, const QString& address)
+    {
+        FakeCorvantisService::Account account;
+        account.username = username;
+        account.password = password;
+        FakeCorvantisService::Machine machine;
+        machine.id = QStringLiteral("42");
+        machine.address = address;
+        account.machines = { machine };
+        m_Service.addAccount(account);
+    }
+    Q_INVOKABLE QString textOf(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
 private:
     QString m_IniPath;
+    FakeCorvantisService m_Service;
     TestHostProcess m_Paired;
     TestHostProcess m_Unpaired;
     ConnectionTestServer m_ConnectionTest;
@@ -163,6 +196,9 @@ public slots:
         if (!fixture->startConnectionTestServer()) {
             qFatal("the connection-test server did not start");
         }
+        if (!fixture->startService()) {
+            qFatal("the fake service did not start");
+        }
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -179,6 +215,10 @@ public slots:
 
 int main(int argc, char** argv)
 {
+    // The automatic-pairing trace goes to the documents folder: one of the test's own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     XvfbServer xvfb;
     QString error;
     if (!useXvfbForThisProcess(xvfb, QSize(1600, 1000), &error)) {

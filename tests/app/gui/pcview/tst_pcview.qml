@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 
+import AutoPair 1.0
 import CredentialStore 1.0
 
 // The host page in the program's own main window against the simulated hosts: status dots,
@@ -136,7 +137,8 @@ TestCase {
         const offline = findChild(page, "compactCard_" + fixture.offlineUuid())
         tryVerify(function() { return !offline.online && !offline.statusUnknown }, 20000)
         compare(findChild(offline, "compactStatus").text, "Offline")
-        compare(findChild(offline, "compactPrimaryButton").text, "PC options")
+        // Power-on is on by default: an offline host offers to start.
+        compare(findChild(offline, "compactPrimaryButton").text, "Start PC")
         compare(findChild(findChild(page, "compactCard_" + fixture.unpairedUuid()), "compactPrimaryButton").text, "Pair PC")
     }
 
@@ -182,6 +184,52 @@ TestCase {
         screenshot("pin-paired")
     }
 
+    // Add Gaming PC's automatic form: the service starts the machine at the unpaired host's
+    // address, which is paired with the host web-interface account and the accounts saved.
+    function test_4_automaticPairing() {
+        verify(fixture.unpairHost())
+        tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)
+        fixture.addServiceAccount("player", "Pw-Secret-88", "127.0.0.2")
+        CredentialStore.setEncryptionPassword("local secret")
+        const before = fixture.credentialPairRequests()
+
+        win.addGamingPc()
+        const add = waitOpened("addPcDialog")
+        findChild(add, "apiUserField").text = "player"
+        findChild(add, "apiPasswordField").text = "Pw-Secret-88"
+        mouseClick(findChild(add, "sameCredentialsBox"))
+        findChild(add, "hostUserField").text = "sunshine"
+        findChild(add, "hostPasswordField").text = "test-password"
+        // The dialog grew with the host fields: click where the box is now.
+        waitForRendering(add.contentItem)
+        wait(300)
+        mouseClick(findChild(add, "saveOnDeviceBox"))
+        tryVerify(function() { return findChild(add, "saveOnDeviceBox").checked })
+        screenshot("autopair-add")
+        mouseClick(findChild(add, "startAndPairButton"))
+        waitClosed(add)
+
+        const progress = waitOpened("powerOnProgress")
+        tryVerify(function() { return progress.autoPairing })
+        screenshot("autopair-progress")
+        tryVerify(function() { return fixture.credentialPairRequests() > before }, 60000)
+        closeDisplaySetup()
+        tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000)
+        waitClosed(progress)
+        const api = CredentialStore.loadCredentials(fixture.unpairedUuid(), CredentialStore.APIAuth)
+        compare(api.username, "player")
+        for (const domain of [CredentialStore.SunshineAuth, CredentialStore.ShutdownAuth]) {
+            compare(CredentialStore.loadCredentials(fixture.unpairedUuid(), domain).username, "sunshine")
+        }
+        screenshot("autopair-paired")
+
+        const trace = fixture.textOf(AutoPairTraceLogger.logPath())
+        verify(trace.indexOf("pair_with_credentials_request") >= 0, trace)
+        verify(trace.indexOf("pairing_complete_success") >= 0, trace)
+        verify(trace.indexOf("Pw-Secret-88") < 0)
+        verify(trace.indexOf("test-password") < 0)
+    }
+
     function test_4_credentialPairing() {
         verify(fixture.unpairHost())
         tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)
@@ -207,12 +255,14 @@ TestCase {
                 tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000)
                 screenshot("credentials-paired")
             } else {
-                const error = waitOpened("pcErrorDialog")
-                verify(error.text !== "")
+                // Refused: the host web-interface account is asked for again.
+                const prompt = waitOpened("credentialPrompt")
+                compare(findChild(prompt, "promptUsernameField").text, "sunshine")
+                compare(findChild(prompt, "promptPasswordField").text, "")
                 verify(!dialog("loginProgressDialog").visible)
                 screenshot("credentials-refused")
-                error.close()
-                waitClosed(error)
+                mouseClick(findChild(prompt, "promptCancelButton"))
+                waitClosed(prompt)
                 verify(!info(fixture.unpairedUuid()).paired)
             }
         }

@@ -518,6 +518,8 @@ TestCase {
         win.addGamingPc()
         const dialog = win.addPcDialog
         tryVerify(function() { return dialog.opened }, 10000)
+        // The dialog opens on the automatic form; the address is the other way in.
+        mouseClick(findChild(dialog.contentItem, "useHostIpButton"))
         const address = findChild(dialog.contentItem, "addPcAddressField")
         const submit = findChild(dialog.contentItem, "addPcSubmitButton")
         verify(!submit.enabled)

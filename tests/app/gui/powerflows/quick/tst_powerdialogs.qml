@@ -1,0 +1,517 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import Corvantis.Controls
+import AutoPair 1.0
+import CredentialStore 1.0
+import RemotePowerOn 1.0
+import "../../controls"
+
+// The sign-in screens of the power flows and the Add Gaming PC dialog's automatic form: what
+// each shows, when its button is enabled, what it hands on, and that no typed password stays in
+// a closed screen. Each screen is pictured in both themes.
+TestCase {
+    id: testCase
+    name: "PowerDialogs"
+    when: windowShown
+
+    TestWindow { id: window }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    // A host page that takes the automatic pairing itself.
+    Component {
+        id: pageWithPairing
+        Item {
+            property var calls: []
+            function startAutomaticPairing(apiUser, apiPassword, hostUser, hostPassword, save, name) {
+                calls = calls.concat([[apiUser, apiPassword, hostUser, hostPassword, save, name]])
+            }
+        }
+    }
+    Component { id: plainPage; Item {} }
+
+    // The host list model as the automatic pairing uses it.
+    Component {
+        id: fakeModelComponent
+        QtObject {
+            property var rows: []
+            property var paired: []
+            property int cancelled: 0
+            property var deleted: []
+            signal pairingCompleted(var error, string hostUuid)
+            function rowCount() { return rows.length }
+            function getProbeAddress(i) { return i >= 0 && i < rows.length ? rows[i].address : "" }
+            function getUuid(i) { return i >= 0 && i < rows.length ? rows[i].uuid : "" }
+            function indexOfUuid(uuid) {
+                for (let i = 0; i < rows.length; i++) {
+                    if (uuid !== "" && rows[i].uuid === uuid) {
+                        return i
+                    }
+                }
+                return -1
+            }
+            function pairComputer(i, creds) { paired = paired.concat([[i, creds]]) }
+            function cancelPairing() { cancelled++ }
+            function deleteComputer(i) {
+                deleted = deleted.concat([i])
+                const left = rows.slice()
+                left.splice(i, 1)
+                rows = left
+            }
+        }
+    }
+
+    readonly property string hostUuid: "3e0c8f2a-51d7-4b6e-9a14-7c2d5f8e0b36"
+
+    function init() {
+        fakeService.resetStore()
+        fakeService.setHostListening(false)
+        window.modernInterface = false
+        window.stackView.clear()
+        window.requestActivate()
+        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+    }
+
+    function createFromGui(name, props) {
+        const component = Qt.createComponent("qrc:/gui/" + name + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        const object = createTemporaryObject(component, window.contentItem, props || {})
+        verify(object)
+        return object
+    }
+
+    function part(dialog, name) {
+        const found = findChild(dialog.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        tryVerify(function() { return field.activeFocus })
+        for (let i = 0; i < text.length; i++) {
+            keyClick(text[i])
+        }
+    }
+
+    // Both themes, each after its transitions settled.
+    function shootBoth(dialog, name) {
+        for (const modern of [false, true]) {
+            window.modernInterface = modern
+            wait(400)
+            waitForRendering(window.contentItem)
+            grabImage(window.contentItem).save(artifactsDir + "/" + name + (modern ? "-modern" : "-classic") + ".png")
+        }
+        window.modernInterface = false
+    }
+
+    function test_remotePowerOnDialog() {
+        const dialog = createFromGui("RemotePowerOnDialog")
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Remote Power-On")
+        const user = part(dialog, "usernameField")
+        const password = part(dialog, "passwordField")
+        const button = part(dialog, "powerOnButton")
+        tryVerify(function() { return user.activeFocus })
+        compare(user.placeholderText, "Username or Identifier")
+        compare(password.placeholderText, "Password or Secret Token")
+        verify(!dialog.saveCredentials)
+        verify(!button.enabled)
+        typeInto(user, "player1")
+        verify(!button.enabled)
+        typeInto(password, "s3cret")
+        verify(button.enabled)
+        verify(password.displayText !== "s3cret")
+        part(dialog, "saveBox").checked = true
+        shootBoth(dialog, "remotepoweron")
+
+        mouseClick(button)
+        compare(submitted.count, 1)
+        compare(submitted.signalArguments[0][0], "player1")
+        compare(submitted.signalArguments[0][1], "s3cret")
+        compare(submitted.signalArguments[0][2], true)
+        tryVerify(function() { return !dialog.visible })
+        compare(dialog.password, "")
+    }
+
+    function test_remotePowerOnDialogReturnSubmits() {
+        const dialog = createFromGui("RemotePowerOnDialog")
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        // Return in the user field moves on; in an empty password field it does nothing.
+        typeInto(part(dialog, "usernameField"), "player1")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return part(dialog, "passwordField").activeFocus })
+        keyClick(Qt.Key_Return)
+        compare(submitted.count, 0)
+        typeInto(part(dialog, "passwordField"), "pw")
+        keyClick(Qt.Key_Return)
+        compare(submitted.count, 1)
+        compare(submitted.signalArguments[0][2], false)
+    }
+
+    function test_sunshineCredentialsDialog() {
+        const dialog = createFromGui("SunshineCredentialsDialog", { hostName: "Den PC", hostUuid: "uuid-1" })
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Sunshine Credentials – Den PC")
+        tryVerify(function() { return part(dialog, "usernameField").activeFocus })
+        verify(dialog.saveCredentials)
+        verify(!part(dialog, "errorLabel").visible)
+        const button = part(dialog, "saveRetryButton")
+        verify(!button.enabled)
+        typeInto(part(dialog, "usernameField"), "sunshine")
+        typeInto(part(dialog, "passwordField"), "web-pw")
+        dialog.errorText = "Invalid username or password."
+        verify(part(dialog, "errorLabel").visible)
+        shootBoth(dialog, "sunshinecredentials")
+
+        // It stays open: the opener closes it or shows the next error.
+        mouseClick(button)
+        compare(submitted.count, 1)
+        compare(Array.from(submitted.signalArguments[0]), ["uuid-1", "sunshine", "web-pw", true])
+        compare(dialog.errorText, "")
+        verify(!part(dialog, "errorLabel").visible)
+        verify(dialog.visible)
+        mouseClick(part(dialog, "cancelButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(dialog.password, "")
+
+        dialog.hostName = ""
+        compare(dialog.title, "Sunshine Credentials")
+    }
+
+    function test_autoPairAuthDialog() {
+        const dialog = createFromGui("AutoPairAuthDialog")
+        const submitted = spyOn(dialog, "submitted")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Automatic Pairing")
+        const button = part(dialog, "startButton")
+        verify(!button.enabled)
+        typeInto(part(dialog, "usernameField"), "player1")
+        typeInto(part(dialog, "passwordField"), "token")
+        part(dialog, "saveBox").checked = true
+        verify(dialog.saveCredentials)
+        shootBoth(dialog, "autopairauth")
+        mouseClick(button)
+        compare(submitted.count, 1)
+        compare(Array.from(submitted.signalArguments[0]), ["player1", "token"])
+        tryVerify(function() { return !dialog.visible })
+    }
+
+    function openAddPc() {
+        const dialog = createFromGui("AddGamingPcDialog")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        verify(part(dialog, "automaticForm").visible)
+        verify(!part(dialog, "manualForm").visible)
+        return dialog
+    }
+
+    function test_addGamingPcAutomaticFormGoesToThePage() {
+        window.stackView.push(pageWithPairing)
+        const page = window.stackView.currentItem
+        const dialog = openAddPc()
+        const start = part(dialog, "startAndPairButton")
+        verify(!start.enabled)
+        part(dialog, "addPcNameField").text = "  Cloud Rig "
+        typeInto(part(dialog, "apiUserField"), "player1")
+        typeInto(part(dialog, "apiPasswordField"), "pw1")
+        verify(start.enabled)
+
+        // Separate host credentials: both are needed.
+        const same = part(dialog, "sameCredentialsBox")
+        verify(same.checked)
+        verify(!part(dialog, "hostUserField").visible)
+        mouseClick(same)
+        verify(!same.checked)
+        verify(part(dialog, "hostUserField").visible)
+        verify(!start.enabled)
+        typeInto(part(dialog, "hostUserField"), "sunshine")
+        verify(!start.enabled)
+        typeInto(part(dialog, "hostPasswordField"), "web")
+        verify(start.enabled)
+        shootBoth(dialog, "addgamingpc-automatic")
+
+        // Turning the box on again clears them.
+        mouseClick(same)
+        compare(part(dialog, "hostUserField").text, "")
+        compare(part(dialog, "hostPasswordField").text, "")
+        mouseClick(same)
+        typeInto(part(dialog, "hostUserField"), "sunshine")
+        typeInto(part(dialog, "hostPasswordField"), "web")
+        mouseClick(part(dialog, "saveOnDeviceBox"))
+        // Enter in a password field submits.
+        part(dialog, "hostPasswordField").forceActiveFocus()
+        keyClick(Qt.Key_Enter)
+        tryVerify(function() { return !dialog.visible })
+        compare(page.calls.length, 1)
+        compare(page.calls[0], ["player1", "pw1", "sunshine", "web", true, "Cloud Rig"])
+        // Nothing typed stays in the closed dialog.
+        compare(part(dialog, "apiPasswordField").text, "")
+        compare(part(dialog, "hostPasswordField").text, "")
+    }
+
+    function test_addGamingPcSameCredentialsPassNoHostLogin() {
+        window.stackView.push(pageWithPairing)
+        const page = window.stackView.currentItem
+        const dialog = openAddPc()
+        typeInto(part(dialog, "apiUserField"), "player1")
+        typeInto(part(dialog, "apiPasswordField"), "pw1")
+        mouseClick(part(dialog, "startAndPairButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(page.calls[0], ["player1", "pw1", "", "", false, ""])
+    }
+
+    function test_addGamingPcWithoutAHostPageStartsTheManager() {
+        window.stackView.push(plainPage)
+        fakeService.clear()
+        const statuses = spyOn(AutoPairManager, "statusChanged")
+        const dialog = openAddPc()
+        typeInto(part(dialog, "apiUserField"), "player1")
+        typeInto(part(dialog, "apiPasswordField"), "pw1")
+        mouseClick(part(dialog, "startAndPairButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(statuses.signalArguments[0][0], "Preparing to wake Gaming PC...")
+        tryVerify(function() { return fakeService.loginUsers().length === 1 }, 20000)
+        compare(fakeService.loginUsers()[0], "player1")
+        AutoPairManager.cancel()
+    }
+
+    function test_addGamingPcManualForm() {
+        const dialog = openAddPc()
+        mouseClick(part(dialog, "useHostIpButton"))
+        verify(part(dialog, "manualForm").visible)
+        verify(!part(dialog, "automaticForm").visible)
+        tryVerify(function() { return part(dialog, "addPcAddressField").activeFocus })
+        verify(!part(dialog, "addPcSubmitButton").enabled)
+        shootBoth(dialog, "addgamingpc-manual")
+        mouseClick(part(dialog, "backToAutomaticButton"))
+        verify(part(dialog, "automaticForm").visible)
+        // Opening again starts from the automatic form.
+        mouseClick(part(dialog, "useHostIpButton"))
+        dialog.close()
+        tryVerify(function() { return !dialog.visible })
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        verify(part(dialog, "automaticForm").visible)
+    }
+
+    function shown(name) {
+        let found = null
+        tryVerify(function() {
+            found = findChild(window.contentItem.parent, name)
+            return found !== null && found.opened
+        }, 20000, name + " is shown")
+        return found
+    }
+
+    function test_powerOnPromptsDeferredSaveAndRepeatedSignIn() {
+        fakeService.clear()
+        fakeService.addAccount("player1", "pw1")
+        const prompts = createFromGui("PowerOnPrompts")
+        const notices = spyOn(prompts, "notificationRequested")
+        const dismissed = spyOn(prompts, "signInDismissed")
+        PowerOnManager.startWake("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e13", "Den PC", "127.0.0.9", 9, "", "", false, "")
+
+        // No stored login: the sign-in dialog comes up.
+        let signIn = shown("powerOnSignIn")
+        verify(prompts.signInShown)
+        typeInto(part(signIn, "usernameField"), "player1")
+        typeInto(part(signIn, "passwordField"), "wrong")
+        mouseClick(part(signIn, "powerOnButton"))
+        // Refused: it comes up again, in front.
+        tryVerify(function() { return fakeService.loginUsers().length === 1 }, 20000)
+        tryVerify(function() {
+            const again = findChild(window.contentItem.parent, "powerOnSignIn")
+            return again !== null && again !== signIn && again.opened
+        }, 20000, "the sign-in dialog is shown again")
+        signIn = shown("powerOnSignIn")
+        compare(dismissed.count, 0)
+
+        // Saving without a local encryption password asks for one and signs in meanwhile.
+        verify(!CredentialStore.hasEncryptionPassword())
+        typeInto(part(signIn, "usernameField"), "player1")
+        typeInto(part(signIn, "passwordField"), "pw1")
+        part(signIn, "saveBox").checked = true
+        mouseClick(part(signIn, "powerOnButton"))
+        const prompt = shown("powerOnEncryptionPrompt")
+        tryVerify(function() { return fakeService.startJobs() === 1 }, 20000)
+        shootBoth(prompt, "poweron-encryption-password")
+        part(prompt, "passwordField").text = "local secret"
+        part(prompt, "confirmField").text = "local secret"
+        mouseClick(part(prompt, "saveButton"))
+        tryVerify(function() { return !prompt.visible })
+        verify(CredentialStore.hasEncryptionPassword())
+        const stored = CredentialStore.loadCredentials("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e13", CredentialStore.APIAuth)
+        verify(stored.isSet)
+        compare(stored.username, "player1")
+        compare(notices.count, 0)
+
+        // The flow's end takes the sign-in dialog away.
+        PowerOnManager.cancel()
+        tryVerify(function() { return findChild(window.contentItem.parent, "powerOnSignIn") === null })
+    }
+
+    function test_powerOnPromptsNoticeAndDismissal() {
+        const prompts = createFromGui("PowerOnPrompts")
+        const notices = spyOn(prompts, "notificationRequested")
+        const dismissed = spyOn(prompts, "signInDismissed")
+        CredentialStore.setEncryptionPassword("local secret")
+        // A host the store cannot keep a login for: the save fails, the sign-in goes on.
+        PowerOnManager.startWake("", "Den PC", "127.0.0.9", 9, "", "", false, "")
+        let signIn = shown("powerOnSignIn")
+        typeInto(part(signIn, "usernameField"), "player1")
+        typeInto(part(signIn, "passwordField"), "pw1")
+        part(signIn, "saveBox").checked = true
+        mouseClick(part(signIn, "powerOnButton"))
+        tryCompare(notices, "count", 1)
+        compare(notices.signalArguments[0][0], "Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.")
+        compare(notices.signalArguments[0][1], true)
+        compare(dismissed.count, 0)
+
+        // Closed without a login: the follower hears of it.
+        PowerOnManager.startWake("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e14", "Den PC", "127.0.0.9", 9, "", "", false, "")
+        signIn = shown("powerOnSignIn")
+        mouseClick(part(signIn, "cancelButton"))
+        tryCompare(dismissed, "count", 1)
+        PowerOnManager.cancel()
+    }
+
+    function startFlow(model, props) {
+        const all = { model: model, pageActive: false, pendingPairRetryMs: 100 }
+        for (const key in props) {
+            all[key] = props[key]
+        }
+        return createFromGui("AutoPairFlow", all)
+    }
+
+    function test_autoPairFlowNewHostPairsSavesAndSetsUp() {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        CredentialStore.setEncryptionPassword("local secret")
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        const flow = startFlow(model, {})
+        const setup = spyOn(flow, "displaySetupRequested")
+        const notices = spyOn(flow, "notificationRequested")
+
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "", "", true, " Cloud Rig ")
+        const progress = shown("powerOnProgress")
+        verify(part(progress, "apiGroup").visible)
+        compare(part(progress, "apiUsernameField").text, "player2")
+        verify(part(progress, "apiPasswordField").displayText !== "Pw-Secret-77")
+        // The reply's address, the host online, and the host not in the list yet.
+        tryCompare(flow, "pendingPairAddress", "127.0.0.9", 20000)
+        tryVerify(function() { return progress.statusLine === "Gaming PC Online – Pairing in progress…" }, 20000)
+        verify(progress.accepted)
+        verify(part(progress, "acceptedBanner").visible)
+        shootBoth(progress, "autopair-progress")
+        wait(300)
+        compare(model.paired.length, 0)
+
+        // It appears: paired with the service account, no PIN.
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        tryVerify(function() { return model.paired.length === 1 }, 5000)
+        compare(model.paired[0], [0, "player2:Pw-Secret-77"])
+        const connecting = shown("connectingDialog")
+        shootBoth(connecting, "autopair-connecting")
+
+        model.pairingCompleted(null, hostUuid)
+        tryCompare(setup, "count", 1)
+        compare(setup.signalArguments[0][0], hostUuid)
+        compare(notices.signalArguments[0][0], "Credentials saved for Cloud Rig")
+        compare(notices.signalArguments[0][1], false)
+        for (const domain of [CredentialStore.APIAuth, CredentialStore.SunshineAuth, CredentialStore.ShutdownAuth]) {
+            const stored = CredentialStore.loadCredentials(hostUuid, domain)
+            verify(stored.isSet, "domain " + domain)
+            compare(stored.username, "player2")
+        }
+        tryVerify(function() { return !progress.visible && !connecting.visible })
+        verify(!flow.autoPairingActive)
+        compare(flow.pendingPairCreds, "")
+
+        // Every step is in the trace, no password is.
+        const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
+        for (const event of ["trace_path_ready", "statusChanged Preparing to wake Gaming PC...", "host_ip_resolved 127.0.0.9",
+                             "online_detected", "pair_with_credentials_request", "computer_pair_initiated",
+                             "credential_save_success", "pairing_complete_success"]) {
+            verify(trace.indexOf(event) >= 0, event)
+        }
+        verify(trace.indexOf("Pw-Secret-77") < 0)
+        verify(trace.indexOf("\"has_creds\":true") >= 0)
+    }
+
+    function test_autoPairFlowRefusedWebLoginPromptsAndRetries() {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        const flow = startFlow(model, {})
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "sunshine", "Web-Secret-1", false, "")
+        tryVerify(function() { return model.paired.length === 1 }, 20000)
+        compare(model.paired[0][1], "sunshine:Web-Secret-1")
+
+        // The host refused the web-interface login: the prompt, without the password.
+        model.pairingCompleted("Pairing failed: INVALID credentials (HTTP 401)", hostUuid)
+        const prompt = shown("credentialPrompt")
+        compare(prompt.title, "Corvantis Credentials Needed – 127.0.0.9")
+        compare(part(prompt, "promptMessage").text, flow.overrideMessage)
+        compare(part(prompt, "promptUsernameField").text, "sunshine")
+        compare(part(prompt, "promptPasswordField").text, "")
+        compare(flow.autoPairSunshinePassword, "")
+        verify(flow.awaitingCredentialOverride)
+        tryVerify(function() { return !flow.progressDialog.visible })
+        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus })
+        verify(!part(prompt, "promptRetryButton").enabled)
+        shootBoth(prompt, "autopair-credential-prompt")
+
+        typeInto(part(prompt, "promptPasswordField"), "Web-Secret-2")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return model.paired.length === 2 })
+        compare(model.paired[1], [0, "sunshine:Web-Secret-2"])
+        tryVerify(function() { return !prompt.visible })
+        verify(!flow.awaitingCredentialOverride)
+
+        // Cancelled from the connecting dialog: the model's pairing ends too.
+        const connecting = shown("connectingDialog")
+        connecting.reject()
+        tryVerify(function() { return model.cancelled > 0 })
+        verify(!flow.autoPairingActive)
+        const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
+        verify(trace.indexOf("sunshine_credential_failure") >= 0)
+        verify(trace.indexOf("retry_sunshine_credentials {\"has_password\":true,\"username\":\"sunshine\"}") >= 0)
+        verify(trace.indexOf("Web-Secret") < 0)
+    }
+
+    function test_autoPairFlowTimesOutAndKeepsTheHost() {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        const flow = startFlow(model, { pairingTimeoutMs: 400 })
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "", "", false, "")
+        const error = shown("autoPairErrorDialog")
+        compare(error.text, "Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.")
+        compare(flow.progressDialog.statusLine, "Error occurred – see message…")
+        verify(flow.progressDialog.visible)
+        compare(model.deleted.length, 0)
+        verify(model.cancelled > 0)
+        verify(!flow.autoPairingActive)
+        shootBoth(error, "autopair-timeout")
+        // Closing the error closes the progress.
+        error.close()
+        tryVerify(function() { return !flow.progressDialog.visible })
+    }
+}
