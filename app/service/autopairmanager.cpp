@@ -96,6 +96,7 @@ void AutoPairManager::authenticateAndStartNew(const QString& username, const QSt
     m_pcIndex = -1;
     m_clock.resetAttempts();
     m_token.clear();
+    m_usage.reset();
 
     const quint64 generation = m_generation;
     emit statusChanged(PowerFlowText::preparing(m_hostName));
@@ -129,6 +130,7 @@ void AutoPairManager::begin(const QString& hostUuid, const QString& hostName, co
     m_pcIndex = computerIndex;
     m_clock.resetAttempts();
     m_token.clear();
+    m_usage.reset();
     emit statusChanged(PowerFlowText::preparing(m_hostName));
 }
 
@@ -181,6 +183,7 @@ void AutoPairManager::onAuthenticated(const QString& token)
         return;
     }
     m_token = token;
+    m_usage.signedIn(m_apiBaseUrl, token, m_hostUuid, m_vmid);
     // A new host has no machine id yet: it waits for the reply's details.
     if (!m_vmid.isEmpty()) {
         sendPowerOn();
@@ -197,6 +200,7 @@ void AutoPairManager::onAuthenticatedWithInfo(const QString& token, const QStrin
     if (m_vmid.isEmpty()) {
         m_vmid = vmid;
     }
+    m_usage.signedIn(m_apiBaseUrl, token, m_hostUuid, m_vmid);
     m_baremetal = baremetal;
     if (!mode.isEmpty()) {
         m_mode = mode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/powerflowusage.h"
 #include "service/powerflowclock.h"
 #include "service/serviceendpoint.h"
 
@@ -115,4 +116,5 @@ private:
     bool m_persistCredentials = false;
     // One start job per sign-in: both sign-in signals of one reply may want to send it.
     bool m_sentForSignIn = false;
+    PowerFlowUsage m_usage;
 };

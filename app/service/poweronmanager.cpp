@@ -69,6 +69,7 @@ void PowerOnManager::startWake(const QString& hostUuid, const QString& hostName,
     m_clock.stop();
     m_clock.resetAttempts();
     m_token.clear();
+    m_usage.reset();
     forgetPendingLogin();
 
     // A new client, so that no reply of an earlier flow can arrive.
@@ -176,6 +177,7 @@ void PowerOnManager::onAuthenticated(const QString& token)
         return;
     }
     m_token = token;
+    m_usage.signedIn(m_apiBaseUrl, token, m_hostUuid, m_vid);
     if (!m_vid.isEmpty()) {
         sendPowerOn("[RPO] Auth OK; vmid=");
     }
@@ -193,6 +195,7 @@ void PowerOnManager::onAuthenticatedWithInfo(const QString& token, const QString
     if (m_vid.isEmpty()) {
         m_vid = vmid;
     }
+    m_usage.signedIn(m_apiBaseUrl, token, m_hostUuid, m_vid);
     m_baremetal = baremetal;
     if (!mode.isEmpty()) {
         m_mode = mode;

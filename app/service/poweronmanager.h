@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/powerflowusage.h"
 #include "service/powerflowclock.h"
 
 #include <QObject>
@@ -100,6 +101,7 @@ private:
     bool m_flowActive = false;
     // One start job per sign-in: both sign-in signals of one reply may want to send it.
     bool m_sentForSignIn = false;
+    PowerFlowUsage m_usage;
     RemotePowerApi* m_api = nullptr;
     HardShutdownManager* m_hardShutdown = nullptr;
     // A login to store once the local encryption password is known, for that host only.

@@ -10,6 +10,7 @@
 #include "backend/credentials/securestore.h"
 #include "service/hardshutdownmanager.h"
 #include "service/poweronmanager.h"
+#include "usage/usagetracker.h"
 #include "testhostprocess.h"
 
 #include <QDir>
@@ -371,6 +372,19 @@ private slots:
         QCOMPARE(m_Flow.events(), QStringList({ "error:Wait for the hard-shutdown request to finish before starting a PC." }));
         QVERIFY(!m_Manager->flowActive());
         m_Manager->hardShutdown()->cancelPreparation();
+    }
+
+    // Last: the tracker stays on for the rest of the process. A sign-in asks for the usage plan
+    // once per flow and hands the host's service session to the tracker.
+    void signInReachesTheUsageTracker()
+    {
+        UsageTracker::instance()->initialize();
+        QVERIFY(!UsageTracker::instance()->hasHostSessionContext(ServiceTest::kHostUuid, -1));
+        storeLogin();
+        start(m_Host.httpsPort(), "42");
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(UsageTracker::instance()->hasHostSessionContext(ServiceTest::kHostUuid, -1), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Service.requestsFor("/rest_api/account/plan").size(), 1, 20000);
     }
 };
 
