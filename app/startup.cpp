@@ -8,7 +8,9 @@
 #include "backend/credentials/credentialstorebridge.h"
 #include "backend/credentials/securestore.h"
 #include "backend/systemproperties.h"
+#include "gui/appmodel.h"
 #include "gui/sdlgamepadkeynavigation.h"
+#include "gui/webgamescatalog.h"
 #include "logrouting.h"
 #include "path.h"
 #include "service/hardshutdownmanager.h"
@@ -275,7 +277,7 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
+    // Not built yet, so not registered: ComputerModel, LocalFileBrowserModel,
     // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
@@ -302,6 +304,8 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    qmlRegisterType<AppModel>("AppModel", 1, 0, "AppModel");
+    qmlRegisterType<WebGamesCatalog>("WebGames", 1, 0, "WebGamesCatalog");
     // Owned by the power-on manager, which hands it to the screens.
     qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));

@@ -44,6 +44,7 @@ public:
         VmGpuAttachedRole,         // 271
         VmReadyRole,               // 272
     };
+    Q_ENUM(Roles)
 
     explicit AppModel(QObject* parent = nullptr);
 
