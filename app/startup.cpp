@@ -9,6 +9,7 @@
 #include "backend/credentials/securestore.h"
 #include "backend/systemproperties.h"
 #include "gui/appmodel.h"
+#include "gui/computermodel.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "gui/webgamescatalog.h"
 #include "logrouting.h"
@@ -277,7 +278,7 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: ComputerModel, LocalFileBrowserModel,
+    // Not built yet, so not registered: LocalFileBrowserModel,
     // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
     // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
@@ -304,6 +305,7 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     qmlRegisterType<AppModel>("AppModel", 1, 0, "AppModel");
     qmlRegisterType<WebGamesCatalog>("WebGames", 1, 0, "WebGamesCatalog");
     // Owned by the power-on manager, which hands it to the screens.

@@ -124,16 +124,30 @@ ApplicationWindow {
         quitConfirmationDialog.open()
     }
 
-    function completeQuit() {
+    // status: the program's exit status, 0 unless given.
+    function completeQuit(status) {
         if (quitting) {
             return
         }
         quitting = true
-        Qt.quit()
+        if (status) {
+            Qt.exit(status)
+        } else {
+            Qt.quit()
+        }
     }
 
     function addGamingPc() {
         addPcDialog.open()
+    }
+
+    // The host page opens a host's applications through this hook: the application page gets
+    // the host's row in its own host list, its UUID, its name as the page title and whether
+    // hidden applications show. False when the page could not be opened.
+    readonly property string appViewUrl: "qrc:/gui/AppView.qml"
+    function openAppView(computerIndex, computerUuid, computerName, showHiddenGames) {
+        return stackView.push(appViewUrl, { computerIndex: computerIndex, computerUuid: computerUuid,
+                                            objectName: computerName, showHiddenGames: showHiddenGames }) !== null
     }
 
     function openSettings() {
@@ -656,10 +670,11 @@ ApplicationWindow {
     ErrorMessageDialog {
         id: streamSegueErrorDialog
         objectName: "streamSegueErrorDialog"
+        // Set only for a stream from the command line, whose error then ends it with status 1.
         property bool quitAfter: false
         onClosed: {
             if (quitAfter) {
-                window.completeQuit()
+                window.completeQuit(1)
             }
             text = ""
         }

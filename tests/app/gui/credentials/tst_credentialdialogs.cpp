@@ -3,17 +3,10 @@
 // real credential store working in a temporary folder, with no Secret Service on the bus.
 // Screenshots go to build/test-artifacts/credentials-*.png.
 #include "backend/credentials/securestore.h"
-#include "displayservers.h"
-#include "portablesettingsfixture.h"
-#include "startup.h"
+#include "quicktestmain.h"
 
-#include <QDir>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQuickTest>
 
-#include <cstdio>
 #include <memory>
 
 // What the cases need beyond the screens' own singleton: a fresh store per case.
@@ -51,11 +44,9 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts");
-        QDir().mkpath(artifacts);
-        engine->rootContext()->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
-        engine->rootContext()->setContextProperty(QStringLiteral("modernRun"), false);
-        engine->rootContext()->setContextProperty(QStringLiteral("credentialTestStore"), &m_Store);
+        QQmlContext* context = exposeQuickTestArtifacts(engine);
+        context->setContextProperty(QStringLiteral("modernRun"), false);
+        context->setContextProperty(QStringLiteral("credentialTestStore"), &m_Store);
     }
 
 private:
@@ -64,22 +55,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1600, 1200), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    PortableSettingsFixture settings;
-    if (!settings.isValid()) {
-        fprintf(stderr, "no portable settings folder\n");
-        return 1;
-    }
-    settings.keepDownloadsOnLoopback();
-    Startup::registerQmlTypes();
-
     CredentialDialogsSetup setup;
-    return quick_test_main_with_setup(argc, argv, "tst_credentialdialogs", CREDENTIAL_QML_DIR, &setup);
+    return runQuickTestOnXvfb(argc, argv, "tst_credentialdialogs", CREDENTIAL_QML_DIR, &setup, QSize(1600, 1200));
 }
 
 #include "tst_credentialdialogs.moc"

@@ -4,20 +4,13 @@
 // reads the preferences, as a user's earlier choice would. Screenshots go to
 // build/test-artifacts/settingsview/.
 #include "backend/pcmonitorthread.h"
-#include "displayservers.h"
-#include "portablesettingsfixture.h"
-#include "startup.h"
+#include "quicktestmain.h"
 #include "testhostprocess.h"
 
-#include <QDir>
 #include <QFile>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QtQuickTest>
 
-#include <cstdio>
 #include <memory>
 
 class SettingsFixture : public QObject
@@ -74,10 +67,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/settingsview");
-        QDir().mkpath(artifacts);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
+        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("settingsview"));
         context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
         context->setContextProperty(QStringLiteral("fixture"), fixture);
         context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("SETTINGSVIEW_THEME"));
@@ -86,30 +76,18 @@ public slots:
 
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1920, 1080), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    PortableSettingsFixture store;
-    if (!store.isValid()) {
-        fprintf(stderr, "no portable settings folder\n");
-        return 1;
-    }
-    store.keepDownloadsOnLoopback();
-    {
-        QSettings settings;
-        settings.setValue("interfacetheme", qEnvironmentVariable("SETTINGSVIEW_THEME") == QLatin1String("modern") ? 1 : 0);
-    }
-    Startup::registerQmlTypes();
-    // Polls every half second, so a quiet host log is soon seen.
-    PcMonitorThread::setPauseSteps(5);
-
-    SettingsFixture fixture(store.iniPath());
+    std::unique_ptr<SettingsFixture> fixture;
     SettingsSetup setup;
-    setup.fixture = &fixture;
-    return quick_test_main_with_setup(argc, argv, "tst_settingsview", SETTINGSVIEW_QML_DIR, &setup);
+    return runQuickTestOnXvfb(argc, argv, "tst_settingsview", SETTINGSVIEW_QML_DIR, &setup, QSize(1920, 1080),
+                              [&](PortableSettingsFixture& store) {
+                                  QSettings settings;
+                                  settings.setValue("interfacetheme",
+                                                    qEnvironmentVariable("SETTINGSVIEW_THEME") == QLatin1String("modern") ? 1 : 0);
+                                  // Polls every half second, so a quiet host log is soon seen.
+                                  PcMonitorThread::setPauseSteps(5);
+                                  fixture = std::make_unique<SettingsFixture>(store.iniPath());
+                                  setup.fixture = fixture.get();
+                              });
 }
 
 #include "tst_settingsview.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+// The start of every Qt Quick Test of the client's screens: a real window on an Xvfb of the
+// test's own, a portable settings folder that keeps downloads on loopback, and the program's own
+// type registrations. Header-only so that only the Quick Test programs link QtQuickTest.
+#include "displayservers.h"
+#include "portablesettingsfixture.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QString>
+#include <QtQuickTest>
+
+#include <cstdio>
+#include <functional>
+
+// build/test-artifacts (or a folder under it), made on first use.
+inline QString quickTestArtifactsDir(const QString& subfolder = QString())
+{
+    QString dir = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts");
+    if (!subfolder.isEmpty()) {
+        dir += QLatin1Char('/') + subfolder;
+    }
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Sets "artifactsDir" for the cases of a setup object's qmlEngineAvailable.
+inline QQmlContext* exposeQuickTestArtifacts(QQmlEngine* engine, const QString& subfolder = QString())
+{
+    QQmlContext* context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("artifactsDir"), quickTestArtifactsDir(subfolder));
+    return context;
+}
+
+// beforeTypes runs once the settings folder is in place, before the types are registered.
+inline int runQuickTestOnXvfb(int argc, char** argv, const char* name, const char* qmlDir, QObject* setup,
+                              const QSize& screen,
+                              const std::function<void(PortableSettingsFixture&)>& beforeTypes = {})
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, screen, &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    PortableSettingsFixture store;
+    if (!store.isValid()) {
+        fprintf(stderr, "no portable settings folder\n");
+        return 1;
+    }
+    store.keepDownloadsOnLoopback();
+    if (beforeTypes) {
+        beforeTypes(store);
+    }
+    Startup::registerQmlTypes();
+    return quick_test_main_with_setup(argc, argv, name, qmlDir, setup);
+}
