@@ -8,6 +8,8 @@ import AppModel 1.0
 import ComputerManager 1.0
 import SdlGamepadKeyNavigation 1.0
 
+import "StreamLaunch.js" as StreamLaunch
+
 // One paired host's applications and virtual machines as a grid (classic tiles or modern
 // cards), from which the user launches, resumes and quits applications and sets the hidden
 // and direct-launch flags. The host page pushes it with computerIndex and objectName (the
@@ -16,6 +18,8 @@ Item {
     id: appView
 
     property int computerIndex: -1
+    // The host's UUID as the host page knew it when it opened this page.
+    property string computerUuid: ""
     property bool showHiddenGames: false
     // Set once a direct launch happened, so that it does not repeat when the stream ends.
     property bool showGames: false
@@ -29,7 +33,6 @@ Item {
     readonly property alias quitDialog: quitAppDialog
     readonly property alias actionErrorDialog: appActionErrorDialog
 
-    readonly property string streamSegueUrl: "qrc:/gui/StreamSegue.qml"
     readonly property string quitSegueUrl: "qrc:/gui/QuitSegue.qml"
 
     Component.onCompleted: {
@@ -224,7 +227,13 @@ Item {
             showActionError(qsTr("The selected app is no longer available. Please select it again."))
             return
         }
-        StackView.view.push(streamSegueUrl, { appName: appName, session: session, isResume: runningId === appId })
+        const streamPage = StreamLaunch.createStreamSegue(StackView.view, { appName: appName, session: session,
+                                                                          isResume: runningId === appId })
+        if (streamPage === null) {
+            session.deleteLater()
+            return
+        }
+        StackView.view.push(streamPage)
     }
 
     function runningAppStillMatches(hostUuid, appId) {
@@ -501,8 +510,9 @@ Item {
                 }
             }
             onPressAndHold: appView.openAppMenu(index, tile)
-            Keys.onReturnPressed: model.running ? appView.openAppMenu(index, tile) : clicked()
-            Keys.onEnterPressed: model.running ? appView.openAppMenu(index, tile) : clicked()
+            // The delegate itself turns Return and Enter into a click, which a running tile ignores.
+            Keys.onReturnPressed: if (model.running) appView.openAppMenu(index, tile)
+            Keys.onEnterPressed: if (model.running) appView.openAppMenu(index, tile)
             Keys.onMenuPressed: appView.openAppMenu(index, tile)
 
             TapHandler {
