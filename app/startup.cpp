@@ -15,9 +15,13 @@
 #include "logrouting.h"
 #include "path.h"
 #include "service/hardshutdownmanager.h"
+#include "service/hostshutdownhelper.h"
 #include "settings/streamingpreferences.h"
+#include "sonobus/sonobusmanager.h"
 #include "streaming/session.h"
 #include "transfer/filetransfers.h"
+#include "usage/allowancerefresher.h"
+#include "usage/usagetracker.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -225,6 +229,8 @@ bool prepareProcess(QTemporaryFile &eglfsOverride)
 void prepareApplication()
 {
     SecureStore::tryLoadPersistedEncryptionPassword();
+    UsageTracker::instance()->initialize();
+    AllowanceRefresher::instance();
 
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
@@ -278,9 +284,8 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: LocalFileBrowserModel,
-    // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
-    // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
+    // Not built yet, so not registered: LocalFileBrowserModel, PortalFileChooser,
+    // PowerOnManager, AutoPairManager, AutoPairTraceLogger, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -289,6 +294,15 @@ void registerQmlTypes()
                                                [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                    return new SystemProperties();
                                                });
+    qmlRegisterSingletonType<SonobusManager>("SonobusManager", 1, 0, "SonobusManager",
+                                             [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                 SonobusManager *manager = SonobusManager::get();
+                                                 // The process-wide manager outlives every engine.
+                                                 QQmlEngine::setObjectOwnership(manager, QQmlEngine::CppOwnership);
+                                                 return manager;
+                                             });
+    // Made now, on the application thread, before any screen or session asks for it.
+    SonobusManager::get();
     qmlRegisterSingletonType<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation", 1, 0, "SdlGamepadKeyNavigation",
                                                       [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                           return new SdlGamepadKeyNavigation(StreamingPreferences::get(qmlEngine));
@@ -317,6 +331,10 @@ void registerQmlTypes()
                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                         return new CredentialStoreBridge();
                                                     });
+    qmlRegisterSingletonType<HostShutdownHelper>("HostShutdown", 1, 0, "HostShutdownHelper",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new HostShutdownHelper();
+                                                 });
     registerFileTransfers();
 }
 

@@ -1,6 +1,7 @@
 #include "backend/systemproperties.h"
 
 #include "backend/displaymatch/localdisplay.h"
+#include "passthrough/cameraclient.h"
 #include "sdlvideo.h"
 #include "startup.h"
 #include "streaming/input/input.h"
@@ -343,6 +344,11 @@ QString SystemProperties::downloadGameSupport()
 bool SystemProperties::isGameSupportBuiltIn()
 {
     return true;
+}
+
+QVariantList SystemProperties::getCameraDevices()
+{
+    return CameraClient::devices();
 }
 
 void SystemProperties::setUnmappedGamepads(const QString& text)

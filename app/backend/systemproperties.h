@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVariantList>
 
 class SystemProperties;
 
@@ -60,6 +61,8 @@ public:
     Q_INVOKABLE QString installGameSupport();
     Q_INVOKABLE QString downloadGameSupport();
     Q_INVOKABLE bool isGameSupportBuiltIn();
+    // The camera choices: maps with "label" and "value", the default camera (empty value) first.
+    Q_INVOKABLE QVariantList getCameraDevices();
 
     void setUnmappedGamepads(const QString& text);
 

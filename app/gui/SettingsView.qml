@@ -555,6 +555,13 @@ Flickable {
                     onActivated: function(index) { StreamingPreferences.audioConfig = model[index].value }
                 }
 
+                CameraSettingsGroup {
+                    objectName: "cameraSettings"
+                    titleColor: settingsPage.titleColor
+                    Layout.fillWidth: true
+                }
+                MicrophoneSettingsGroup { titleColor: settingsPage.titleColor }
+
                 CheckBox {
                     id: muteHostCheck
                     objectName: "muteHostCheck"

@@ -1,6 +1,9 @@
 #include "streaming/session.h"
 
 #include "backend/displaymatch/localdisplay.h"
+#include "backend/nvhttp.h"
+#include "passthrough/cameraclient.h"
+#include "passthrough/sessionpassthrough.h"
 #include "sdlvideo.h"
 #include "streaming/input/input.h"
 #include "streaming/streamutils.h"
@@ -45,7 +48,10 @@ int overrideFromEnvironment(const char* name, bool* set)
 Session::Session(NvComputer* computer, const NvApp& app, StreamingPreferences* preferences)
     : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
       m_Computer(computer),
-      m_App(app)
+      m_App(app),
+      m_ClipboardCancellation(std::make_shared<RequestCancellation>()),
+      m_CameraCancellation(std::make_shared<RequestCancellation>()),
+      m_Passthrough(std::make_unique<SessionPassthrough>(*m_Preferences, &m_OverlayManager, m_ClipboardCancellation))
 {
     m_IsFullScreen = !(m_Preferences->windowMode == StreamingPreferences::WM_WINDOWED &&
                        WMUtils::isRunningDesktopEnvironment());

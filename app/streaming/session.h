@@ -12,12 +12,16 @@
 
 #include "Skarva.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSize>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <SDL.h>
@@ -26,8 +30,12 @@
 #include <functional>
 #include <memory>
 
+class CameraClient;
+class NvHTTP;
 class QWindow;
+class RequestCancellation;
 class SdlInputHandler;
+class SessionPassthrough;
 
 // One stream from launch to teardown, for one host record and one application.
 //
@@ -63,6 +71,7 @@ public:
         UE_SET_MOTION_EVENT_STATE = 103,// data2: motion type << 16 | report rate in Hz
         UE_SET_CONTROLLER_LED = 104,    // data2: r << 16 | g << 8 | b
         UE_SET_ADAPTIVE_TRIGGERS = 105, // data2: a DualSenseOutputReport from SDL_malloc
+        UE_CAMERA_STATE_CHANGED = 106,  // only wakes the loop for the camera notice
     };
 
     // A null preferences pointer means the process-wide preferences. The host record is not
@@ -102,6 +111,19 @@ public:
     void notifyMouseEmulationMode(bool enabled);
     // Any thread: the quit-and-exit combination asks for the application to end after the quit.
     void setShouldExitAfterQuit() { m_ShouldExitAfterQuit.store(true); }
+    // Loop thread: the microphone combination mutes or unmutes the SonoBus microphone.
+    void handleSonobusMicMuteToggleRequest();
+
+    // Usage overlay (sessionusage.cpp). Any thread; the work runs on the session's thread.
+    void handleUsageOverlayToggleRequest();
+    void ensureUsageOverlayVisible(bool pin) override;
+    // IVideoSession: the host whose streamed time is charged, empty without a host record.
+    QString usageHostUuid() const override;
+
+    // Loop thread: the paste combination offers its text here first and types it itself when
+    // this returns false; notices go to the status overlay.
+    bool pasteClipboardText(const QByteArray& utf8);
+    void clipboardNotice(const QString& text);
 
     // Decoder choice. A failed chooseDecoder leaves decoder null.
     static bool chooseDecoder(StreamingPreferences::VideoDecoderSelection vds, SDL_Window* window, int videoFormat,
@@ -138,6 +160,11 @@ public:
     static QSemaphore s_ActiveSessionSemaphore;
 
 signals:
+    // The launch negotiated a camera channel (key: the stream's input key; the receiver wipes it).
+    void cameraConfigured(QUrl endpoint, QSslCertificate certificate, QSslConfiguration identity, QByteArray key,
+                          QByteArray id, int modes, int codecs);
+    // The camera key combination.
+    void cameraToggleRequested();
     void stageStarting(QString stage);
     void stageFailed(QString stage, int errorCode, QString failingPorts);
     void connectionStarted();
@@ -183,6 +210,34 @@ private:
     void updateOptimalWindowDisplayMode();
 
     void setStatusOverlay(bool shown, const char* text);
+
+    // Usage accounting and overlay (sessionusage.cpp): start on the loop thread at stream
+    // start, stop on the quit path; the rest on the session's thread.
+    void startUsageTracking();
+    void stopUsageTracking();
+    void runOnSessionThread(std::function<void()> work);
+    bool usageOverlayPendingOrShown() const;
+    bool usageDataReady() const;
+    void requestUsageOverlayDataRefresh(const char* reason);
+    void maybeEnablePendingUsageOverlay();
+    void handleUsageSessionContextReady(const QString& hostUuid);
+    void scheduleUsageOverlayVerification(int attempt);
+    void scheduleUsageOverlayRedundantRefresh(int attempt);
+
+    // Clipboard and camera passthrough (sessionpassthroughhooks.cpp).
+    void startCameraClient();
+    void stopCameraClient();
+    void negotiatePassthrough(const NvHTTP& http, const QString& clipboardSession, const QString& cameraSession,
+                              int cameraModes, int cameraCodecs);
+    void pollPassthrough();
+    bool clipboardBusy() const;
+    void notePassthroughInput(const SDL_Event& event);
+    void cancelPassthrough();
+    void endPassthrough();
+
+    // SonoBus microphone (connection thread, then the loop's teardown).
+    void startMicrophone();
+    void stopMicrophone();
 
     // Protocol callbacks (Skarva's threads).
     static void clStageStarting(int stage);
@@ -268,4 +323,22 @@ private:
     bool m_ExecRunning = false;
 
     Overlay::OverlayManager m_OverlayManager;
+
+    // Usage overlay; written on the session's thread except at stream start and end.
+    std::atomic<bool> m_UsageActive { false };
+    std::atomic<bool> m_UsageOverlayPinned { false };
+    std::atomic<bool> m_PendingAutoUsageOverlay { false };
+    std::atomic<bool> m_UsageWatchdogActive { false };
+    std::atomic<bool> m_UsageOverlayForceReauth { false };
+
+    // Clipboard and camera passthrough: the duties live on the loop thread, the camera client
+    // on the thread of exec for the stream's length.
+    std::shared_ptr<RequestCancellation> m_ClipboardCancellation;
+    std::shared_ptr<RequestCancellation> m_CameraCancellation;
+    std::unique_ptr<SessionPassthrough> m_Passthrough;
+    std::unique_ptr<CameraClient> m_Camera;
+
+    // SonoBus microphone.
+    std::atomic<bool> m_SonobusActive { false };
+    std::atomic<bool> m_SonobusMicMuted { false };
 };

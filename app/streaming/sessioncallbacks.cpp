@@ -130,6 +130,8 @@ void Session::clConnectionTerminated(int errorCode)
     s_TerminationsInFlight++;
     Session* session = s_ActiveSession.load();
     if (session != nullptr) {
+        // Channel transfers stop at once.
+        session->cancelPassthrough();
         const unsigned int portFlags = SkGetPortFlagsFromTerminationErrorCode(errorCode);
         session->m_PortTestResults = int(testConnectivity(portFlags));
         if (errorCode != TERMINATION_GRACEFUL) {

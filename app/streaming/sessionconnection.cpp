@@ -89,6 +89,9 @@ bool Session::startConnectionAsync()
         }
     }
 
+    negotiatePassthrough(http, clipboardSession, cameraSession, cameraModes, cameraCodecs);
+    startMicrophone();
+
     const QByteArray address = m_Host.activeAddress.address().toLatin1();
     const QByteArray appVersion = m_Host.appVersion.toLatin1();
     const QByteArray gfeVersion = m_Host.gfeVersion.toLatin1();
@@ -134,6 +137,7 @@ bool Session::startConnectionAsync()
     CONNECTION_LISTENER_CALLBACKS listener = connectionCallbacks();
     if (SkStartConnection(&serverInfo, &m_StreamConfig, &listener, &m_VideoCallbacks, &m_AudioCallbacks, nullptr, 0, &m_Audio, 0) != 0) {
         // The stage-failed callback has reported why.
+        stopMicrophone();
         return false;
     }
     emit connectionStarted();

@@ -41,6 +41,7 @@ float aspectRatio(int width, int height)
 bool Session::dispatchEvent(SDL_Event& event)
 {
     m_InputHandler->handleGenericDeviceEvent(event);
+    notePassthroughInput(event);
 
     switch (event.type) {
     case SDL_QUIT:
@@ -209,6 +210,9 @@ bool Session::handleUserEvent(const SDL_UserEvent& event)
         break;
     case UE_SET_ADAPTIVE_TRIGGERS:
         m_InputHandler->setAdaptiveTriggers(controllerOf(event), static_cast<DualSenseOutputReport*>(event.data2));
+        break;
+    case UE_CAMERA_STATE_CHANGED:
+        // The notice itself is taken by the poll after this batch.
         break;
     default:
         break;

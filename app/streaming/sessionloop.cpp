@@ -35,6 +35,7 @@ constexpr Uint32 k_PlacementTimeoutMs = 1500;
 constexpr int k_QtPumpIntervalMs = 16;
 constexpr int k_QtPumpBudgetMs = 1;
 constexpr int k_GenericDeviceWaitMs = 4;
+constexpr int k_ClipboardWaitMs = 10;
 constexpr int k_IdleWaitMs = 1000;
 constexpr int k_IconSize = 64;
 
@@ -193,6 +194,7 @@ void Session::exec(QWindow* qtWindow)
     }
 
     m_DisplaySelectionChanged = false;
+    startCameraClient();
     m_CheckingLocalDisplay = true;
     {
         QObject watcher;
@@ -268,6 +270,7 @@ void Session::exec(QWindow* qtWindow)
         }
     }
 
+    stopCameraClient();
     m_ExecRunning = false;
     if (m_DeleteWhenExecReturns) {
         deleteLater();
@@ -346,6 +349,7 @@ void Session::execInternal()
 
     m_NextQtPump = SDL_GetTicks();
     m_OverlayManager.setOverlayState(Overlay::OverlayDebug, m_Preferences->showPerformanceOverlay);
+    startUsageTracking();
 
     runLoop();
     quitPath();
@@ -451,13 +455,17 @@ void Session::runLoop()
     for (;;) {
         m_InputHandler->serviceGenericDevices();
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, m_InputHandler->isGenericEnabled() ? k_GenericDeviceWaitMs : k_IdleWaitMs)) {
+        const int waitMs = m_InputHandler->isGenericEnabled() ? k_GenericDeviceWaitMs
+            : clipboardBusy()                                 ? k_ClipboardWaitMs
+                                                              : k_IdleWaitMs;
+        if (SDL_WaitEventTimeout(&event, waitMs)) {
             do {
                 if (!dispatchEvent(event)) {
                     return;
                 }
             } while (SDL_PollEvent(&event));
         }
+        pollPassthrough();
 
         if (!m_ThreadedExec && SDL_TICKS_PASSED(SDL_GetTicks(), m_NextQtPump)) {
             m_NextQtPump = SDL_GetTicks() + k_QtPumpIntervalMs;
@@ -469,6 +477,8 @@ void Session::runLoop()
 void Session::quitPath()
 {
     SDL_Window* window = m_Window.load();
+
+    endPassthrough();
 
     m_InputHandler->setCaptureActive(false);
     SDL_EnableScreenSaver();
@@ -492,11 +502,14 @@ void Session::quitPath()
 
     flushStaleEvents();
     SdlVideo::quitSubSystem();
+    stopUsageTracking();
+    stopMicrophone();
     startDeferredCleanup();
 }
 
 void Session::abortPath()
 {
+    stopMicrophone();
     m_InputHandler.reset();
     SDL_FreeSurface(m_IconSurface);
     m_IconSurface = nullptr;

@@ -372,16 +372,22 @@ void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
         toggleStatsOverlay();
         break;
     case KeyComboToggleUsageOverlay:
-        // The session's usage overlay toggle, once it is wired in.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected usage overlay toggle combo");
+        if (Session* session = Session::get()) {
+            session->handleUsageOverlayToggleRequest();
+        }
         break;
     case KeyComboToggleSonobusMicMute:
-        // The session's SonoBus microphone toggle, once it is wired in.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected SonoBus mic mute toggle combo");
+        if (Session* session = Session::get()) {
+            session->handleSonobusMicMuteToggleRequest();
+        }
         break;
     case KeyComboToggleCamera:
-        // The session then signals the camera toggle, once it is wired in.
         raiseAllKeys();
+        if (Session* session = Session::get()) {
+            emit session->cameraToggleRequested();
+        }
         break;
     case KeyComboToggleMouseMode:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected mouse mode toggle combo");
@@ -441,15 +447,21 @@ void SdlInputHandler::pasteClipboardText()
     char* text = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
     if (text == nullptr || *text == '\0') {
         SDL_free(text);
-        // The session shows the notice here once it is wired in.
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No text in clipboard to paste!");
+        if (Session* session = Session::get()) {
+            session->clipboardNotice(QCoreApplication::translate("QObject", "The local clipboard has no text. Use Send File to transfer files."));
+        }
         return;
     }
     QByteArray utf8(text);
     SDL_free(text);
 
-    // The session's clipboard channel is offered the text first once it is wired in; until
-    // then it is typed. Text the channel would refuse for its size is refused here too, whole.
+    // The host's clipboard channel first; without one the text is typed. Text the channel would
+    // refuse for its size is refused here too, whole.
+    Session* session = Session::get();
+    if (session != nullptr && session->pasteClipboardText(utf8)) {
+        return;
+    }
     if (utf8.size() > k_MaxPasteBytes) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", k_PasteTooLarge);
         return;

@@ -4,7 +4,7 @@
 # host listens on the standard ports.
 add_executable(tst_settingsview ${CMAKE_CURRENT_LIST_DIR}/settingsview/tst_settingsview.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
-target_link_libraries(tst_settingsview PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
+target_link_libraries(tst_settingsview PRIVATE corvantis-client corvantis-testsupport corvantis-passthroughtestsupport Qt6::QuickTest)
 target_include_directories(tst_settingsview PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_settingsview PRIVATE SETTINGSVIEW_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/settingsview")
 file(GLOB SETTINGSVIEW_TEST_QML CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/settingsview/*.qml)

@@ -26,7 +26,7 @@ PassthroughHost::~PassthroughHost()
     }
 }
 
-bool PassthroughHost::start(const QSslConfiguration& clientIdentity)
+bool PassthroughHost::start(const QSslConfiguration& clientIdentity, bool rsaKey)
 {
     QStringList args{ QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/testhost/passthrough/passthrough_host.py"),
                       QStringLiteral("--labels"),
@@ -44,6 +44,9 @@ bool PassthroughHost::start(const QSslConfiguration& clientIdentity)
         file.write(clientIdentity.localCertificate().toPem());
         file.close();
         args << QStringLiteral("--client-cert") << path;
+    }
+    if (rsaKey) {
+        args << QStringLiteral("--rsa");
     }
     m_Process.setProcessChannelMode(QProcess::SeparateChannels);
     m_Process.setReadChannel(QProcess::StandardOutput);
@@ -63,6 +66,8 @@ bool PassthroughHost::start(const QSslConfiguration& clientIdentity)
     m_Port = quint16(ready.value("port").toInt());
     m_Certificate = QSslCertificate(ready.value("certificate").toString().toLatin1());
     m_Impostor = QSslCertificate(ready.value("impostor").toString().toLatin1());
+    m_CertificateFile = ready.value("certificateFile").toString();
+    m_KeyFile = ready.value("keyFile").toString();
     return ready.value("ready").toBool() && m_Port != 0 && !m_Certificate.isNull();
 }
 
@@ -135,6 +140,11 @@ QJsonObject PassthroughHost::stats()
 bool PassthroughHost::clear()
 {
     return command({ { "cmd", "clear" } }).value("ok").toBool();
+}
+
+bool PassthroughHost::forwardTo(quint16 httpsPort)
+{
+    return command({ { "cmd", "forward" }, { "port", int(httpsPort) } }).value("ok").toBool();
 }
 
 QSslConfiguration PassthroughHost::makeIdentity()

@@ -22,8 +22,11 @@ public:
     PassthroughHost& operator=(const PassthroughHost&) = delete;
 
     // Starts the host with the client's derivation labels; with a client identity the host
-    // accepts only that certificate.
-    bool start(const QSslConfiguration& clientIdentity = QSslConfiguration());
+    // accepts only that certificate. rsaKey: the pinned certificate has an RSA key, so that the
+    // stream test host can present the same certificate (certificateFile, keyFile).
+    bool start(const QSslConfiguration& clientIdentity = QSslConfiguration(), bool rsaKey = false);
+    QString certificateFile() const { return m_CertificateFile; }
+    QString keyFile() const { return m_KeyFile; }
 
     quint16 port() const { return m_Port; }
     QUrl baseUrl() const;
@@ -42,6 +45,9 @@ public:
     QJsonArray records(int since = 0, bool payloads = false);
     QJsonObject stats();
     bool clear();
+    // Every other request goes to the GameStream host's HTTPS port, whose launch replies then
+    // give the channels' keys.
+    bool forwardTo(quint16 httpsPort);
 
     // A TLS configuration holding a fresh client certificate and key.
     static QSslConfiguration makeIdentity();
@@ -51,5 +57,7 @@ private:
     quint16 m_Port = 0;
     QSslCertificate m_Certificate;
     QSslCertificate m_Impostor;
+    QString m_CertificateFile;
+    QString m_KeyFile;
     QByteArray m_Buffer;
 };

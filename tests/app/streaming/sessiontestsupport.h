@@ -4,10 +4,13 @@
 // the session is made for, a Qt window on a private X server for the session's monitor checks,
 // and a timeline of the session's signals.
 
+#include "backend/identitymanager.h"
+#include "backend/networkservices.h"
 #include "backend/nvcomputer.h"
 #include "displayservers.h"
 #include "backend/nvhttp.h"
 #include "streaming/session.h"
+#include "portablesettingsfixture.h"
 #include "testhostprocess.h"
 
 #include <QJsonArray>
@@ -16,6 +19,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QRasterWindow>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -30,12 +34,31 @@
 #include <functional>
 #include <memory>
 
+// A decoder that takes every stream and every unit and draws nothing; tests override what they
+// count.
+class StubVideoDecoder : public IVideoDecoder
+{
+public:
+    bool initialize(PDECODER_PARAMETERS) override { return true; }
+    bool isHardwareAccelerated() override { return true; }
+    bool isAlwaysFullScreen() override { return false; }
+    bool isHdrSupported() override { return false; }
+    int getDecoderCapabilities() override { return 0; }
+    int getDecoderColorspace() override { return STREAM_COLOR_SPACE_BT709; }
+    int getDecoderColorRange() override { return STREAM_COLOR_RANGE_LIMITED; }
+    QSize getDecoderMaxResolution() override { return QSize(); }
+    int submitDecodeUnit(PDECODE_UNIT) override { return DECODE_STATUS_OK; }
+    void renderFrameOnMainThread() override {}
+    void setHdrMode(bool) override {}
+    bool notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO) override { return true; }
+};
+
 // The test host with its stream side; the stream record lands in a folder of its own.
 class SessionHost
 {
 public:
     bool start(const QString& preset = QStringLiteral("sunshine"), const QJsonObject& config = {},
-               const QJsonObject& stream = {})
+               const QJsonObject& stream = {}, const QStringList& extraArgs = {})
     {
         QJsonObject streamJson { { "profile", "sunshine" }, { "rtsp-port", 0 }, { "video-port", 0 }, { "audio-port", 0 },
                                  { "control-port", 0 }, { "record", m_Dir.filePath(QStringLiteral("stream.json")) } };
@@ -43,7 +66,7 @@ public:
             streamJson[it.key()] = it.value();
         }
         return host.start(preset, config,
-                          { QStringLiteral("--stream"), QString::fromUtf8(QJsonDocument(streamJson).toJson(QJsonDocument::Compact)) });
+                          QStringList { QStringLiteral("--stream"), QString::fromUtf8(QJsonDocument(streamJson).toJson(QJsonDocument::Compact)) } + extraArgs);
     }
 
     // The host record as the host list would have it: fetched over HTTP, certificate pinned.
@@ -134,6 +157,48 @@ private:
 
     mutable QMutex m_Lock;
     QStringList m_Events;
+};
+
+// A small windowed H.264 stream without warnings or quitting the application afterwards.
+inline void lightStreamPrefs(StreamingPreferences& prefs)
+{
+    prefs.width = 640;
+    prefs.height = 360;
+    prefs.fps = 30;
+    prefs.bitrateKbps = 5000;
+    prefs.videoCodecConfig = StreamingPreferences::VCC_FORCE_H264;
+    prefs.windowMode = StreamingPreferences::WM_WINDOWED;
+    prefs.configurationWarnings = false;
+    prefs.quitAppAfter = false;
+    prefs.showPerformanceOverlay = false;
+}
+
+// What whole-session tests set up once: a portable settings folder whose downloads and
+// connectivity test stay on loopback, the client identity, a shown Qt window for exec, and
+// SDL's timers.
+class SessionBench
+{
+public:
+    bool start()
+    {
+        if (!m_Store.isValid()) {
+            return false;
+        }
+        m_Store.keepDownloadsOnLoopback();
+        // The connectivity test after a failure stays on loopback (nothing listens there).
+        QSettings().setValue(NetworkServices::kConnectionTestServerKey, QStringLiteral("127.0.0.1"));
+        IdentityManager::get();
+        m_Window.resize(400, 300);
+        m_Window.show();
+        return QTest::qWaitForWindowExposed(&m_Window) && SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
+    }
+    ~SessionBench() { SDL_QuitSubSystem(SDL_INIT_TIMER); }
+
+    QWindow* window() { return &m_Window; }
+
+private:
+    PortableSettingsFixture m_Store;
+    QRasterWindow m_Window;
 };
 
 // The key combination Ctrl+Alt+Shift+key, pressed and released, queued for the stream loop.

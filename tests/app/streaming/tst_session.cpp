@@ -58,7 +58,7 @@ struct DecoderLog
 };
 DecoderLog s_Decoders;
 
-class TestDecoder : public IVideoDecoder
+class TestDecoder : public StubVideoDecoder
 {
 public:
     explicit TestDecoder(bool testOnly) : m_TestOnly(testOnly) { s_Decoders.live++; }
@@ -75,21 +75,11 @@ public:
         s_Decoders.streamParams.append(*params);
         return !s_Decoders.failStreamDecoder;
     }
-    bool isHardwareAccelerated() override { return true; }
-    bool isAlwaysFullScreen() override { return false; }
-    bool isHdrSupported() override { return false; }
-    int getDecoderCapabilities() override { return 0; }
-    int getDecoderColorspace() override { return STREAM_COLOR_SPACE_BT709; }
-    int getDecoderColorRange() override { return STREAM_COLOR_RANGE_LIMITED; }
-    QSize getDecoderMaxResolution() override { return QSize(); }
     int submitDecodeUnit(PDECODE_UNIT) override
     {
         s_Decoders.units++;
         return DECODE_STATUS_OK;
     }
-    void renderFrameOnMainThread() override {}
-    void setHdrMode(bool) override {}
-    bool notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO) override { return true; }
 
 private:
     bool m_TestOnly;
@@ -114,8 +104,7 @@ class TestSession : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PortableSettingsFixture> m_Store;
-    std::unique_ptr<QRasterWindow> m_Window;
+    std::unique_ptr<SessionBench> m_Bench;
     std::unique_ptr<SessionHost> m_Host;
     std::unique_ptr<NvComputer> m_Computer;
     std::unique_ptr<StreamingPreferences> m_Prefs;
@@ -142,7 +131,7 @@ class TestSession : public QObject
         return m_Computer->isSupportedServerVersion;
     }
 
-    void execWith(Session* session, QList<Step> steps) { execWithSteps(session, m_Window.get(), std::move(steps)); }
+    void execWith(Session* session, QList<Step> steps) { execWithSteps(session, m_Bench->window(), std::move(steps)); }
 
     // Steps that end a stream with the quit combination once the decoder has had some frames.
     static Step quitAfterUnits(int units)
@@ -165,26 +154,15 @@ class TestSession : public QObject
 private slots:
     void initTestCase()
     {
-        m_Store = std::make_unique<PortableSettingsFixture>();
-        QVERIFY(m_Store->isValid());
-        m_Store->keepDownloadsOnLoopback();
-        // The connectivity test after a failure stays on loopback (nothing listens there).
-        QSettings().setValue(NetworkServices::kConnectionTestServerKey, QStringLiteral("127.0.0.1"));
-        IdentityManager::get();
-
-        m_Window = std::make_unique<QRasterWindow>();
-        m_Window->resize(400, 300);
-        m_Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
-
-        QCOMPARE(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+        m_Bench = std::make_unique<SessionBench>();
+        QVERIFY(m_Bench->start());
         Session::setDecoderFactory(makeTestDecoder);
     }
 
     void cleanupTestCase()
     {
         Session::setDecoderFactory(nullptr);
-        SDL_QuitSubSystem(SDL_INIT_TIMER);
+        m_Bench.reset();
     }
 
     // The launch and quit commands the host received, in order.
@@ -202,15 +180,7 @@ private slots:
 
     static QStringList lightPrefsTo(StreamingPreferences& prefs)
     {
-        prefs.width = 640;
-        prefs.height = 360;
-        prefs.fps = 30;
-        prefs.bitrateKbps = 5000;
-        prefs.videoCodecConfig = StreamingPreferences::VCC_FORCE_H264;
-        prefs.windowMode = StreamingPreferences::WM_WINDOWED;
-        prefs.configurationWarnings = false;
-        prefs.quitAppAfter = false;
-        prefs.showPerformanceOverlay = false;
+        lightStreamPrefs(prefs);
         return {};
     }
 
@@ -417,7 +387,7 @@ private slots:
         QVERIFY(startHost());
         m_Prefs->quitAppAfter = true;
         QPointer<Session> session = newSession(desktop());
-        session->setDisplayMatch(1280, 720, 120, QStringLiteral("output-1"), LocalDisplay::capture(m_Window.get()));
+        session->setDisplayMatch(1280, 720, 120, QStringLiteral("output-1"), LocalDisplay::capture(m_Bench->window()));
         execWith(session, { quitAfterUnits(5) });
         QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
         QCOMPARE(eventsFromStart(), QStringList({ "connectionStarted", "quitStarting", "sessionFinished 0", "readyForDeletion" }));
@@ -433,8 +403,8 @@ private slots:
         QVERIFY(startHost());
         m_Prefs->bitrateKbps = StreamingPreferences::getDefaultBitrate(640, 360, 30, false);
         QPointer<Session> session = newSession(desktop());
-        session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-1"), LocalDisplay::capture(m_Window.get()));
-        QVERIFY(session->displaySetupCurrent(m_Window.get()));
+        session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-1"), LocalDisplay::capture(m_Bench->window()));
+        QVERIFY(session->displaySetupCurrent(m_Bench->window()));
         execWith(session, { quitAfterUnits(5) });
         QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
         QVERIFY(m_Timeline.contains("connectionStarted"));
@@ -456,11 +426,11 @@ private slots:
     void monitorChangedBeforeExec()
     {
         QVERIFY(startHost());
-        QVariantMap elsewhere = LocalDisplay::capture(m_Window.get());
+        QVariantMap elsewhere = LocalDisplay::capture(m_Bench->window());
         elsewhere["key"] = QStringLiteral("another monitor");
         QPointer<Session> session = newSession(desktop());
         session->setDisplayMatch(1280, 720, 60, QStringLiteral("output-2"), elsewhere);
-        QVERIFY(!session->displaySetupCurrent(m_Window.get()));
+        QVERIFY(!session->displaySetupCurrent(m_Bench->window()));
         execWith(session, {});
         QVERIFY(waitForEnd(session));
         QCOMPARE(m_Timeline.events(),

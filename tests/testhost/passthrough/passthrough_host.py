@@ -6,9 +6,11 @@ reads the client's code. It serves "/api/clipboard/v1" and "/api/camera/v1" as a
 HTTP/1.1 server over TLS with its own (pinned) certificate, opens the client's envelopes and
 seals its own replies.
 
-Start:  passthrough_host.py --labels CLIP_REQ CLIP_RESP CAM_REQ CAM_RESP [--client-cert PEM]
+Start:  passthrough_host.py --labels CLIP_REQ CLIP_RESP CAM_REQ CAM_RESP [--client-cert PEM] [--rsa]
 It prints one JSON line on stdout:
-  {"ready": true, "port": N, "certificate": PEM, "impostor": PEM}
+  {"ready": true, "port": N, "certificate": PEM, "impostor": PEM, "certificateFile": path,
+   "keyFile": path}
+(--rsa: the pinned certificate has an RSA key, as the stream test host loads with --cert/--key)
 then reads one JSON command per line on stdin and answers each with one JSON line. It binds to
 127.0.0.1 only and ends when stdin closes.
 
@@ -26,6 +28,10 @@ Commands (field "cmd"):
   records      {"since": N, "payloads": bool}  the requests received from index N on
   stats        connections accepted, requests open now and the most open at once
   clear        forgets the records and the statistics
+  forward      {"port": N}  every other request goes, one per connection, to the GameStream host
+               on 127.0.0.1:N over TLS, as one host would serve both; a forwarded launch or
+               resume gives the channels' keys: the stream key of its rikey and the session ids
+               of its reply's ClipboardSession and CameraSession
 """
 
 import argparse
@@ -35,6 +41,7 @@ import hashlib
 import hmac
 import json
 import os
+import re
 import socket
 import ssl
 import struct
@@ -45,7 +52,7 @@ import time
 
 from cryptography import x509
 from cryptography.hazmat.primitives import hashes, serialization
-from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.hazmat.primitives.asymmetric import ec, rsa
 from cryptography.hazmat.primitives.ciphers.aead import AESGCM
 from cryptography.x509.oid import NameOID
 
@@ -54,8 +61,9 @@ CLIPBOARD = {"request": b"KCB1", "reply": b"KCA1"}
 CAMERA = {"request": b"KVC1", "reply": b"KVR1"}
 
 
-def make_certificate(name):
-    key = ec.generate_private_key(ec.SECP256R1())
+def make_certificate(name, use_rsa=False):
+    key = (rsa.generate_private_key(public_exponent=65537, key_size=2048) if use_rsa
+           else ec.generate_private_key(ec.SECP256R1()))
     subject = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, name)])
     now = datetime.datetime.now(datetime.timezone.utc)
     cert = (x509.CertificateBuilder()
@@ -98,7 +106,7 @@ def seal_envelope(channel, keys, plaintext):
 
 
 class Host:
-    def __init__(self, labels, client_cert):
+    def __init__(self, labels, client_cert, use_rsa=False):
         self.labels = labels
         self.lock = threading.Lock()
         self.released = threading.Condition(self.lock)
@@ -111,12 +119,13 @@ class Host:
         self.connections = 0
         self.open_requests = 0
         self.most_open = 0
+        self.forward_port = None
         self.folder = tempfile.mkdtemp(prefix="passthrough-host-")
         self.contexts = {}
         self.pems = {}
         for which in ("pinned", "impostor"):
             cert_pem, key_pem = make_certificate("Corvantis test host" if which == "pinned"
-                                                 else "Impostor")
+                                                 else "Impostor", use_rsa and which == "pinned")
             cert_path = os.path.join(self.folder, which + ".crt")
             key_path = os.path.join(self.folder, which + ".key")
             with open(cert_path, "wb") as f:
@@ -173,6 +182,9 @@ class Host:
             if cmd == "stats":
                 return {"ok": True, "connections": self.connections,
                         "open": self.open_requests, "mostOpen": self.most_open}
+            if cmd == "forward":
+                self.forward_port = int(request["port"])
+                return {"ok": True}
             if cmd == "clear":
                 self.records = []
                 self.connections = 0
@@ -230,6 +242,9 @@ class Host:
                         keep = self.clipboard(tls, body, headers, number)
                     elif path == "/api/camera/v1" and method == "POST":
                         keep = self.camera(tls, body, headers, number)
+                    elif self.forward_port is not None:
+                        self.forward(tls, head + b"\r\n\r\n" + body, path)
+                        keep = False
                     else:
                         tls.sendall(b"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
                         keep = True
@@ -245,6 +260,38 @@ class Host:
                 tls.close()
             except OSError:
                 pass
+
+    def forward(self, tls, request, path):
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+        context.check_hostname = False
+        context.verify_mode = ssl.CERT_NONE
+        with socket.create_connection(("127.0.0.1", self.forward_port), timeout=30) as raw:
+            with context.wrap_socket(raw) as upstream:
+                upstream.sendall(request)
+                reply = b""
+                while True:
+                    chunk = upstream.recv(65536)
+                    if not chunk:
+                        break
+                    reply += chunk
+        command = path.split("?", 1)[0]
+        if command in ("/launch", "/resume"):
+            self.learn_session(path, reply)
+        tls.sendall(reply)
+
+    def learn_session(self, path, reply):
+        rikey = re.search(r"[?&]rikey=([0-9a-fA-F]{32})", path)
+        if not rikey:
+            return
+        key = bytes.fromhex(rikey.group(1))
+        text = reply.decode("latin-1")
+        with self.lock:
+            for tag, index, attribute in (("ClipboardSession", 0, "clipboard_keys"),
+                                          ("CameraSession", 2, "camera_keys")):
+                found = re.search("<%s>([0-9a-f]{32})</%s>" % (tag, tag), text)
+                if found:
+                    setattr(self, attribute, Keys(key, bytes.fromhex(found.group(1)),
+                                                  self.labels[index], self.labels[index + 1]))
 
     def record(self, entry):
         entry["t"] = time.monotonic() * 1000.0
@@ -355,15 +402,18 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--labels", nargs=4, required=True)
     parser.add_argument("--client-cert")
+    parser.add_argument("--rsa", action="store_true")
     args = parser.parse_args()
-    host = Host([label.encode() for label in args.labels], args.client_cert)
+    host = Host([label.encode() for label in args.labels], args.client_cert, args.rsa)
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
     listener.listen(64)
     threading.Thread(target=host.serve, args=(listener,), daemon=True).start()
     print(json.dumps({"ready": True, "port": listener.getsockname()[1],
-                      "certificate": host.pems["pinned"], "impostor": host.pems["impostor"]}),
+                      "certificate": host.pems["pinned"], "impostor": host.pems["impostor"],
+                      "certificateFile": os.path.join(host.folder, "pinned.crt"),
+                      "keyFile": os.path.join(host.folder, "pinned.key")}),
           flush=True)
     for line in sys.stdin:
         line = line.strip()

@@ -4,6 +4,7 @@
 // reads the preferences, as a user's earlier choice would. Screenshots go to
 // build/test-artifacts/settingsview/.
 #include "backend/pcmonitorthread.h"
+#include "fakecameras.h"
 #include "quicktestmain.h"
 #include "testhostprocess.h"
 
@@ -76,6 +77,14 @@ public slots:
 
 int main(int argc, char** argv)
 {
+    // Two cameras for the camera choices.
+    FakeCameraSystem cameras;
+    for (const auto& [id, name] : { std::pair<QByteArray, QString>{ "/dev/video0", "Front camera" },
+                                    std::pair<QByteArray, QString>{ "/dev/video2", "USB camera" } }) {
+        FakeCameraSystem::Device device = FakeCameraSystem::camera(id, QSize(1280, 720));
+        device.info.description = name;
+        cameras.devices.append(device);
+    }
     std::unique_ptr<SettingsFixture> fixture;
     SettingsSetup setup;
     return runQuickTestOnXvfb(argc, argv, "tst_settingsview", SETTINGSVIEW_QML_DIR, &setup, QSize(1920, 1080),

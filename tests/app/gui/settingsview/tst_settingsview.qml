@@ -534,8 +534,9 @@ TestCase {
         mouseClick(submit)
         tryVerify(function() { return !dialog.visible }, 10000)
         tryVerify(function() { return fixture.serverInfoRequests() > 0 }, 20000)
-        tryVerify(function() { return fixture.storedText().indexOf("127.0.0.1") >= 0 }, 20000)
-        verify(fixture.storedText().indexOf("Den PC") >= 0, fixture.storedText())
+        // The host list is written in the background (the download settings name 127.0.0.1 too).
+        tryVerify(function() { return fixture.storedText().indexOf("Den PC") >= 0 }, 20000, fixture.storedText())
+        verify(fixture.storedText().indexOf("127.0.0.1") >= 0, fixture.storedText())
 
         // Polling goes on while the window is shown.
         const seen = fixture.serverInfoRequests()
@@ -559,6 +560,46 @@ TestCase {
         win.requestActivate()
         tryVerify(function() { return win.pollingActive }, 10000)
         tryVerify(function() { return fixture.serverInfoRequests() > last }, 20000)
+    }
+
+    // The camera box holds the saved choice until the cameras are read; a refresh lists the
+    // default camera and each camera (its id in Base64) and selects the saved one, or none.
+    function test_cameraChoices_data() {
+        return [
+            { tag: "nothing saved", saved: "", first: "Default camera", selected: 0, choose: 2 },
+            { tag: "a listed camera saved", saved: Qt.btoa("/dev/video2"), first: "Saved camera (refresh to view)", selected: 2, choose: 1 },
+            { tag: "a camera that is gone", saved: Qt.btoa("/dev/video9"), first: "Saved camera (refresh to view)", selected: -1, choose: -1 }
+        ]
+    }
+
+    function test_cameraChoices(data) {
+        StreamingPreferences.cameraDevice = data.saved
+        StreamingPreferences.cameraMode = 0
+        const page = openSettings()
+        const box = control(page, "cameraComboBox")
+        compare(box.count, 1)
+        compare(box.currentText, data.first)
+        click(page, "refreshCamerasButton")
+        tryCompare(box, "count", 3)
+        compare([box.textAt(0), box.textAt(1), box.textAt(2)], ["Default camera", "Front camera", "USB camera"])
+        compare(box.valueAt(0), "")
+        compare(box.valueAt(1), Qt.btoa("/dev/video0"))
+        compare(box.currentIndex, data.selected)
+        if (data.choose >= 0) {
+            choose(box, data.choose)
+            compare(StreamingPreferences.cameraDevice, box.valueAt(data.choose))
+        }
+        const mode = control(page, "cameraModeComboBox")
+        compare(mode.Accessible.name, "Camera resolution and frame rate")
+        compare(mode.count, 6)
+        compare(mode.textAt(5), "4K UHD · 60 FPS")
+        choose(mode, 3)
+        compare(StreamingPreferences.cameraMode, 3)
+        // The mode box below the camera box: both on screen.
+        reveal(page, mode)
+        screenshot("camera-choices-" + data.tag.replace(/ /g, "-"))
+        goBackAndCheckStored({ cameraDevice: data.choose >= 0 ? Qt.btoa(data.choose === 2 ? "/dev/video2" : "/dev/video0") : data.saved,
+                               cameraMode: 3 })
     }
 
     function test_externalUrlsOnlyForTheWeb() {

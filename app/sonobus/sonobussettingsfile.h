@@ -1,0 +1,30 @@
+#pragma once
+
+// SonoBus's own settings file, edited before a session instance starts so that it comes up
+// reconnecting to the session group, unmuted, with that connection first among its recent
+// connections. The client never creates the file (SonoBus writes it on its first run); it keeps
+// it readable by its owner only, since the recent connections hold group passwords, and drops
+// the entries of earlier session groups.
+
+#include <QString>
+
+// One connection of a session instance.
+struct SonobusConnectionInfo
+{
+    QString userName;
+    QString groupName;
+    QString groupPassword;
+    QString serverHost;
+    int serverPort = 0;
+    bool groupIsPublic = false;
+};
+
+// $XDG_CONFIG_HOME/sonobus/SonoBus.settings, else ~/.config/sonobus/SonoBus.settings; empty
+// when neither is known.
+QString sonobusSettingsPath();
+
+// True when the edited file was saved; every failure leaves the file as it was.
+bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect);
+
+// Whether a group name is one that a session derives ("kvt-" and 12 lower-case hex digits).
+bool isSessionGroupName(const QString& groupName);

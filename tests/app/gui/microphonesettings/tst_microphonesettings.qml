@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+import SonobusManager 1.0
+import StreamingPreferences 1.0
+
+// The microphone choices on the settings page, with the fake SonoBus program listing the inputs:
+// the entries (the named default, the listed inputs, a stored input no longer listed), what a
+// choice writes, the level test's button and bar, SonoBus's window, and turning it all off.
+TestCase {
+    id: testCase
+    name: "MicrophoneSettings"
+    when: windowShown
+
+    property var win: null
+    readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
+
+    function openPage() {
+        compare(mainComponent.status, Component.Ready, mainComponent.errorString())
+        win = createTemporaryObject(mainComponent, null)
+        verify(win)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
+            const dialog = findChild(win, name)
+            if (dialog && dialog.visible) {
+                dialog.close()
+            }
+        }
+        win.openSettings()
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        const page = win.stackView.currentItem
+        const group = findChild(page, "microphoneSettings")
+        verify(group)
+        // Brought into view, as a user would scroll to it.
+        page.contentY = Math.max(0, Math.min(group.mapToItem(page.contentItem, 0, 0).y - 50, page.contentHeight - page.height))
+        return group
+    }
+
+    function control(group, name) {
+        const found = findChild(group, name)
+        verify(found, "no control " + name)
+        return found
+    }
+
+    function texts(box) {
+        const out = []
+        for (let i = 0; i < box.count; i++) {
+            out.push(box.textAt(i))
+        }
+        return out
+    }
+
+    function screenshot(name) {
+        waitForRendering(win.contentItem)
+        verify(fixture.screenshot(win, artifactsDir + "/" + name + ".png"))
+    }
+
+    function cleanup() {
+        SonobusManager.stopTestMic()
+        fixture.stopWindow()
+        win = null
+    }
+
+    function test_1_inputEntries() {
+        verify(fixture.setListing("Input devices (ALSA):\ndefault\nUSB Mic\nLine In\n"))
+        StreamingPreferences.sonobusEnabled = true
+        StreamingPreferences.sonobusInputDevice = "Old Headset"
+        const group = openPage()
+        const box = control(group, "sonobusInputComboBox")
+        tryCompare(SonobusManager, "defaultInputName", "default", 20000)
+        tryVerify(function() { return box.count === 4 }, 10000)
+        compare(texts(box), ["System default (default)", "USB Mic", "Line In", "Old Headset (missing)"])
+        compare(box.currentText, "Old Headset (missing)")
+        screenshot("inputs")
+
+        // Choosing writes the input's name; the default entry writes the default's name.
+        box.currentIndex = 1
+        box.activated(1)
+        compare(StreamingPreferences.sonobusInputDevice, "USB Mic")
+        box.currentIndex = 0
+        box.activated(0)
+        compare(StreamingPreferences.sonobusInputDevice, "default")
+
+        // The list follows a new listing; the missing entry goes once the input is chosen away.
+        verify(fixture.setListing("Input devices (ALSA):\nUSB Mic\n"))
+        mouseClick(control(group, "sonobusRefreshButton"))
+        tryVerify(function() { return box.count === 3 }, 20000)
+        compare(texts(box), ["System default", "USB Mic", "default (missing)"])
+        compare(box.currentIndex, 2)
+    }
+
+    function test_2_levelTest() {
+        StreamingPreferences.sonobusEnabled = true
+        StreamingPreferences.sonobusInputDevice = ""
+        const group = openPage()
+        const button = control(group, "sonobusTestButton")
+        const bar = control(group, "sonobusLevelBar")
+        compare(button.text, "Test Mic")
+        verify(!bar.visible)
+        mouseClick(button)
+        // The ALSA default of this test's configuration is a recorded tone.
+        tryCompare(SonobusManager, "testMicActive", true, 10000)
+        compare(button.text, "Stop Test Mic")
+        verify(bar.visible)
+        compare(control(group, "sonobusTestMessage").text, "")
+        screenshot("level-test")
+        mouseClick(button)
+        tryCompare(SonobusManager, "testMicActive", false, 10000)
+        compare(button.text, "Test Mic")
+        verify(!bar.visible)
+        compare(SonobusManager.testMicLevel, 0)
+
+        // An input that neither ALSA nor Qt Multimedia can open: the page says so.
+        StreamingPreferences.sonobusInputDevice = "no such microphone"
+        mouseClick(button)
+        if (!SonobusManager.testMicActive) {
+            compare(control(group, "sonobusTestMessage").text, "Unable to start microphone test.")
+            screenshot("level-test-refused")
+        }
+    }
+
+    function test_3_advancedAndOff() {
+        StreamingPreferences.sonobusEnabled = true
+        StreamingPreferences.sonobusInputDevice = ""
+        const group = openPage()
+        mouseClick(control(group, "sonobusAdvancedButton"))
+        compare(control(group, "sonobusStatusMessage").text, "Sonobus launched.")
+        tryVerify(function() { return fixture.windowArguments().length === 1 }, 20000)
+        compare(fixture.windowArguments(), [""])
+        screenshot("advanced")
+
+        mouseClick(control(group, "sonobusTestButton"))
+        tryCompare(SonobusManager, "testMicActive", true, 10000)
+        // Off: the test stops, the messages go, the controls are disabled.
+        const check = control(group, "sonobusEnabledCheck")
+        mouseClick(check)
+        verify(!check.checked)
+        compare(StreamingPreferences.sonobusEnabled, false)
+        verify(!SonobusManager.testMicActive)
+        compare(control(group, "sonobusStatusMessage").text, "")
+        for (const name of ["sonobusInputComboBox", "sonobusRefreshButton", "sonobusTestButton", "sonobusAdvancedButton"]) {
+            verify(!control(group, name).enabled, name)
+        }
+        // The picture only: the check mark's animation ends.
+        wait(500)
+        screenshot("off")
+        win.goBack()
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+    }
+}
