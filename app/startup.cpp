@@ -8,8 +8,10 @@
 #include "backend/credentials/credentialstorebridge.h"
 #include "backend/credentials/securestore.h"
 #include "backend/systemproperties.h"
+#include "gui/appmodel.h"
 #include "gui/computermodel.h"
 #include "gui/sdlgamepadkeynavigation.h"
+#include "gui/webgamescatalog.h"
 #include "logrouting.h"
 #include "path.h"
 #include "service/autopairmanager.h"
@@ -157,6 +159,17 @@ QString eglfsOverrideTemplate()
 
 namespace {
 
+// One instance for the whole process, kept by C++ whichever engine asks first.
+template <typename T>
+void registerProcessSingleton(const char *module, const char *name)
+{
+    qmlRegisterSingletonType<T>(module, 1, 0, name, [](QQmlEngine *, QJSEngine *) -> QObject * {
+        static T *s_Instance = new T();
+        QQmlEngine::setObjectOwnership(s_Instance, QQmlEngine::CppOwnership);
+        return s_Instance;
+    });
+}
+
 void presetWebEngineFlags()
 {
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
@@ -285,7 +298,7 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: AppModel, LocalFileBrowserModel, PortalFileChooser,
+    // Not built yet, so not registered: LocalFileBrowserModel, PortalFileChooser,
     // VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -322,24 +335,11 @@ void registerQmlTypes()
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
     qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     // The power flows and the trace are one per process, whatever engine asks for them.
-    qmlRegisterSingletonType<PowerOnManager>("RemotePowerOn", 1, 0, "PowerOnManager",
-                                             [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                 static PowerOnManager *s_Manager = new PowerOnManager();
-                                                 QQmlEngine::setObjectOwnership(s_Manager, QQmlEngine::CppOwnership);
-                                                 return s_Manager;
-                                             });
-    qmlRegisterSingletonType<AutoPairManager>("AutoPair", 1, 0, "AutoPairManager",
-                                              [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                  static AutoPairManager *s_Manager = new AutoPairManager();
-                                                  QQmlEngine::setObjectOwnership(s_Manager, QQmlEngine::CppOwnership);
-                                                  return s_Manager;
-                                              });
-    qmlRegisterSingletonType<AutoPairTrace>("AutoPair", 1, 0, "AutoPairTraceLogger",
-                                            [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                static AutoPairTrace *s_Trace = new AutoPairTrace();
-                                                QQmlEngine::setObjectOwnership(s_Trace, QQmlEngine::CppOwnership);
-                                                return s_Trace;
-                                            });
+    registerProcessSingleton<PowerOnManager>("RemotePowerOn", "PowerOnManager");
+    registerProcessSingleton<AutoPairManager>("AutoPair", "AutoPairManager");
+    registerProcessSingleton<AutoPairTrace>("AutoPair", "AutoPairTraceLogger");
+    qmlRegisterType<AppModel>("AppModel", 1, 0, "AppModel");
+    qmlRegisterType<WebGamesCatalog>("WebGames", 1, 0, "WebGamesCatalog");
     // Owned by the power-on manager, which hands it to the screens.
     qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));

@@ -174,6 +174,27 @@ Flickable {
             }
         }
 
+        ModernStreamSetup {
+            objectName: "streamSetupCard"
+            visible: dashboard.rowCount > 0
+            streamWidth: StreamingPreferences.width
+            streamHeight: StreamingPreferences.height
+            frameRate: StreamingPreferences.fps
+            bitrateKbps: StreamingPreferences.bitrateKbps
+            codecText: StreamingPreferences.videoCodecConfig === StreamingPreferences.VCC_FORCE_H264 ? "H.264"
+                       : StreamingPreferences.videoCodecConfig === StreamingPreferences.VCC_FORCE_HEVC ||
+                         StreamingPreferences.videoCodecConfig === StreamingPreferences.VCC_FORCE_HEVC_HDR_DEPRECATED ? "H.265 / HEVC"
+                       : StreamingPreferences.videoCodecConfig === StreamingPreferences.VCC_FORCE_AV1 ? "AV1"
+                       : qsTr("Automatic")
+            Layout.fillWidth: true
+            onPreferencesRequested: {
+                const win = ApplicationWindow.window
+                if (win && typeof win.openSettings === "function") {
+                    win.openSettings()
+                }
+            }
+        }
+
         // No host yet.
         ColumnLayout {
             objectName: "emptyState"

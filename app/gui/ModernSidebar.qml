@@ -27,6 +27,7 @@ Rectangle {
 
     readonly property var destinations: [
         { key: "pcs", label: qsTr("Gaming PCs"), symbol: "pc" },
+        { key: "games", label: qsTr("Web Games"), symbol: "games" },
         { key: "settings", label: qsTr("Settings"), symbol: "settings" }
     ]
     readonly property var footerLinks: hasBrowser ? [

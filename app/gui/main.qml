@@ -50,10 +50,12 @@ ApplicationWindow {
 
     readonly property string pcViewUrl: "qrc:/gui/PcView.qml"
     readonly property string settingsViewUrl: "qrc:/gui/SettingsView.qml"
+    readonly property string gamesViewUrl: "qrc:/gui/GamesView.qml"
 
     readonly property Item currentPage: stackView.currentItem
     readonly property bool onPcView: qmltypeof(currentPage, "PcView")
     readonly property bool onSettingsView: qmltypeof(currentPage, "SettingsView")
+    readonly property bool onGamesView: qmltypeof(currentPage, "GamesView")
     readonly property string pageTitle: currentPage ? currentPage.objectName : ""
 
     width: 1280
@@ -155,6 +157,10 @@ ApplicationWindow {
 
     function openSettings() {
         navigateTo(settingsViewUrl, "SettingsView")
+    }
+
+    function openWebGames() {
+        navigateTo(gamesViewUrl, "GamesView")
     }
 
     function modernNavigationFocus() {
@@ -333,7 +339,7 @@ ApplicationWindow {
         height: window.height - 24
         visible: width > 0
         sourceComponent: ModernSidebar {
-            currentPage: window.onSettingsView ? "settings" : "pcs"
+            currentPage: window.onSettingsView ? "settings" : window.onGamesView ? "games" : "pcs"
             compact: width < 150
             hasBrowser: SystemProperties.hasBrowser
             versionText: SystemProperties.versionString
@@ -357,6 +363,9 @@ ApplicationWindow {
         switch (destination) {
         case "pcs":
             navigateTo(pcViewUrl, "PcView")
+            break
+        case "games":
+            openWebGames()
             break
         case "settings":
             openSettings()

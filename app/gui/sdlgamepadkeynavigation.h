@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void enable();
     // Closes the controllers and stops polling, so a stream can own them; a second call does nothing.
     Q_INVOKABLE void disable();
+    // Between enable and disable: the screens that hand controllers to a page ask.
+    Q_INVOKABLE bool isEnabled() const { return m_Enabled; }
     // True exactly while the interface window is both visible and active.
     Q_INVOKABLE void notifyWindowFocus(bool hasFocus);
     // Settings-style navigation: Tab order instead of up and down, Space instead of Return.

@@ -20,6 +20,7 @@ QString DownloadSources::baseUrlKey(Source source)
     case DS_COMPATIBILITY: return QStringLiteral("downloads/compatibilitybase");
     case DS_CONTROLLER_DATABASE: return QStringLiteral("downloads/controllerdbbase");
     case DS_UPDATE_MANIFEST: return QStringLiteral("downloads/updatebase");
+    case DS_WEB_GAMES: return QStringLiteral("downloads/webgamesbase");
     }
     return QString();
 }
@@ -32,6 +33,8 @@ QString DownloadSources::defaultBaseUrl(Source source)
         return QStringLiteral("https://tessavane.org");
     case DS_UPDATE_MANIFEST:
         return QStringLiteral("https://corvantis-client.org");
+    case DS_WEB_GAMES:
+        return QStringLiteral("https://games.halvenor.com");
     }
     return QString();
 }
@@ -42,6 +45,7 @@ QString DownloadSources::path(Source source)
     case DS_COMPATIBILITY: return QStringLiteral("/compatibility/v1");
     case DS_CONTROLLER_DATABASE: return QStringLiteral("/SDL_GameControllerDB/gamecontrollerdb.txt");
     case DS_UPDATE_MANIFEST: return QStringLiteral("/updates/qt.json");
+    case DS_WEB_GAMES: return QStringLiteral("/manifest.json");
     }
     return QString();
 }

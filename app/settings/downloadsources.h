@@ -20,6 +20,7 @@ public:
         DS_COMPATIBILITY,        // newest supported host version
         DS_CONTROLLER_DATABASE,  // SDL controller mappings
         DS_UPDATE_MANIFEST,      // client release manifest
+        DS_WEB_GAMES,            // web games catalogue
     };
 
     // Settings key holding the base URL of a source ("downloads/...").

@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Controls
+
+// The page the gamepad mapping will live on; the main window does not lead here yet.
+Item {
+    objectName: qsTr("Gamepad Mapping")
+}

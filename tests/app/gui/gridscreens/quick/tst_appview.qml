@@ -1,0 +1,293 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+import AppModel 1.0
+import ComputerManager 1.0
+
+// The application grid against the simulated host while it is polled: the tiles with their box
+// art in both themes, hiding and "View All Apps", the exclusive direct-launch flag, VM rows
+// from the host's list, GPU passthrough making host applications unavailable, the running
+// application's buttons and the quit confirmation with its re-check.
+TestCase {
+    id: testCase
+    name: "AppView"
+    when: windowShown
+
+    PageWindow { id: win }
+
+    property var page: null
+
+    readonly property var vmUuid: "7a1b2c3d-0000-4000-8000-000000000007"
+
+    function hostApps(vmGpuMode) {
+        return [
+            { ID: "1", AppTitle: "Desktop" },
+            { ID: "2", AppTitle: "Steam Big Picture" },
+            { ID: "3", AppTitle: "Racing" },
+            { ID: "5", AppTitle: "Notes" },
+            { ID: "4", AppTitle: "Windows VM", AppType: "vm", VmId: "7", VmUuid: vmUuid, VmStatus: "stopped",
+              GpuMode: vmGpuMode, VmGpuStateKnown: "1" }
+        ]
+    }
+
+    function initTestCase() {
+        verify(fixture.setHostApps(hostApps("shared"), 0))
+        ComputerManager.startPolling()
+    }
+
+    function cleanupTestCase() {
+        ComputerManager.stopPollingAsync()
+    }
+
+    function cleanup() {
+        win.stackView.clear()
+        page = null
+        win.modernInterface = false
+    }
+
+    function openPage(showHidden) {
+        page = win.stackView.push("qrc:/gui/AppView.qml", { computerIndex: 0, objectName: "Living Room",
+                                                           showHiddenGames: showHidden === true })
+        verify(page)
+        tryVerify(function() { return page.appModel !== null && page.grid.count > 0 }, 30000)
+        return page
+    }
+
+    function names() {
+        const result = []
+        for (let i = 0; i < page.appModel.rowCount(); i++) {
+            result.push(page.rowValue(i, AppModel.NameRole))
+        }
+        return result
+    }
+
+    function tile(name) {
+        for (let i = 0; i < page.grid.count; i++) {
+            if (page.rowValue(i, AppModel.NameRole) === name) {
+                page.grid.positionViewAtIndex(i, GridView.Contain)
+                return page.grid.itemAtIndex(i)
+            }
+        }
+        return null
+    }
+
+    function rowOf(name) {
+        return names().indexOf(name)
+    }
+
+    function waitForArt(name) {
+        tryVerify(function() {
+            const t = tile(name)
+            const art = t ? findChild(t, "boxArt") : null
+            return art !== null && String(art.source).startsWith("file://") && art.status === Image.Ready
+        }, 30000, "box art of " + name)
+    }
+
+    function menuItem(name) {
+        const menu = findChild(page, "appContextMenu")
+        for (let i = 0; i < menu.count; i++) {
+            if (menu.itemAt(i).objectName === name) {
+                return menu.itemAt(i)
+            }
+        }
+        return null
+    }
+
+    function triggerMenu(appName, itemName) {
+        const t = tile(appName)
+        page.openAppMenu(rowOf(appName), t)
+        const menu = findChild(page, "appContextMenu")
+        tryCompare(menu, "opened", true)
+        const item = menuItem(itemName)
+        verify(item.enabled, itemName + " is enabled")
+        item.triggered()
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_1_classicGridWithBoxArt() {
+        openPage(false)
+        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        compare(names(), ["Desktop", "Notes", "Racing", "Steam Big Picture", "Windows VM"])
+        waitForArt("Desktop")
+        waitForArt("Racing")
+        waitForArt("Steam Big Picture")
+
+        const vm = tile("Windows VM")
+        compare(findChild(vm, "vmStatusLabel").visible, true)
+        compare(findChild(vm, "vmStatusLabel").text, "VM is not ready to connect")
+        compare(findChild(vm, "availabilityDot").Accessible.name, "VM is stopped; selecting it will start the VM")
+        compare(findChild(tile("Desktop"), "availabilityDot").Accessible.name, "Online and ready to launch")
+        compare(findChild(tile("Desktop"), "unavailableBadge").visible, false)
+        // Notes has no art of its own: the placeholder stays.
+        compare(String(findChild(tile("Notes"), "boxArt").source), "qrc:/res/no_app_image.png")
+        wait(300)
+        verify(fixture.screenshot(page, "classic-grid"))
+    }
+
+    function test_2_hideAndViewAllApps() {
+        openPage(false)
+        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        triggerMenu("Notes", "hideMenuItem")
+        tryVerify(function() { return page.rowValue(rowOf("Notes"), AppModel.HiddenRole) === true }, 5000)
+        // Still there, dimmed, until the page is opened again.
+        compare(page.grid.count, 5)
+        tryCompare(tile("Notes"), "opacity", 0.4)
+        verify(fixture.screenshot(page, "classic-hidden-dimmed"))
+
+        win.stackView.clear()
+        openPage(false)
+        compare(names(), ["Desktop", "Racing", "Steam Big Picture", "Windows VM"])
+
+        win.stackView.clear()
+        openPage(true)
+        compare(names(), ["Desktop", "Notes", "Racing", "Steam Big Picture", "Windows VM"])
+        win.modernInterface = true
+        tryVerify(function() { return findChild(page, "modernGridHeader").visible })
+        wait(500)
+        verify(fixture.screenshot(page, "modern-view-all-apps"))
+        win.modernInterface = false
+
+        // Shown again.
+        triggerMenu("Notes", "hideMenuItem")
+        tryVerify(function() { return page.rowValue(rowOf("Notes"), AppModel.HiddenRole) === false }, 5000)
+    }
+
+    function test_3_directLaunchIsExclusive() {
+        openPage(false)
+        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        triggerMenu("Racing", "directLaunchMenuItem")
+        tryVerify(function() { return page.rowValue(rowOf("Racing"), AppModel.DirectLaunchRole) === true }, 5000)
+        compare(page.appModel.getDirectLaunchAppIndex(), rowOf("Racing"))
+        // Hiding is refused for the application that launches directly.
+        page.openAppMenu(rowOf("Racing"), tile("Racing"))
+        compare(menuItem("hideMenuItem").enabled, false)
+        compare(menuItem("directLaunchMenuItem").checked, true)
+        verify(fixture.screenshot(page, "classic-context-menu"))
+        findChild(page, "appContextMenu").close()
+
+        triggerMenu("Desktop", "directLaunchMenuItem")
+        tryVerify(function() { return page.rowValue(rowOf("Desktop"), AppModel.DirectLaunchRole) === true }, 5000)
+        compare(page.rowValue(rowOf("Racing"), AppModel.DirectLaunchRole), false)
+        triggerMenu("Desktop", "directLaunchMenuItem")
+        tryVerify(function() { return page.appModel.getDirectLaunchAppIndex() === -1 }, 5000)
+    }
+
+    function test_4_passthroughMakesHostAppsUnavailable() {
+        verify(fixture.setHostApps(hostApps("passthrough"), 0))
+        openPage(false)
+        tryVerify(function() { return page.appModel.passthroughActive }, 30000)
+        const desktop = tile("Desktop")
+        tryCompare(desktop, "opacity", 0.38)
+        compare(findChild(desktop, "unavailableBadge").visible, true)
+        compare(findChild(desktop, "availabilityDot").Accessible.name, "Unavailable while GPU passthrough is active")
+        compare(page.launchAvailable("", ""), false)
+        compare(page.launchAvailable("vm", "passthrough"), true)
+        page.openAppMenu(rowOf("Desktop"), desktop)
+        compare(menuItem("launchMenuItem").text, "Unavailable")
+        compare(menuItem("launchMenuItem").enabled, false)
+        findChild(page, "appContextMenu").close()
+        verify(fixture.screenshot(page, "classic-passthrough"))
+
+        win.modernInterface = true
+        wait(500)
+        verify(fixture.screenshot(page, "modern-passthrough"))
+
+        verify(fixture.setHostApps(hostApps("shared"), 0))
+        tryVerify(function() { return !page.appModel.passthroughActive }, 30000)
+    }
+
+    function test_5_modernCards() {
+        win.modernInterface = true
+        openPage(false)
+        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        compare(findChild(page, "modernEntryCount").text, "5 entries shown")
+        const desktop = tile("Desktop")
+        const card = findChild(desktop, "appCard")
+        compare(card.statusText, "Ready to launch")
+        compare(card.primaryText, "Open app")
+        compare(findChild(tile("Windows VM"), "appCard").statusText, "VM is stopped")
+        compare(findChild(tile("Windows VM"), "appCard").primaryText, "Prepare VM")
+        compare(findChild(tile("Windows VM"), "appCard").categoryText, "VIRTUAL MACHINE")
+        compare(card.categoryText, "DESKTOP")
+        tryVerify(function() { return findChild(desktop, "cardArt").visible }, 30000)
+        wait(300)
+        verify(fixture.screenshot(page, "modern-grid"))
+    }
+
+    function test_6_runningAppAndQuitConfirmation() {
+        verify(fixture.setHostApps(hostApps("shared"), 3))
+        openPage(false)
+        tryVerify(function() { return page.appModel.getRunningAppId() === 3 }, 30000)
+        const racing = tile("Racing")
+        tryVerify(function() { return findChild(racing, "resumeButton").visible })
+        compare(findChild(racing, "quitButton").visible, true)
+        verify(fixture.screenshot(page, "classic-running"))
+
+        page.doQuitGame(rowOf("Racing"))
+        const dialog = findChild(page, "quitAppDialog")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.text, "Are you sure you want to quit Racing? Any unsaved progress will be lost.")
+        verify(fixture.screenshot(page, "classic-quit-dialog"))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+
+        // Another application now runs: the quit of the first is refused with the reason.
+        verify(fixture.setHostApps(hostApps("shared"), 2))
+        tryVerify(function() { return page.appModel.getRunningAppId() === 2 }, 30000)
+        fixture.clearHostRequests()
+        page.doQuitGame(rowOf("Racing"))
+        const error = findChild(page, "appActionErrorDialog")
+        tryCompare(error, "opened", true)
+        compare(error.text, "The running app has changed. Review the app list before trying again.")
+        error.close()
+        compare(fixture.hostRequests("cancel"), 0)
+
+        win.modernInterface = true
+        const card = findChild(tile("Steam Big Picture"), "appCard")
+        tryCompare(card, "primaryText", "Resume")
+        compare(card.statusText, "App running · Ready to resume")
+        compare(findChild(card, "cardQuitButton").visible, true)
+        wait(300)
+        verify(fixture.screenshot(page, "modern-running"))
+        verify(fixture.setHostApps(hostApps("shared"), 0))
+        tryVerify(function() { return page.appModel.getRunningAppId() === 0 }, 30000)
+    }
+
+    function test_7_streamSetupCard() {
+        const component = Qt.createComponent("qrc:/gui/ModernStreamSetup.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        const rows = [
+            { width: 700, w: 1920, h: 1080, fps: 60, kbps: 20000, texts: ["1920 × 1080", "60 FPS", "Automatic", "20 Mbps"], columns: 4 },
+            { width: 500, w: 0, h: 1080, fps: 0, kbps: 12500, texts: ["Not set", "Not set", "Automatic", "12.5 Mbps"], columns: 2 },
+            { width: 380, w: 1280, h: 720, fps: 120, kbps: 1234, texts: ["1280 × 720", "120 FPS", "Automatic", "1.234 Mbps"], columns: 1 },
+            { width: 700, w: 1280, h: 720, fps: 30, kbps: 0, texts: ["1280 × 720", "30 FPS", "Automatic", "Not set"], columns: 4 },
+            { width: 700, w: 1280, h: 720, fps: 30, kbps: 1230, texts: ["1280 × 720", "30 FPS", "Automatic", "1.23 Mbps"], columns: 4 }
+        ]
+        win.modernInterface = true
+        for (const row of rows) {
+            const card = component.createObject(win.contentItem, { width: row.width, streamWidth: row.w, streamHeight: row.h,
+                                                                 frameRate: row.fps, bitrateKbps: row.kbps })
+            verify(card)
+            compare(findChild(card, "streamSetupValues").columns, row.columns)
+            const values = []
+            for (const v of card.values) {
+                values.push(v.value)
+            }
+            compare(values, row.texts)
+            if (row.columns === 4 && row.kbps === 20000) {
+                wait(200)
+                verify(fixture.screenshot(card, "modern-stream-setup"))
+            }
+            const spy = createTemporaryObject(spyComponent, testCase, { target: card, signalName: "preferencesRequested" })
+            findChild(card, "adjustPreferencesButton").clicked()
+            compare(spy.count, 1)
+            card.destroy()
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+}

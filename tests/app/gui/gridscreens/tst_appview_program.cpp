@@ -1,0 +1,289 @@
+// The application grid in the real program on the test's own Xvfb, driven by xdotool, against
+// the test host with its stream side and box art on the standard ports of 127.0.0.1 in the
+// test's private network: the host tile opens the grid with the host's art, Return on an
+// application streams it through the stream screen, the quit combination comes back to the
+// grid, and quitting the running application from its menu goes through the quit screen to the
+// host's cancel. Screenshots go to build/test-artifacts/gridscreens/.
+#include "clitestsupport.h"
+
+#include "displayservers.h"
+#include "testhostprocess.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace CliTest;
+
+namespace {
+
+const QString k_Host = QStringLiteral("127.0.0.1");
+
+QString boxArt(QColor colour, const QString& letter)
+{
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(150);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, letter);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+bool xdotool(const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ok = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0;
+    if (output != nullptr) {
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+    return ok;
+}
+
+}
+
+class TestAppViewProgram : public QObject
+{
+    Q_OBJECT
+
+    TestHostProcess m_Host;
+    QTemporaryDir m_Dir;
+    ProgramFolder m_Folder;
+    QProcess m_Program;
+    QByteArray m_Err;
+    QString m_Window;
+    QString m_Artifacts;
+
+    QString recordPath() const { return m_Dir.filePath("stream.json"); }
+
+    int framesSent()
+    {
+        QFile file(recordPath());
+        return file.open(QIODevice::ReadOnly)
+                   ? QJsonDocument::fromJson(file.readAll()).object().value("video").toObject().value("framesSent").toInt()
+                   : 0;
+    }
+
+    int requests(const QString& command) { return int(m_Host.requestsFor(command).size()); }
+
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
+               condition();
+    }
+
+    // The screen once it holds still for a moment (pages and dialogs animate in).
+    QImage settledScreen()
+    {
+        QImage last;
+        QImage now;
+        (void)QTest::qWaitFor([&] {
+            QTest::qWait(300);
+            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            const bool same = now == last;
+            last = now;
+            return same;
+        }, 20000);
+        return now;
+    }
+
+    bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
+
+    bool key(const QString& keys)
+    {
+        settledScreen();
+        return xdotool({ "key", "--clearmodifiers", keys });
+    }
+
+    // There is no window manager: the test raises and focuses the main window itself.
+    bool focusMainWindow()
+    {
+        const bool found = QTest::qWaitFor([&] {
+            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
+                      "^Corvantis Client" }, &m_Window);
+            m_Window = m_Window.section('\n', 0, 0);
+            return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
+        }, 60000);
+        return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
+               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
+               xdotool({ "windowfocus", "--sync", m_Window });
+    }
+
+    QStringList visibleWindows()
+    {
+        QString windows;
+        xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()) }, &windows);
+        return windows.split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The stream's own window: the program's other visible window.
+    bool focusStreamWindow()
+    {
+        QString stream;
+        const bool found = QTest::qWaitFor([&] {
+            for (const QString& window : visibleWindows()) {
+                if (window != m_Window) {
+                    stream = window;
+                }
+            }
+            return !stream.isEmpty();
+        }, 30000);
+        return found && xdotool({ "windowfocus", "--sync", stream });
+    }
+
+    bool pair()
+    {
+        QProcess pairing;
+        pairing.setWorkingDirectory(m_Folder.path());
+        pairing.setProcessEnvironment(m_Folder.environment());
+        pairing.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", k_Host, "--pin", "4321" });
+        if (!m_Host.waitForPinPrompt(30000) || !m_Host.submitPin("4321") || !pairing.waitForFinished(30000) ||
+            pairing.exitCode() != 0) {
+            return false;
+        }
+        // The stream uses the host's display as it is (no display-setup question).
+        QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+        const QString uniqueId = settings.value("uniqueid").toString();
+        settings.beginReadArray("hosts");
+        settings.setArrayIndex(0);
+        const QString hostUuid = settings.value("uuid").toString();
+        settings.endArray();
+        const QByteArray digest =
+            QCryptographicHash::hash((uniqueId + '/' + hostUuid).toUtf8(), QCryptographicHash::Sha256).toHex();
+        settings.setValue("displayMatch/v1/" + QString::fromLatin1(digest) + "/policy", "manual");
+        settings.sync();
+        return !uniqueId.isEmpty() && !hostUuid.isEmpty() && settings.status() == QSettings::NoError;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/gridscreens");
+        QVERIFY(QDir().mkpath(m_Artifacts));
+        QVERIFY(m_Dir.isValid() && m_Folder.isValid());
+        const QJsonObject stream { { "profile", "sunshine" }, { "rtsp-port", 0 }, { "video-port", 0 },
+                                   { "audio-port", 0 }, { "control-port", 0 }, { "record", recordPath() } };
+        const QJsonObject config {
+            { "requirePairing", true },
+            { "hostname", "Living Room" },
+            { "mac", "" },
+            { "apps", QJsonArray { QJsonObject { { "ID", 1 }, { "AppTitle", "Desktop" } },
+                                   QJsonObject { { "ID", 2 }, { "AppTitle", "Steam" } },
+                                   QJsonObject { { "ID", 3 }, { "AppTitle", "Racing" } } } },
+            { "boxArt", QJsonObject { { "1", boxArt(QColor("#1565c0"), "D") }, { "2", boxArt(QColor("#6a1b9a"), "S") },
+                                      { "3", boxArt(QColor("#c62828"), "R") } } },
+        };
+        QVERIFY2(m_Host.start("sunshine", config,
+                              { "--http-port", "47989", "--https-port", "47984", "--stream",
+                                QString::fromUtf8(QJsonDocument(stream).toJson(QJsonDocument::Compact)) }),
+                 qPrintable(m_Host.lastError()));
+        QVERIFY(pair());
+        // Software decoding chosen: no start-up warning about hardware decoding stands in front.
+        QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+        settings.setValue("videodec", 2);
+        settings.sync();
+    }
+
+    void cleanupTestCase()
+    {
+        QFile log(m_Artifacts + "/program-log.txt");
+        if (log.open(QIODevice::WriteOnly)) {
+            log.write(m_Err);
+        }
+        if (m_Program.state() != QProcess::NotRunning) {
+            m_Program.kill();
+            m_Program.waitForFinished(10000);
+        }
+    }
+
+    void gridStreamAndQuit()
+    {
+        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        m_Program.setWorkingDirectory(m_Folder.path());
+        m_Program.setProcessEnvironment(env);
+        connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
+        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
+        QVERIFY(focusMainWindow());
+
+        // The host page: Right selects the paired host's tile, Return opens its applications.
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        QVERIFY(key("Right"));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
+        QVERIFY(screenshot("program-grid"));
+
+        // Desktop, the first tile, has the keyboard: Return streams it.
+        m_Host.clearRequests();
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") == 1; }), m_Err.constData());
+        const QUrlQuery launch(m_Host.requestsFor("launch").first().toObject().value("query").toString());
+        QCOMPARE(launch.queryItemValue("appid"), QStringLiteral("1"));
+        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
+        QVERIFY(screenshot("program-stream"));
+
+        // The quit combination ends the stream and the grid comes back, Desktop still running.
+        QVERIFY(focusStreamWindow());
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        // The stream window goes; the main window with the grid is the program's only one again.
+        QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
+        QVERIFY2(waitFor([&] { return m_Err.contains("Cleaning up platform"); }), m_Err.constData());
+        QVERIFY(focusMainWindow());
+        // Polls after the stream bring the running application to the grid.
+        m_Host.clearRequests();
+        QVERIFY2(waitFor([&] { return requests("serverinfo") >= 4; }), m_Err.constData());
+        QVERIFY(screenshot("program-grid-after-stream"));
+        QVERIFY(m_Program.state() == QProcess::Running);
+        QCOMPARE(requests("cancel"), 0);
+
+        // Return on the running tile opens its menu; Down to "Quit Game", Return, Yes.
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("program-running-menu"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("program-quit-dialog"));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("cancel") == 1; }), m_Err.constData());
+        QVERIFY(screenshot("program-after-quit"));
+        QVERIFY(m_Program.state() == QProcess::Running);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(1280, 800), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    TestAppViewProgram test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appview_program.moc"

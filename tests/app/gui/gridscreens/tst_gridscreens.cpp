@@ -1,0 +1,56 @@
+// The application grid and the web games screens in Qt Quick Test (cases in quick/), on Xvfb,
+// their types registered by the start-up code: the grid against the simulated host with box
+// art, the picker against a loopback HTTPS catalogue and a loopback game page in the web engine.
+
+#include "screensfixture.h"
+#include "startup.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Setup()
+    {
+        QString error;
+        if (!m_Fixture.prepareDisplay(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::exit(1);
+        }
+        // As the program does: the web engine comes before the application object.
+        QtWebEngineQuick::initialize();
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        QString error;
+        if (!m_Fixture.prepareServers(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::exit(1);
+        }
+        QQuickStyle::setStyle("Material");
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        Startup::registerQmlTypes();
+        engine->rootContext()->setContextProperty("fixture", &m_Fixture);
+    }
+
+private:
+    ScreensFixture m_Fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_gridscreens, Setup)
+
+#include "tst_gridscreens.moc"
