@@ -275,9 +275,8 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: ComputerModel, AppModel, LocalFileBrowserModel,
-    // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
-    // AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
+    // Not built yet, so not registered: ComputerModel, AppModel, SonobusManager, PowerOnManager,
+    // AutoPairManager, AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
