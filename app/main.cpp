@@ -19,6 +19,8 @@
 #include "cli/commandlineparser.h"
 #include "cli/listapps.h"
 #include "cli/pair.h"
+#include "cli/quitstream.h"
+#include "cli/startstream.h"
 #include "logrouting.h"
 #include "settings/streamingpreferences.h"
 #include "startup.h"
@@ -102,20 +104,21 @@ int main(int argc, char *argv[])
         break;
 
     case GlobalCommandLineParser::StreamRequested: {
+        initialView = QStringLiteral("qrc:/gui/CliStartStreamSegue.qml");
+        StreamingPreferences *preferences = StreamingPreferences::get();
         StreamCommandLineParser streamParser;
-        streamParser.parse(app->arguments(), StreamingPreferences::get());
-        fputs("Streaming from the command line is not available in this version.\n", stderr);
-        status = 1;
-        runLoop = false;
+        streamParser.parse(app->arguments(), preferences);
+        auto *launcher = new CliStartStream::Launcher(streamParser.getHost(), streamParser.getAppName(), preferences, app);
+        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
         break;
     }
 
     case GlobalCommandLineParser::QuitRequested: {
+        initialView = QStringLiteral("qrc:/gui/CliQuitStreamSegue.qml");
         QuitCommandLineParser quitParser;
         quitParser.parse(app->arguments());
-        fputs("Quitting an app from the command line is not available in this version.\n", stderr);
-        status = 1;
-        runLoop = false;
+        auto *launcher = new CliQuitStream::Launcher(quitParser.getHost(), app);
+        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
         break;
     }
 

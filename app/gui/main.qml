@@ -123,12 +123,17 @@ ApplicationWindow {
         quitConfirmationDialog.open()
     }
 
-    function completeQuit() {
+    // status: the program's exit status, 0 unless given.
+    function completeQuit(status) {
         if (quitting) {
             return
         }
         quitting = true
-        Qt.quit()
+        if (status) {
+            Qt.exit(status)
+        } else {
+            Qt.quit()
+        }
     }
 
     function addGamingPc() {
@@ -703,10 +708,11 @@ ApplicationWindow {
     ErrorMessageDialog {
         id: streamSegueErrorDialog
         objectName: "streamSegueErrorDialog"
+        // Set only for a stream from the command line, whose error then ends it with status 1.
         property bool quitAfter: false
         onClosed: {
             if (quitAfter) {
-                window.completeQuit()
+                window.completeQuit(1)
             }
             text = ""
         }

@@ -424,25 +424,6 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("Corvantis 1.0.280\n"));
     }
-
-    void unavailableActionsEndCleanly_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QByteArray>("message");
-        QTest::newRow("stream") << "stream myhost \"My Game\" --fps 30 --hdr"
-                                << QByteArray("Streaming from the command line is not available in this version.\n");
-        QTest::newRow("quit") << "quit myhost"
-                              << QByteArray("Quitting an app from the command line is not available in this version.\n");
-    }
-
-    void unavailableActionsEndCleanly()
-    {
-        QFETCH(QString, line);
-        QFETCH(QByteArray, message);
-        const ProgramRun run = runCorvantis(*m_Folder, QProcess::splitCommand(line), m_Folder->environment());
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.endsWith(message), run.err.constData());
-    }
 };
 
 int main(int argc, char** argv)

@@ -1,0 +1,139 @@
+#include "quitstream.h"
+
+#include "backend/computermanager.h"
+#include "backend/computerseeker.h"
+#include "cli/streamtexts.h"
+
+#include <QCoreApplication>
+#include <QReadLocker>
+
+namespace CliQuitStream {
+
+namespace {
+const int k_SeekTimeoutMs = 10000;
+}
+
+class LauncherPrivate
+{
+    Q_DECLARE_PUBLIC(Launcher)
+
+public:
+    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+
+    void handleEvent(const Event& event)
+    {
+        Q_Q(Launcher);
+        switch (event.type) {
+        case Event::Executed:
+            if (m_State != StateInit) {
+                return;
+            }
+            m_State = StateSeekComputer;
+            m_ComputerManager = event.computerManager;
+            QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
+            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
+            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
+            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onComputerSeekTimeout);
+            m_ComputerSeeker->start(k_SeekTimeoutMs);
+            emit q->searchingComputer();
+            break;
+
+        case Event::ComputerFound: {
+            if (m_State != StateSeekComputer) {
+                return;
+            }
+            QString name;
+            bool paired;
+            {
+                QReadLocker lock(&event.computer->lock);
+                name = event.computer->name;
+                paired = event.computer->pairState == NvComputer::PS_PAIRED;
+            }
+            if (!paired) {
+                m_State = StateFailure;
+                emit q->failed(CliStreamTexts::notPaired(name));
+                return;
+            }
+            m_State = StateQuitApp;
+            emit q->quittingApp();
+            m_ComputerManager->quitRunningApp(event.computer, 0);
+            break;
+        }
+
+        case Event::AppQuitCompleted:
+            if (m_State != StateQuitApp) {
+                return;
+            }
+            if (event.errorMessage.isEmpty()) {
+                QCoreApplication::exit(0);
+            } else {
+                m_State = StateFailure;
+                emit q->failed(CliStreamTexts::quitFailed(event.errorMessage));
+            }
+            break;
+
+        case Event::ComputerSeekTimedout:
+            if (m_State != StateSeekComputer) {
+                return;
+            }
+            m_State = StateFailure;
+            emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
+            break;
+        }
+    }
+
+    Launcher* q_ptr;
+    ComputerManager* m_ComputerManager = nullptr;
+    QString m_ComputerName;
+    ComputerSeeker* m_ComputerSeeker = nullptr;
+    State m_State = StateInit;
+};
+
+Launcher::Launcher(QString computer, QObject* parent) : QObject(parent), d_ptr(new LauncherPrivate(this))
+{
+    Q_D(Launcher);
+    d->m_ComputerName = computer;
+}
+
+Launcher::~Launcher()
+{
+    delete d_ptr;
+}
+
+void Launcher::execute(ComputerManager* manager)
+{
+    Q_D(Launcher);
+    Event event(Event::Executed);
+    event.computerManager = manager;
+    d->handleEvent(event);
+}
+
+bool Launcher::isExecuted() const
+{
+    Q_D(const Launcher);
+    return d->m_State != StateInit;
+}
+
+void Launcher::onComputerFound(NvComputer* computer)
+{
+    Q_D(Launcher);
+    Event event(Event::ComputerFound);
+    event.computer = computer;
+    d->handleEvent(event);
+}
+
+void Launcher::onComputerSeekTimeout()
+{
+    Q_D(Launcher);
+    d->handleEvent(Event(Event::ComputerSeekTimedout));
+}
+
+void Launcher::onQuitAppCompleted(QVariant error)
+{
+    Q_D(Launcher);
+    Event event(Event::AppQuitCompleted);
+    event.errorMessage = CliStreamTexts::quitError(error);
+    d->handleEvent(event);
+}
+
+}

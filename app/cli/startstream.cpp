@@ -1,0 +1,228 @@
+#include "startstream.h"
+
+#include "backend/computermanager.h"
+#include "backend/computerseeker.h"
+#include "cli/streamtexts.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/session.h"
+
+#include <QQmlEngine>
+#include <QReadLocker>
+#include <QTimer>
+
+namespace CliStartStream {
+
+namespace {
+const int k_SeekComputerTimeoutMs = 30000;
+const int k_SeekAppTimeoutMs = 10000;
+}
+
+class LauncherPrivate
+{
+    Q_DECLARE_PUBLIC(Launcher)
+
+public:
+    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+
+    void handleEvent(const Event& event)
+    {
+        Q_Q(Launcher);
+        switch (event.type) {
+        case Event::Executed:
+            if (m_State != StateInit) {
+                return;
+            }
+            m_State = StateSeekComputer;
+            m_ComputerManager = event.computerManager;
+            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
+            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
+            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
+            m_ComputerSeeker->start(k_SeekComputerTimeoutMs);
+            QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
+                             &Launcher::onComputerUpdated);
+            QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
+            emit q->searchingComputer();
+            break;
+
+        case Event::ComputerFound: {
+            if (m_State != StateSeekComputer) {
+                return;
+            }
+            QString name;
+            bool paired;
+            {
+                QReadLocker lock(&event.computer->lock);
+                name = event.computer->name;
+                paired = event.computer->pairState == NvComputer::PS_PAIRED;
+            }
+            if (!paired) {
+                m_State = StateFailure;
+                emit q->failed(CliStreamTexts::notPaired(name));
+                return;
+            }
+            m_Computer = event.computer;
+            m_State = StateSeekApp;
+            m_TimeoutTimer->start(k_SeekAppTimeoutMs);
+            emit q->searchingApp();
+            break;
+        }
+
+        case Event::ComputerUpdated:
+            if (m_State == StateSeekApp) {
+                seekApp();
+            }
+            break;
+
+        case Event::AppQuitRequested:
+            if (m_State == StateSeekApp) {
+                m_ComputerManager->quitRunningApp(m_Computer, 0);
+            }
+            break;
+
+        case Event::AppQuitCompleted:
+            // On success the next host update finds the application with nothing running.
+            if (m_State == StateSeekApp && !event.errorMessage.isEmpty()) {
+                m_State = StateFailure;
+                emit q->failed(CliStreamTexts::quitFailed(event.errorMessage));
+            }
+            break;
+
+        case Event::Timedout:
+            if (m_State == StateSeekComputer) {
+                m_State = StateFailure;
+                emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
+            } else if (m_State == StateSeekApp) {
+                m_State = StateFailure;
+                emit q->failed(Launcher::tr("Failed to find application %1").arg(m_AppName));
+            }
+            break;
+        }
+    }
+
+    // The polling thread rewrites the list and the running game: both are read under the lock.
+    void seekApp()
+    {
+        Q_Q(Launcher);
+        QList<NvApp> apps;
+        int runningId;
+        {
+            QReadLocker lock(&m_Computer->lock);
+            apps = m_Computer->appList;
+            runningId = m_Computer->currentGameId;
+        }
+        if (apps.isEmpty()) {
+            return;
+        }
+
+        const QString wanted = m_AppName.toLower();
+        const NvApp* match = nullptr;
+        for (const NvApp& app : std::as_const(apps)) {
+            if (app.name.toLower() == wanted) {
+                match = &app;
+                break;
+            }
+        }
+        if (match == nullptr) {
+            // A later update may bring it, until the time-out.
+            return;
+        }
+        m_TimeoutTimer->stop();
+
+        if (runningId != 0 && runningId != match->id) {
+            QString runningName = QStringLiteral("<UNKNOWN>");
+            for (const NvApp& app : std::as_const(apps)) {
+                if (app.id == runningId) {
+                    runningName = app.name;
+                    break;
+                }
+            }
+            emit q->appQuitRequired(runningName);
+            return;
+        }
+
+        m_State = StateStartSession;
+        auto* session = new Session(m_Computer, *match, m_Preferences);
+        // The stream screen only borrows it: it deletes itself after readyForDeletion.
+        QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);
+        emit q->sessionCreated(match->name, session);
+    }
+
+    Launcher* q_ptr;
+    QString m_ComputerName;
+    QString m_AppName;
+    StreamingPreferences* m_Preferences = nullptr;
+    ComputerManager* m_ComputerManager = nullptr;
+    ComputerSeeker* m_ComputerSeeker = nullptr;
+    NvComputer* m_Computer = nullptr;
+    State m_State = StateInit;
+    QTimer* m_TimeoutTimer = nullptr;
+};
+
+Launcher::Launcher(QString computer, QString app, StreamingPreferences* preferences, QObject* parent)
+    : QObject(parent), d_ptr(new LauncherPrivate(this))
+{
+    Q_D(Launcher);
+    d->m_ComputerName = computer;
+    d->m_AppName = app;
+    d->m_Preferences = preferences;
+    d->m_TimeoutTimer = new QTimer(this);
+    d->m_TimeoutTimer->setSingleShot(true);
+    connect(d->m_TimeoutTimer, &QTimer::timeout, this, &Launcher::onTimeout);
+}
+
+Launcher::~Launcher()
+{
+    delete d_ptr;
+}
+
+void Launcher::execute(ComputerManager* manager)
+{
+    Q_D(Launcher);
+    Event event(Event::Executed);
+    event.computerManager = manager;
+    d->handleEvent(event);
+}
+
+void Launcher::quitRunningApp()
+{
+    Q_D(Launcher);
+    d->handleEvent(Event(Event::AppQuitRequested));
+}
+
+bool Launcher::isExecuted() const
+{
+    Q_D(const Launcher);
+    return d->m_State != StateInit;
+}
+
+void Launcher::onComputerFound(NvComputer* computer)
+{
+    Q_D(Launcher);
+    Event event(Event::ComputerFound);
+    event.computer = computer;
+    d->handleEvent(event);
+}
+
+void Launcher::onComputerUpdated(NvComputer* computer)
+{
+    Q_D(Launcher);
+    Event event(Event::ComputerUpdated);
+    event.computer = computer;
+    d->handleEvent(event);
+}
+
+void Launcher::onTimeout()
+{
+    Q_D(Launcher);
+    d->handleEvent(Event(Event::Timedout));
+}
+
+void Launcher::onQuitAppCompleted(QVariant error)
+{
+    Q_D(Launcher);
+    Event event(Event::AppQuitCompleted);
+    event.errorMessage = CliStreamTexts::quitError(error);
+    d->handleEvent(event);
+}
+
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class ComputerManager;
+class NvComputer;
+class Session;
+class StreamingPreferences;
+
+namespace CliStartStream {
+
+class Event
+{
+public:
+    enum Type {
+        AppQuitCompleted = 0,
+        AppQuitRequested = 1,
+        ComputerFound = 2,
+        ComputerUpdated = 3,
+        Executed = 4,
+        Timedout = 5,
+    };
+
+    explicit Event(Type type) : type(type) {}
+
+    Type type;
+    ComputerManager* computerManager = nullptr;
+    NvComputer* computer = nullptr;
+    // AppQuitCompleted: empty on success.
+    QString errorMessage;
+};
+
+enum State {
+    StateInit = 0,
+    StateSeekComputer = 1,
+    StateSeekApp = 2,
+    StateStartSession = 3,
+    StateFailure = 4,
+};
+
+class LauncherPrivate;
+
+// The stream action: finds a paired host, waits for its application list, finds the application
+// by name in any letter case, asks before quitting another running application, and hands a new
+// session to the stream screen. StateStartSession and StateFailure are final.
+class Launcher : public QObject
+{
+    Q_OBJECT
+    Q_DECLARE_PRIVATE(Launcher)
+
+public:
+    // preferences: not owned; the session streams with them.
+    Launcher(QString computer, QString app, StreamingPreferences* preferences, QObject* parent = nullptr);
+    ~Launcher() override;
+
+    Q_INVOKABLE void execute(ComputerManager* manager);
+    Q_INVOKABLE void quitRunningApp();
+    Q_INVOKABLE bool isExecuted() const;
+
+signals:
+    void searchingComputer();
+    void searchingApp();
+    // The session is C++-owned: it deletes itself after readyForDeletion.
+    void sessionCreated(QString appName, Session* session);
+    void failed(QString text);
+    void appQuitRequired(QString appName);
+
+private slots:
+    void onComputerFound(NvComputer* computer);
+    void onComputerUpdated(NvComputer* computer);
+    void onTimeout();
+    void onQuitAppCompleted(QVariant error);
+
+private:
+    LauncherPrivate* d_ptr;
+};
+
+}

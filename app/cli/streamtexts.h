@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// What the stream and quit actions share.
+namespace CliStreamTexts {
+
+// "Computer %1 has not been paired. ... before streaming." for the host's name.
+QString notPaired(const QString& hostName);
+
+// "Quitting app failed, reason: %1".
+QString quitFailed(const QString& reason);
+
+// The host list manager's quitAppCompleted value as text: empty on success.
+QString quitError(const QVariant& error);
+
+}

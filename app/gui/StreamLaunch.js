@@ -1,0 +1,11 @@
+// Stream screens are pushed as objects, never by URL: the page stack then does not destroy one
+// when the quit screen replaces it, so the handlers it connected to its session still see the
+// stream end. The screen destroys itself once it is off the stack and its session is gone.
+function createStreamSegue(stackView, properties) {
+    const component = Qt.createComponent("qrc:/gui/StreamSegue.qml")
+    if (component.status !== Component.Ready) {
+        console.error("StreamSegue.qml:", component.errorString())
+        return null
+    }
+    return component.createObject(stackView, properties)
+}
