@@ -179,9 +179,15 @@ private slots:
         }
         QVERIFY(xdotool({ "windowsize", "--sync", m_Window, "1440", "900" }));
         // Left from the page reaches the sidebar's first destination; Down, Return opens the
-        // settings.
+        // transfers panel, Escape closes it; Down, Return opens the settings.
         QVERIFY(key("Left"));
         QVERIFY(screenshot("modern-sidebar-focus"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("modern-transfers"));
+        QVERIFY(key("Escape"));
+        QVERIFY(key("Left"));
+        QVERIFY(key("Down"));
         QVERIFY(key("Down"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot("modern-settings"));
