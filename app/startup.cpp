@@ -8,6 +8,7 @@
 #include "backend/credentials/credentialstorebridge.h"
 #include "backend/credentials/securestore.h"
 #include "backend/systemproperties.h"
+#include "gui/computermodel.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "logrouting.h"
 #include "path.h"
@@ -275,7 +276,7 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: ComputerModel, AppModel, SonobusManager, PowerOnManager,
+    // Not built yet, so not registered: AppModel, SonobusManager, PowerOnManager,
     // AutoPairManager, AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
@@ -301,6 +302,7 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     // Owned by the power-on manager, which hands it to the screens.
     qmlRegisterUncreatableType<HardShutdownManager>("RemotePowerOn", 1, 0, "HardShutdownManager",
                                                     QStringLiteral("HardShutdownManager belongs to PowerOnManager"));

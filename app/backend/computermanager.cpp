@@ -554,6 +554,10 @@ void ComputerManager::deleteHost(NvComputer* computer)
 
     saveHosts();
 
+    if (record) {
+        emit computerRemoved(record.get());
+    }
+
     QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(std::move(record), entry));
 }
 

@@ -112,6 +112,9 @@ public:
 
 signals:
     void computerStateChanged(NvComputer* computer);
+    // Emitted by deleteHost while the record is still valid, after it left the host list:
+    // holders of its pointer drop it here.
+    void computerRemoved(NvComputer* computer);
     void pairingCompleted(NvComputer* computer, QString error);
     void credentialsNotSaved(QString hostUuid);
     void pairingCredentialsRequired(QString hostUuid, QString probeAddress, QString message);

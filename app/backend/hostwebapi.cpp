@@ -33,8 +33,12 @@ static bool isUnreachableError(QNetworkReply::NetworkError error)
     }
 }
 
-bool NvHTTP::postSystemShutdown(const QString& username, const QString& password, QString* messageOut)
+bool NvHTTP::postSystemShutdown(const QString& username, const QString& password, QString* messageOut,
+                                bool* confirmedOut)
 {
+    if (confirmedOut != nullptr) {
+        *confirmedOut = false;
+    }
     QUrl url(m_BaseUrlHttps);
     int port = url.port(k_DefaultHttpsPort);
     if (port <= 0) {
@@ -121,6 +125,9 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
                     message = tr("Shutdown command accepted.");
                 }
                 result = true;
+                if (confirmedOut != nullptr) {
+                    *confirmedOut = true;
+                }
             }
             else {
                 message = object.value("error").isString() ? object.value("error").toString()

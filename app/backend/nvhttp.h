@@ -171,8 +171,10 @@ public:
     void probeHttpsServerCert(int timeoutMs);
 
     // Asks a Sunshine host's web API (HTTPS port + 6) to shut the machine down. Never throws;
-    // messageOut receives the sentence for the user. True when accepted or the host seems offline.
-    bool postSystemShutdown(const QString& username, const QString& password, QString* messageOut);
+    // messageOut receives the sentence for the user. True when accepted or the host seems offline;
+    // confirmedOut (optional) tells the two apart: true only when the host itself accepted.
+    bool postSystemShutdown(const QString& username, const QString& password, QString* messageOut,
+                            bool* confirmedOut = nullptr);
 
     void setServerCert(const QSslCertificate& serverCert);
     void setAddress(const NvAddress& address);

@@ -34,6 +34,11 @@ public:
             m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onComputerSeekTimeout);
+            // Held to the end: the seeker stops its polling once it found the host, and the quit
+            // completes with a later host update, whether or not the window has the focus that
+            // makes it poll.
+            m_ComputerManager->startPolling();
+            m_HoldsPolling = true;
             m_ComputerSeeker->start(k_SeekTimeoutMs);
             emit q->searchingComputer();
             break;
@@ -50,7 +55,7 @@ public:
                 paired = event.computer->pairState == NvComputer::PS_PAIRED;
             }
             if (!paired) {
-                m_State = StateFailure;
+                finish(StateFailure);
                 emit q->failed(CliStreamTexts::notPaired(name));
                 return;
             }
@@ -65,9 +70,10 @@ public:
                 return;
             }
             if (event.errorMessage.isEmpty()) {
+                finish(StateQuitApp);
                 QCoreApplication::exit(0);
             } else {
-                m_State = StateFailure;
+                finish(StateFailure);
                 emit q->failed(CliStreamTexts::quitFailed(event.errorMessage));
             }
             break;
@@ -76,9 +82,19 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            m_State = StateFailure;
+            finish(StateFailure);
             emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
             break;
+        }
+    }
+
+    // Enters a final state.
+    void finish(State state)
+    {
+        m_State = state;
+        if (m_HoldsPolling) {
+            m_HoldsPolling = false;
+            m_ComputerManager->stopPollingAsync();
         }
     }
 
@@ -87,6 +103,7 @@ public:
     QString m_ComputerName;
     ComputerSeeker* m_ComputerSeeker = nullptr;
     State m_State = StateInit;
+    bool m_HoldsPolling = false;
 };
 
 Launcher::Launcher(QString computer, QObject* parent) : QObject(parent), d_ptr(new LauncherPrivate(this))

@@ -6,6 +6,7 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 
+#include <QDebug>
 #include <QQmlEngine>
 #include <QReadLocker>
 #include <QTimer>
@@ -37,6 +38,11 @@ public:
             m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
+            // Held until a final state: the seeker stops its polling once it found the host, and
+            // the application list and the quit's completion come with later host updates,
+            // whether or not the window has the focus that makes it poll.
+            m_ComputerManager->startPolling();
+            m_HoldsPolling = true;
             m_ComputerSeeker->start(k_SeekComputerTimeoutMs);
             QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
                              &Launcher::onComputerUpdated);
@@ -56,7 +62,7 @@ public:
                 paired = event.computer->pairState == NvComputer::PS_PAIRED;
             }
             if (!paired) {
-                m_State = StateFailure;
+                finish(StateFailure);
                 emit q->failed(CliStreamTexts::notPaired(name));
                 return;
             }
@@ -82,17 +88,17 @@ public:
         case Event::AppQuitCompleted:
             // On success the next host update finds the application with nothing running.
             if (m_State == StateSeekApp && !event.errorMessage.isEmpty()) {
-                m_State = StateFailure;
+                finish(StateFailure);
                 emit q->failed(CliStreamTexts::quitFailed(event.errorMessage));
             }
             break;
 
         case Event::Timedout:
             if (m_State == StateSeekComputer) {
-                m_State = StateFailure;
+                finish(StateFailure);
                 emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
             } else if (m_State == StateSeekApp) {
-                m_State = StateFailure;
+                finish(StateFailure);
                 emit q->failed(Launcher::tr("Failed to find application %1").arg(m_AppName));
             }
             break;
@@ -136,15 +142,26 @@ public:
                     break;
                 }
             }
+            qInfo() << "Another application is running:" << runningName;
             emit q->appQuitRequired(runningName);
             return;
         }
 
-        m_State = StateStartSession;
+        finish(StateStartSession);
         auto* session = new Session(m_Computer, *match, m_Preferences);
         // The stream screen only borrows it: it deletes itself after readyForDeletion.
         QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);
         emit q->sessionCreated(match->name, session);
+    }
+
+    // Enters a final state.
+    void finish(State state)
+    {
+        m_State = state;
+        if (m_HoldsPolling) {
+            m_HoldsPolling = false;
+            m_ComputerManager->stopPollingAsync();
+        }
     }
 
     Launcher* q_ptr;
@@ -155,6 +172,7 @@ public:
     ComputerSeeker* m_ComputerSeeker = nullptr;
     NvComputer* m_Computer = nullptr;
     State m_State = StateInit;
+    bool m_HoldsPolling = false;
     QTimer* m_TimeoutTimer = nullptr;
 };
 

@@ -30,7 +30,12 @@ Item {
             Qt.exit(1)
             return
         }
-        window.stackView.push(streamPage)
+        if (StackView.status === StackView.Active) {
+            window.stackView.push(streamPage)
+        } else {
+            // The host update after a quit can come before the quit screen heard of it.
+            window.stackView.replace(window.stackView.currentItem, streamPage)
+        }
     }
 
     function onFailed(message) {

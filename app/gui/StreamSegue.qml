@@ -88,6 +88,9 @@ Item {
         }
         SdlGamepadKeyNavigation.enable()
 
+        if (errorDialog.text !== "") {
+            console.error(errorDialog.text)
+        }
         if (quitAfter) {
             if (errorDialog.text !== "") {
                 errorDialog.quitAfter = true

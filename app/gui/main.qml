@@ -140,6 +140,15 @@ ApplicationWindow {
         addPcDialog.open()
     }
 
+    // The host page opens a host's applications through this hook: the application page gets
+    // the host's row in its own host list, its UUID, its name as the page title and whether
+    // hidden applications show. False when the page could not be opened.
+    readonly property string appViewUrl: "qrc:/gui/AppView.qml"
+    function openAppView(computerIndex, computerUuid, computerName, showHiddenGames) {
+        return stackView.push(appViewUrl, { computerIndex: computerIndex, computerUuid: computerUuid,
+                                            objectName: computerName, showHiddenGames: showHiddenGames }) !== null
+    }
+
     function openSettings() {
         navigateTo(settingsViewUrl, "SettingsView")
     }

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+
+import StreamingPreferences 1.0
+
+// One host on the modern dashboard: a ModernPcCard fed from the host's model row, its context
+// menu, and the page actions its buttons start.
+ModernPcCard {
+    id: tile
+
+    // The host page (PcView).
+    property var page: null
+    property string uuid: ""
+
+    readonly property var info: ({ index: 0, online: online, paired: paired, checking: statusUnknown, supported: supported })
+
+    objectName: (featured ? "featuredCard_" : "compactCard_") + uuid
+    lastUsed: uuid !== "" && StreamingPreferences.lastConnectedHost.toLowerCase() === uuid.toLowerCase()
+    lastAppName: lastUsed ? StreamingPreferences.lastConnectedApp : ""
+    // Power-on joins here: "Start PC" for an offline host once it can be started.
+    primaryText: statusUnknown ? qsTr("Checking…")
+               : online && !supported ? qsTr("Check compatibility")
+               : online && paired ? qsTr("Open PC  ›")
+               : online ? qsTr("Pair PC")
+               : qsTr("PC options")
+    primaryEnabled: !statusUnknown
+    showOptionsButton: online || statusUnknown
+    statusColor: page ? page.statusColor(info) : "#f9a825"
+    statusDescription: page ? page.statusText(info) : ""
+
+    function openMenu(anchor) {
+        menuLoader.anchorItem = anchor ? anchor : tile
+        if (menuLoader.item) {
+            menuLoader.showMenu()
+        } else {
+            menuLoader.active = true
+        }
+    }
+
+    onPrimaryClicked: {
+        if (!online && !statusUnknown) {
+            openMenu(primaryButton)
+        } else if (page) {
+            page.activateHost(uuid, !featured)
+        }
+    }
+    onMoreClicked: function(anchor) { openMenu(anchor) }
+    onDisplayClicked: if (page) page.performHostAction("display", uuid)
+
+    Keys.onMenuPressed: openMenu(tile)
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: tile.openMenu(tile)
+    }
+
+    Loader {
+        id: menuLoader
+        property Item anchorItem: tile
+        active: false
+        asynchronous: true
+        sourceComponent: PcContextMenu {
+            page: tile.page
+            uuid: tile.uuid
+        }
+        function showMenu() {
+            item.popup(anchorItem, 0, anchorItem.height)
+        }
+        onLoaded: showMenu()
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+
+import Corvantis.Controls
+
+// The actions of one host, for the classic tiles and the modern cards alike. Every entry goes
+// to the page's performHostAction by UUID; what the host is, is read again when the menu opens.
+NavigableMenu {
+    id: menu
+
+    // The host page (PcView): hostInfo and performHostAction.
+    property var page: null
+    property string uuid: ""
+    property var info: ({ index: -1, online: false, paired: false })
+
+    readonly property bool onlinePaired: info.online && info.paired
+
+    function act(action) {
+        if (page) {
+            page.performHostAction(action, uuid)
+        }
+    }
+
+    onAboutToShow: info = page ? page.hostInfo(uuid) : ({ index: -1, online: false, paired: false })
+
+    NavigableMenuItem {
+        objectName: "menuStatus"
+        text: qsTr("PC Status: %1").arg(menu.info.online ? qsTr("Online") : qsTr("Offline"))
+        enabled: false
+    }
+    NavigableMenuItem {
+        objectName: "menuShutdown"
+        text: qsTr("Shut Down PC")
+        visible: menu.onlinePaired
+        onTriggered: menu.act("shutdown")
+    }
+    NavigableMenuItem {
+        objectName: "menuApps"
+        text: qsTr("View All Apps")
+        visible: menu.onlinePaired
+        onTriggered: menu.act("apps")
+    }
+    NavigableMenuItem {
+        objectName: "menuDisplay"
+        text: qsTr("Display Setup…")
+        visible: menu.info.paired
+        onTriggered: menu.act("display")
+    }
+    NavigableMenuItem {
+        objectName: "menuNetwork"
+        text: qsTr("Test Network")
+        onTriggered: menu.act("network")
+    }
+    NavigableMenuItem {
+        objectName: "menuRename"
+        text: qsTr("Rename PC")
+        onTriggered: menu.act("rename")
+    }
+    NavigableMenuItem {
+        objectName: "menuDelete"
+        text: qsTr("Delete PC")
+        destructive: true
+        onTriggered: menu.act("delete")
+    }
+    NavigableMenuItem {
+        objectName: "menuDetails"
+        text: qsTr("View Details")
+        onTriggered: menu.act("details")
+    }
+    NavigableMenuItem {
+        objectName: "menuCredentials"
+        text: qsTr("Manage Credentials")
+        onTriggered: menu.act("credentials")
+    }
+    NavigableMenuItem {
+        objectName: "menuPair"
+        text: qsTr("Pair with Username/Password")
+        visible: menu.info.online && !menu.info.paired
+        onTriggered: menu.act("pair")
+    }
+}

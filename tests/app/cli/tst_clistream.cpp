@@ -1,0 +1,478 @@
+// The stream and quit actions of the real program on the test's own Xvfb, against the test host
+// with its stream side on the standard ports of 127.0.0.1 in the test's private network: a whole
+// stream of "Desktop" ended by the quit combination, a key typed with xdotool reaching the host,
+// the sound on SDL's disk driver, the question about another running application, the quit
+// action, and the failures with their texts and exit statuses. Screenshots go to
+// build/test-artifacts/clistream/.
+#include "clitestsupport.h"
+
+#include "displayservers.h"
+#include "testhostprocess.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace CliTest;
+
+namespace {
+
+const QString k_Host = QStringLiteral("127.0.0.1");
+const QString k_NotPaired = QStringLiteral("Computer TESTHOST has not been paired. Please open Corvantis Client "
+                                           "to pair before streaming.");
+
+QJsonArray testApps()
+{
+    return QJsonArray { QJsonObject { { "ID", 1 }, { "AppTitle", "Desktop" } },
+                        QJsonObject { { "ID", 2 }, { "AppTitle", "Steam" } } };
+}
+
+QString runXdotool(const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool finished = process.waitForFinished(20000);
+    if (ok != nullptr) {
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    bool ok = false;
+    runXdotool(arguments, &ok);
+    return ok;
+}
+
+// One run of the program whose standard error is collected while it runs.
+class Program
+{
+public:
+    Program(const ProgramFolder& folder, const QStringList& args, const QProcessEnvironment& env)
+    {
+        m_Process.setWorkingDirectory(folder.path());
+        m_Process.setProcessEnvironment(env);
+        QObject::connect(&m_Process, &QProcess::readyReadStandardError,
+                         [this] { m_Err += m_Process.readAllStandardError(); });
+        m_Process.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH } + args);
+        m_Process.closeWriteChannel();
+    }
+
+    ~Program()
+    {
+        if (m_Process.state() != QProcess::NotRunning) {
+            m_Process.kill();
+            m_Process.waitForFinished(10000);
+        }
+    }
+
+    bool logged(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return m_Err.contains(text.toUtf8()) || !running(); }, 60000) &&
+               m_Err.contains(text.toUtf8());
+    }
+
+    bool running() const { return m_Process.state() != QProcess::NotRunning; }
+    // setsid runs the program in its own process when it is no group leader, as here.
+    qint64 pid() const { return m_Process.processId(); }
+
+    // The exit status, or -1000 when it did not end in time or crashed.
+    int finish(int timeoutMs = 30000)
+    {
+        const bool ended = m_Process.state() == QProcess::NotRunning || m_Process.waitForFinished(timeoutMs);
+        if (!ended || m_Process.exitStatus() != QProcess::NormalExit) {
+            return -1000;
+        }
+        m_Err += m_Process.readAllStandardError();
+        return m_Process.exitCode();
+    }
+
+    QByteArray err() const { return m_Err; }
+
+private:
+    QProcess m_Process;
+    QByteArray m_Err;
+};
+
+}
+
+class TestCliStream : public QObject
+{
+    Q_OBJECT
+
+    TestHostProcess m_Host;
+    QTemporaryDir m_Dir;
+    std::unique_ptr<ProgramFolder> m_Paired;
+    QString m_Artifacts;
+
+    QString recordPath() const { return m_Dir.filePath("stream.json"); }
+
+    bool startHost(const QJsonObject& streamExtra = {})
+    {
+        QJsonObject stream { { "profile", "sunshine" }, { "rtsp-port", 0 }, { "video-port", 0 }, { "audio-port", 0 },
+                             { "control-port", 0 }, { "record", recordPath() } };
+        for (auto it = streamExtra.begin(); it != streamExtra.end(); ++it) {
+            stream[it.key()] = it.value();
+        }
+        QFile::remove(recordPath());
+        return m_Host.start("sunshine", QJsonObject { { "requirePairing", true }, { "apps", testApps() } },
+                            { "--http-port", "47989", "--https-port", "47984", "--stream",
+                              QString::fromUtf8(QJsonDocument(stream).toJson(QJsonDocument::Compact)) });
+    }
+
+    QJsonObject streamRecord() const
+    {
+        QFile file(recordPath());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
+
+    // Paired with a PIN, with the manual display setup chosen in its settings for this host.
+    bool preparePaired(ProgramFolder& folder)
+    {
+        if (!folder.isValid()) {
+            return false;
+        }
+        QProcess pair;
+        pair.setWorkingDirectory(folder.path());
+        pair.setProcessEnvironment(folder.environment());
+        pair.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", k_Host, "--pin", "4321" });
+        if (!m_Host.waitForPinPrompt(30000) || !m_Host.submitPin("4321") || !pair.waitForFinished(30000) ||
+            pair.exitCode() != 0) {
+            return false;
+        }
+
+        QSettings settings(folder.iniPath(), QSettings::IniFormat);
+        const QString uniqueId = settings.value("uniqueid").toString();
+        settings.beginReadArray("hosts");
+        settings.setArrayIndex(0);
+        const QString hostUuid = settings.value("uuid").toString();
+        settings.endArray();
+        if (uniqueId.isEmpty() || hostUuid.isEmpty()) {
+            return false;
+        }
+        const QByteArray digest =
+            QCryptographicHash::hash((uniqueId + '/' + hostUuid).toUtf8(), QCryptographicHash::Sha256).toHex();
+        settings.setValue("displayMatch/v1/" + QString::fromLatin1(digest) + "/policy", "manual");
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+
+    QProcessEnvironment environment(const ProgramFolder& folder, const QString& audioFile = QString()) const
+    {
+        QProcessEnvironment env = folder.environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
+        if (audioFile.isEmpty()) {
+            env.insert("SDL_AUDIODRIVER", "dummy");
+        } else {
+            env.insert("SDL_AUDIODRIVER", "disk");
+            env.insert("SDL_DISKAUDIOFILE", audioFile);
+        }
+        return env;
+    }
+
+    // The program's main window, once mapped, raised and given the keyboard (there is no window
+    // manager to do it).
+    bool waitForWindow(Program& program)
+    {
+        QString window;
+        const bool found = QTest::qWaitFor([&] {
+            window = runXdotool({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "--name",
+                                  "^Corvantis Client" })
+                         .section('\n', 0, 0);
+            return !window.isEmpty() || !program.running();
+        }, 60000);
+        return found && !window.isEmpty() && focus(window);
+    }
+
+    static bool focus(const QString& window)
+    {
+        return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
+               xdotool({ "windowfocus", "--sync", window });
+    }
+
+    // The screen once it holds still for a moment (dialogs fade in).
+    QImage settledScreen()
+    {
+        QImage last;
+        QImage now;
+        (void)QTest::qWaitFor([&] {
+            QTest::qWait(250);
+            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            const bool same = now == last;
+            last = now;
+            return same;
+        }, 20000);
+        return now;
+    }
+
+    bool screenshot(const QString& name, const QImage& image)
+    {
+        return image.save(m_Artifacts + "/" + name + ".png");
+    }
+
+    bool screenshot(const QString& name) { return screenshot(name, settledScreen()); }
+
+    bool key(const QString& keys)
+    {
+        settledScreen();
+        return xdotool({ "key", "--clearmodifiers", keys });
+    }
+
+    bool hostSawKey(int virtualKey)
+    {
+        for (const QJsonValue& e : streamRecord().value("input").toObject().value("events").toArray()) {
+            const QJsonObject event = e.toObject();
+            if (event.value("kind").toString() == "keyboard" && event.value("action").toString() == "press" &&
+                (event.value("keyCode").toInt() & 0xFF) == virtualKey) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int framesSent() { return streamRecord().value("video").toObject().value("framesSent").toInt(); }
+
+    // The stream side numbers the streams it served from 0; -1 before the first.
+    int lastSession()
+    {
+        int last = -1;
+        for (const QJsonValue& frame : streamRecord().value("video").toObject().value("frames").toArray()) {
+            last = qMax(last, frame.toObject().value("session").toInt());
+        }
+        return last;
+    }
+
+    int framesOfSession(int session)
+    {
+        int count = 0;
+        for (const QJsonValue& frame : streamRecord().value("video").toObject().value("frames").toArray()) {
+            count += frame.toObject().value("session").toInt() == session ? 1 : 0;
+        }
+        return count;
+    }
+
+    // A stream window showing the test pattern: many colours, not one.
+    static bool showsPicture(const QImage& image)
+    {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 37) {
+            for (int x = 0; x < image.width(); x += 41) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        return colours.size() > 50;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/clistream");
+        QVERIFY(QDir().mkpath(m_Artifacts));
+        QVERIFY(m_Dir.isValid());
+        QVERIFY2(startHost(), qPrintable(m_Host.lastError()));
+        m_Paired = std::make_unique<ProgramFolder>();
+        QVERIFY(preparePaired(*m_Paired));
+    }
+
+    void init()
+    {
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 }, { "faults", QJsonObject() } }));
+        QVERIFY(m_Host.clearRequests());
+    }
+
+    // "desktop" finds "Desktop"; the stream runs for 10 s with sound, a typed key reaches the
+    // host, and the quit combination ends it: with quit-after the host sees the cancel.
+    void streamsUntilTheQuitCombination()
+    {
+        const QString audio = m_Dir.filePath("audio.raw");
+        Program program(*m_Paired, { "stream", k_Host, "desktop", "--quit-after", "--720" },
+                        environment(*m_Paired, audio));
+        QVERIFY(waitForWindow(program));
+        QVERIFY2(QTest::qWaitFor([&] { return !m_Host.requestsFor("launch").isEmpty() || !program.running(); }, 60000),
+                 program.err().constData());
+        const QUrlQuery launch(m_Host.requestsFor("launch").first().toObject().value("query").toString());
+        QCOMPARE(launch.queryItemValue("appid"), QStringLiteral("1"));
+        QVERIFY2(QTest::qWaitFor([&] { return framesSent() > 30; }, 60000), program.err().constData());
+
+        // Ten seconds of stream; the window shows the host's picture throughout.
+        const int framesBefore = framesSent();
+        QTest::qWait(10000);
+        QVERIFY(program.running());
+        QVERIFY(framesSent() > framesBefore + 100);
+        const QImage stream = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        QVERIFY(screenshot("stream-desktop", stream));
+        QVERIFY(showsPicture(stream));
+
+        QVERIFY(xdotool({ "key", "a" }));
+        QVERIFY2(QTest::qWaitFor([&] { return hostSawKey(0x41); }, 20000),
+                 QJsonDocument(streamRecord().value("input").toObject()).toJson().constData());
+
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        QCOMPARE(program.finish(), 0);
+        QVERIFY(!m_Host.requestsFor("cancel").isEmpty());
+
+        // The sound went to SDL's disk driver: seconds of samples, and not silence.
+        QFile sound(audio);
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray samples = sound.readAll();
+        QVERIFY2(samples.size() > 48000 * 2 * 4 * 5, qPrintable(QString::number(samples.size())));
+        QVERIFY(samples.count('\0') < samples.size() * 9 / 10);
+    }
+
+    // Another application runs: Yes quits it and streams, No ends the program with status 1.
+    void otherRunningAppIsQuitFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void otherRunningAppIsQuitFirst()
+    {
+        QFETCH(bool, yes);
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 2 } }));
+        const int session = lastSession() + 1;
+        Program program(*m_Paired, { "stream", k_Host, "Desktop" }, environment(*m_Paired));
+        QVERIFY(waitForWindow(program));
+        QVERIFY2(program.logged("Another application is running: \"Steam\""), program.err().constData());
+        QVERIFY(screenshot(yes ? "quit-question" : "quit-question-no"));
+        if (!yes) {
+            QVERIFY(key("Escape"));
+            QCOMPARE(program.finish(), 1);
+            QVERIFY(m_Host.requestsFor("cancel").isEmpty());
+            QVERIFY(m_Host.requestsFor("launch").isEmpty());
+            return;
+        }
+        QVERIFY(key("Return"));
+        QVERIFY2(QTest::qWaitFor([&] { return !m_Host.requestsFor("launch").isEmpty() || !program.running(); }, 60000),
+                 program.err().constData());
+        QVERIFY(!m_Host.requestsFor("cancel").isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return framesOfSession(session) > 30; }, 60000));
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        QCOMPARE(program.finish(), 0);
+    }
+
+    // Failures of the search show their sentence; closing it ends the program with status 1.
+    void searchFailures()
+    {
+        ProgramFolder unpaired;
+        QVERIFY(unpaired.isValid());
+
+        QElapsedTimer clock;
+        clock.start();
+        Program unknownApp(*m_Paired, { "stream", k_Host, "Nothing" }, environment(*m_Paired));
+        QVERIFY(waitForWindow(unknownApp));
+        QVERIFY2(unknownApp.logged("Failed to find application Nothing"), unknownApp.err().constData());
+        QVERIFY2(clock.elapsed() >= 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(screenshot("unknown-app"));
+        QVERIFY(key("Return"));
+        QCOMPARE(unknownApp.finish(), 1);
+
+        for (const QString& action : { QStringLiteral("stream"), QStringLiteral("quit") }) {
+            QStringList args { action, k_Host };
+            if (action == "stream") {
+                args << "Desktop";
+            }
+            Program program(unpaired, args, environment(unpaired));
+            QVERIFY(waitForWindow(program));
+            QVERIFY2(program.logged(k_NotPaired), program.err().constData());
+            QVERIFY(screenshot("not-paired-" + action));
+            QVERIFY(key("Return"));
+            QCOMPARE(program.finish(), 1);
+        }
+    }
+
+    // Nothing answers at 127.0.0.2: the quit gives up after 10 s, the stream after 30 s.
+    void noHostAnswers_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("seekMs");
+        QTest::newRow("quit") << QStringList { "quit", "127.0.0.2" } << 10000;
+        QTest::newRow("stream") << QStringList { "stream", "127.0.0.2", "Desktop" } << 30000;
+    }
+
+    void noHostAnswers()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, seekMs);
+        ProgramFolder folder;
+        QElapsedTimer clock;
+        clock.start();
+        Program program(folder, args, environment(folder));
+        QVERIFY(waitForWindow(program));
+        QVERIFY2(program.logged("Failed to connect to 127.0.0.2"), program.err().constData());
+        QVERIFY2(clock.elapsed() >= seekMs - 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(screenshot("no-host-" + args.first()));
+        QVERIFY(key("Return"));
+        QCOMPARE(program.finish(), 1);
+    }
+
+    // `quit` ends what runs (the host sees the cancel, exit 0); a host refusing it gives the
+    // quit-failed sentence and status 1.
+    void quitAction()
+    {
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 1 } }));
+        {
+            Program program(*m_Paired, { "quit", k_Host }, environment(*m_Paired));
+            QCOMPARE(program.finish(45000), 0);
+            QCOMPARE(m_Host.requestsFor("cancel").size(), 1);
+        }
+
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 1 } }));
+        QVERIFY(m_Host.setFault("cancel", QJsonObject { { "statusCode", 500 }, { "statusMessage", "Not now" } }));
+        Program program(*m_Paired, { "quit", k_Host }, environment(*m_Paired));
+        QVERIFY(waitForWindow(program));
+        QVERIFY2(program.logged("Quitting app failed, reason: "), program.err().constData());
+        QVERIFY2(program.err().contains("Not now"), program.err().constData());
+        QVERIFY(screenshot("quit-refused"));
+        QVERIFY(key("Return"));
+        QCOMPARE(program.finish(), 1);
+    }
+
+    // The host fails the RTSP handshake: the stage-failed text with the firewall sentence and,
+    // with no conclusive port test here, no blocked-network sentence; status 1 once closed.
+    void rtspFailure()
+    {
+        m_Host.stop();
+        QVERIFY2(startHost(QJsonObject { { "rtsp-faults", QJsonObject { { "DESCRIBE", 503 } } } }),
+                 qPrintable(m_Host.lastError()));
+        ProgramFolder folder;
+        QVERIFY(preparePaired(folder));
+        Program program(folder, { "stream", k_Host, "Desktop" }, environment(folder));
+        QVERIFY(waitForWindow(program));
+        QVERIFY2(program.logged("Starting RTSP handshake failed: Error "), program.err().constData());
+        QVERIFY2(program.logged("Check your firewall and port forwarding rules for port(s): "), program.err().constData());
+        QVERIFY(!program.err().contains("blocking Corvantis Client"));
+        QVERIFY(screenshot("rtsp-failure"));
+        QVERIFY(key("Return"));
+        QCOMPARE(program.finish(), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(1280, 800), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    TestCliStream test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_clistream.moc"

@@ -1,0 +1,306 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+import CredentialStore 1.0
+
+// The host page in the program's own main window against the simulated hosts: status dots,
+// PIN and credential pairing, rename, details, network test, shutdown and delete, through the
+// page's dialogs as a user meets them. The cases run in name order and share one window.
+TestCase {
+    id: testCase
+    name: "PcView"
+    when: windowShown
+
+    property var win: null
+    property var page: null
+    readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
+    readonly property bool modern: themeName === "modern"
+
+    function initTestCase() {
+        compare(mainComponent.status, Component.Ready, mainComponent.errorString())
+        // One window for every case; it lives until the program ends.
+        win = mainComponent.createObject(null)
+        verify(win)
+        tryVerify(function() { return win.visible && win.onPcView && !win.stackView.busy }, 20000)
+        // Polling runs while the window has the user's attention.
+        win.requestActivate()
+        tryVerify(function() { return win.active && win.pollingActive }, 10000)
+        for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
+            const dialog = findChild(win, name)
+            if (dialog && dialog.visible) {
+                dialog.close()
+            }
+        }
+        page = win.stackView.currentItem
+        verify(page.computerModel)
+    }
+
+    function screenshot(name) {
+        waitForRendering(win.contentItem)
+        verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-" + name + ".png"))
+    }
+
+    function dialog(name) {
+        const found = findChild(win, name)
+        verify(found, "no dialog " + name)
+        return found
+    }
+
+    function waitOpened(name) {
+        const d = dialog(name)
+        tryVerify(function() { return d.opened }, 20000, name + " did not open")
+        return d
+    }
+
+    function waitClosed(d) {
+        tryVerify(function() { return !d.visible }, 20000, d.objectName + " did not close")
+    }
+
+    function info(uuid) {
+        return page.hostInfo(uuid)
+    }
+
+    // The tile (classic) or card (modern) of a host.
+    function hostItem(uuid) {
+        if (modern) {
+            const featured = findChild(page, "featuredCard_" + uuid)
+            return featured && featured.visible ? featured : findChild(page, "compactCard_" + uuid)
+        }
+        return findChild(page, "pcTile_" + uuid)
+    }
+
+    function statusDot(uuid) {
+        const item = hostItem(uuid)
+        verify(item, "no item for " + uuid)
+        const dot = findChild(item, "statusDot")
+        verify(dot)
+        return dot
+    }
+
+    // What a user clicks to pair or open a host: the tile, or the card's main button.
+    function clickHost(uuid) {
+        const item = hostItem(uuid)
+        verify(item)
+        if (modern) {
+            const button = findChild(item, item.featured ? "primaryButton" : "compactPrimaryButton")
+            tryVerify(function() { return button.enabled })
+            mouseClick(button)
+        } else {
+            mouseClick(item)
+        }
+    }
+
+    function waitForStates() {
+        tryVerify(function() {
+            const a = info(fixture.pairedUuid()), b = info(fixture.unpairedUuid()), c = info(fixture.offlineUuid())
+                return a.online && a.paired && b.online && !b.paired && !c.online && !c.checking
+        }, 60000, "the hosts did not reach their states: " + JSON.stringify([info(fixture.pairedUuid()),
+                  info(fixture.unpairedUuid()), info(fixture.offlineUuid())]))
+    }
+
+    function test_1_statusDots() {
+        waitForStates()
+        const rows = [
+            { uuid: fixture.pairedUuid(), color: "#43a047", text: "Online and ready to stream" },
+            { uuid: fixture.unpairedUuid(), color: "#f9a825", text: "Online, pairing required" },
+            { uuid: fixture.offlineUuid(), color: "#e53935", text: "Offline" }
+        ]
+        // The records change on the polling threads before the model hears of it.
+        for (const row of rows) {
+            tryVerify(function() { return String(statusDot(row.uuid).color) === row.color }, 20000, row.text)
+            compare(statusDot(row.uuid).Accessible.name, row.text)
+        }
+        screenshot("hosts")
+        const dot = statusDot(fixture.unpairedUuid())
+        mouseMove(dot, dot.width / 2, dot.height / 2)
+        tryVerify(function() { return dot.ToolTip.visible }, 5000)
+        compare(dot.ToolTip.text, "Online, pairing required")
+        wait(300)
+        screenshot("status-tooltip")
+        mouseMove(win.contentItem, 5, 5)
+    }
+
+    function test_2_featuredCard() {
+        if (!modern) {
+            skip("the featured card belongs to the modern dashboard")
+        }
+        waitForStates()
+        // No stream recorded: the online, paired and supported host.
+        const featured = findChild(page, "featuredCard_" + fixture.pairedUuid())
+        tryVerify(function() { return featured.visible && featured.online && featured.paired }, 20000)
+        compare(findChild(featured, "featuredStatusWord").text, "ONLINE")
+        compare(findChild(featured, "featuredSentence").text, "Paired and available")
+        compare(findChild(featured, "lastSessionLabel").text, "No streaming session recorded on this device")
+        compare(findChild(featured, "primaryButton").text, "Open PC  ›")
+        const offline = findChild(page, "compactCard_" + fixture.offlineUuid())
+        tryVerify(function() { return !offline.online && !offline.statusUnknown }, 20000)
+        compare(findChild(offline, "compactStatus").text, "Offline")
+        compare(findChild(offline, "compactPrimaryButton").text, "PC options")
+        compare(findChild(findChild(page, "compactCard_" + fixture.unpairedUuid()), "compactPrimaryButton").text, "Pair PC")
+    }
+
+    function startPinPairing() {
+        clickHost(fixture.unpairedUuid())
+        const options = waitOpened("pairingOptionsDialog")
+        screenshot("pairing-options")
+        mouseClick(findChild(options, "startPinPairingButton"))
+        const pin = waitOpened("pinDialog")
+        verify(/^\d{4}$/.test(pin.pin), pin.pin)
+        verify(pin.text.indexOf("Please enter " + pin.pin + " on your host PC.") === 0, pin.text)
+        return pin
+    }
+
+    function closeDisplaySetup() {
+        const display = dialog("displayMatchDialog")
+        tryVerify(function() { return display.opened }, 20000, "display setup did not open after pairing")
+        screenshot("display-setup-after-pairing")
+        display.reject()
+        waitClosed(display)
+    }
+
+    function test_3_pinPairing() {
+        waitForStates()
+        // A PIN that is not the shown one.
+        let pin = startPinPairing()
+        verify(fixture.typePinOnHost(pin.pin === "0000" ? "1111" : "0000"))
+        const error = waitOpened("pcErrorDialog")
+        compare(error.text, "The PIN from the PC didn't match. Please try again.")
+        waitClosed(pin)
+        screenshot("pin-wrong")
+        error.close()
+        waitClosed(error)
+        verify(!info(fixture.unpairedUuid()).paired)
+
+        pin = startPinPairing()
+        screenshot("pin-dialog")
+        verify(fixture.typePinOnHost(pin.pin))
+        waitClosed(pin)
+        closeDisplaySetup()
+        tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000, "the host did not turn paired")
+        compare(fixture.pairedCertificates(), 1)
+        screenshot("pin-paired")
+    }
+
+    function test_4_credentialPairing() {
+        verify(fixture.unpairHost())
+        tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)
+        const rows = [
+            { password: "not-it", paired: false },
+            { password: "test-password", paired: true }
+        ]
+        for (const row of rows) {
+            const before = fixture.credentialPairRequests()
+            clickHost(fixture.unpairedUuid())
+            const options = waitOpened("pairingOptionsDialog")
+            const button = findChild(options, "loginAndConnectButton")
+            verify(!button.enabled)
+            findChild(options, "pairUserField").text = "sunshine"
+            findChild(options, "pairPasswordField").text = row.password
+            verify(button.enabled)
+            mouseClick(button)
+            waitClosed(options)
+            compare(findChild(options, "pairPasswordField").text, "")
+            tryVerify(function() { return fixture.credentialPairRequests() > before }, 20000)
+            if (row.paired) {
+                closeDisplaySetup()
+                tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000)
+                screenshot("credentials-paired")
+            } else {
+                const error = waitOpened("pcErrorDialog")
+                verify(error.text !== "")
+                verify(!dialog("loginProgressDialog").visible)
+                screenshot("credentials-refused")
+                error.close()
+                waitClosed(error)
+                verify(!info(fixture.unpairedUuid()).paired)
+            }
+        }
+    }
+
+    function test_5_rename() {
+        page.performHostAction("rename", fixture.offlineUuid())
+        const rename = waitOpened("renameDialog")
+        const field = findChild(rename, "renameField")
+        compare(field.placeholderText, "Offline Tower")
+        verify(!rename.standardButton(Dialog.Ok).enabled)
+        field.text = "Basement Tower"
+        screenshot("rename")
+        mouseClick(rename.standardButton(Dialog.Ok))
+        waitClosed(rename)
+        compare(info(fixture.offlineUuid()).name, "Basement Tower")
+        tryVerify(function() { return fixture.storedText().indexOf("Basement Tower") >= 0 }, 20000)
+    }
+
+    function test_6_details() {
+        page.performHostAction("details", fixture.offlineUuid())
+        const details = waitOpened("detailsDialog")
+        const lines = details.text.split("\n")
+        compare(lines.length, 12)
+        compare(lines[0], "Name: Basement Tower")
+        compare(lines[1], "Status: Offline")
+        compare(lines[7], "Manual Address: 127.0.0.3:47989")
+        compare(lines[10], "Running Game ID: Unknown")
+        screenshot("details")
+        details.close()
+        waitClosed(details)
+    }
+
+    function test_7_networkTest() {
+        page.performHostAction("network", fixture.pairedUuid())
+        const network = waitOpened("networkTestDialog")
+        verify(network.showSpinner)
+        tryVerify(function() { return !network.showSpinner }, 30000)
+        verify(network.text.indexOf("The following network ports were blocked:\nUDP 48010") >= 0, network.text)
+        screenshot("network-test")
+        network.close()
+        waitClosed(network)
+    }
+
+    function shutDown() {
+        page.performHostAction("shutdown", fixture.pairedUuid())
+        const confirm = waitOpened("shutdownConfirmDialog")
+        compare(confirm.text, "Shut down Paired Rig? This will end any active stream on that PC.")
+        confirm.accept()
+        const result = waitOpened("shutdownResultDialog")
+        verify(!dialog("shutdownProgressDialog").visible)
+        return result
+    }
+
+    function test_8_shutdown() {
+        const rows = [
+            { save: null, title: "Shutdown Failed",
+              text: "Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.", logins: [] },
+            { save: "wrong", title: "Shutdown Failed",
+              text: "Authentication with Sunshine failed. Verify host credentials and permissions.", logins: ["sunshine"] },
+            { save: "test-password", title: "Shutdown Requested", text: "Shutdown command accepted.",
+              logins: ["sunshine", "sunshine"] }
+        ]
+        for (const row of rows) {
+            if (row.save !== null) {
+                verify(CredentialStore.saveCredentials(fixture.pairedUuid(), CredentialStore.ShutdownAuth, "sunshine", row.save, false))
+            }
+            const result = shutDown()
+            compare(result.title, row.title)
+            compare(result.text, row.text)
+            compare(fixture.shutdownLogins(), row.logins)
+            screenshot("shutdown-" + (row.save === null ? "no-credentials" : row.save))
+            result.close()
+            waitClosed(result)
+        }
+    }
+
+    function test_9_delete() {
+        const before = page.computerModel.rowCount()
+        page.performHostAction("delete", fixture.offlineUuid())
+        const confirm = waitOpened("deleteDialog")
+        compare(confirm.text, "Are you sure you want to remove 'Basement Tower'?")
+        screenshot("delete")
+        confirm.accept()
+        waitClosed(confirm)
+        compare(page.computerModel.rowCount(), before - 1)
+        compare(info(fixture.offlineUuid()).index, -1)
+        tryVerify(function() { return fixture.storedText().indexOf(fixture.offlineUuid()) < 0 }, 20000)
+        screenshot("after-delete")
+    }
+}
