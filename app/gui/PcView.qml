@@ -6,6 +6,7 @@ import Corvantis.Controls
 
 import ComputerManager 1.0
 import ComputerModel 1.0
+import FileTransfers 1.0
 import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 
@@ -114,9 +115,22 @@ FocusScope {
     function performHostAction(action, uuid) {
         const info = hostInfo(uuid)
         if (info.index < 0) {
+            if (action === "sendFile") {
+                showNotification(hostGoneText, true)
+            }
             return
         }
         switch (action) {
+        case "sendFile":
+            if (info.online && info.paired) {
+                sendFilesDialog.showFor(uuid, info.name)
+            }
+            break
+        case "browseFiles":
+            if (info.online && info.paired && hostWindow && typeof hostWindow.browseHostFiles === "function") {
+                hostWindow.browseHostFiles(uuid)
+            }
+            break
         case "display":
             if (info.paired) {
                 displayMatchDialog.openFor(uuid, true)
@@ -382,6 +396,15 @@ FocusScope {
             }
 
             contentItem: Item {
+                // Files dropped on the tile are sent to its host.
+                PcFileDropArea {
+                    anchors.fill: parent
+                    hostUuid: tile.model.uuid
+                    controller: pcView
+                    enabled: tile.model.online && tile.model.paired
+                    z: 1
+                }
+
                 Rectangle {
                     id: disc
                     width: 200
@@ -488,11 +511,29 @@ FocusScope {
     Loader {
         id: dashboardLoader
         anchors.fill: parent
+        anchors.bottomMargin: dashboardActivity.visible ? dashboardActivity.height + 24 : 0
         active: pcView.modernInterface
         focus: pcView.modernInterface
         sourceComponent: ModernPcDashboard {
             page: pcView
             model: pcView.computerModel
+        }
+    }
+
+    // The dashboard's own transfer summary (the window shows it under every other page).
+    ModernActivityBar {
+        id: dashboardActivity
+        objectName: "dashboardActivityBar"
+        visible: pcView.modernInterface && FileTransfers.count > 0
+        manager: FileTransfers
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        onOpenRequested: {
+            if (pcView.hostWindow && typeof pcView.hostWindow.openTransfers === "function") {
+                pcView.hostWindow.openTransfers()
+            }
         }
     }
 
@@ -917,6 +958,10 @@ FocusScope {
             pairedUuid = ""
             autoConnectTimer.stop()
         }
+    }
+
+    SendFilesDialog {
+        id: sendFilesDialog
     }
 
     ManageHostCredentialsDialog {
