@@ -13,9 +13,12 @@
 #include "logrouting.h"
 #include "path.h"
 #include "service/hardshutdownmanager.h"
+#include "service/hostshutdownhelper.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "transfer/filetransfers.h"
+#include "usage/allowancerefresher.h"
+#include "usage/usagetracker.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -223,6 +226,8 @@ bool prepareProcess(QTemporaryFile &eglfsOverride)
 void prepareApplication()
 {
     SecureStore::tryLoadPersistedEncryptionPassword();
+    UsageTracker::instance()->initialize();
+    AllowanceRefresher::instance();
 
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
@@ -277,7 +282,7 @@ QIcon *preparePlatform()
 void registerQmlTypes()
 {
     // Not built yet, so not registered: AppModel, SonobusManager, PowerOnManager,
-    // AutoPairManager, AutoPairTraceLogger, HostShutdownHelper, VmTransitionManager.
+    // AutoPairManager, AutoPairTraceLogger, VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -312,6 +317,10 @@ void registerQmlTypes()
                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                         return new CredentialStoreBridge();
                                                     });
+    qmlRegisterSingletonType<HostShutdownHelper>("HostShutdown", 1, 0, "HostShutdownHelper",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new HostShutdownHelper();
+                                                 });
     registerFileTransfers();
 }
 

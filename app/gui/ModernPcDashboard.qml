@@ -98,17 +98,18 @@ Flickable {
     Keys.onDownPressed: moveFocus(1)
 
     focus: true
+    // Without hosts the one thing to do is to add one; otherwise the focus stays here until
+    // Up, Down or the sidebar moves it into a card (a card takes Menu for its own menu).
+    onActiveFocusChanged: {
+        if (activeFocus && rowCount === 0) {
+            addButton.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
     contentWidth: width
     contentHeight: content.implicitHeight + 40
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
-
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            focusFirst()
-        }
-    }
 
     ColumnLayout {
         id: content
@@ -179,13 +180,13 @@ Flickable {
             visible: dashboard.rowCount === 0
             spacing: 14
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Math.max(40, dashboard.height / 2 - 180)
+            Layout.topMargin: Math.max(40, dashboard.height / 2 - 220)
 
             ModernIcon {
                 symbol: "pc"
                 color: modernPalette.accent
-                width: 72
-                height: 72
+                Layout.preferredWidth: 72
+                Layout.preferredHeight: 72
                 Layout.alignment: Qt.AlignHCenter
             }
             Label {

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvantis.Controls
 
 import FileTransfers 1.0
+import HostShutdown 1.0
 import Session 1.0
 import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
@@ -52,6 +53,7 @@ Item {
 
     function connectionStarted() {
         FileTransfers.setStreamingActive(true)
+        HostShutdownHelper.captureActiveSessionHost()
         if (session) {
             const target = session.displayMatchTarget()
             if (target && target.uuid) {
@@ -83,6 +85,7 @@ Item {
 
     function sessionFinished(portTestResult) {
         FileTransfers.setStreamingActive(false)
+        HostShutdownHelper.captureActiveSessionHost()
         if (portTestResult !== 0 && portTestResult !== -1 && errorDialog.text !== "") {
             errorDialog.text += "\n\n" + qsTr("This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.")
         }

@@ -12,6 +12,7 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import SdlGamepadKeyNavigation 1.0
 import FileTransfers 1.0
+import HostShutdown 1.0
 import PortalFileChooser 1.0
 
 // The application window: the page stack under the classic tool bar or the modern sidebar and
@@ -119,7 +120,11 @@ ApplicationWindow {
         if (quitting) {
             return
         }
-        // The host-shutdown prompt comes in front of this once hosts can be shut down from here.
+        // Right after a stream the host may still count session time: offer to shut it down.
+        if (HostShutdownHelper.shouldPrompt()) {
+            hostShutdownQuitDialog.offer()
+            return
+        }
         quitConfirmationDialog.open()
     }
 
@@ -674,6 +679,11 @@ ApplicationWindow {
         text: qsTr("Are you sure you want to quit?")
         standardButtons: Dialog.Yes | Dialog.No
         onAccepted: window.completeQuit()
+    }
+
+    HostShutdownQuitDialog {
+        id: hostShutdownQuitDialog
+        onQuitRequested: window.completeQuit()
     }
 
     ErrorMessageDialog {

@@ -103,6 +103,12 @@ public:
     // Any thread: the quit-and-exit combination asks for the application to end after the quit.
     void setShouldExitAfterQuit() { m_ShouldExitAfterQuit.store(true); }
 
+    // Usage overlay (sessionusage.cpp). Any thread; the work runs on the session's thread.
+    void handleUsageOverlayToggleRequest();
+    void ensureUsageOverlayVisible(bool pin) override;
+    // IVideoSession: the host whose streamed time is charged, empty without a host record.
+    QString usageHostUuid() const override;
+
     // Decoder choice. A failed chooseDecoder leaves decoder null.
     static bool chooseDecoder(StreamingPreferences::VideoDecoderSelection vds, SDL_Window* window, int videoFormat,
                               int width, int height, int frameRate, bool enableVsync, bool enableFramePacing,
@@ -183,6 +189,19 @@ private:
     void updateOptimalWindowDisplayMode();
 
     void setStatusOverlay(bool shown, const char* text);
+
+    // Usage accounting and overlay (sessionusage.cpp): start on the loop thread at stream
+    // start, stop on the quit path; the rest on the session's thread.
+    void startUsageTracking();
+    void stopUsageTracking();
+    void runOnSessionThread(std::function<void()> work);
+    bool usageOverlayPendingOrShown() const;
+    bool usageDataReady() const;
+    void requestUsageOverlayDataRefresh(const char* reason);
+    void maybeEnablePendingUsageOverlay();
+    void handleUsageSessionContextReady(const QString& hostUuid);
+    void scheduleUsageOverlayVerification(int attempt);
+    void scheduleUsageOverlayRedundantRefresh(int attempt);
 
     // Protocol callbacks (Skarva's threads).
     static void clStageStarting(int stage);
@@ -268,4 +287,11 @@ private:
     bool m_ExecRunning = false;
 
     Overlay::OverlayManager m_OverlayManager;
+
+    // Usage overlay; written on the session's thread except at stream start and end.
+    std::atomic<bool> m_UsageActive { false };
+    std::atomic<bool> m_UsageOverlayPinned { false };
+    std::atomic<bool> m_PendingAutoUsageOverlay { false };
+    std::atomic<bool> m_UsageWatchdogActive { false };
+    std::atomic<bool> m_UsageOverlayForceReauth { false };
 };

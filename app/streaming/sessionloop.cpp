@@ -346,6 +346,7 @@ void Session::execInternal()
 
     m_NextQtPump = SDL_GetTicks();
     m_OverlayManager.setOverlayState(Overlay::OverlayDebug, m_Preferences->showPerformanceOverlay);
+    startUsageTracking();
 
     runLoop();
     quitPath();
@@ -492,6 +493,7 @@ void Session::quitPath()
 
     flushStaleEvents();
     SdlVideo::quitSubSystem();
+    stopUsageTracking();
     startDeferredCleanup();
 }
 

@@ -372,8 +372,10 @@ void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
         toggleStatsOverlay();
         break;
     case KeyComboToggleUsageOverlay:
-        // The session's usage overlay toggle, once it is wired in.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected usage overlay toggle combo");
+        if (Session* session = Session::get()) {
+            session->handleUsageOverlayToggleRequest();
+        }
         break;
     case KeyComboToggleSonobusMicMute:
         // The session's SonoBus microphone toggle, once it is wired in.

@@ -3,6 +3,7 @@
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/h264sps.h"
 #include "streaming/video/overlaymanager.h"
+#include "streaming/video/usageoverlay.h"
 #include "streaming/video/videosession.h"
 
 #include <QtGlobal>
@@ -457,6 +458,9 @@ void FFmpegVideoDecoder::endStatsWindow(Uint32 now)
         char text[k_StatsTextLength];
         stringifyVideoStats(sum, text, sizeof(text));
         session->getOverlayManager().updateOverlayText(Overlay::OverlayDebug, text);
+    }
+    if (session != nullptr) {
+        UsageOverlay::update(*session, UsageTracker::instance());
     }
 
     addVideoStats(window, m_GlobalVideoStats);

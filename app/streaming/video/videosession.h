@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <atomic>
 
 namespace Overlay {
@@ -40,6 +42,11 @@ public:
     // session then renders VA-API frames through a frontend. Set once, never cleared. Any thread.
     virtual bool isVaapiDirectPresentationDisabled() = 0;
     virtual void disableVaapiDirectPresentation() = 0;
+
+    // The host whose streamed time the decoder charges once per statistics window (empty: none)
+    // and the request to show the usage overlay when a charge asks for it. Any thread.
+    virtual QString usageHostUuid() const { return QString(); }
+    virtual void ensureUsageOverlayVisible(bool pin) { (void)pin; }
 
 protected:
     ~IVideoSession() = default;

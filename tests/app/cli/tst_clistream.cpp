@@ -34,8 +34,10 @@ const QString k_NotPaired = QStringLiteral("Computer TESTHOST has not been paire
 
 QJsonArray testApps()
 {
+    // Two names differ only in case: the first in the host's list is taken.
     return QJsonArray { QJsonObject { { "ID", 1 }, { "AppTitle", "Desktop" } },
-                        QJsonObject { { "ID", 2 }, { "AppTitle", "Steam" } } };
+                        QJsonObject { { "ID", 2 }, { "AppTitle", "Steam" } },
+                        QJsonObject { { "ID", 3 }, { "AppTitle", "DESKTOP" } } };
 }
 
 QString runXdotool(const QStringList& arguments, bool* ok = nullptr)
@@ -197,6 +199,20 @@ class TestCliStream : public QObject
         return found && !window.isEmpty() && focus(window);
     }
 
+    // While it streams the main window is hidden: the program's one visible window is the
+    // stream's.
+    bool focusStreamWindow(Program& program)
+    {
+        QString window;
+        return QTest::qWaitFor([&] {
+            const QStringList windows =
+                runXdotool({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "." })
+                    .split('\n', Qt::SkipEmptyParts);
+            window = windows.size() == 1 ? windows.first() : QString();
+            return !window.isEmpty();
+        }, 30000) && focus(window);
+    }
+
     static bool focus(const QString& window)
     {
         return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
@@ -316,6 +332,7 @@ private slots:
         QVERIFY(screenshot("stream-desktop", stream));
         QVERIFY(showsPicture(stream));
 
+        QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "a" }));
         QVERIFY2(QTest::qWaitFor([&] { return hostSawKey(0x41); }, 20000),
                  QJsonDocument(streamRecord().value("input").toObject()).toJson().constData());
@@ -332,23 +349,30 @@ private slots:
         QVERIFY(samples.count('\0') < samples.size() * 9 / 10);
     }
 
-    // Another application runs: Yes quits it and streams, No ends the program with status 1.
+    // Another application runs: Yes quits it and streams, No ends the program with status 1. An
+    // id the list does not hold is named "<UNKNOWN>".
     void otherRunningAppIsQuitFirst_data()
     {
+        QTest::addColumn<int>("running");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::newRow("yes") << 2 << "Steam" << true;
+        QTest::newRow("no") << 2 << "Steam" << false;
+        QTest::newRow("unknown id, no") << 99 << "<UNKNOWN>" << false;
     }
 
     void otherRunningAppIsQuitFirst()
     {
+        QFETCH(int, running);
+        QFETCH(QString, name);
         QFETCH(bool, yes);
-        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 2 } }));
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", running } }));
         const int session = lastSession() + 1;
         Program program(*m_Paired, { "stream", k_Host, "Desktop" }, environment(*m_Paired));
         QVERIFY(waitForWindow(program));
-        QVERIFY2(program.logged("Another application is running: \"Steam\""), program.err().constData());
-        QVERIFY(screenshot(yes ? "quit-question" : "quit-question-no"));
+        QVERIFY2(program.logged(QStringLiteral("Another application is running: \"%1\"").arg(name)),
+                 program.err().constData());
+        QVERIFY(screenshot(QStringLiteral("quit-question-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(' ', '-')));
         if (!yes) {
             QVERIFY(key("Escape"));
             QCOMPARE(program.finish(), 1);
@@ -361,8 +385,11 @@ private slots:
                  program.err().constData());
         QVERIFY(!m_Host.requestsFor("cancel").isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return framesOfSession(session) > 30; }, 60000));
+        QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
         QCOMPARE(program.finish(), 0);
+        // Without quit-after the stream's end leaves the application running: one cancel, Steam's.
+        QCOMPARE(m_Host.requestsFor("cancel").size(), 1);
     }
 
     // Failures of the search show their sentence; closing it ends the program with status 1.

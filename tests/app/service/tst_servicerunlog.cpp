@@ -16,6 +16,7 @@ private slots:
         QTest::newRow("service client") << QStringLiteral(TST_REMOTEPOWERAPI_PATH);
         QTest::newRow("forced shutdown") << QStringLiteral(TST_HARDSHUTDOWNMANAGER_PATH);
         QTest::newRow("forced shutdown dialog") << QStringLiteral(TST_HARDSHUTDOWNDIALOG_PATH);
+        QTest::newRow("usage plan and allowances") << QStringLiteral(TST_USAGESERVICE_PATH);
     }
 
     void runLogHoldsNoSecret()

@@ -30,6 +30,25 @@
 #include <functional>
 #include <memory>
 
+// A decoder that takes every stream and every unit and draws nothing; tests override what they
+// count.
+class StubVideoDecoder : public IVideoDecoder
+{
+public:
+    bool initialize(PDECODER_PARAMETERS) override { return true; }
+    bool isHardwareAccelerated() override { return true; }
+    bool isAlwaysFullScreen() override { return false; }
+    bool isHdrSupported() override { return false; }
+    int getDecoderCapabilities() override { return 0; }
+    int getDecoderColorspace() override { return STREAM_COLOR_SPACE_BT709; }
+    int getDecoderColorRange() override { return STREAM_COLOR_RANGE_LIMITED; }
+    QSize getDecoderMaxResolution() override { return QSize(); }
+    int submitDecodeUnit(PDECODE_UNIT) override { return DECODE_STATUS_OK; }
+    void renderFrameOnMainThread() override {}
+    void setHdrMode(bool) override {}
+    bool notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO) override { return true; }
+};
+
 // The test host with its stream side; the stream record lands in a folder of its own.
 class SessionHost
 {

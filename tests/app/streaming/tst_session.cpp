@@ -58,7 +58,7 @@ struct DecoderLog
 };
 DecoderLog s_Decoders;
 
-class TestDecoder : public IVideoDecoder
+class TestDecoder : public StubVideoDecoder
 {
 public:
     explicit TestDecoder(bool testOnly) : m_TestOnly(testOnly) { s_Decoders.live++; }
@@ -75,21 +75,11 @@ public:
         s_Decoders.streamParams.append(*params);
         return !s_Decoders.failStreamDecoder;
     }
-    bool isHardwareAccelerated() override { return true; }
-    bool isAlwaysFullScreen() override { return false; }
-    bool isHdrSupported() override { return false; }
-    int getDecoderCapabilities() override { return 0; }
-    int getDecoderColorspace() override { return STREAM_COLOR_SPACE_BT709; }
-    int getDecoderColorRange() override { return STREAM_COLOR_RANGE_LIMITED; }
-    QSize getDecoderMaxResolution() override { return QSize(); }
     int submitDecodeUnit(PDECODE_UNIT) override
     {
         s_Decoders.units++;
         return DECODE_STATUS_OK;
     }
-    void renderFrameOnMainThread() override {}
-    void setHdrMode(bool) override {}
-    bool notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO) override { return true; }
 
 private:
     bool m_TestOnly;

@@ -322,6 +322,37 @@ TestCase {
         }
     }
 
+    // The host menu, as a right click opens it: what each host offers.
+    function test_95_contextMenu() {
+        const rows = [
+            { uuid: fixture.pairedUuid(), status: "PC Status: Online", shown: ["menuShutdown", "menuApps", "menuDisplay"],
+              hidden: ["menuPair"] },
+            { uuid: fixture.offlineUuid(), status: "PC Status: Offline", shown: [],
+              hidden: ["menuShutdown", "menuApps", "menuDisplay", "menuPair"] }
+        ]
+        for (const row of rows) {
+            const item = hostItem(row.uuid)
+            mouseClick(item, item.width / 2, 40, Qt.RightButton)
+            let menu = null
+            tryVerify(function() {
+                const status = findChild(item, "menuStatus")
+                menu = status ? status.parentMenu : null
+                return menu !== null && menu.opened
+            }, 10000, "no menu for " + row.uuid)
+            compare(findChild(item, "menuStatus").text, row.status)
+            verify(!findChild(item, "menuStatus").enabled)
+            for (const name of ["menuNetwork", "menuRename", "menuDelete", "menuDetails", "menuCredentials"].concat(row.shown)) {
+                verify(findChild(item, name).visible, name)
+            }
+            for (const name of row.hidden) {
+                verify(!findChild(item, name).visible, name)
+            }
+            screenshot("menu-" + (row.uuid === fixture.pairedUuid() ? "paired" : "offline"))
+            menu.close()
+            tryVerify(function() { return !menu.visible }, 10000)
+        }
+    }
+
     function test_9_delete() {
         const before = page.computerModel.rowCount()
         page.performHostAction("delete", fixture.offlineUuid())
@@ -334,5 +365,23 @@ TestCase {
         compare(info(fixture.offlineUuid()).index, -1)
         tryVerify(function() { return fixture.storedText().indexOf(fixture.offlineUuid()) < 0 }, 20000)
         screenshot("after-delete")
+    }
+
+    // The last hosts gone: the classic page points at the '+' button, the dashboard offers to
+    // add a PC and gives that button the focus.
+    function test_9_emptyState() {
+        while (page.computerModel.rowCount() > 0) {
+            page.computerModel.deleteComputer(0)
+        }
+        if (modern) {
+            const empty = findChild(page, "emptyState")
+            tryVerify(function() { return empty.visible })
+            // As Right from the sidebar hands the page the focus.
+            page.focusContent()
+            tryVerify(function() { return findChild(page, "emptyAddPcButton").activeFocus }, 5000)
+        } else {
+            compare(findChild(page, "searchingLabel").text, "To connect to your Gaming PC, click the '+' symbol at the top.")
+        }
+        screenshot("empty")
     }
 }

@@ -534,8 +534,9 @@ TestCase {
         mouseClick(submit)
         tryVerify(function() { return !dialog.visible }, 10000)
         tryVerify(function() { return fixture.serverInfoRequests() > 0 }, 20000)
-        tryVerify(function() { return fixture.storedText().indexOf("127.0.0.1") >= 0 }, 20000)
-        verify(fixture.storedText().indexOf("Den PC") >= 0, fixture.storedText())
+        // The host list is written in the background (the download settings name 127.0.0.1 too).
+        tryVerify(function() { return fixture.storedText().indexOf("Den PC") >= 0 }, 20000, fixture.storedText())
+        verify(fixture.storedText().indexOf("127.0.0.1") >= 0, fixture.storedText())
 
         // Polling goes on while the window is shown.
         const seen = fixture.serverInfoRequests()
