@@ -279,7 +279,8 @@ TestCase {
         mouseClick(ok)
         waitClosed(send)
         const panel = waitOpened("transfersDialog")
-        tryVerify(function() { return panel.reviewCount === 1 }, 30000, "the upload is reviewed by the host")
+        tryVerify(function() { return panel.reviewCount === 1 }, 30000, "the upload is reviewed by the host: " +
+                  panel.count + " rows, active " + panel.activeCount + ", storage '" + panel.manager.storageError + "'")
         const approve = findChild(panel.contentItem, "approveTransferReview")
         tryVerify(function() { return approve.visible && approve.enabled && approve.width > 0 }, 10000)
         waitForRendering(approve)
