@@ -107,7 +107,9 @@ private slots:
         QTemporaryDir destination;
         QVERIFY(writeRandomFile(root.filePath("movie.bin"), 1000000));
         QVERIFY(host.start({ { "browseRoot", root.path() } }));
-        TransferQueue queue;
+        // A store of its own: its download journal is then the store's, never a shared one.
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
         queue.target = host.target();
         const QString id = download(queue, "movie.bin", destination.path());
         QVERIFY(!id.isEmpty());
@@ -149,7 +151,8 @@ private slots:
         QVERIFY(writeRandomFile(root.filePath("piece.bin"), 300000));
         QVERIFY(host.start({ { "browseRoot", root.path() } }));
         QVERIFY(host.setFault("read", fault));
-        TransferQueue queue;
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
         queue.target = host.target();
         const QString id = download(queue, "piece.bin", destination.path());
         QVERIFY(queue.waitForState(id, "interrupted"));
@@ -199,7 +202,8 @@ private slots:
         QVERIFY(writeRandomFile(root.filePath("a.bin"), 4000));
         QVERIFY(host.start({ { "browseRoot", root.path() } }));
         QVERIFY(host.setFault(endpoint, fault));
-        TransferQueue queue;
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
         queue.target = host.target();
         const QString id = download(queue, "a.bin", destination.path());
         QVERIFY(queue.waitForState(id, state));
@@ -255,7 +259,8 @@ private slots:
         QVERIFY(writeRandomFile(root.filePath("big.bin"), 512 * 1024));
         QVERIFY(writeRandomFile(root.filePath("other.bin"), 512 * 1024));
         QVERIFY(host.start({ { "browseRoot", root.path() } }));
-        TransferQueue queue;
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
         queue.target = host.target();
         queue.manager->setBandwidthKiB(32);
         const QString paused = download(queue, "big.bin", destination.path());
@@ -292,7 +297,8 @@ private slots:
             QVERIFY(writeText(root.filePath(name), "x"));
         }
         QVERIFY(host.start({ { "browseRoot", root.path() }, { "pageSize", 3 } }));
-        TransferQueue queue;
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
         queue.target = host.target();
         QVERIFY(list(queue, ""));
         QCOMPARE(queue.manager->browseMessage(), QString("Showing a page of entries; use Next to continue."));
@@ -352,7 +358,8 @@ private slots:
         if (!fault.isEmpty()) {
             QVERIFY(host.setFault("manifest", fault));
         }
-        TransferQueue queue;
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
         queue.target = host.target();
         for (int i = 0; i < queued; i++) {
             queue.manager->selectionFailed(TransferHost::k_Uuid, "earlier");
