@@ -298,8 +298,7 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: LocalFileBrowserModel, PortalFileChooser,
-    // VmTransitionManager.
+    // Not built yet, so not registered: VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));

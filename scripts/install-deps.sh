@@ -26,7 +26,8 @@ BUILD_PKGS=(
 # Every program a test or script runs comes from one of these (a minimal Debian root has
 # none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
 # clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
-# with zeroconf, ifaddr, cryptography and dbus; gnome-keyring-daemon, dbus-run-session.
+# with zeroconf, ifaddr, cryptography, dbus and gi (GLib main loop); gnome-keyring-daemon,
+# dbus-run-session.
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
@@ -37,7 +38,7 @@ TEST_PKGS=(
   python3 python3-zeroconf python3-ifaddr python3-cryptography
   pulseaudio pulseaudio-utils xdotool
   openssl
-  gnome-keyring python3-dbus
+  gnome-keyring python3-dbus python3-gi
   strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils
 )
 PKGS=("${BUILD_PKGS[@]}")

@@ -56,6 +56,15 @@ ModernPcCard {
         onTapped: tile.openMenu(tile)
     }
 
+    // Files dropped on the card are sent to its host.
+    PcFileDropArea {
+        anchors.fill: parent
+        hostUuid: tile.uuid
+        controller: tile.page
+        enabled: tile.online && tile.paired
+        z: 1
+    }
+
     Loader {
         id: menuLoader
         property Item anchorItem: tile

@@ -28,6 +28,7 @@ Rectangle {
     readonly property var destinations: [
         { key: "pcs", label: qsTr("Gaming PCs"), symbol: "pc" },
         { key: "games", label: qsTr("Web Games"), symbol: "games" },
+        { key: "transfers", label: qsTr("Transfers"), symbol: "transfers" },
         { key: "settings", label: qsTr("Settings"), symbol: "settings" }
     ]
     readonly property var footerLinks: hasBrowser ? [
@@ -113,6 +114,25 @@ Rectangle {
                 font.bold: entry.current
                 color: entry.current ? modernPalette.accent : modernPalette.foreground
                 elide: Text.ElideRight
+            }
+            // The number of pending transfers.
+            Rectangle {
+                objectName: "sidebarTransferBadge"
+                visible: entry.modelData.key === "transfers" && sidebar.transferCount > 0
+                anchors.verticalCenter: parent.verticalCenter
+                x: sidebar.compact ? parent.width - width : parent.width - width - 8
+                width: Math.max(20, badgeText.implicitWidth + 10)
+                height: 20
+                radius: 10
+                color: modernPalette.accent
+                Text {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: sidebar.transferCount
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: modernPalette.accentText
+                }
             }
         }
 

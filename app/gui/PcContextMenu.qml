@@ -50,6 +50,18 @@ NavigableMenu {
         onTriggered: menu.act("apps")
     }
     NavigableMenuItem {
+        objectName: "menuSendFile"
+        text: qsTr("Send File…")
+        visible: menu.onlinePaired
+        onTriggered: menu.act("sendFile")
+    }
+    NavigableMenuItem {
+        objectName: "menuBrowseFiles"
+        text: qsTr("Browse Host files…")
+        visible: menu.onlinePaired
+        onTriggered: menu.act("browseFiles")
+    }
+    NavigableMenuItem {
         objectName: "menuDisplay"
         text: qsTr("Display Setup…")
         visible: menu.info.paired

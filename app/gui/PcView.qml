@@ -8,6 +8,7 @@ import AutoPair 1.0
 import ComputerManager 1.0
 import ComputerModel 1.0
 import RemotePowerOn 1.0
+import FileTransfers 1.0
 import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 
@@ -130,6 +131,9 @@ FocusScope {
     function performHostAction(action, uuid) {
         const info = hostInfo(uuid)
         if (info.index < 0) {
+            if (action === "sendFile") {
+                showNotification(hostGoneText, true)
+            }
             return
         }
         switch (action) {
@@ -140,6 +144,16 @@ FocusScope {
                 autoPair.progressDialog.closeProgress()
                 PowerOnManager.startWake(uuid, info.name, computerModel.getProbeAddress(info.index), 47984,
                                          computerModel.getPowerOnApiBase(info.index), "", false, "")
+            }
+            break
+        case "sendFile":
+            if (info.online && info.paired) {
+                sendFilesDialog.showFor(uuid, info.name)
+            }
+            break
+        case "browseFiles":
+            if (info.online && info.paired && hostWindow && typeof hostWindow.browseHostFiles === "function") {
+                hostWindow.browseHostFiles(uuid)
             }
             break
         case "display":
@@ -406,6 +420,15 @@ FocusScope {
             }
 
             contentItem: Item {
+                // Files dropped on the tile are sent to its host.
+                PcFileDropArea {
+                    anchors.fill: parent
+                    hostUuid: tile.model.uuid
+                    controller: pcView
+                    enabled: tile.model.online && tile.model.paired
+                    z: 1
+                }
+
                 Rectangle {
                     id: disc
                     width: 200
@@ -512,11 +535,29 @@ FocusScope {
     Loader {
         id: dashboardLoader
         anchors.fill: parent
+        anchors.bottomMargin: dashboardActivity.visible ? dashboardActivity.height + 24 : 0
         active: pcView.modernInterface
         focus: pcView.modernInterface
         sourceComponent: ModernPcDashboard {
             page: pcView
             model: pcView.computerModel
+        }
+    }
+
+    // The dashboard's own transfer summary (the window shows it under every other page).
+    ModernActivityBar {
+        id: dashboardActivity
+        objectName: "dashboardActivityBar"
+        visible: pcView.modernInterface && FileTransfers.count > 0
+        manager: FileTransfers
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        onOpenRequested: {
+            if (pcView.hostWindow && typeof pcView.hostWindow.openTransfers === "function") {
+                pcView.hostWindow.openTransfers()
+            }
         }
     }
 
@@ -943,6 +984,10 @@ FocusScope {
             pairedUuid = ""
             autoConnectTimer.stop()
         }
+    }
+
+    SendFilesDialog {
+        id: sendFilesDialog
     }
 
     ManageHostCredentialsDialog {

@@ -13,6 +13,7 @@ import SystemProperties 1.0
 import SdlGamepadKeyNavigation 1.0
 import FileTransfers 1.0
 import HostShutdown 1.0
+import PortalFileChooser 1.0
 
 // The application window: the page stack under the classic tool bar or the modern sidebar and
 // header, the dialogs any page may raise, and the rules for when the host list is polled.
@@ -219,13 +220,47 @@ ApplicationWindow {
     }
 
     // Transfer hooks of the host screens and the drop area: every upload they start is reviewed
-    // by the host before data is sent. The transfers panel opens from here once it exists.
+    // by the host before data is sent.
     function enqueueTransfers(uuid, paths) {
         FileTransfers.enqueue(uuid, paths, FileTransfers.conflictPolicy, true)
+        openTransfers()
     }
 
     function transferCertificate(uuid) {
         return FileTransfers.captureCertificate(uuid)
+    }
+
+    // Files a sandboxed application dropped: the portal resolves the key, and the uploads go to
+    // the host identity captured at the drop.
+    function enqueuePortalTransfers(uuid, certificate, key) {
+        const chooser = portalTransferComponent.createObject(window, { hostUuid: uuid, certificate: certificate })
+        chooser.retrieveFiles(key)
+    }
+
+    function openTransfers() {
+        transfersDialog.open()
+    }
+
+    function browseHostFiles(uuid) {
+        remoteFilesDialog.showFor(uuid)
+    }
+
+    Component {
+        id: portalTransferComponent
+        PortalFileChooser {
+            property string hostUuid: ""
+            property string certificate: ""
+            onFilesSelected: function(paths) {
+                FileTransfers.enqueuePinned(hostUuid, certificate, paths)
+                window.openTransfers()
+                destroy()
+            }
+            onErrorOccurred: function(message) {
+                FileTransfers.selectionFailed(hostUuid, message)
+                window.openTransfers()
+                destroy()
+            }
+        }
     }
 
     Component.onCompleted: {
@@ -292,7 +327,11 @@ ApplicationWindow {
         }
 
         function closeOrGoBack() {
-            if (depth > 1) {
+            if (transfersDialog.visible) {
+                transfersDialog.close()
+            } else if (remoteFilesDialog.visible) {
+                remoteFilesDialog.close()
+            } else if (depth > 1) {
                 window.goBack()
             } else {
                 window.requestQuit()
@@ -340,6 +379,7 @@ ApplicationWindow {
         visible: width > 0
         sourceComponent: ModernSidebar {
             currentPage: window.onSettingsView ? "settings" : window.onGamesView ? "games" : "pcs"
+            transferCount: FileTransfers.activeCount
             compact: width < 150
             hasBrowser: SystemProperties.hasBrowser
             versionText: SystemProperties.versionString
@@ -366,6 +406,8 @@ ApplicationWindow {
             break
         case "games":
             openWebGames()
+        case "transfers":
+            openTransfers()
             break
         case "settings":
             openSettings()
@@ -481,6 +523,19 @@ ApplicationWindow {
                 ToolTip.text: qsTr("Add Gaming PC") + window.shortcutSuffix(newPcShortcut)
                 Accessible.name: qsTr("Add Gaming PC")
                 onClicked: window.addGamingPc()
+                Keys.onDownPressed: toolBar.focusPage()
+            }
+
+            NavigableToolButton {
+                objectName: "openTransfers"
+                text: "⇅"
+                font.pointSize: 16
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("File transfers (%1 pending)").arg(FileTransfers.activeCount)
+                Accessible.name: qsTr("File transfers")
+                onClicked: window.openTransfers()
                 Keys.onDownPressed: toolBar.focusPage()
             }
 
@@ -693,5 +748,52 @@ ApplicationWindow {
     AddGamingPcDialog {
         id: addPcDialog
         objectName: "addPcDialog"
+    }
+
+    TransfersDialog {
+        id: transfersDialog
+        objectName: "transfersDialog"
+        manager: FileTransfers
+    }
+
+    RemoteFilesDialog {
+        id: remoteFilesDialog
+        manager: FileTransfers
+        onTransfersRequested: window.openTransfers()
+    }
+
+    // The transfer summary under every page: a button in the classic theme, the activity bar in
+    // the modern one (the host page shows its own).
+    footer: Loader {
+        active: FileTransfers.count > 0 && (!window.modernInterface || !window.onPcView)
+        visible: active
+        sourceComponent: window.modernInterface ? activityBarComponent : transferFooterComponent
+    }
+
+    Component {
+        id: transferFooterComponent
+        Button {
+            objectName: "transferFooterButton"
+            width: window.width
+            text: FileTransfers.activeCount > 0 ? qsTr("File transfers: %1 pending — view progress").arg(FileTransfers.activeCount)
+                  : FileTransfers.reviewCount > 0 ? qsTr("File transfers awaiting review — open")
+                  : FileTransfers.pausedCount > 0 ? qsTr("File transfers: %1 paused or interrupted — resume").arg(FileTransfers.pausedCount)
+                  : qsTr("File transfers finished — view results")
+            onClicked: window.openTransfers()
+        }
+    }
+
+    Component {
+        id: activityBarComponent
+        Item {
+            implicitHeight: activityBar.implicitHeight + 12
+            ModernActivityBar {
+                id: activityBar
+                manager: FileTransfers
+                x: window.modernContentLeft
+                width: window.width - window.modernContentLeft - window.modernContentRight
+                onOpenRequested: window.openTransfers()
+            }
+        }
     }
 }

@@ -35,6 +35,7 @@ FileTransferManager::FileTransferManager(TargetResolver resolver, QObject* paren
     m_browser = new FileTransferWorker();
     m_browser->moveToThread(&m_browserThread);
     connect(&m_browserThread, &QThread::finished, m_browser, &QObject::deleteLater);
+    connect(m_browser, &FileTransferWorker::browsed, this, &FileTransferManager::onBrowsed);
     connect(m_browser, &FileTransferWorker::completed, this, &FileTransferManager::onBrowserCompleted);
     m_browserThread.start();
 

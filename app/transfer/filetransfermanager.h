@@ -162,6 +162,11 @@ private:
     void onReviewed(const QString& id, const QString& action, const QVariant& expected, const QByteArray& digest,
                     qint64 size);
     void onBrowserCompleted(const QString& id, const QString& state, const QString& message, const QString& destination);
+    void onBrowsed(const QString& id, const QVariantMap& result);
+    // Posts a listing (or a folder manifest) under a fresh request id and marks the queue browsing.
+    void requestListing(const QVariantMap& target, const QString& path, bool manifest, qint64 offset);
+    // The manifest of the folder that download() asked for becomes a committed group of downloads.
+    void queueFolderDownload(const QVariantMap& folder, const QVariantMap& result);
 
     // Folder scan (folderscan.cpp).
     void scanFolder(const QString& id);

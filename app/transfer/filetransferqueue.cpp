@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
@@ -134,20 +135,35 @@ void FileTransferManager::selectionFailed(const QString& uuid, const QString& me
 
 void FileTransferManager::browse(const QString& uuid, const QString& path, qint64 offset)
 {
-    Q_UNUSED(path);
-    Q_UNUSED(offset);
     if (m_stopping || m_browsing) {
         return;
     }
     const QVariantMap target = resolve(uuid);
-    if (target.value(QStringLiteral("uuid")).toString() != uuid) {
+    if (target.value(QStringLiteral("uuid")).toString() != uuid || uuid.isEmpty()) {
         m_browseMessage = tr("Host unavailable or unpaired.");
         emit changed();
         return;
     }
-    // Listing host folders is the download side's, which this client version does not run.
-    m_browseMessage = tr("Browsing Host files is not available in this version of the Client.");
+    m_downloadFolder.clear();
+    m_browserUuid = uuid;
+    m_browserCertificate = captureCertificate(uuid);
+    requestListing(target, path, false, offset);
+    m_browseMessage = tr("Reading authorized Host folder…");
     emit changed();
+}
+
+void FileTransferManager::requestListing(const QVariantMap& target, const QString& path, bool manifest, qint64 offset)
+{
+    m_browserId = freshId();
+    m_browsing = true;
+    const QString id = m_browserId;
+    const QSslConfiguration ssl = IdentityManager::get()->getSslConfig();
+    FileTransferWorker* browser = m_browser;
+    QMetaObject::invokeMethod(
+        browser, [browser, id, target, ssl, path, manifest, offset]() {
+            browser->browse(id, target, ssl, path, manifest, offset);
+        },
+        Qt::QueuedConnection);
 }
 
 void FileTransferManager::download(const QString& uuid, const QVariantMap& entry, const QString& destination,
@@ -168,8 +184,14 @@ void FileTransferManager::download(const QString& uuid, const QVariantMap& entry
     }
     const QVariantMap target = resolve(uuid);
     if (entry.value(QStringLiteral("kind")).toString() == QLatin1String("directory")) {
-        // A folder needs the host's manifest, which the download side fetches.
-        m_browseMessage = tr("Browsing Host files is not available in this version of the Client.");
+        m_downloadFolder = {
+            { QStringLiteral("uuid"), uuid },
+            { QStringLiteral("pin"), m_browserCertificate },
+            { QStringLiteral("entry"), entry },
+            { QStringLiteral("destination"), destination },
+            { QStringLiteral("policy"), policy },
+        };
+        requestListing(target, entry.value(QStringLiteral("path")).toString(), true, 0);
     }
     else {
         addDownload(uuid, target, entry, destination, policy, QString(), QString(), QString(), true);
@@ -226,6 +248,124 @@ void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& ta
     if (persist) {
         saveJob(job);
     }
+}
+
+void FileTransferManager::onBrowsed(const QString& id, const QVariantMap& result)
+{
+    if (id != m_browserId || m_stopping) {
+        return;
+    }
+    m_browsing = false;
+    if (result.contains(QStringLiteral("error"))) {
+        m_browseMessage = result.value(QStringLiteral("error")).toString();
+        m_downloadFolder.clear();
+        emit changed();
+        return;
+    }
+    if (!m_downloadFolder.isEmpty()) {
+        const QVariantMap folder = m_downloadFolder;
+        m_downloadFolder.clear();
+        queueFolderDownload(folder, result);
+        return;
+    }
+    const QVariant next = result.value(QStringLiteral("next"));
+    QVariantList entries = result.value(QStringLiteral("entries")).toList();
+    if (next.isNull()) {
+        m_browseMessage = tr("%1 entries. %2 unsupported entries omitted.")
+                              .arg(entries.size())
+                              .arg(result.value(QStringLiteral("omitted")).toInt());
+    }
+    else {
+        m_browseMessage = tr("Showing a page of entries; use Next to continue.");
+    }
+    for (QVariant& entry : entries) {
+        QVariantMap map = entry.toMap();
+        map.insert(QStringLiteral("next"), next);
+        entry = map;
+    }
+    m_remoteEntries = entries;
+    emit changed();
+}
+
+void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const QVariantMap& result)
+{
+    const QString uuid = folder.value(QStringLiteral("uuid")).toString();
+    if (captureCertificate(uuid) != folder.value(QStringLiteral("pin")).toString()) {
+        m_browseMessage = tr("Host identity changed during folder selection.");
+        emit changed();
+        return;
+    }
+    const QVariantList manifest = result.value(QStringLiteral("entries")).toList();
+    if (manifest.size() + m_jobs.size() > k_MaxJobs - 1 || result.value(QStringLiteral("omitted")).toInt() > 0) {
+        m_browseMessage = tr("Folder is incomplete or exceeds limits; select supported files individually.");
+        emit changed();
+        return;
+    }
+    const QVariantMap entry = folder.value(QStringLiteral("entry")).toMap();
+    const QString root = entry.value(QStringLiteral("path")).toString();
+    const QString groupName = entry.value(QStringLiteral("name")).toString();
+    const QString prefix = root + QLatin1Char('/');
+
+    // Every entry is checked before anything is added: a refused one queues nothing.
+    QSet<QString> seen;
+    bool portable = true;
+    for (const QVariant& value : manifest) {
+        const QVariantMap item = value.toMap();
+        const QString path = item.value(QStringLiteral("path")).toString();
+        const QString name = item.value(QStringLiteral("name")).toString();
+        const QString kind = item.value(QStringLiteral("kind")).toString();
+        const double bytes = item.value(QStringLiteral("bytes")).toDouble();
+        try {
+            FileDownloadStorage::parts(path);
+            FileDownloadStorage::parts(name);
+        }
+        catch (const std::exception&) {
+            portable = false;
+            break;
+        }
+        const QString folded = path.toCaseFolded();
+        if (!path.startsWith(prefix) || seen.contains(folded) || path.section(QLatin1Char('/'), -1) != name ||
+            (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
+            bytes > double(FileDownloadStorage::maximumBytes)) {
+            portable = false;
+            break;
+        }
+        seen.insert(folded);
+    }
+    if (!portable) {
+        m_browseMessage = tr("Invalid or non-portable Host folder manifest.");
+        emit changed();
+        return;
+    }
+
+    const QString groupId = freshId();
+    const QVariantMap target = resolve(uuid);
+    const QString destination = folder.value(QStringLiteral("destination")).toString();
+    const QString policy = folder.value(QStringLiteral("policy")).toString();
+    const qsizetype first = m_jobs.size();
+    addDownload(uuid, target, entry, destination, policy, groupId, groupName, QString(), false);
+    for (const QVariant& value : manifest) {
+        const QVariantMap item = value.toMap();
+        addDownload(uuid, target, item, destination, policy, groupId, groupName,
+                    item.value(QStringLiteral("path")).toString().mid(prefix.size()), false);
+    }
+    if (!m_storagePath.isEmpty()) {
+        const QList<Job> added = m_jobs.mid(first);
+        bool saved = writePlan(groupId, added);
+        if (saved) {
+            for (const Job& job : added) {
+                saved = saveJob(job) && saved;
+            }
+        }
+        if (!saved || !commitPlan(groupId)) {
+            m_storageError = tr("Cannot save complete download plan. Restore storage and restart the Client.");
+            emit changed();
+            return;
+        }
+    }
+    m_browseMessage = tr("Folder downloads queued.");
+    emit changed();
+    startNext();
 }
 
 QString FileTransferManager::defaultDownloadDirectory() const

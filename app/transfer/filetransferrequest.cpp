@@ -295,11 +295,21 @@ void FileTransferWorker::onFinished(QNetworkReply* reply, const QString& action)
     m_reply = nullptr;
     const bool upload = m_upload;
 
+    if (m_download && m_canceled) {
+        // A canceled download ends with the snapshot's release, or cancels its storage now.
+        if (action == QLatin1String("release")) {
+            finish(QStringLiteral("canceled"), tr("Download canceled."));
+        }
+        else {
+            cancelDownload();
+        }
+        return;
+    }
     if (m_paused) {
         finish(QStringLiteral("paused"), tr("Paused. Resume checks the Host's received offset."));
         return;
     }
-    if (m_canceled && m_v2) {
+    if (m_canceled && m_v2 && !m_download) {
         if (action == QLatin1String("lookup")) {
             if (pinnedReply) {
                 dispatchSessionReply(parseObject(m_body), status, error, errorText);
@@ -314,7 +324,7 @@ void FileTransferWorker::onFinished(QNetworkReply* reply, const QString& action)
             return;
         }
     }
-    if (action == QLatin1String("cancel")) {
+    if (action == QLatin1String("cancel") && !m_download) {
         if (pinnedReply) {
             dispatchSessionReply(parseObject(m_body), status, error, errorText);
         }
@@ -354,11 +364,15 @@ void FileTransferWorker::onFinished(QNetworkReply* reply, const QString& action)
 void FileTransferWorker::dispatchSessionReply(const QJsonObject& object, int status, QNetworkReply::NetworkError error,
                                               const QString& errorText)
 {
-    // Listings and downloads are served by the download side, which this worker does not run.
-    if (m_action == QLatin1String("browse") || m_action == QLatin1String("manifest") || m_download) {
-        return;
+    if (m_action == QLatin1String("browse") || m_action == QLatin1String("manifest")) {
+        handleListing(object, status, error, errorText);
     }
-    handleUploadSession(object, status, error, errorText);
+    else if (m_download) {
+        handleDownload(object, status, error, errorText);
+    }
+    else {
+        handleUploadSession(object, status, error, errorText);
+    }
 }
 
 void FileTransferWorker::waitForCheckpoint(std::function<void()> next)

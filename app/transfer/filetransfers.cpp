@@ -3,6 +3,8 @@
 #include "backend/computermanager.h"
 #include "backend/displaymatch/displaymatchtarget.h"
 #include "backend/nvcomputer.h"
+#include "localfilebrowsermodel.h"
+#include "portalfilechooser.h"
 
 #include <QQmlEngine>
 #include <QReadLocker>
@@ -52,4 +54,6 @@ void registerFileTransfers()
                                                   [](QQmlEngine* engine, QJSEngine*) -> QObject* {
                                                       return fileTransfersInstance(engine);
                                                   });
+    qmlRegisterType<LocalFileBrowserModel>("LocalFileBrowser", 1, 0, "LocalFileBrowserModel");
+    qmlRegisterType<PortalFileChooser>("PortalFileChooser", 1, 0, "PortalFileChooser");
 }

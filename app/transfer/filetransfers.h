@@ -18,5 +18,6 @@ FileTransferManager::TargetResolver fileTransferTargetResolver(QPointer<Computer
 // the application-local data folder's "transfers"; owned by the engine).
 FileTransferManager* fileTransfersInstance(QQmlEngine* engine);
 
-// Registers the singleton "FileTransfers" of module "FileTransfers" 1.0.
+// Registers the singleton "FileTransfers" of module "FileTransfers" 1.0 and the screens' own
+// LocalFileBrowserModel ("LocalFileBrowser" 1.0) and PortalFileChooser ("PortalFileChooser" 1.0).
 void registerFileTransfers();

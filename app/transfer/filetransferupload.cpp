@@ -19,7 +19,6 @@ using namespace transfer_protocol;
 
 namespace {
 constexpr qint64 k_HashSlice = 1048576;
-constexpr int k_MaxPacingRetryMs = 250;
 } // namespace
 
 QString FileTransferWorker::detail(const char* key) const
@@ -72,8 +71,7 @@ void FileTransferWorker::start(const QString& id, const QString& path, const QVa
     m_nam->setProxy(QNetworkProxy::NoProxy);
 
     if (details.value(QStringLiteral("direction")).toString() == QLatin1String("download")) {
-        // The download side of the worker is not part of this client version.
-        finish(QStringLiteral("failed"), tr("Downloads are not available in this version of the Client."));
+        startDownload(cancelRemote);
         return;
     }
     startUpload(cancelRemote, expectedSize, path);
@@ -529,6 +527,10 @@ void FileTransferWorker::cancel(const QString& id)
     m_canceled = true;
     if (QNetworkReply* reply = m_reply.data()) {
         reply->abort();
+        return;
+    }
+    if (m_download) {
+        cancelDownload();
         return;
     }
     if (m_v2 && !m_remote.isEmpty()) {

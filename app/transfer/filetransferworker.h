@@ -1,9 +1,10 @@
 #pragma once
 
 // One job at a time against a host's file-transfer API: the request layer (pinned HTTPS,
-// timers, reply caps, progress; filetransferrequest.cpp) and the upload path (settings,
+// timers, reply caps, progress; filetransferrequest.cpp), the upload path (settings,
 // checksum, plan and review, checkpoints, sessions, paced chunks, the older single upload;
-// filetransferupload.cpp). Lives on its own thread; the queue reaches it only by queued
+// filetransferupload.cpp) and the download and listing path (snapshot, verified pieces into
+// the download storage, publication, release; listings and manifests; filetransferdownload.cpp). Lives on its own thread; the queue reaches it only by queued
 // invocations and hears from it only through its signals.
 
 #include <QByteArray>
@@ -41,6 +42,10 @@ public:
                const QString& remoteId, const QByteArray& digest, qint64 expectedSize, bool supported,
                bool cancelRemote, const QVariantMap& details);
     void cancel(const QString& id);
+    // Lists a host folder (or builds the manifest of one) for the queue's request id; ends a
+    // listing still in hand. The reply arrives as browsed().
+    void browse(const QString& id, const QVariantMap& target, const QSslConfiguration& ssl, const QString& path,
+                bool manifest, qint64 offset);
     // Pauses the job in hand when it runs over the session protocol; nothing otherwise.
     void pause(const QString& id);
     // Ends the job in hand with this outcome; nothing while idle.
@@ -95,6 +100,15 @@ private:
                              const QString& errorText);
     void nextChunk();
     void handleOlderUpload(int status, QNetworkReply::NetworkError error, const QString& errorText);
+    // Download and listing path.
+    void startDownload(bool cancelRemote);
+    void handleDownload(const QJsonObject& object, int status, QNetworkReply::NetworkError error,
+                        const QString& errorText);
+    void nextDownloadChunk();
+    void cancelDownload();
+    void handleListing(const QJsonObject& object, int status, QNetworkReply::NetworkError error,
+                       const QString& errorText);
+
     bool folderEntry() const;
     bool directoryEntry() const;
     QString detail(const char* key) const;

@@ -229,6 +229,22 @@ qint64 uploadChunkSize(qint64 rate, qint64 chunkLimit, qint64 remaining)
     return qMin(uploadChunkLimit(rate, chunkLimit), remaining);
 }
 
+bool decodeBase64Strict(const QString& text, QByteArray* out)
+{
+    const QByteArray bytes = text.toLatin1();
+    // The decoder forgives missing padding; the wire form always carries it.
+    if (bytes.isEmpty() || text.size() != bytes.size() || bytes.size() % 4 != 0) {
+        return false;
+    }
+    QByteArray::FromBase64Result result =
+        QByteArray::fromBase64Encoding(bytes, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!result) {
+        return false;
+    }
+    *out = std::move(result.decoded);
+    return true;
+}
+
 qint64 downloadPieceSize(qint64 rate, qint64 remaining)
 {
     qint64 piece = k_MaxDownloadPiece;

@@ -22,6 +22,8 @@ constexpr int k_MaxErrorLength = 1024;
 constexpr int k_ConnectionTimeoutMs = 15000;
 constexpr int k_IdleTimeoutMs = 30000;
 constexpr int k_FinalizationTimeoutMs = 120000;
+// A paced chunk or piece that is not due yet is tried again after at most this long.
+constexpr int k_MaxPacingRetryMs = 250;
 
 enum class Method { Get, Post };
 
@@ -90,6 +92,10 @@ bool isDigest(const QJsonValue& value);
 // An integer number within [low, high].
 bool isInteger(const QJsonValue& value, qint64 low, qint64 high);
 bool isNumber(const QJsonValue& value, double expected);
+
+// Strict standard base64 (the alphabet only, padded to a multiple of four); false for anything
+// else, an empty text included.
+bool decodeBase64Strict(const QString& text, QByteArray* out);
 
 // Hex SHA-256 of empty content.
 QByteArray emptyDigest();

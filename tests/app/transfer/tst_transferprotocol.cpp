@@ -128,6 +128,34 @@ private slots:
         QVERIFY(!isDigest(QString(emptyDigest().toUpper())));
     }
 
+    void strictBase64_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("padded") << "aGk=" << true << QByteArray("hi");
+        QTest::newRow("full block") << "aGV5" << true << QByteArray("hey");
+        QTest::newRow("no padding") << "aGk" << false << QByteArray();
+        QTest::newRow("outside the alphabet") << "aG*=" << false << QByteArray();
+        QTest::newRow("url alphabet") << "a-_=" << false << QByteArray();
+        QTest::newRow("white space") << "aG k=" << false << QByteArray();
+        QTest::newRow("padding inside") << "aG==aGk=" << false << QByteArray();
+        QTest::newRow("empty") << "" << false << QByteArray();
+        QTest::newRow("not Latin-1") << QString::fromUtf8("aGk\u00e9") << false << QByteArray();
+    }
+
+    void strictBase64()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QByteArray, bytes);
+        QByteArray out;
+        QCOMPARE(decodeBase64Strict(text, &out), valid);
+        if (valid) {
+            QCOMPARE(out, bytes);
+        }
+    }
+
     void errors()
     {
         QCOMPARE(jsonError(R"({"error":")" + QByteArray(2000, 'e') + R"("})").size(), 1024);

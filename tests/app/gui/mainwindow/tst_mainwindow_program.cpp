@@ -186,10 +186,17 @@ private slots:
             QVERIFY(screenshot(QStringLiteral("modern-%1").arg(width)));
         }
         QVERIFY(xdotool({ "windowsize", "--sync", m_Window, "1440", "900" }));
-        // Left from the page reaches the sidebar's first destination; Down past Web Games,
-        // Return opens the settings.
+        // Left from the page reaches the sidebar's first destination; Down past Web Games, Return
+        // opens the transfers panel, Escape closes it; Down three times, Return opens the settings.
         QVERIFY(key("Left"));
         QVERIFY(screenshot("modern-sidebar-focus"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("modern-transfers"));
+        QVERIFY(key("Escape"));
+        QVERIFY(key("Left"));
+        QVERIFY(key("Down"));
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
         QVERIFY(key("Return"));

@@ -17,6 +17,7 @@
 #include "testhostprocess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -231,6 +232,11 @@ int main(int argc, char** argv)
         return 1;
     }
     store.keepDownloadsOnLoopback();
+    // The transfer queue keeps its store under the data folder: one of its own, so that two
+    // runs side by side never meet on its lock.
+    const QString data = QFileInfo(store.iniPath()).absolutePath() + QStringLiteral("/data");
+    QDir().mkpath(data);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     PcViewFixture fixture(store.iniPath());
     if (!fixture.startPeers()) {
         fprintf(stderr, "the simulated hosts did not start\n");

@@ -317,6 +317,39 @@ TestCase {
         return result
     }
 
+    // Send File… and Browse Host files… of a paired host, through the window's transfer queue.
+    function test_7b_files() {
+        page.performHostAction("sendFile", fixture.pairedUuid())
+        const send = waitOpened("sendFileDialog")
+        const source = artifactsDir + "/" + themeName + "-hosts.png"
+        findChild(send.contentItem, "transferPaths").text = source
+        screenshot("send-file")
+        const ok = findChild(send.footer, "sendFileOk")
+        waitForRendering(ok)
+        mouseClick(ok)
+        waitClosed(send)
+        const panel = waitOpened("transfersDialog")
+        tryVerify(function() { return panel.reviewCount === 1 }, 30000, "the upload is reviewed by the host: " +
+                  panel.count + " rows, active " + panel.activeCount + ", storage '" + panel.manager.storageError + "'")
+        const approve = findChild(panel.contentItem, "approveTransferReview")
+        tryVerify(function() { return approve.visible && approve.enabled && approve.width > 0 }, 10000)
+        waitForRendering(approve)
+        mouseClick(approve)
+        tryVerify(function() { return panel.activeCount === 0 && panel.reviewCount === 0 && panel.count === 1 }, 30000,
+                  "the approved upload ends: active " + panel.activeCount + ", review " + panel.reviewCount)
+        screenshot("send-file-done")
+        panel.close()
+        waitClosed(panel)
+
+        page.performHostAction("browseFiles", fixture.pairedUuid())
+        const remote = waitOpened("remoteFilesDialog")
+        const status = findChild(remote.contentItem, "remoteFilesStatus")
+        tryVerify(function() { return !remote.browsing && status.text !== "" && status.text !== "Reading authorized Host folder…" }, 30000)
+        screenshot("browse-files")
+        remote.close()
+        waitClosed(remote)
+    }
+
     function test_8_shutdown() {
         const rows = [
             { save: null, title: "Shutdown Failed",

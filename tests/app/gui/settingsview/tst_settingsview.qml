@@ -468,6 +468,8 @@ TestCase {
         keyClick(Qt.Key_Down)
         verify(findChild(sidebar, "sidebar_games").activeFocus)
         keyClick(Qt.Key_Down)
+        verify(findChild(sidebar, "sidebar_transfers").activeFocus)
+        keyClick(Qt.Key_Down)
         verify(findChild(sidebar, "sidebar_settings").activeFocus)
         keyClick(Qt.Key_Down)
         verify(findChild(sidebar, "sidebar_help").activeFocus)

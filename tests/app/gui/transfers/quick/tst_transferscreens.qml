@@ -1,0 +1,318 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Corvantis.Controls
+import "qrc:/gui"
+
+// The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
+// review and approval) and by a drop, the fallback browser, browsing and downloading a file and a
+// folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
+TestCase {
+    id: testCase
+    name: "TransferScreens"
+    when: windowShown
+
+    TransferTestWindow { id: window }
+
+    Component { id: sendDialogComponent; SendFilesDialog {} }
+    Component { id: activityBarComponent; ModernActivityBar { width: 900 } }
+    Component {
+        id: dropComponent
+        Item {
+            property alias area: dropArea
+            property bool online: true
+            property bool modernInterface: false
+            function hostInfo(uuid) { return { online: online, paired: true } }
+            width: 320
+            height: 200
+            Rectangle { anchors.fill: parent; color: "#20303a" }
+            PcFileDropArea {
+                id: dropArea
+                anchors.fill: parent
+                hostUuid: transferFixture.hostUuid
+                controller: parent
+            }
+        }
+    }
+
+    property var manager: null
+
+    function init() {
+        window.transfersDialog.close()
+        window.remoteFilesDialog.close()
+        window.manager = null
+        window.modernInterface = false
+        verify(transferFixture.reset(), "the simulated host starts")
+        manager = transferFixture.manager()
+        window.manager = manager
+        window.openedTransfers = 0
+        window.requestActivate()
+        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+    }
+
+    function part(item, name) {
+        let found = null
+        tryVerify(function() { found = findChild(item, name); return found !== null }, 10000, name)
+        return found
+    }
+
+    function click(item, name) {
+        const button = part(item, name)
+        tryVerify(function() { return button.visible && button.enabled && button.width > 0 }, 10000, name + " can be clicked")
+        waitForRendering(button)
+        mouseClick(button)
+    }
+
+    function shoot(name) {
+        waitForRendering(window.contentItem)
+        verify(transferFixture.screenshot(window, name), "screenshot " + name)
+    }
+
+    function waitForState(row, state, timeout) {
+        tryVerify(function() { return transferFixture.jobState(row) === state }, timeout || 60000,
+                  "row " + row + " becomes " + state + " (is " + transferFixture.jobState(row) + ": " +
+                  transferFixture.jobMessage(row) + ")")
+    }
+
+    function panel() { return window.transfersDialog.contentItem }
+
+    function test_sendByDialog() {
+        const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        dialog.showFor(transferFixture.hostUuid, "Living Room PC")
+        tryCompare(dialog, "opened", true)
+
+        // Nothing chosen: the dialog stays and says so.
+        click(dialog.footer, "sendFileOk")
+        const error = part(dialog, "sendFileError")
+        tryCompare(error, "opened", true)
+        compare(error.text, "Please choose at least one file.")
+        error.close()
+        tryCompare(error, "visible", false)
+
+        const path = transferFixture.localFile("holiday.bin", 200000)
+        const area = part(dialog.contentItem, "transferPaths")
+        area.text = path + "\n  \"" + path + "\"  \n\n"
+        shoot("send-dialog")
+        click(dialog.footer, "sendFileOk")
+        tryCompare(dialog, "visible", false)
+        compare(manager.count, 1, "the path typed twice is sent once")
+        compare(window.openedTransfers, 1)
+        tryCompare(window.transfersDialog, "opened", true)
+
+        // Every dialog upload is reviewed by the host first.
+        tryCompare(manager, "reviewCount", 1, 30000)
+        shoot("transfers-review")
+        click(panel(), "approveTransferReview")
+        waitForState(0, "done")
+        compare(transferFixture.sha256(transferFixture.uploaded("holiday.bin")), transferFixture.sha256(path))
+        shoot("transfers-sent")
+    }
+
+    function test_fallbackBrowser() {
+        const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        dialog.showFor(transferFixture.hostUuid, "Living Room PC")
+        tryCompare(dialog, "opened", true)
+        const first = transferFixture.localFile("a-first.txt", 10)
+        transferFixture.localFile("b-second.txt", 10)
+        part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/typed-but-missing.txt"
+
+        // No session bus: Browse… opens the in-application browser in the typed file's folder.
+        click(dialog.contentItem, "browseTransferFiles")
+        const fallback = part(dialog, "uploadFallbackBrowser")
+        tryCompare(fallback, "opened", true)
+        compare(part(fallback.contentItem, "uploadFallbackDirectory").text, transferFixture.localFolder())
+        const list = part(fallback.contentItem, "uploadFallbackList")
+        tryVerify(function() { return list.count === 3 })
+        // "downloads/" first, then the files; a click on a file ticks it.
+        mouseClick(list.itemAtIndex(1))
+        compare(part(fallback.contentItem, "uploadFallbackCount").text, "Selected: 1 file")
+        shoot("send-fallback")
+        click(fallback.contentItem, "addUploadFallbackSelection")
+        tryCompare(fallback, "visible", false)
+        compare(dialog.selectedPaths, [first])
+        compare(part(dialog.contentItem, "selectedTransferFiles").text, first)
+    }
+
+    function test_drops() {
+        const holder = createTemporaryObject(dropComponent, window.contentItem, { x: 40, y: 40 })
+        const area = holder.area
+        const file = transferFixture.localFile("dropped.bin", 5000)
+        const local = "file://" + file
+        function drop(urls) {
+            return {
+                keys: ["text/uri-list"], hasUrls: urls.length > 0, urls: urls, accepted: true,
+                proposed: false,
+                getDataAsString: function(type) { return "portal-key-7" },
+                acceptProposedAction: function() { this.accepted = true; this.proposed = true }
+            }
+        }
+        const table = [
+            { tag: "web URL among files", urls: [local, "https://example.org/a.bin"], queued: 0 },
+            { tag: "other host", urls: ["file://otherhost" + file], queued: 0 },
+            { tag: "local files", urls: [local, "file://LOCALHOST" + file], queued: 2 },
+        ]
+        let before = 0
+        for (let i = 0; i < table.length; i++) {
+            const event = drop(table[i].urls)
+            area.acceptDrop(event)
+            compare(manager.count - before, table[i].queued, table[i].tag)
+            compare(event.proposed, table[i].queued > 0, table[i].tag)
+            before = manager.count
+        }
+        tryCompare(window.transfersDialog, "opened", true)
+        for (let row = 0; row < manager.count; row++) {
+            tryVerify(function() { return transferFixture.jobState(row) === "review" }, 30000,
+                      "dropped file " + row + " is reviewed: " + transferFixture.jobMessage(row))
+        }
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
+        // Offline during the drag: nothing queued, the drop stays unaccepted.
+        holder.online = false
+        const late = drop([local])
+        area.acceptDrop(late)
+        compare(late.accepted, false)
+        compare(manager.count, before)
+        holder.online = true
+
+        // A real drag from a sandboxed application's key: the highlight, then the portal path.
+        const source = createTemporaryQmlObject(
+            "import QtQuick; Rectangle { width: 40; height: 40; color: 'orange';" +
+            " Drag.dragType: Drag.Internal; Drag.keys: ['application/vnd.portal.filetransfer'];" +
+            " Drag.mimeData: { 'application/vnd.portal.filetransfer': 'sandbox-key' } }", window.contentItem)
+        source.x = 600
+        source.y = 40
+        source.Drag.active = true
+        source.x = 120
+        source.y = 100
+        tryVerify(function() { return area.containsDrag }, 5000, "the tile shows the drop target")
+        shoot("drop-highlight")
+        source.Drag.drop()
+        tryVerify(function() { return manager.count === before + 1 }, 5000, "the portal drop reached the window")
+        // A drag inside the window carries keys but no data: the key arrives empty.
+        compare(transferFixture.jobMessage(manager.count - 1), "portal key ")
+
+        // A portal drop as it comes from outside: the key is read from the drop.
+        const portal = drop([])
+        portal.keys = ["application/vnd.portal.filetransfer"]
+        area.acceptDrop(portal)
+        compare(portal.proposed, true)
+        compare(transferFixture.jobMessage(manager.count - 1), "portal key portal-key-7")
+    }
+
+    function test_browseAndDownload() {
+        const dialog = window.remoteFilesDialog
+        dialog.showFor(transferFixture.hostUuid)
+        tryCompare(dialog, "opened", true)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        compare(part(dialog.contentItem, "remoteFilesStatus").text, "2 entries. 0 unsupported entries omitted.")
+        part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
+        verify(!part(dialog.contentItem, "remoteFilesNext").enabled)
+
+        click(dialog.contentItem, "remoteOpen-0")
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 &&
+                                      manager.remoteEntries[0].name === "Photos" }, 30000)
+        compare(part(dialog.contentItem, "remoteFilesPath").text, "/Shared")
+        shoot("remote-files")
+
+        click(dialog.contentItem, "remoteDownload-1")
+        tryCompare(window.transfersDialog, "opened", true)
+        waitForState(0, "done")
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+        compare(transferFixture.sha256(transferFixture.downloads() + "/report.pdf"),
+                transferFixture.sha256(transferFixture.hostFile("Shared/report.pdf")))
+
+        // The whole Photos folder.
+        click(dialog.contentItem, "remoteDownload-0")
+        tryVerify(function() { return manager.count === 4 }, 30000)
+        for (let row = 1; row < 4; row++) {
+            waitForState(row, "done")
+        }
+        for (const name of ["one.jpg", "two.jpg"]) {
+            compare(transferFixture.sha256(transferFixture.downloads() + "/Photos/" + name),
+                    transferFixture.sha256(transferFixture.hostFile("Shared/Photos/" + name)))
+        }
+        shoot("transfers-downloaded")
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
+        // The destination stays between openings.
+        dialog.close()
+        dialog.showFor(transferFixture.hostUuid)
+        compare(part(dialog.contentItem, "downloadDestination").text, transferFixture.downloads())
+    }
+
+    function test_pauseAndResumeThenClearHistory() {
+        const dialog = window.remoteFilesDialog
+        manager.bandwidthKiB = 256
+        dialog.showFor(transferFixture.hostUuid)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
+        click(dialog.contentItem, "remoteDownload-1")
+        const id = transferFixture.jobId(0)
+        waitForState(0, "downloading")
+        const pause = part(panel(), "transferPause-" + id)
+        tryCompare(pause, "text", "Pause")
+        click(panel(), "transferPause-" + id)
+        waitForState(0, "paused")
+        tryCompare(part(panel(), "transferState-" + id), "text", "Paused")
+        tryCompare(pause, "text", "Resume")
+        shoot("transfers-paused")
+
+        manager.bandwidthKiB = 0
+        click(panel(), "transferPause-" + id)
+        waitForState(0, "done")
+        compare(transferFixture.sha256(transferFixture.downloads() + "/movie.mkv"),
+                transferFixture.sha256(transferFixture.hostFile("movie.mkv")))
+        const locate = part(panel(), "transferLocate-" + id)
+        verify(locate.visible, "a finished download offers its destination")
+        compare(locate.text, "Locate destination…")
+
+        manager.selectionFailed(transferFixture.hostUuid, "The picker failed.")
+        const failedId = transferFixture.jobId(1)
+        tryVerify(function() { return findChild(panel(), "transferAction-" + failedId) !== null })
+        verify(!part(panel(), "transferAction-" + failedId).visible, "a failed selection has no action")
+        verify(!part(panel(), "transferLocate-" + failedId).visible, "nor a locate button")
+
+        click(panel(), "transferClearHistory")
+        const confirm = part(window.transfersDialog, "clearTransferHistoryDialog")
+        tryCompare(confirm, "opened", true)
+        shoot("clear-history")
+        confirm.accept()
+        tryCompare(manager, "count", 0, 20000)
+        // The downloaded file stays.
+        compare(transferFixture.sha256(transferFixture.downloads() + "/movie.mkv"),
+                transferFixture.sha256(transferFixture.hostFile("movie.mkv")))
+        shoot("transfers-cleared")
+    }
+
+    function test_activityBarAndTexts() {
+        window.modernInterface = true
+        const bar = createTemporaryObject(activityBarComponent, window.contentItem, { x: 20, y: 900 })
+        const summary = part(bar, "modernActivitySummary")
+        compare(summary.text, "No active transfers")
+        bar.manager = manager
+        compare(summary.text, "No active transfers")
+        compare(part(bar, "modernActivityOpen").text, "View transfers  ›")
+        manager.selectionFailed(transferFixture.hostUuid, "No file.")
+        tryCompare(summary, "text", "Recent activity")
+        let requests = 0
+        bar.openRequested.connect(function() { requests++ })
+        click(bar, "modernActivityOpen")
+        compare(requests, 1)
+
+        const panelDialog = window.transfersDialog
+        compare(panelDialog.formatBytes(1536), "1.5 KiB")
+        compare(panelDialog.formatBytes(1023), "1023 B")
+        compare(panelDialog.formatBytes(1073741824), "1.00 GiB")
+        compare(panelDialog.formatBytes(1048576), "1.0 MiB")
+        compare(panelDialog.sizeLine(512, 1024, 0, -1), "512 B / 1.0 KiB")
+        compare(panelDialog.sizeLine(512, 1024, 256, 1.2), "512 B / 1.0 KiB · 256 B/s · about 2 s remaining")
+        compare(panelDialog.stateLabel("interrupted"), "Interrupted — resumable")
+        compare(panelDialog.stateLabel("weird"), "weird")
+        window.openTransfers()
+        tryCompare(panelDialog, "opened", true)
+        shoot("modern-transfers")
+    }
+}
