@@ -396,6 +396,8 @@ ApplicationWindow {
             visible: !window.modernInterface && toolBar.width > 700
             anchors.centerIn: parent
             text: window.pageTitle
+            // A host's page is titled with the name the host sent: never markup.
+            textFormat: Text.PlainText
             font.pointSize: 20
             color: "white"
             elide: Label.ElideRight
@@ -434,6 +436,7 @@ ApplicationWindow {
             Label {
                 visible: !centredTitle.visible
                 text: window.pageTitle
+                textFormat: Text.PlainText
                 color: "white"
                 font.pointSize: 15
                 elide: Label.ElideRight
@@ -554,6 +557,7 @@ ApplicationWindow {
             Label {
                 objectName: "modernPageTitle"
                 text: window.pageTitle
+                textFormat: Text.PlainText
                 font.pixelSize: window.width >= 1000 ? 34 : 28
                 font.bold: true
                 color: modernPalette.foreground
