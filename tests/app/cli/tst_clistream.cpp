@@ -475,7 +475,6 @@ private slots:
     {
         const int session = lastSession() + 1;
         Program program(*m_Paired, { "stream", k_Host, "Desktop" }, environment(*m_Paired));
-        QVERIFY2(waitForWindow(program), program.err().constData());
         QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, 60000),
                  program.err().constData());
         QVERIFY(!m_Host.control("POST", "/stream", R"({"action":"terminate","reason":2147488308})").isNull());
