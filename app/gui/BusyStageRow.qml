@@ -23,6 +23,8 @@ Row {
         height: busyIndicator.height
         width: Math.min(implicitWidth, (row.parent ? row.parent.width : implicitWidth) - busyIndicator.width - 40)
         verticalAlignment: Text.AlignVCenter
+        // Stages name the application as the host sent it.
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pointSize: 20
     }

@@ -106,6 +106,8 @@ Rectangle {
             Label {
                 objectName: "featuredName"
                 text: card.name
+                // Host names arrive from the network: shown as they are, never as markup.
+                textFormat: Text.PlainText
                 color: modernPalette.foreground
                 font.pixelSize: 30
                 font.bold: true
@@ -153,6 +155,7 @@ Rectangle {
             Label {
                 objectName: "lastSessionLabel"
                 text: card.lastSessionText
+                textFormat: Text.PlainText
                 color: modernPalette.secondary
                 font.pixelSize: modernPalette.captionSize
                 Layout.topMargin: 6
@@ -187,7 +190,9 @@ Rectangle {
             spacing: 10
             StatusDot { objectName: card.featured ? "" : "statusDot" }
             Label {
+                objectName: "compactName"
                 text: card.name
+                textFormat: Text.PlainText
                 color: modernPalette.foreground
                 font.pixelSize: 20
                 font.bold: true

@@ -17,6 +17,9 @@ NavigableMenu {
 
     readonly property bool onlinePaired: info.online && info.paired
 
+    // The stock width cuts "Pair with Username/Password" short; the modern look sets its own.
+    implicitWidth: 280
+
     function act(action) {
         if (page) {
             page.performHostAction(action, uuid)

@@ -483,11 +483,14 @@ FocusScope {
                 }
 
                 Label {
+                    objectName: "tileName"
                     anchors.top: disc.bottom
                     anchors.topMargin: 12
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: tile.model.name
+                    // Host names arrive from the network: shown as they are, never as markup.
+                    textFormat: Text.PlainText
                     font.pointSize: 22
                     color: "white"
                     elide: Text.ElideRight
@@ -576,6 +579,7 @@ FocusScope {
         rightPadding: 18
         wrapMode: Text.Wrap
         color: "white"
+        textFormat: Text.PlainText
         text: pcView.credentialNotificationText
         background: Rectangle {
             radius: 10
@@ -617,6 +621,7 @@ FocusScope {
             }
             Label {
                 text: onlineNotice.hostName + qsTr(" is online — click the PC to connect")
+                textFormat: Text.PlainText
             }
         }
         TapHandler { onTapped: onlineNotice.close() }
@@ -653,6 +658,7 @@ FocusScope {
             contentItem: RowLayout {
                 Label {
                     text: pairingOptionsDialog.title
+                    textFormat: Text.PlainText
                     font.pixelSize: 20
                     font.bold: true
                     elide: Text.ElideRight

@@ -97,6 +97,8 @@ Item {
         if (quitAfter) {
             if (errorDialog.text !== "") {
                 errorDialog.quitAfter = true
+                // The stream hid the window: the dialog, and the only way out, would stay unseen.
+                window.visible = true
                 errorDialog.open()
             } else {
                 window.completeQuit()

@@ -447,6 +447,8 @@ ApplicationWindow {
             visible: !window.modernInterface && toolBar.width > 700
             anchors.centerIn: parent
             text: window.pageTitle
+            // A host's page is titled with the name the host sent: never markup.
+            textFormat: Text.PlainText
             font.pointSize: 20
             color: "white"
             elide: Label.ElideRight
@@ -485,6 +487,7 @@ ApplicationWindow {
             Label {
                 visible: !centredTitle.visible
                 text: window.pageTitle
+                textFormat: Text.PlainText
                 color: "white"
                 font.pointSize: 15
                 elide: Label.ElideRight
@@ -618,6 +621,7 @@ ApplicationWindow {
             Label {
                 objectName: "modernPageTitle"
                 text: window.pageTitle
+                textFormat: Text.PlainText
                 font.pixelSize: window.width >= 1000 ? 34 : 28
                 font.bold: true
                 color: modernPalette.foreground

@@ -31,6 +31,8 @@ QQC2.Dialog {
     Binding { target: control; property: "topPadding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control.header; property: "font.pixelSize"; value: 22; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control.header; property: "font.bold"; value: true; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
+    // Titles name hosts as the host sent them: the stock title label shows them as they are.
+    Binding { target: control.header; property: "textFormat"; value: Text.PlainText; when: control.header !== null && control.header.textFormat !== undefined; restoreMode: Binding.RestoreBindingOrValue }
 
     // Header and footer bars paint the stock dialog colour; over a frame of another colour they
     // would show as bands. A dialog with a frame of its own sets this.

@@ -42,6 +42,8 @@ NavigableDialog {
             readonly property bool showHelpText: dialog.helpText !== "" && (dialog.standardButtons & QQC2.Dialog.Help)
 
             text: showHelpText ? dialogText + dialog.helpTextSeparator + dialog.helpText : dialogText
+            // Messages carry host and application names as the host sent them: never markup.
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             Layout.maximumWidth: 400

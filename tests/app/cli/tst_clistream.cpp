@@ -469,6 +469,22 @@ private slots:
         QCOMPARE(program.finish(), 1);
     }
 
+    // The host ends a running stream with an error: the main window, hidden while it streamed,
+    // comes back with the error, and closing it ends the program with status 1.
+    void streamEndedByHostError()
+    {
+        const int session = lastSession() + 1;
+        Program program(*m_Paired, { "stream", k_Host, "Desktop" }, environment(*m_Paired));
+        QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, 60000),
+                 program.err().constData());
+        QVERIFY(!m_Host.control("POST", "/stream", R"({"action":"terminate","reason":2147488308})").isNull());
+        QVERIFY2(program.logged("Connection terminated"), program.err().constData());
+        QVERIFY2(waitForWindow(program), "the error was left in a hidden window");
+        QVERIFY(screenshot("host-ended-with-error"));
+        QVERIFY(key("Return"));
+        QCOMPARE(program.finish(), 1);
+    }
+
     // The host fails the RTSP handshake: the stage-failed text with the firewall sentence and,
     // with no conclusive port test here, no blocked-network sentence; status 1 once closed.
     void rtspFailure()

@@ -25,6 +25,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -78,6 +80,36 @@ public:
 
     // Its sockets need the application's event loop.
     bool startConnectionTestServer() { return m_ConnectionTest.start(QHostAddress("127.0.0.9"), {}, { 48010 }); }
+
+    // A web server on 127.0.0.8 that records the path of every request: an image in a host
+    // name that a label renders as markup is fetched from it.
+    bool startImageServer()
+    {
+        if (!m_ImageServer.listen(QHostAddress("127.0.0.8"), 0)) {
+            return false;
+        }
+        QObject::connect(&m_ImageServer, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket* socket = m_ImageServer.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+                    if (!socket->canReadLine()) {
+                        return;
+                    }
+                    m_ImagePaths.append(QString::fromLatin1(socket->readLine()).section(' ', 1, 1));
+                    socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        return true;
+    }
+    Q_INVOKABLE QString imageUrl(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.8:%1%2").arg(m_ImageServer.serverPort()).arg(path);
+    }
+    Q_INVOKABLE QStringList imagePaths() const { return m_ImagePaths; }
+    // The name the unpaired host reports from now on.
+    Q_INVOKABLE bool renameUnpairedHost(const QString& name) { return m_Unpaired.configure(QJsonObject { { "hostname", name } }); }
 
     // The three stored hosts as a user who added them earlier would have them.
     void storeHosts()
@@ -181,6 +213,8 @@ private:
     TestHostProcess m_Paired;
     TestHostProcess m_Unpaired;
     ConnectionTestServer m_ConnectionTest;
+    QTcpServer m_ImageServer;
+    QStringList m_ImagePaths;
 };
 
 class PcViewSetup : public QObject
@@ -194,8 +228,8 @@ public slots:
     void applicationAvailable()
     {
         Startup::prepareInterface();
-        if (!fixture->startConnectionTestServer()) {
-            qFatal("the connection-test server did not start");
+        if (!fixture->startConnectionTestServer() || !fixture->startImageServer()) {
+            qFatal("the connection-test or image server did not start");
         }
         if (!fixture->startService()) {
             qFatal("the fake service did not start");

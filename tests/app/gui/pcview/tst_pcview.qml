@@ -404,6 +404,43 @@ TestCase {
         }
     }
 
+    // A host that names itself in markup: its name shows as it came, everywhere, and the image
+    // it names is never fetched (a label that reads markup would load it from the network).
+    function test_96_markupName() {
+        const name = "<b>Bold</b> <img src=\"" + fixture.imageUrl("/name.png") + "\" width=300 height=300>"
+        verify(fixture.renameUnpairedHost(name))
+        tryVerify(function() { return info(fixture.unpairedUuid()).name === name }, 30000)
+        // The dashboard re-sorts and picks its featured card after the model has the name.
+        tryVerify(function() {
+            const item = hostItem(fixture.unpairedUuid())
+            const label = item ? findChild(item, modern ? (item.featured ? "featuredName" : "compactName") : "tileName") : null
+            return label !== null && label.text === name
+        }, 20000, "the host's card does not show its new name")
+        screenshot("markup-name")
+
+        page.performHostAction("details", fixture.unpairedUuid())
+        const details = waitOpened("detailsDialog")
+        // Its twelve lines stay lines (as markup they would run together).
+        verify(findChild(details, "messageLabel").lineCount >= 12, findChild(details, "messageLabel").lineCount)
+        screenshot("markup-details")
+        details.close()
+        waitClosed(details)
+
+        page.performHostAction("delete", fixture.unpairedUuid())
+        const confirm = waitOpened("deleteDialog")
+        compare(confirm.text, "Are you sure you want to remove '" + name + "'?")
+        screenshot("markup-delete")
+        confirm.reject()
+        waitClosed(confirm)
+
+        const probe = Qt.createQmlObject("import QtQuick; Text {}", win.contentItem)
+        probe.text = "<img src=\"" + fixture.imageUrl("/probe.png") + "\">"
+        tryVerify(function() { return fixture.imagePaths().indexOf("/probe.png") >= 0 }, 20000,
+                  "the probe image was not fetched: " + fixture.imagePaths())
+        compare(fixture.imagePaths().indexOf("/name.png"), -1, "the host's name was read as markup")
+        probe.destroy()
+    }
+
     function test_9_delete() {
         const before = page.computerModel.rowCount()
         page.performHostAction("delete", fixture.offlineUuid())
