@@ -156,6 +156,13 @@ private slots:
                                                  {"label":"Off Peak","start":"00:00:00","end":"17:00:00","allowance_hours":2.5},
                                                  {"label":"On Peak","start":"17:00:00","end":"00:00:00"}, 7]}})")
                                          << "" << "Off Peak 0-1020 9000|On Peak 1020-0 25200";
+        // Overlapping windows, one wrapping midnight; quotas out of range fall back to the span,
+        // and a window without a readable start is dropped.
+        QTest::newRow("overlapping and odd quotas")
+            << QByteArray(R"({"windows":[{"label":"Off Peak","start":"22:00","end":"06:00","quota_seconds":1e12},
+                                        {"label":"On Peak","start":"05:00","end":"23:00","minutes":-5},
+                                        {"label":"Peak","start_minute":-1,"end":"01:00"}]})")
+            << "" << "On Peak 300-1380 64800|Off Peak 1320-360 28800";
         QTest::newRow("huge allowance hours fall back to the span")
             << QByteArray(R"({"data":{"linux":[{"label":"Off Peak","start":"00:00","end":"17:00","allowance_hours":1e300}]}})")
             << "" << "Off Peak 0-1020 61200";
@@ -197,6 +204,9 @@ private slots:
                                           << "Unable to apply usage plan response:";
         QTest::newRow("oversized") << Service::oversized(4 * 1024 * 1024) << "Usage plan request failed";
         QTest::newRow("closed") << Service::close() << "Usage plan request failed";
+        Service::Fault toHttp = Service::status(302);
+        toHttp.response.headers.append(qMakePair(QByteArray("Location"), QByteArray("http://127.0.0.1:1/rest_api/account/plan")));
+        QTest::newRow("redirect to http") << toHttp << "Usage plan request failed";
     }
 
     void planFailuresKeepDefault()
@@ -407,6 +417,63 @@ private slots:
         QVERIFY(waitForAllowance());
         QCOMPARE(requests("/rest_api/login"), 1);
         QCOMPARE(logCount("from worker thread"), 1);
+    }
+
+    // Replies of odd shape and range: nothing overflows, unreadable values stay unknown, and a
+    // reply without a known remainder is a failure that is retried.
+    void hostileAllowanceReplies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<qint64>("offRemaining");
+        QTest::addColumn<qint64>("onRemaining");
+        QTest::addColumn<qint64>("offInitial");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("huge and not-a-number remainders")
+            << QByteArray(R"({"data":{"peak_info":{"off_peak_rem":1e300,"on_peak_rem":"NaN","hourly_rate":"inf"}}})") << false
+            << qint64(18000) << qint64(10800) << qint64(18000) << 0.0 << -1.0;
+        QTest::newRow("negative, infinite and huge values")
+            << QByteArray(R"({"data":{"peak_info":{"off_peak_rem":-5,"on_peak_rem":"2","hourly_rate":"inf","remaning_credit":1e308},
+                                     "linux":[{"label":"Off Peak","hours":1e20},{"label":"On Peak","hours":-1}]}})")
+            << true << qint64(18000) << qint64(7200) << qint64(18000) << 0.0 << 1e308;
+        QTest::newRow("data not an object") << QByteArray(R"({"data":[1,2],"peak_info":{"on_peak_rem":1,"hourly_rate":-4}})") << true
+                                            << qint64(18000) << qint64(3600) << qint64(18000) << 0.0 << -1.0;
+        QTest::newRow("array at the root") << QByteArray(R"([{"peak_info":{"on_peak_rem":1}}])") << false << qint64(18000)
+                                           << qint64(10800) << qint64(18000) << 0.0 << -1.0;
+        QTest::newRow("clock text beyond a day, hours beyond a year")
+            << QByteArray(R"({"data":{"peak_info":{"off_peak_rem":"99:99","on_peak_rem":"8785"}}})") << false << qint64(18000)
+            << qint64(10800) << qint64(18000) << 0.0 << -1.0;
+    }
+
+    void hostileAllowanceReplies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        reset();
+        m_Now = eastern(QDate(2026, 1, 15), QTime(10, 0));
+        m_Service.setFault(QLatin1String(UsageTracker::kAllowancesEndpoint), Service::raw(200, body));
+        m_Tracker->beginSession(ServiceTest::kHostUuid);
+        m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), k_Vm, signIn());
+        if (success) {
+            QVERIFY(waitForAllowance());
+        }
+        else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage,
+                                      QStringLiteral("Failed to load hour allowances. Please refresh."), 20000);
+            QVERIFY(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).retryScheduled);
+        }
+        const UsageTracker::HostUsageEntry entry = m_Tracker->hostUsage(ServiceTest::kHostUuid);
+        QTEST(entry.offPeakRemainingSeconds, "offRemaining");
+        QTEST(entry.onPeakRemainingSeconds, "onRemaining");
+        QTEST(entry.offPeakInitialSeconds, "offInitial");
+        QTEST(entry.hourlyRate, "rate");
+        QTEST(entry.remainingCredit, "credit");
+        // Accounting on top of such values charges the off-peak window only.
+        const UsageTracker::OverlaySnapshot s = m_Tracker->recordActivity(ServiceTest::kHostUuid, m_Now.addSecs(90));
+        QVERIFY(s.text.startsWith("OFF-PEAK (Active)\n"));
+        QCOMPARE(m_Tracker->hostUsage(ServiceTest::kHostUuid).offPeakRemainingSeconds, entry.offPeakRemainingSeconds - 90);
+        QCOMPARE(m_Tracker->hostUsage(ServiceTest::kHostUuid).remainingCredit, entry.remainingCredit);
     }
 
     // Overlay texts with real allowance data, at 3:04 PM Eastern.
