@@ -26,7 +26,7 @@ NavigableDialog {
 
     modal: true
     closePolicy: stage === "ask" ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
-    title: qsTr("Shut down %1?").arg(hostName)
+    title: qsTr("Shut down %1?").replace("%1", hostName)
     width: Math.min(520, parent ? parent.width - 32 : 520)
 
     function distributionName(reported) {
@@ -108,22 +108,25 @@ NavigableDialog {
         width: parent.width
 
         Label {
+            objectName: "hostShutdownQuestion"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             visible: dialog.stage === "ask"
-            text: dialog.hostDistribution !== ""
-                  ? qsTr("You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?")
-                    .arg(dialog.hostName).arg(dialog.distributionName(dialog.hostDistribution))
-                  : qsTr("You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?")
-                    .arg(dialog.hostName)
+            // One pass over the placeholders: a host name may itself hold "%2".
+            text: (dialog.hostDistribution !== ""
+                   ? qsTr("You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?")
+                   : qsTr("You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?"))
+                  .replace(/%([12])/g, function(match, n) {
+                      return n === "1" ? dialog.hostName : dialog.distributionName(dialog.hostDistribution)
+                  })
         }
 
         RowLayout {
             visible: dialog.stage === "working"
             spacing: 10
             BusyIndicator { running: dialog.stage === "working"; implicitWidth: 32; implicitHeight: 32 }
-            Label { text: qsTr("Shutting down %1...").arg(dialog.hostName); textFormat: Text.PlainText }
+            Label { text: qsTr("Shutting down %1...").replace("%1", dialog.hostName); textFormat: Text.PlainText }
         }
 
         Label {
@@ -174,40 +177,41 @@ NavigableDialog {
         }
     }
 
-    footer: DialogButtonBox {
+    // A row, not a button box: the box keeps room for hidden buttons and its roles close the
+    // dialog before the result arrives.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "hostShutdownConfirm"
             visible: dialog.stage === "ask"
             text: qsTr("Shut Down Host")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: dialog.shutDown()
         }
         Button {
             objectName: "hostShutdownLeave"
             visible: dialog.stage === "ask"
             text: qsTr("Leave Running")
-            DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             onClicked: HostShutdownHelper.quitWithoutShutdown()
         }
         Button {
             objectName: "hostShutdownRetry"
             visible: dialog.stage === "credentials"
             text: qsTr("Save and Shut Down")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: dialog.saveCredentials()
         }
         Button {
             objectName: "hostShutdownQuitAnyway"
             visible: (dialog.stage === "result" && !dialog.resultSuccess) || dialog.stage === "credentials"
             text: qsTr("Quit Anyway")
-            DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             onClicked: dialog.quitRequested()
         }
         Button {
+            objectName: "hostShutdownCancel"
             visible: dialog.stage === "ask" || (dialog.stage === "result" && !dialog.resultSuccess) || dialog.stage === "credentials"
             text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             onClicked: dialog.close()
         }
+        Item { implicitWidth: 12 }
     }
 }

@@ -16,24 +16,27 @@ void HostShutdownHelper::setClockForTesting(std::function<QDateTime()> nowUtc)
     m_nowUtc = std::move(nowUtc);
 }
 
-void HostShutdownHelper::rememberHost(const NvComputer& computer, const QDateTime& capturedAtUtc)
+void HostShutdownHelper::rememberHost(const NvComputer& computer, const QDateTime& capturedAtUtc, bool fromSession)
 {
     m_cachedHost = computer;
     m_cachedAtUtc = capturedAtUtc;
+    m_capturedFromSession = fromSession;
 }
 
-void HostShutdownHelper::refreshCacheFromSession()
+bool HostShutdownHelper::refreshCacheFromSession()
 {
     Session* session = Session::get();
     NvComputer* computer = session != nullptr ? session->activeComputer() : nullptr;
     if (computer == nullptr) {
-        return;
+        return false;
     }
     // Polling threads update the record; copy it whole under its read lock.
     QReadLocker locker(&computer->lock);
     m_cachedHost = *computer;
     locker.unlock();
     m_cachedAtUtc = m_nowUtc();
+    m_capturedFromSession = true;
+    return true;
 }
 
 void HostShutdownHelper::pruneExpiredCache()
@@ -49,7 +52,15 @@ void HostShutdownHelper::pruneExpiredCache()
 
 void HostShutdownHelper::captureActiveSessionHost()
 {
-    refreshCacheFromSession();
+    if (refreshCacheFromSession()) {
+        return;
+    }
+    // The stream screen's call at the end comes after the session let go of its host: the two
+    // minutes then run from the end of that stream, not from its start.
+    if (m_capturedFromSession && m_cachedHost) {
+        m_capturedFromSession = false;
+        m_cachedAtUtc = m_nowUtc();
+    }
 }
 
 bool HostShutdownHelper::shouldPrompt()

@@ -32,18 +32,21 @@ public:
     Q_INVOKABLE void quitWithoutShutdown();
 
     // Tests stand in for the active session's record and the clock.
-    void rememberHost(const NvComputer& computer, const QDateTime& capturedAtUtc);
+    void rememberHost(const NvComputer& computer, const QDateTime& capturedAtUtc, bool fromSession = false);
     void setClockForTesting(std::function<QDateTime()> nowUtc);
 
 signals:
     void shutdownResult(bool attempted, bool success, const QString& message);
 
 private:
-    void refreshCacheFromSession();
+    // False without an active session with a host record.
+    bool refreshCacheFromSession();
     void pruneExpiredCache();
     bool performShutdown(const NvComputer& computer, QString* error, QString* information);
 
     std::optional<NvComputer> m_cachedHost;
     QDateTime m_cachedAtUtc;
+    // The remembered host came from a session that the stream screen has not seen end yet.
+    bool m_capturedFromSession = false;
     std::function<QDateTime()> m_nowUtc;
 };

@@ -129,6 +129,20 @@ private slots:
         QCOMPARE(shutdownPosted(), message == k_Accepted);
     }
 
+    // The end-of-stream capture comes after the session let go of its host: the two minutes
+    // then count from the end of the stream, once.
+    void twoMinutesCountFromTheEndOfTheStream()
+    {
+        HostShutdownHelper helper;
+        helper.setClockForTesting([this] { return m_Now; });
+        helper.rememberHost(streamedHost(), m_Now.addSecs(-3600), true); // captured at stream start
+        helper.captureActiveSessionHost();                            // the stream screen at its end
+        QVERIFY(helper.shouldPrompt());
+        helper.rememberHost(streamedHost(), m_Now.addSecs(-3600), false);
+        helper.captureActiveSessionHost(); // a second end call does not renew it
+        QVERIFY(!helper.shouldPrompt());
+    }
+
     void leavingRunningIsNotAnAttempt()
     {
         HostShutdownHelper helper;
