@@ -14,6 +14,7 @@
 #include "path.h"
 #include "service/hardshutdownmanager.h"
 #include "service/hostshutdownhelper.h"
+#include "service/vmtransitionmanager.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "transfer/filetransfers.h"
@@ -279,7 +280,7 @@ void registerQmlTypes()
 {
     // Not built yet, so not registered: AppModel, LocalFileBrowserModel,
     // PortalFileChooser, SonobusManager, PowerOnManager, AutoPairManager,
-    // AutoPairTraceLogger, VmTransitionManager.
+    // AutoPairTraceLogger.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -318,6 +319,8 @@ void registerQmlTypes()
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new HostShutdownHelper();
                                                  });
+    // Each application page makes its own, for the host it shows.
+    qmlRegisterType<VmTransitionManager>("VmTransitionManager", 1, 0, "VmTransitionManager");
     registerFileTransfers();
 }
 

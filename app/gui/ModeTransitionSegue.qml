@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 import Corvantis.Controls
@@ -142,96 +143,101 @@ NavigableDialog {
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
-        visible: !dialog.showCancelConfirm
 
-        Label {
-            objectName: "introText"
+        ColumnLayout {
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: (dialog.targetMode === "passthrough"
-                   ? "Your virtual machine needs exclusive access to the graphics card. "
-                   : "The graphics card is being returned to the desktop. ")
-                  + "The computer will restart — this takes about " + Math.round(dialog.cooldown / 60) + " minutes."
-                  + "\n\n" + (dialog.statusLine.length > 0 ? dialog.statusLine : "Preparing to restart " + dialog.hostName + "...")
+            spacing: 12
+            visible: !dialog.showCancelConfirm
+
+            Label {
+                objectName: "introText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: (dialog.targetMode === "passthrough"
+                       ? "Your virtual machine needs exclusive access to the graphics card. "
+                       : "The graphics card is being returned to the desktop. ")
+                      + "The computer will restart — this takes about " + Math.round(dialog.cooldown / 60) + " minutes."
+                      + "\n\n" + (dialog.statusLine.length > 0 ? dialog.statusLine : "Preparing to restart " + dialog.hostName + "...")
+            }
+
+            RowLayout {
+                objectName: "acceptedRow"
+                Layout.fillWidth: true
+                visible: dialog.accepted
+                spacing: 8
+
+                Image {
+                    source: "qrc:/res/check.svg"
+                    sourceSize.width: 20
+                    sourceSize.height: 20
+                }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: "Restart accepted — your app will launch automatically"
+                }
+            }
+
+            ProgressBar {
+                objectName: "progressBar"
+                Layout.fillWidth: true
+                from: 0
+                to: dialog.cooldown
+                value: dialog.cooldown - dialog.remaining
+                indeterminate: !dialog.accepted || dialog.remaining <= 0
+            }
+
+            Label {
+                objectName: "centreLine"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: {
+                    if (!dialog.accepted) {
+                        return dialog.statusLine.length > 0 ? dialog.statusLine : "Preparing to restart..."
+                    }
+                    if (dialog.remaining <= 0) {
+                        if (dialog.waitingForOnline) {
+                            return dialog.statusLine.length > 0 ? dialog.statusLine
+                                                                : "Computer is starting — your app will launch automatically"
+                        }
+                        return "Restart complete — computer starting now"
+                    }
+                    return "Graphics mode switching — " + dialog.remainingMinutes + "m " + dialog.remainingSecondsPart + "s remaining"
+                }
+            }
+
+            Label {
+                objectName: "noteText"
+                Layout.fillWidth: true
+                visible: dialog.coolingDown || dialog.waitingForOnline
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: dialog.waitingForOnline ? "#ffbf00" : Material.foreground
+                text: dialog.waitingForOnline
+                      ? "The computer is starting up now. Once it's back online, your app will launch automatically."
+                      : "The computer is powered off and cooling down. Please keep this window open — your game will launch automatically."
+            }
         }
 
-        RowLayout {
-            objectName: "acceptedRow"
+        ColumnLayout {
+            objectName: "cancelConfirm"
             Layout.fillWidth: true
-            visible: dialog.accepted
-            spacing: 8
+            spacing: 12
+            visible: dialog.showCancelConfirm
 
-            Image {
-                source: "qrc:/res/check.svg"
-                sourceSize.width: 20
-                sourceSize.height: 20
+            Label {
+                Layout.fillWidth: true
+                font.bold: true
+                text: "Cancel Restart?"
             }
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Restart accepted — your app will launch automatically"
+                text: "The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?"
             }
-        }
-
-        ProgressBar {
-            objectName: "progressBar"
-            Layout.fillWidth: true
-            from: 0
-            to: dialog.cooldown
-            value: dialog.cooldown - dialog.remaining
-            indeterminate: !dialog.accepted || dialog.remaining <= 0
-        }
-
-        Label {
-            objectName: "centreLine"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: {
-                if (!dialog.accepted) {
-                    return dialog.statusLine.length > 0 ? dialog.statusLine : "Preparing to restart..."
-                }
-                if (dialog.remaining <= 0) {
-                    if (dialog.waitingForOnline) {
-                        return dialog.statusLine.length > 0 ? dialog.statusLine
-                                                            : "Computer is starting — your app will launch automatically"
-                    }
-                    return "Restart complete — computer starting now"
-                }
-                return "Graphics mode switching — " + dialog.remainingMinutes + "m " + dialog.remainingSecondsPart + "s remaining"
-            }
-        }
-
-        Label {
-            objectName: "noteText"
-            Layout.fillWidth: true
-            visible: dialog.coolingDown || dialog.waitingForOnline
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            color: dialog.waitingForOnline ? "#ffbf00" : palette.windowText
-            text: dialog.waitingForOnline
-                  ? "The computer is starting up now. Once it's back online, your app will launch automatically."
-                  : "The computer is powered off and cooling down. Please keep this window open — your game will launch automatically."
-        }
-    }
-
-    ColumnLayout {
-        objectName: "cancelConfirm"
-        anchors.fill: parent
-        spacing: 12
-        visible: dialog.showCancelConfirm
-
-        Label {
-            Layout.fillWidth: true
-            font.bold: true
-            text: "Cancel Restart?"
-        }
-        Label {
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: "The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?"
         }
     }
 
