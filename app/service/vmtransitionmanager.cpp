@@ -369,13 +369,8 @@ void VmTransitionManager::onShutdownReply()
         refuse(QStringLiteral("Authentication failed"),
                QStringLiteral("Unable to connect. Check your host credentials and try again."));
         return;
-    case ReplyFailure::Untrusted: {
-        // Nothing was sent: the host is not known to be going down.
-        const QString message = tr("Host shutdown failed: %1").arg(errorTextOf(reply));
-        refuse(message, message);
-        return;
-    }
-    case ReplyFailure::Other: {
+    case ReplyFailure::Untrusted: // nothing was sent: the host is not known to be going down
+    case ReplyFailure::Other: {   // an HTTP error status: the host answered and refused
         const QString message = tr("Host shutdown failed: %1").arg(errorTextOf(reply));
         refuse(message, message);
         return;

@@ -1,5 +1,5 @@
 // The VM dialog, the mode transition dialog and the boot progress banner from the client's
-// resources, in a real X server (the test starts Xvfb and runs itself inside it). The two dialogs
+// resources, in a real X server (an Xvfb of the test's own). The two dialogs
 // follow a real VmTransitionManager against the test host's VM simulator; the banner follows a
 // real BootProgressController fed by a stand-in power-on flow of the test's own. Screenshots go to
 // build/test-artifacts/vmscreens-*.png.
@@ -7,12 +7,12 @@
 #include "displayservers.h"
 #include "service/vmtransitionmanager.h"
 #include "startup.h"
+#include "hosttestsupport.h"
 #include "testhostprocess.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -26,7 +26,6 @@
 
 namespace {
 
-const char kInXvfb[] = "CORVANTIS_VMSCREENS_IN_XVFB";
 const char* const kVmUuid = "7a1b2c3d-0000-4000-8000-000000000007";
 constexpr int kVmId = 7;
 constexpr int kWaitMs = 60000;
@@ -138,10 +137,7 @@ class TestVmScreens : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", m_settings.path().toUtf8());
-        qputenv("HOME", m_settings.path().toUtf8());
-        QCoreApplication::setOrganizationName("Tessavane Game Streaming Project");
-        QCoreApplication::setApplicationName("Corvantis");
+        useTemporarySettings(m_settings);
         IdentityManager::get()->getUniqueId();
         Startup::registerQmlTypes();
         QVERIFY2(m_host.start("sunshine"), qPrintable(m_host.lastError()));
@@ -377,26 +373,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet(kInXvfb)) {
-        QCoreApplication app(argc, argv);
-        XvfbServer xvfb;
-        QString error;
-        if (!xvfb.start(&error)) {
-            fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", xvfb.display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert(kInXvfb, "1");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit) {
-            return 1;
-        }
-        return child.exitCode();
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(640, 480), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
     qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
     QGuiApplication app(argc, argv);

@@ -3,11 +3,11 @@
 // user's consent to a restart and readiness polling, including the simulator's faults.
 #include "backend/identitymanager.h"
 #include "service/vmtransitionmanager.h"
+#include "hosttestsupport.h"
 #include "testhostprocess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,10 +122,7 @@ private:
 
 void TestVmTransitionManager::initTestCase()
 {
-    qputenv("XDG_CONFIG_HOME", m_settings.path().toUtf8());
-    qputenv("HOME", m_settings.path().toUtf8());
-    QCoreApplication::setOrganizationName("Tessavane Game Streaming Project");
-    QCoreApplication::setApplicationName("Corvantis");
+    useTemporarySettings(m_settings);
     IdentityManager::get()->getUniqueId();
     QVERIFY2(m_host.start("sunshine"), qPrintable(m_host.lastError()));
 }
