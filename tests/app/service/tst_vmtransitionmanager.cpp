@@ -668,9 +668,10 @@ void TestVmTransitionManager::deadlineDuringConfirmation()
 
 void TestVmTransitionManager::cancelAbortsOnlyOwnReplies()
 {
-    // Two managers share one access manager; cancelling one leaves the other's request alone.
+    // Two managers share one access manager; cancelling one leaves the other's request alone. The
+    // host refuses the shutdown: an aborted request would instead count as accepted.
     QVERIFY(m_host.configure({ { "webApi", QJsonObject { { "user", kUser }, { "password", kPassword }, { "delayMs", 1500 },
-                                                         { "reply", QJsonObject { { "status", true } } } } } }));
+                                                         { "reply", QJsonObject { { "status", false }, { "error", "busy" } } } } } }));
     QNetworkAccessManager shared;
     VmTransitionManager first(nullptr, &shared);
     VmTransitionManager second(nullptr, &shared);
@@ -682,11 +683,11 @@ void TestVmTransitionManager::cancelAbortsOnlyOwnReplies()
     second.shutdownHost();
     QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/api/system/shutdown").size() == 2; }, kWaitMs));
     first.cancel();
-    QVERIFY(secondJournal.waitFor("hostShutdownInitiated"));
+    QVERIFY(secondJournal.waitFor("errorOccurred:busy"));
+    QVERIFY(!secondJournal.has("hostShutdownInitiated"));
     QTest::qWait(200);
-    QVERIFY(!firstJournal.has("hostShutdownInitiated"));
+    QCOMPARE(firstJournal.events(), QStringList { "cancelled" });
     QVERIFY(!first.flowActive());
-    second.cancel();
 }
 
 QTEST_GUILESS_MAIN(TestVmTransitionManager)
