@@ -19,6 +19,7 @@
 #include "service/hardshutdownmanager.h"
 #include "service/hostshutdownhelper.h"
 #include "service/poweronmanager.h"
+#include "service/vmtransitionmanager.h"
 #include "settings/streamingpreferences.h"
 #include "sonobus/sonobusmanager.h"
 #include "streaming/session.h"
@@ -298,7 +299,6 @@ QIcon *preparePlatform()
 
 void registerQmlTypes()
 {
-    // Not built yet, so not registered: VmTransitionManager.
     qmlRegisterSingletonType<ComputerManager>("ComputerManager", 1, 0, "ComputerManager",
                                               [](QQmlEngine *qmlEngine, QJSEngine *) -> QObject * {
                                                   return new ComputerManager(StreamingPreferences::get(qmlEngine));
@@ -352,6 +352,8 @@ void registerQmlTypes()
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new HostShutdownHelper();
                                                  });
+    // Each application page makes its own, for the host it shows.
+    qmlRegisterType<VmTransitionManager>("VmTransitionManager", 1, 0, "VmTransitionManager");
     registerFileTransfers();
 }
 

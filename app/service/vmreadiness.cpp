@@ -128,3 +128,9 @@ VmReadinessReply parseVmReadiness(const QByteArray& body, int vmId)
     report.valid = !reader.hasError();
     return report;
 }
+
+bool isVmReadyToConnect(const NvApp& app)
+{
+    return app.appType == QLatin1String("vm") && !app.vmUuid.isEmpty() && app.vmStatus == QLatin1String("running")
+        && app.vmGpuStateKnown && app.vmGpuAttached && app.hostGpuAvailable && app.guestDetected && app.proxyReady;
+}

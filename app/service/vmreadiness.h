@@ -22,3 +22,7 @@ VmReadinessReply parseVmReadiness(const QByteArray& body, int vmId);
 // Reads the text and flag fields of an "App" child the caller does not read itself; false leaves
 // the element to the caller.
 bool readVmReadinessField(NvApp& entry, QXmlStreamReader& reader);
+
+// A VM that can be streamed now: running with the host GPU attached and its guest's connection
+// proxy answering.
+bool isVmReadyToConnect(const NvApp& app);

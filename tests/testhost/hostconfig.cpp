@@ -36,7 +36,7 @@ QJsonObject HostConfig::defaults(const QString& preset)
     c["faults"] = QJsonObject();
     c["displayMatching"] = DisplayMatching::defaults();
     c["fileTransfer"] = FileTransfer::defaults();
-    // On: the HTTPS listener presents a second certificate of its own instead of the host's.
+    // On: the HTTPS and web API listeners present a second certificate of its own instead of the host's.
     c["secondCertificate"] = false;
     // Off: any client certificate may use HTTPS and PairStatus follows "pairStatus".
     // On: HTTPS commands need a paired certificate and PairStatus reports the caller's pairing.

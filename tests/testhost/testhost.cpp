@@ -98,6 +98,7 @@ void TestHost::applyConfig()
         tls.setPrivateKey(m_SecondIdentity.key);
     }
     m_HttpsServer.setTlsConfiguration(tls);
+    m_WebApiServer.setTlsConfiguration(tls);
 }
 
 bool TestHost::setListenerOpen(const QString& listener, bool open, QString* error)

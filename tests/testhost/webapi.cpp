@@ -61,6 +61,9 @@ HttpResponse WebApi::handle(const HttpRequest& request)
     else if (!hasWebApiCredentials(m_Config, request)) {
         response = webApiUnauthorized();
     }
+    else if (applyTransportFault(m_Config.faultFor(request.listener, "shutdown"), response)) {
+        return response;
+    }
     else if (web.contains("httpStatus")) {
         response = webApiJson(web.value("httpStatus").toInt(), { { "status", false }, { "error", "Forbidden" } });
     }
