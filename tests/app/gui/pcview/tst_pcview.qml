@@ -18,6 +18,16 @@ TestCase {
     readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
     readonly property bool modern: themeName === "modern"
 
+    // The window goes while the engine still runs: left to the engine's own teardown, a popup
+    // that it parented writes to objects already destroyed.
+    function cleanupTestCase() {
+        if (win) {
+            win.destroy()
+            win = null
+            wait(0)
+        }
+    }
+
     function initTestCase() {
         compare(mainComponent.status, Component.Ready, mainComponent.errorString())
         // One window for every case; it lives until the program ends.
@@ -382,6 +392,12 @@ TestCase {
               hidden: ["menuShutdown", "menuApps", "menuDisplay", "menuPair"] }
         ]
         for (const row of rows) {
+            // Closing the paired host's menu can leave its application grid on top (it opens
+            // once the host is online); the menu of each host is asked for on the host page.
+            if (win.stackView.depth > 1) {
+                win.stackView.pop(null)
+            }
+            tryVerify(function() { return page.visible && !win.stackView.busy }, 10000)
             const item = hostItem(row.uuid)
             mouseClick(item, item.width / 2, 40, Qt.RightButton)
             let menu = null
