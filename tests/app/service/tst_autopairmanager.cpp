@@ -148,13 +148,16 @@ private slots:
         QCOMPARE(paired[0][1].toString(), QString());
         QCOMPARE(pairedUuid, QString(k_HostUuid));
 
-        QCOMPARE(m_Flow.withoutTicks(), QStringList({
+        // The host already listens: its probe and the service's acceptance race, and an acceptance
+        // that comes after the flow ended is not shown.
+        QStringList flow = m_Flow.withoutTicks();
+        QVERIFY(flow.removeAll(status("Power-on accepted. Waiting for host...")) <= 1);
+        QCOMPARE(flow, QStringList({
             status("Preparing to wake Gaming PC..."),
             status("Attempting to log in with username and password…"),
             status("Sending power-on command..."),
             "tick:330",
             QString("hostIpResolved:") + k_MachineAddress,
-            status("Power-on accepted. Waiting for host..."),
             "online",
             QString("pairAddress:%1,%2:%3,true").arg(k_MachineAddress, k_WebUser, k_WebPassword),
             "finished",
