@@ -385,8 +385,9 @@ private slots:
         QVERIFY(queue.waitForState(id, "failed"));
         QCOMPARE(queue.job(id)->message, QString("Transfer timed out without network progress."));
         // The connection limit (15 s, scaled to 300 ms) ended it, after the peer had the connection.
+        // Qt's coarse timers may fire up to 5 % early.
         QVERIFY(silent.hasPendingConnections());
-        QVERIFY(clock.elapsed() >= 290);
+        QVERIFY2(clock.elapsed() >= 285, qPrintable(QString::number(clock.elapsed())));
     }
 
     void requestFailures_data()

@@ -1109,9 +1109,11 @@ private slots:
             const std::unique_ptr<Unit> predicted = h264PictureUnit(1, DECODE_UNIT_P_FRAME);
             const std::unique_ptr<Unit> key = h264PictureUnit(2, DECODE_UNIT_IDR_FRAME);
             const std::unique_ptr<Unit> next = h264PictureUnit(3, DECODE_UNIT_IDR_FRAME);
-            for (Unit* unit : { predicted.get(), key.get(), next.get() }) {
-                units.push(unit);
-            }
+            // One picture at a time: the pacer keeps only the newest of frames that wait for it.
+            units.push(predicted.get());
+            units.push(key.get());
+            QVERIFY(waitFor([&] { return s_Rendered.all().size() == 1; }));
+            units.push(next.get());
             QVERIFY(waitFor([&] { return s_Rendered.all().size() == 2; }));
             const std::vector<std::pair<int, int>> expected = { { 1, DECODE_STATUS_NEED_IDR }, { 2, DECODE_STATUS_OK }, { 3, DECODE_STATUS_OK } };
             QCOMPARE(units.completions(), expected);
