@@ -3,10 +3,10 @@
 #include "backend/boxartmanager.h"
 #include "backend/computermanager.h"
 #include "backend/computerseeker.h"
+#include "cli/clihost.h"
 #include "backend/nvhttp.h"
 
 #include <QCoreApplication>
-#include <QReadLocker>
 
 #include <cstdio>
 
@@ -67,18 +67,12 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            QString name;
-            bool paired;
-            {
-                QReadLocker lock(&event.computer->lock);
-                name = event.computer->name;
-                paired = event.computer->pairState == NvComputer::PS_PAIRED;
-            }
-            if (!paired) {
+            const CliHost::State host = CliHost::read(event.computer);
+            if (!host.paired) {
                 m_State = StateFailure;
                 writeTo(stderr, Launcher::tr("Computer %1 has not been paired. Please open Corvantis Client to pair "
                                              "before retrieving games list.")
-                                        .arg(name) +
+                                        .arg(host.name) +
                                     '\n');
                 QCoreApplication::exit(-1);
                 return;

@@ -2,10 +2,10 @@
 
 #include "backend/computermanager.h"
 #include "backend/computerseeker.h"
+#include "cli/clihost.h"
 #include "cli/streamtexts.h"
 
 #include <QCoreApplication>
-#include <QReadLocker>
 
 namespace CliQuitStream {
 
@@ -34,11 +34,8 @@ public:
             m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onComputerSeekTimeout);
-            // Held to the end: the seeker stops its polling once it found the host, and the quit
-            // completes with a later host update, whether or not the window has the focus that
-            // makes it poll.
-            m_ComputerManager->startPolling();
-            m_HoldsPolling = true;
+            // Until a final state: the quit completes with a later host update.
+            m_Polling.take(m_ComputerManager);
             m_ComputerSeeker->start(k_SeekTimeoutMs);
             emit q->searchingComputer();
             break;
@@ -47,16 +44,10 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            QString name;
-            bool paired;
-            {
-                QReadLocker lock(&event.computer->lock);
-                name = event.computer->name;
-                paired = event.computer->pairState == NvComputer::PS_PAIRED;
-            }
-            if (!paired) {
+            const CliHost::State host = CliHost::read(event.computer);
+            if (!host.paired) {
                 finish(StateFailure);
-                emit q->failed(CliStreamTexts::notPaired(name));
+                emit q->failed(CliStreamTexts::notPaired(host.name));
                 return;
             }
             m_State = StateQuitApp;
@@ -92,10 +83,7 @@ public:
     void finish(State state)
     {
         m_State = state;
-        if (m_HoldsPolling) {
-            m_HoldsPolling = false;
-            m_ComputerManager->stopPollingAsync();
-        }
+        m_Polling.release();
     }
 
     Launcher* q_ptr;
@@ -103,7 +91,7 @@ public:
     QString m_ComputerName;
     ComputerSeeker* m_ComputerSeeker = nullptr;
     State m_State = StateInit;
-    bool m_HoldsPolling = false;
+    CliHost::PollingHold m_Polling;
 };
 
 Launcher::Launcher(QString computer, QObject* parent) : QObject(parent), d_ptr(new LauncherPrivate(this))

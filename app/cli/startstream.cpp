@@ -2,6 +2,7 @@
 
 #include "backend/computermanager.h"
 #include "backend/computerseeker.h"
+#include "cli/clihost.h"
 #include "cli/streamtexts.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
@@ -38,11 +39,8 @@ public:
             m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
             QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
-            // Held until a final state: the seeker stops its polling once it found the host, and
-            // the application list and the quit's completion come with later host updates,
-            // whether or not the window has the focus that makes it poll.
-            m_ComputerManager->startPolling();
-            m_HoldsPolling = true;
+            // Until a final state: the application list and the quit come with host updates.
+            m_Polling.take(m_ComputerManager);
             m_ComputerSeeker->start(k_SeekComputerTimeoutMs);
             QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
                              &Launcher::onComputerUpdated);
@@ -54,16 +52,10 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            QString name;
-            bool paired;
-            {
-                QReadLocker lock(&event.computer->lock);
-                name = event.computer->name;
-                paired = event.computer->pairState == NvComputer::PS_PAIRED;
-            }
-            if (!paired) {
+            const CliHost::State host = CliHost::read(event.computer);
+            if (!host.paired) {
                 finish(StateFailure);
-                emit q->failed(CliStreamTexts::notPaired(name));
+                emit q->failed(CliStreamTexts::notPaired(host.name));
                 return;
             }
             m_Computer = event.computer;
@@ -158,10 +150,7 @@ public:
     void finish(State state)
     {
         m_State = state;
-        if (m_HoldsPolling) {
-            m_HoldsPolling = false;
-            m_ComputerManager->stopPollingAsync();
-        }
+        m_Polling.release();
     }
 
     Launcher* q_ptr;
@@ -172,7 +161,7 @@ public:
     ComputerSeeker* m_ComputerSeeker = nullptr;
     NvComputer* m_Computer = nullptr;
     State m_State = StateInit;
-    bool m_HoldsPolling = false;
+    CliHost::PollingHold m_Polling;
     QTimer* m_TimeoutTimer = nullptr;
 };
 
