@@ -389,8 +389,7 @@ QVariantMap ComputerModel::shutdownComputer(int computerIndex)
         return fail(tr("Missing host certificate. Pair with this PC first, then try again."));
     }
 
-    const std::optional<SecureStore::Credentials> credentials = SecureStore::firstValidCredentials(
-        computer.uuid, { SecureStore::ShutdownAuth, SecureStore::SunshineAuth, SecureStore::LegacyCombined });
+    const std::optional<SecureStore::Credentials> credentials = SecureStore::hostShutdownCredentials(computer.uuid);
     if (!credentials) {
         return fail(tr("Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials "
                        "to store credentials and try again."));

@@ -135,8 +135,7 @@ bool HostShutdownHelper::performShutdown(const NvComputer& computer, QString* er
         *error = tr("Host shutdown is not supported for the active session");
         return false;
     }
-    const std::optional<SecureStore::Credentials> credentials = SecureStore::firstValidCredentials(
-        computer.uuid, { SecureStore::ShutdownAuth, SecureStore::SunshineAuth, SecureStore::LegacyCombined });
+    const std::optional<SecureStore::Credentials> credentials = SecureStore::hostShutdownCredentials(computer.uuid);
     if (!credentials) {
         *error = tr("Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store "
                     "credentials and try again.");

@@ -63,6 +63,11 @@ public:
     // credential chains of the host flows put LegacyCombined last.
     static std::optional<Credentials> firstValidCredentials(const QString& hostUuid,
                                                             std::initializer_list<CredentialDomain> order);
+    // The account a host shutdown sends: shutdown, then web interface, then the legacy record.
+    static std::optional<Credentials> hostShutdownCredentials(const QString& hostUuid)
+    {
+        return firstValidCredentials(hostUuid, { ShutdownAuth, SunshineAuth, LegacyCombined });
+    }
 
     // Credentials of a Valid entry; a Missing entry of the first three domains falls back to
     // the host's LegacyCombined record. APIAuth lookups log one line (never the values).
