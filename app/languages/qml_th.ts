@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;ใช่</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;ไม่ใช่</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ช่วยเหลือ</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-</context>
-<context>
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
@@ -54,6 +31,2133 @@
         <source>Add Host IP</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sign in to start and pair your Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open account site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username or Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password or Secret Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use same credentials for Corvantis Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Host Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Host Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Host Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save credentials on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Host IP instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Automatic Pairing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppView</name>
+    <message>
+        <source>Ready to connect — GPU passthrough active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM status unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU readiness unverified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU assigned — waiting for guest connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU preparation needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM is not ready to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable while GPU passthrough is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online and ready to launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM is starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU readiness unverified — select to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM running without GPU passthrough — select to prepare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM is stopped; selecting it will start the VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable while a VM owns the GPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the VM operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App running · Ready to resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to resume · GPU passthrough active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to connect · GPU passthrough active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU assigned · Waiting for guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM is stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected app is no longer available. Please select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running app has changed. Review the app list before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL APPS / INCLUDING HIDDEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App action unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoPairAuthDialog</name>
+    <message>
+        <source>Automatic Pairing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to start and pair your Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username or Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password or Secret Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save credentials for next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>AutoPairFlow</name>
+    <message>
+        <source>Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred – see message…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrying Corvantis login…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API Authentication (Online Control Panel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Pairing Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credentials saved for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired, but saving %1 failed. Check credential storage settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming PC Online – Pairing in progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Credentials Needed – %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Credentials Needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>BootProgressBanner</name>
+    <message>
+        <source>Play Web Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to Game PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard shut down this Gaming PC (confirmation required).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss this notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m %2s remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BootProgressController</name>
+    <message>
+        <source>Preparing to start %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC was removed. Choose a PC to start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is ready to connect. Finish your game whenever you like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is online, but its streaming server version is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is starting — play a Web Game while you wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your power-on account to start %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is responding. Checking the streaming service…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup monitoring stopped. Check the PC status before connecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing hard shutdown for %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The streaming service is not ready yet. Check the PC and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraClient</name>
+    <message>
+        <source>Camera off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected camera is unavailable. Choose a camera in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local camera was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting camera…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera access failed. Check permissions and whether another application is using it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera disconnected or access was revoked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Host does not offer the selected camera mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Switching camera transport…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera capture or upload stopped making progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera session could not be configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera capture does not meet the selected resolution or format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera frame exceeds the selected mode limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera encoding failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware camera encoding failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected camera encoder output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed camera could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsGroup</name>
+    <message>
+        <source>Camera passthrough (Linux Host)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved camera (refresh to view)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera resolution and frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720p · 30 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720p · 60 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p · 30 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p · 60 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K UHD · 30 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K UHD · 60 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliListApps::Launcher</name>
+    <message>
+        <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliPair</name>
+    <message>
+        <source>Establishing connection to PC...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliPair::Launcher</name>
+    <message>
+        <source>%1 is already paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliQuitStream::Launcher</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliQuitStreamSegue</name>
+    <message>
+        <source>Establishing connection to PC...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting app...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliStartStream::Launcher</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to find application %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliStartStreamSegue</name>
+    <message>
+        <source>Establishing connection to PC...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading app list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliStreamTexts</name>
+    <message>
+        <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting app failed, reason: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComputerModel</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6 Address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair State: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Game ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS Port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to initiate system shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid PC selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC is currently offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host shutdown is not supported for this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reachable address is available for this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing host certificate. Pair with this PC first, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayMatchController</name>
+    <message>
+        <source>This PC is no longer available. Cancel and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using your manual streaming settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying and verifying the Host display mode…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking supported modes on the selected Host display…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display response did not match the selected Host. No stream will start automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host returned incomplete display identity information. Use manual setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host returned an invalid mode list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 at 60 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayMatchDialog</name>
+    <message>
+        <source>Display Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember for this screen and PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic matching (recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use selected supported resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use manual settings for this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try automatic matching again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferManager</name>
+    <message>
+        <source>Cannot clear local download state; restore its destination access first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot clear saved transfer history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer queue limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No inactive history to clear. Running and queued transfers are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host identity or pairing changed. Select the intended Host again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client closed. Retained Host sessions expire automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected Host is unavailable or no longer paired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected Host changed while file access was being granted. Select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host unavailable or unpaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading authorized Host folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host identity changed; refresh before downloading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an existing local destination folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries. %2 unsupported entries omitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing a page of entries; use Next to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host identity changed during folder selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or non-portable Host folder manifest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder downloads queued.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting to cancel retained Host data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused before upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrying pending cancellation…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting to resume…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot resume: Host is unavailable or pairing changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host identity changed; refresh Host files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source location updated. Resume will verify original content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder access updated. Resume verifies previously started files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create transfer history directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock transfer history; another Client may be using it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open transfer history lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read pending history cleanup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid pending history cleanup; preserve its recovery data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid cleared transfer identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot recover folder plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid saved folder plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid folder plan identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read folder recovery entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot restore folder plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot commit recovered folder plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved transfer queue exceeds its limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read saved transfer history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous upload completion is unknown. Check the destination before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored transfer. Resume to check Host and source access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder contains unsupported or reserved filenames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders containing links or special files are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer queue limit reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save complete folder plan. No folder data was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot finish saving folder plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferWorker</name>
+    <message>
+        <source>Recovered verified local completion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local folder created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped existing local file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing an immutable Host download snapshot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded and checksum verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download snapshot identity changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid download chunk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving verified snapshot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download already completed and verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client closed. Retained Host sessions expire automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading to an older Host; storage verification is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host is saving and verifying the file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer timed out without network progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host certificate changed. Check the Host and pair again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host response is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled locally; Host cancellation could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled. The Host may already have saved this file; check before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled locally. Unconfirmed Host data will expire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exceeds the exact protocol byte-counter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking retained Host transfer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the selected folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the selected regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Host upload settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder uploads require an updated Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host-configured folder (older Host)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing file checksum…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host rejected the request (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload failed (HTTP %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload review and conflict controls require an updated Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Host chunk size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed reading the source file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file grew while preparing the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file changed while preparing the upload. Retry after saving it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review: %1. Awaiting your approval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot review upload: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid transfer session response. Resume to check Host status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host folder metadata did not match the selected item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host transfer metadata did not match the source. No more data was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled; Host removed the unfinished upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped existing file; no replacement was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host did not return a saved filename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder created and recorded on the Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host transfer is %1. Retry starts a new upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected Host session state. Resume to check status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Host transfer offset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the original source file before resuming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying the original source before resuming…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer interrupted: %1. Resume will check Host status first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the source file. Restore access before resuming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host rejected the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host checksum did not match. Check the destination and source before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded and checksum verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The Host may already have saved the file; check before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play simple games here while your PC starts or completes GPU recovery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Games are unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding your next game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the game library…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB GAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web renderer stopped. Reopen the game to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamepadMapper</name>
+    <message>
+        <source>Gamepad Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamesView</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a quick game — your PC keeps starting in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GpuGameLaunchDialog</name>
+    <message>
+        <source>GPU-intensive showcase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Continue on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HardShutdownDialog</name>
+    <message>
+        <source>Hard shut down this Gaming PC?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Shutdown PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC: %1
+Address: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authenticating and checking the selected Bare Metal PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control-panel username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control-panel password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>HardShutdownManager</name>
+    <message>
+        <source>Invalid PC or secure power-control address. No command was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network or TLS error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-control login was not accepted. No command was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownHelper</name>
+    <message>
+        <source>No recently active host available for shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host shutdown is not supported for the active session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownQuitDialog</name>
+    <message>
+        <source>Shut down %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save Sunshine credentials. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted. Closing in 3 seconds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutting down %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the user name and password of the host&apos;s web interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember these credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut Down Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and Shut Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>LocalEncryptionPasswordDialog</name>
+    <message>
+        <source>Set Local Encryption Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter encryption password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm encryption password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFileBrowserModel</name>
+    <message>
+        <source>Directory does not exist: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManageHostCredentialsDialog</name>
+    <message>
+        <source>Manage Credentials – %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username and password are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host identifier missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption password required to save credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to clear credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API Authentication (Online Control Panel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Pairing Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneSettingsGroup</name>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone (Sonobus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable microphone (Sonobus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies to all hosts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Test Mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start microphone test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Mic Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonobus launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernActivityBar</name>
+    <message>
+        <source>No active transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 paused or interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View progress  ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View transfers  ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernAppCard</name>
+    <message>
+        <source>VIRTUAL MACHINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESKTOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APPLICATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernPcCard</name>
+    <message>
+        <source>CHECKING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMPATIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRING REQUIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ONLINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking this PC’s availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline · Power and connection options are available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host version is not supported by this Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair this PC to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired and available · An app is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired and available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking status…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online · Paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAST SESSION: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAST SESSION: Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No streaming session recorded on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More actions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAST USED PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOUR GAMING PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernPcDashboard</name>
+    <message>
+        <source>YOUR COMPUTERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to Halvenor or connect to your own Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Add Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernPcTile</name>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PC  ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC options</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -77,6 +2181,198 @@
         <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernStreamSetup</name>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVED PREFERENCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved settings for your next stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust preferences  ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NvHTTP</name>
+    <message>
+        <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected response from Sunshine while requesting shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No certificate is pinned for this host. Pair with it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PcContextMenu</name>
+    <message>
+        <source>PC Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut Down PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Setup…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair with Username/Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PcFileDropArea</name>
+    <message>
+        <source>Drop files or folders to upload</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcView</name>
@@ -85,7 +2381,931 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The list of gaming PCs is not available in this version yet.</source>
+        <source>The selected Host is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online and ready to stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online, pairing required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application list is not available in this version yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the specified PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the Help button for possible solutions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for compatible hosts on your local network...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut Down PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PendingPairingTask</name>
+    <message>
+        <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing failed (HTTP %1). Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeForce Experience returned error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing failed. Please try again once the host is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing failed. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another pairing attempt is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PendingQuitTask</name>
+    <message>
+        <source>The running app has changed. Review the app list before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to quit the running app. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalFileChooser</name>
+    <message>
+        <source>File picker is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File picker failed: the parent window is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File picker failed: unable to listen for portal response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File picker failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File picker failed: invalid portal response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop file picker could not complete the request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop file picker returned too many files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File picker failed: no file selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop file picker returned an invalid local path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid dropped-file portal token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot access dropped files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid dropped-file list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portal returned a non-local file path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnManager</name>
+    <message>
+        <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnProgressDialog</name>
+    <message>
+        <source>Starting… 5m 30s remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting… %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On Request Accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Pairing Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvantis Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry Corvantis Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnPrompts</name>
+    <message>
+        <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Host camera acknowledgement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host camera is in use by another session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera upload capacity exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera upload failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware camera frame preparation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware camera upload failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware camera encoding failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid hardware camera output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid hardware camera configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid hardware camera parameter sets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware camera output exceeded its bounded queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host rejected this clipboard transfer. No paste was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard transfer cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard transfer requires a paired, secure Host connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard transfer failed. No paste was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local clipboard has no text. Use Send File to transfer files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored Corvantis API credentials are required to load daily allowances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to refresh allowances: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;ใช่</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;ไม่ใช่</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ช่วยเหลือ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>QuitSegue</name>
+    <message>
+        <source>Quitting %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFilesDialog</name>
+    <message>
+        <source>Host files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing local destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose download destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local conflicts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemotePowerApi</name>
+    <message>
+        <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate limited. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed (HTTP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemotePowerOnDialog</name>
+    <message>
+        <source>Remote Power-On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your account to power on this Gaming PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username or Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password or Secret Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save credentials for next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>SendFilesDialog</name>
+    <message>
+        <source>Please choose at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Choose local files or folders to upload to %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear selected files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/path/to/file (one per line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files to Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder to Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add This Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: 1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR is not supported using the H.264 codec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your selected surround sound setting is not supported by the current audio device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open audio device. Audio will be unavailable during this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow connection to PC
+Reduce your bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor connection to PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the VM to finish booting (attempt %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host returned error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamepad mouse mode active
+Long press Start to deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open fullscreen on the selected monitor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic muted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -597,6 +3817,723 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamSegue</name>
+    <message>
+        <source>Resuming %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting %1 failed: Error %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to disconnect your session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamingPreferences</name>
+    <message>
+        <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents folder is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create diagnostics report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to finish diagnostics report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved diagnostics: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SunshineCredentialsDialog</name>
+    <message>
+        <source>Sunshine Credentials – %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunshine Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Sunshine web UI credentials for this host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save credentials for next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp; Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>SystemProperties</name>
+    <message>
+        <source>Display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransfersDialog</name>
+    <message>
+        <source>File transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving / verifying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted — resumable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completion unconfirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 s remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transfers pending. Closing this panel keeps them running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers and results are saved across Client restarts until you clear them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload conflicts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approve reviewed transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate destination…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate source…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Retry upload (may create another copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transfers yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Send File… on a paired PC to add files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear transfer history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce while streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the original destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the original source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local source path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate download destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate source folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the source root for this entire paused folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationButton</name>
+    <message>
+        <source>Update available for Corvantis Client: Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsageTracker</name>
+    <message>
+        <source>OFF-PEAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON-PEAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage timer unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage tracking paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session ending. Use Credits to Extend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside allocation window (EST)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 at %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining: %1 (%2 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining time unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Limit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Limit: --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching daily allowance data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrying allowance fetch in %1 seconds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining Credit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Warning: Less than %1 credit remaining.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Time (EST): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load hour allowances. Please refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing Corvantis credentials…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Corvantis service refused the daily allowance request again after signing in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan response missing JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan response missing window definitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No usable windows returned by plan endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off-Peak (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-Peak (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Usage Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VmStartingSegue</name>
+    <message>
+        <source>Virtual Machine Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutting Down Virtual Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Ready to Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing Virtual Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VmTransitionManager</name>
+    <message>
+        <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host presented a different certificate than the paired one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host shutdown failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed. Check the stored host credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying the selected VM before shutdown...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Corvantis Host to support identity-checked VM stopping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the selected VM OS to power off...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown response was interrupted — checking the selected VM...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop VM: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected response from host when stopping VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking VM GPU readiness...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host returned an invalid VM readiness response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to connect — GPU passthrough active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM reported an error during GPU preparation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing GPU passthrough...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU assigned — waiting for the guest connection proxy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host returned an invalid GPU preflight response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU preparation was blocked by the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing GPU passthrough and starting VM...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host disconnected during preparation — waiting for VM readiness...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebGpuCapabilityProbe</name>
+    <message>
+        <source>CHECKING WEBGPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEBGPU UNAVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEBGPU NOT CHECKED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Back</source>
@@ -624,7 +4561,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ช่วยเหลือ</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -684,6 +4621,30 @@
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfers (%1 pending)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfers: %1 pending — view progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfers awaiting review — open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfers: %1 paused or interrupted — resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfers finished — view results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,10 +17,10 @@ namespace {
 constexpr float k_SixtyMinimum = 59.0f;
 constexpr std::int64_t k_Second = 1000000000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CameraClient", text);
-}
+// Shares the catalogue context of the class that shows these texts.
+struct CameraText {
+    Q_DECLARE_TR_FUNCTIONS(CameraClient)
+};
 
 } // namespace
 
@@ -98,19 +98,19 @@ Encoded encode(const QVideoFrame& frame, const kvt_camera::mode& mode)
     try {
         const QImage image = cameraImage(frame, mode);
         if (image.isNull()) {
-            out.error = tr("Camera capture does not meet the selected resolution or format.");
+            out.error = CameraText::tr("Camera capture does not meet the selected resolution or format.");
             return out;
         }
         QBuffer buffer(&out.jpeg);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", k_JpegQuality)
             || std::size_t(out.jpeg.size()) > mode.frame_bytes) {
             out.jpeg.clear();
-            out.error = tr("Camera frame exceeds the selected mode limit.");
+            out.error = CameraText::tr("Camera frame exceeds the selected mode limit.");
         }
     }
     catch (...) {
         out.jpeg.clear();
-        out.error = tr("Camera encoding failed.");
+        out.error = CameraText::tr("Camera encoding failed.");
     }
     return out;
 }

@@ -85,6 +85,15 @@ QTranslator* StreamingPreferences::s_Translator = nullptr;
 
 namespace {
 
+// Qt's own dialogs look their button texts up in this context, so every catalogue carries them.
+[[maybe_unused]] const char* const k_PlatformThemeTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
 enum StoredValue {
     SV_ABSENT,
     SV_TAKEN,

@@ -8,10 +8,10 @@ namespace {
 
 using Prefs = StreamingPreferences;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Session", text);
-}
+// Shares the catalogue context of the class that shows these texts.
+struct SessionText {
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
 
 // Formats of the list that the host encodes among the given codec modes.
 int hostMask(const LaunchCheck& check, int serverCodecModes)
@@ -27,12 +27,12 @@ void checkAv1(LaunchCheck& check)
     if (hostMask(check, SERVER_CODEC_MODE_GROUP_AV1) != 0) {
         if (!check.enableHdr && check.vds == Prefs::VDS_AUTO && check.vcc != Prefs::VCC_AUTO &&
             check.avail(Prefs::VDS_AUTO, VIDEO_FORMAT_AV1_8BIT_420) != DecoderAvailability::Hardware) {
-            check.warnings << tr("Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.");
+            check.warnings << SessionText::tr("Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.");
         }
         return;
     }
     if (check.vcc == Prefs::VCC_FORCE_AV1) {
-        check.warnings << tr("Your host software or GPU doesn't support encoding AV1.");
+        check.warnings << SessionText::tr("Your host software or GPU doesn't support encoding AV1.");
     }
     check.formats.removeByMask(VIDEO_FORMAT_GROUP_AV1);
 }
@@ -46,12 +46,12 @@ bool checkHevc(LaunchCheck& check)
     if (check.maxLumaPixelsHEVC != 0) {
         if (!check.enableHdr && check.vds == Prefs::VDS_AUTO && check.vcc != Prefs::VCC_AUTO &&
             check.avail(Prefs::VDS_AUTO, VIDEO_FORMAT_HEVC_8BIT_420) != DecoderAvailability::Hardware) {
-            check.warnings << tr("Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.");
+            check.warnings << SessionText::tr("Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.");
         }
     }
     else {
         if (check.vcc == Prefs::VCC_FORCE_HEVC) {
-            check.warnings << tr("Your host PC doesn't support encoding HEVC.");
+            check.warnings << SessionText::tr("Your host PC doesn't support encoding HEVC.");
         }
         check.formats.removeByMask(VIDEO_FORMAT_GROUP_HEVC);
     }
@@ -65,14 +65,14 @@ void checkH264(LaunchCheck& check)
         return;
     }
     if (check.vcc == Prefs::VCC_FORCE_H264) {
-        check.warnings << tr("Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.");
+        check.warnings << SessionText::tr("Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.");
     }
     else if (check.maxLumaPixelsHEVC == 0 &&
              check.avail(check.vds, VIDEO_FORMAT_HEVC_8BIT_420) == DecoderAvailability::Hardware) {
-        check.warnings << tr("Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.");
+        check.warnings << SessionText::tr("Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.");
     }
     else {
-        check.warnings << tr("Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.");
+        check.warnings << SessionText::tr("Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.");
     }
 }
 
@@ -82,24 +82,24 @@ void checkHdr(LaunchCheck& check)
         return;
     }
     if (check.vcc == Prefs::VCC_FORCE_H264) {
-        check.warnings << tr("HDR is not supported using the H.264 codec.");
+        check.warnings << SessionText::tr("HDR is not supported using the H.264 codec.");
         check.formats.removeByMask(VIDEO_FORMAT_GROUP_10BIT);
     }
     else if ((check.formats.mask() & VIDEO_FORMAT_GROUP_10BIT) == 0) {
-        check.warnings << tr("This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.");
+        check.warnings << SessionText::tr("This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.");
     }
     else if (hostMask(check, SERVER_CODEC_MODE_GROUP_10BIT) == 0) {
-        check.warnings << tr("Your host PC doesn't support HDR streaming.");
+        check.warnings << SessionText::tr("Your host PC doesn't support HDR streaming.");
         check.formats.removeByMask(VIDEO_FORMAT_GROUP_10BIT);
     }
     else if (check.vcc != Prefs::VCC_AUTO) {
         const QString softwareWarning =
-            tr("Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.");
+            SessionText::tr("Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.");
         bool softwareWarningShown = false;
         if (hostMask(check, SERVER_CODEC_MODE_AV1_10BIT_420) != 0) {
             const DecoderAvailability av1 = check.avail(check.vds, VIDEO_FORMAT_AV1_10BIT_420);
             if (av1 == DecoderAvailability::None) {
-                check.warnings << tr("This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.");
+                check.warnings << SessionText::tr("This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.");
                 check.formats.removeByMask(VIDEO_FORMAT_AV1_10BIT_420);
             }
             else if (av1 == DecoderAvailability::Software && check.vds != Prefs::VDS_FORCE_SOFTWARE) {
@@ -110,7 +110,7 @@ void checkHdr(LaunchCheck& check)
         if (hostMask(check, SERVER_CODEC_MODE_HEVC_10BIT_420) != 0) {
             const DecoderAvailability hevc = check.avail(check.vds, VIDEO_FORMAT_HEVC_10BIT_420);
             if (hevc == DecoderAvailability::None) {
-                check.warnings << tr("This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.");
+                check.warnings << SessionText::tr("This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.");
                 check.formats.removeByMask(VIDEO_FORMAT_HEVC_10BIT_420);
             }
             else if (hevc == DecoderAvailability::Software && check.vds != Prefs::VDS_FORCE_SOFTWARE &&
@@ -122,7 +122,7 @@ void checkHdr(LaunchCheck& check)
 
     if ((check.formats.mask() & VIDEO_FORMAT_GROUP_10BIT) != 0 &&
         (check.formats.maskByServerCodecModes(check.serverCodecModeSupport) & VIDEO_FORMAT_GROUP_10BIT) == 0) {
-        check.warnings << tr("Your host PC and client PC don't support the same HDR video codecs.");
+        check.warnings << SessionText::tr("Your host PC and client PC don't support the same HDR video codecs.");
         check.formats.removeByMask(VIDEO_FORMAT_GROUP_10BIT);
     }
 }
@@ -140,7 +140,7 @@ void checkYuv444(LaunchCheck& check)
     constexpr int k_Host444Modes = SERVER_CODEC_MODE_H264_8BIT_444 | SERVER_CODEC_MODE_HEVC_8BIT_444 |
         SERVER_CODEC_MODE_HEVC_10BIT_444 | SERVER_CODEC_MODE_AV1_8BIT_444 | SERVER_CODEC_MODE_AV1_10BIT_444;
     if ((check.serverCodecModeSupport & k_Host444Modes) == 0) {
-        check.warnings << tr("Your host PC doesn't support YUV 4:4:4 streaming.");
+        check.warnings << SessionText::tr("Your host PC doesn't support YUV 4:4:4 streaming.");
         check.formats.removeByMask(VIDEO_FORMAT_GROUP_444);
         return;
     }
@@ -148,7 +148,7 @@ void checkYuv444(LaunchCheck& check)
     const int encodable = check.formats.maskByServerCodecModes(check.serverCodecModeSupport);
     check.formats.removeByMask(~encodable);
     if (!check.formats.isEmpty() && !isYuv444(check.formats.first())) {
-        check.warnings << tr("Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.");
+        check.warnings << SessionText::tr("Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.");
         return;
     }
 
@@ -158,14 +158,14 @@ void checkYuv444(LaunchCheck& check)
                 break;
             }
             if (check.vds != Prefs::VDS_FORCE_HARDWARE) {
-                check.warnings << tr("Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.");
+                check.warnings << SessionText::tr("Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.");
                 break;
             }
             check.formats.removeFirst();
         }
     }
     if (!check.formats.isEmpty() && !isYuv444(check.formats.first())) {
-        check.warnings << tr("This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.");
+        check.warnings << SessionText::tr("This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.");
     }
 }
 
@@ -177,10 +177,10 @@ void checkAudio(LaunchCheck& check)
     if (CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(check.audioConfiguration) > 2 && check.testAudio &&
         check.testAudio(AUDIO_CONFIG_STEREO)) {
         check.audioConfiguration = AUDIO_CONFIG_STEREO;
-        check.warnings << tr("Your selected surround sound setting is not supported by the current audio device.");
+        check.warnings << SessionText::tr("Your selected surround sound setting is not supported by the current audio device.");
     }
     else {
-        check.warnings << tr("Failed to open audio device. Audio will be unavailable during this session.");
+        check.warnings << SessionText::tr("Failed to open audio device. Audio will be unavailable during this session.");
     }
 }
 
@@ -254,14 +254,14 @@ SupportedVideoFormatList orderVideoFormats(const LaunchCheck& check)
 bool checkLaunch(LaunchCheck& check)
 {
     if (!check.isSupportedServerVersion) {
-        return refuse(check, tr("The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.")
+        return refuse(check, SessionText::tr("The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.")
                                  .arg(check.hostName));
     }
     if (check.absoluteMouseMode && !check.isAppCollectorGame) {
-        check.warnings << tr("Your selection to enable remote desktop mouse mode may cause problems in games.");
+        check.warnings << SessionText::tr("Your selection to enable remote desktop mouse mode may cause problems in games.");
     }
     if (check.vds == Prefs::VDS_FORCE_SOFTWARE) {
-        check.warnings << tr("Your settings selection to force software decoding may cause poor streaming performance.");
+        check.warnings << SessionText::tr("Your settings selection to force software decoding may cause poor streaming performance.");
     }
 
     checkAv1(check);
@@ -272,7 +272,7 @@ bool checkLaunch(LaunchCheck& check)
     checkYuv444(check);
 
     if (check.width >= 3840 && (check.gfeVersion.isEmpty() || check.gfeVersion.startsWith(QLatin1String("2.")))) {
-        check.warnings << tr("GeForce Experience 3.0 or higher is required for 4K streaming.");
+        check.warnings << SessionText::tr("GeForce Experience 3.0 or higher is required for 4K streaming.");
         check.width = 1920;
         check.height = 1080;
     }
@@ -280,7 +280,7 @@ bool checkLaunch(LaunchCheck& check)
     checkAudio(check);
 
     if (!check.genericJoystick && check.unmappedGamepads && !check.unmappedGamepads().isEmpty()) {
-        check.warnings << tr("An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.");
+        check.warnings << SessionText::tr("An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.");
     }
 
     if (check.formats.isEmpty()) {
@@ -289,18 +289,18 @@ bool checkLaunch(LaunchCheck& check)
 
     if ((check.width > 4096 || check.height > 4096) && check.isNvidiaServerSoftware) {
         if (check.maxLumaPixelsHEVC == 0 || (check.serverCodecModeSupport & SERVER_CODEC_MODE_HEVC_10BIT_420) == 0) {
-            return refuse(check, tr("Your host PC's GPU doesn't support streaming video resolutions over 4K."));
+            return refuse(check, SessionText::tr("Your host PC's GPU doesn't support streaming video resolutions over 4K."));
         }
         if ((check.formats.mask() & ~VIDEO_FORMAT_GROUP_H264) == 0) {
-            return refuse(check, tr("Video resolutions over 4K are not supported by the H.264 codec."));
+            return refuse(check, SessionText::tr("Video resolutions over 4K are not supported by the H.264 codec."));
         }
     }
 
     if (check.vds == Prefs::VDS_FORCE_HARDWARE && (check.formats.mask() & VIDEO_FORMAT_GROUP_10BIT) == 0 &&
         check.avail(check.vds, check.formats.first()) != DecoderAvailability::Hardware) {
         return refuse(check, check.vcc != Prefs::VCC_AUTO
-                                 ? tr("Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.")
-                                 : tr("Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU."));
+                                 ? SessionText::tr("Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.")
+                                 : SessionText::tr("Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU."));
     }
     return true;
 }
