@@ -5,6 +5,7 @@
 
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
+#include "settings/streamingpreferences.h"
 #include "testhostprocess.h"
 
 #include <QDir>
@@ -208,6 +209,32 @@ private slots:
         int code = -1;
         QVERIFY(waitForExit(&code));
         QCOMPARE(code, 0);
+    }
+
+    // The host page and the settings screen in three scripts, one of them written right to
+    // left. The shots are looked at for texts left in English or cut off.
+    void languages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("de") << int(StreamingPreferences::LANG_DE);
+        QTest::newRow("ja") << int(StreamingPreferences::LANG_JA);
+        QTest::newRow("he") << int(StreamingPreferences::LANG_HE);
+    }
+
+    void languages()
+    {
+        QFETCH(int, language);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(startProgram(QStringLiteral("[General]\ninterfacetheme=1\nlanguage=%1\n").arg(language).toUtf8()));
+        QVERIFY(screenshot(name + "-start-warning"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot(name + "-pc-page"));
+        QVERIFY(key("Left"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot(name + "-settings"));
     }
 };
 
