@@ -389,7 +389,7 @@ FocusScope {
             }
             Button {
                 objectName: "retryButton"
-                text: "Retry"
+                text: qsTr("Retry")
                 onClicked: picker.loadManifest()
             }
         }
@@ -605,7 +605,7 @@ FocusScope {
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Label {
-                    text: "Loading game…"
+                    text: qsTr("Loading game…")
                     Layout.alignment: Qt.AlignHCenter
                 }
             }
@@ -621,7 +621,7 @@ FocusScope {
                     width: Math.min(parent.width - 40, 520)
                     spacing: 12
                     Label {
-                        text: "Couldn't load this game"
+                        text: qsTr("Couldn't load this game")
                         font.bold: true
                         font.pointSize: 16
                         Layout.alignment: Qt.AlignHCenter
@@ -638,7 +638,7 @@ FocusScope {
                         Layout.alignment: Qt.AlignHCenter
                         Button {
                             objectName: "reloadGameButton"
-                            text: "Retry"
+                            text: qsTr("Retry")
                             onClicked: {
                                 picker.gameLoadError = ""
                                 picker.gameLoading = true
@@ -649,7 +649,7 @@ FocusScope {
                         }
                         Button {
                             objectName: "backToGamesButton"
-                            text: "Back to Games"
+                            text: qsTr("Back to Games")
                             onClicked: picker.closeGame()
                         }
                     }

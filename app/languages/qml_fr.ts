@@ -5,1524 +5,1540 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un PC de jeu</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez un nom à ce PC (facultatif)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout bon PC mérite un nom. Quel est le vôtre ? (Entièrement facultatif)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du PC de jeu (facultatif)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l’adresse IP de votre PC hôte :</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP de l’hôte</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l’IP de l’hôte</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour démarrer et associer votre PC de jeu</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauf si vous modifiez la limite de session, votre PC de jeu s’éteint automatiquement après 2 heures. Vous pouvez porter la limite jusqu’à 12 heures sur le site de votre compte.</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site du compte</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur ou identifiant</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe ou jeton secret</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les mêmes identifiants pour Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe Corvantis Host</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les identifiants sur cet appareil</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer et associer</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser plutôt l’IP de l’hôte</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l’association automatique</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à se connecter — passthrough GPU actif</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la VM indisponible</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité du GPU non vérifiée</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU attribué — en attente de connexion de l’invité</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du GPU nécessaire</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM n’est pas prête à se connecter</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible tant que le passthrough GPU est actif</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne et prêt à lancer</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM démarre</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de la VM</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité du GPU non vérifiée — sélectionnez pour vérifier</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU attribué — en attente de Corvantis Host et du proxy de connexion</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM en cours d’exécution sans passthrough GPU — sélectionnez pour préparer</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM est arrêtée ; la sélectionner la démarrera</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible tant qu’une VM détient le GPU</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’opération sur la VM</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Application en cours · Prête à reprendre</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à lancer</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à reprendre · Passthrough GPU actif</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à se connecter · Passthrough GPU actif</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU attribué · En attente de l’invité</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM est arrêtée</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application sélectionnée n’est plus disponible. Veuillez la sélectionner à nouveau.</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application en cours a changé. Vérifiez la liste des applications avant de réessayer.</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application sélectionnée a changé ou n’est plus prête à être lancée. Veuillez la sélectionner à nouveau.</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur ne semble avoir aucune application, ou certaines applications sont masquées</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUTES LES APPLICATIONS / Y COMPRIS MASQUÉES</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>VOS APPLICATIONS ET MACHINES VIRTUELLES</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées affichées</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte doit être éteint avant de lancer cette application en mode bare-metal. Après l’arrêt, attendez 6 minutes avant de redémarrer l’hôte Bare Metal.</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le jeu</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le jeu</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer la VM pour la connexion GPU</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à la VM</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le jeu</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement direct</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer cette application dès que l’hôte est sélectionné, sans passer par la grille des applications.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le jeu</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer ce jeu de la grille des applications. Pour accéder aux jeux masqués, faites un clic droit sur l’hôte et choisissez %1.</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les applications</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter %1 ? Toute progression non enregistrée sera perdue.</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Action indisponible pour l’application</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Association automatique</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour démarrer et associer votre PC de jeu</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur ou identifiant</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe ou jeton secret</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les identifiants pour la prochaine fois</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer et associer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC de jeu</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite – voir le message…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom d’utilisateur et un mot de passe.</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative de connexion à Corvantis…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification API (panneau de contrôle en ligne)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants d’association Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification pour l’arrêt</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants enregistrés pour %1</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associé, mais l’enregistrement de %1 a échoué. Vérifiez les paramètres de stockage des identifiants.</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’association a expiré alors que l’hôte Corvantis démarrait encore. Patientez quelques secondes et réessayez.</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>PC de jeu en ligne – Association en cours…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associé, mais les identifiants n’ont pas pu être enregistrés. Utilisez Gérer les identifiants pour réessayer.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants Corvantis requis – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants Corvantis requis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe Corvantis</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer à des jeux web</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter au PC de jeu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt de ce PC de jeu (confirmation requise).</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer cette notification.</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s restantes</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage en arrière-plan</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du démarrage de %1…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce PC a été supprimé. Choisissez un PC pour recommencer.</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est prêt à se connecter. Terminez votre partie quand vous le souhaitez.</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est plus en ligne. Revenez aux PC de jeu pour vérifier son état.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en ligne, mais la version de son serveur de streaming n’est pas prise en charge.</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 démarre — jouez à un jeu web en attendant.</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre compte de mise sous tension pour démarrer %1.</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 répond. Vérification du service de streaming…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance du démarrage arrêtée. Vérifiez l’état du PC avant de vous connecter.</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l’arrêt forcé de %1…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de streaming n’est pas encore prêt. Vérifiez le PC et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra désactivée.</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra sélectionnée est indisponible. Choisissez une caméra dans les paramètres.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra locale trouvée.</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de la caméra…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette caméra ne propose pas la résolution ou la fréquence d’images sélectionnée. Choisissez un mode pris en charge.</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accès à la caméra a échoué. Vérifiez les autorisations et si une autre application l’utilise.</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra déconnectée ou accès révoqué.</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra indisponible. Activez le passthrough de caméra sur le Linux Host et reconnectez-vous.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet hôte ne propose pas le mode de caméra sélectionné.</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Changement du transport de la caméra…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra ACTIVÉE - %1x%2, jusqu’à %3 FPS · %4 - Ctrl+Alt+Shift+B : désactiver</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture ou l’envoi de la caméra ne progresse plus.</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session de caméra n’a pas pu être configurée.</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra par défaut</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture de la caméra ne respecte pas la résolution ou le format sélectionné.</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image de la caméra dépasse la limite du mode sélectionné.</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodage de la caméra a échoué.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodage matériel de la caméra a échoué.</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie inattendue de l’encodeur de la caméra.</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra compressée n’a pas pu démarrer.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passthrough de caméra (Linux Host)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra enregistrée (actualiser pour afficher)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra par défaut</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les caméras</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant un streaming, appuyez sur Ctrl+Alt+Shift+B pour activer ou désactiver la caméra. Elle est désactivée au début de chaque session. Nécessite Qt 6.4+ Multimedia et une caméra virtuelle configurée sur le Linux Host. Utilise le flux H.264/H.265 de la caméra s’il est disponible, sinon l’encodage matériel H.264, puis la compatibilité JPEG. L’état de la caméra indique le chemin choisi. Les modes supérieurs exigent des capacités de caméra adaptées et un débit suffisant du client, de l’hôte et du réseau.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution et fréquence d’images de la caméra</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur %1 n’est pas associé. Ouvrez Corvantis Client pour l’associer avant de récupérer la liste des jeux.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au PC en cours...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Association... Saisissez « %1 » sur %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Association réussie</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà associé</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au PC en cours...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de l’application...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Application %1 introuvable</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au PC en cours...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la liste des applications...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter %1 ? Toute progression non enregistrée sera perdue.</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur %1 n’est pas associé. Ouvrez Corvantis Client pour l’associer avant de lancer un streaming.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la fermeture de l’application, raison : %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Associé</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Non associé</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse active : %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID : %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse locale : %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse distante : %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IPv6 : %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse manuelle : %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC : %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État d’association : %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du jeu en cours : %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTPS : %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l’arrêt du système.</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de PC non valide.</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce PC est actuellement hors ligne.</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt de l’hôte n’est pas pris en charge pour ce PC.</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse joignable n’est disponible pour ce PC.</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat de l’hôte manquant. Associez d’abord ce PC, puis réessayez.</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt de l’hôte nécessite des identifiants Sunshine enregistrés pour ce PC. Utilisez Gérer les identifiants pour les enregistrer, puis réessayez.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt n’a pas été confirmé : %1 n’a pas répondu. Il est peut-être déjà éteint ou injoignable depuis ce réseau.</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce PC n’est plus disponible. Annulez et sélectionnez-le à nouveau.</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la configuration d’affichage pour cet appareil client et ce PC. La correspondance automatique utilise l’écran sur lequel vous lancez le streaming, à 60 Hz / 60 FPS. Elle est revérifiée avant chaque streaming, jamais pendant que vous jouez.</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s’agit d’une application de VM via proxy. Pour faire correspondre son affichage automatiquement, associez l’entrée d’hôte propre à la VM et utilisez-y la configuration de l’affichage. L’affichage du PC de jeu physique ne sera pas modifié. Pour cette connexion, réglez manuellement l’affichage de l’invité et la résolution du client.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur actuel n’a pas pu être identifié avec un mode de pixels natif. Vérifiez la connexion de l’écran et relancez le mode automatique, ou choisissez le mode manuel.</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration manuelle conserve la résolution et les FPS des paramètres du client. Sur l’hôte, ouvrez les paramètres d’affichage du système d’exploitation, sélectionnez l’écran de streaming (le VDD sous Windows) et choisissez la même résolution. Commencez par 60 Hz et 60 FPS. Vous pourrez modifier ce choix plus tard via le menu Configuration de l’affichage du PC.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation de vos paramètres de streaming manuels.</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du PC sélectionné avant d’appliquer %1 × %2 à 60 Hz…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte ne prend pas en charge la résolution %1 × %2 de votre écran à 60 Hz. Choisissez ci-dessous une résolution prise en charge (format le plus proche en premier), ou réglez les deux côtés manuellement dans les paramètres d’affichage et les paramètres du client.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client et hôte accordés sur %1 × %2 à 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur du client a changé pendant la requête à l’hôte. Le mode de l’hôte a peut-être déjà changé. Vérifiez-le ou relancez le mode automatique pour le moniteur affiché ci-dessus.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur du client a changé. La correspondance automatique utilisera le moniteur affiché ci-dessus ; réessayez pour vérifier ses modes pris en charge.</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une connexion à l’hôte associée et au certificat vérifié est requise. Associez ce PC avant d’utiliser la correspondance automatique.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Application et vérification du mode d’affichage de l’hôte…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des modes pris en charge sur l’écran de l’hôte sélectionné…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le changement d’affichage n’a pas été confirmé. Il a peut-être déjà été appliqué. Vérifiez les paramètres d’affichage de l’hôte avant de réessayer, ou continuez avec les paramètres manuels du client.</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet hôte n’a pas fourni de liste vérifiée de modes d’affichage. Passez à un hôte prenant en charge la correspondance d’affichage, ou utilisez la configuration manuelle : choisissez l’écran de streaming dans les paramètres d’affichage de l’hôte, puis réglez la même résolution et 60 FPS dans les paramètres du client.</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet hôte n’a pas fourni de liste compatible de modes d’affichage. Mettez à jour l’hôte vers une version prenant en charge la correspondance d’affichage, ou utilisez la configuration manuelle : choisissez l’écran de streaming dans les paramètres d’affichage de l’hôte, puis réglez la même résolution et 60 FPS dans les paramètres du client.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse d’affichage ne correspond pas à l’hôte sélectionné. Aucun streaming ne démarrera automatiquement.</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas pu s’accorder à cet écran. Utilisez la configuration manuelle ou réessayez quand il est inactif.</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle automatique de l’affichage est indisponible. Configurez manuellement l’affichage de l’hôte et la résolution du client.</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a renvoyé des informations d’identité d’affichage incomplètes. Utilisez la configuration manuelle.</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas confirmé la résolution et la fréquence de rafraîchissement demandées. Vérifiez manuellement ses paramètres d’affichage.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a renvoyé une liste de modes non valide.</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 à 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l’affichage</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur %1 : %2 × %3 pixels natifs. Par défaut en automatique : 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur %1 : mode de pixels natif indisponible. Utilisez la configuration manuelle ou réessayez après avoir vérifié la connexion de l’écran.</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser pour cet écran et ce PC</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran de l’hôte peut devenir noir un instant. Annuler maintenant ne peut pas défaire un changement de mode déjà accepté par l’hôte.</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance automatique (recommandé)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration manuelle</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la résolution prise en charge sélectionnée</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des paramètres manuels pour ce PC</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer la correspondance automatique</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer l’état de téléchargement local ; rétablissez d’abord l’accès à sa destination.</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer l’historique des transferts enregistré.</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de la file de transferts</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun historique inactif à effacer. Les transferts en cours et en attente sont conservés.</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la demande d’effacement de l’historique. Rétablissez l’accès au stockage du client avant d’effacer.</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées inactives effacées. Les transferts en cours et en attente continuent ; les fichiers terminés sont conservés.</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif : %1 nouveaux fichiers, %2 copies conservées en double, %3 ignorés, %4 remplacements, %5 dossiers.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité ou l’association de l’hôte a changé. Sélectionnez à nouveau l’hôte voulu.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client fermé. Les sessions conservées sur l’hôte expirent automatiquement.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de la file de transferts atteinte. Effacez les entrées terminées avant d’en ajouter d’autres.</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte sélectionné est indisponible ou n’est plus associé.</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte sélectionné a changé pendant l’octroi de l’accès aux fichiers. Sélectionnez-le à nouveau.</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de fichiers</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte indisponible ou non associé.</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du dossier autorisé de l’hôte…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’hôte a changé ; actualisez avant de télécharger.</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de destination local existant.</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées. %2 entrées non prises en charge omises.</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page d’entrées est affichée ; utilisez Suivant pour continuer.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’hôte a changé pendant la sélection du dossier.</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier est incomplet ou dépasse les limites ; sélectionnez les fichiers pris en charge un par un.</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifeste de dossier de l’hôte non valide ou non portable.</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le plan de téléchargement complet. Rétablissez le stockage et redémarrez le client.</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements de dossiers mis en file d’attente.</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’annulation des données conservées sur l’hôte…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé localement. Toute session non confirmée sur l’hôte expire automatiquement.</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause avant l’envoi.</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative de l’annulation en attente…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de reprise…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise impossible : l’hôte est indisponible ou l’association a changé.</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’hôte a changé ; actualisez les fichiers de l’hôte.</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative impossible : l’hôte est indisponible ou l’association a changé. Sélectionnez à nouveau l’hôte voulu.</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement source mis à jour. La reprise vérifiera le contenu d’origine.</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au dossier mis à jour. La reprise vérifie les fichiers déjà commencés.</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à la destination mis à jour. La reprise valide la zone de préparation d’origine, la propriété des répertoires et le contenu avant de continuer.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer l’état de récupération des transferts. Rétablissez le stockage local et les autorisations, puis redémarrez le client.</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire de l’historique des transferts.</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller l’historique des transferts ; un autre client l’utilise peut-être.</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le verrou de l’historique des transferts.</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le nettoyage d’historique en attente.</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage d’historique en attente non valide ; conservez ses données de récupération.</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de transfert effacé non valide.</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer le plan du dossier.</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de dossier enregistré non valide.</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité du plan de dossier non valide.</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’entrée de récupération du dossier.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer le plan du dossier.</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider le plan de dossier récupéré.</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La file de transferts enregistrée dépasse sa limite.</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’historique des transferts enregistré.</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des transferts enregistré n’est pas valide. Conservez le répertoire de l’historique pour la récupération.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annulation a été interrompue. La reprise relance l’annulation, pas l’envoi.</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’achèvement de l’envoi précédent est inconnu. Vérifiez la destination avant de réessayer.</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert restauré. Reprenez pour vérifier l’accès à l’hôte et à la source.</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier contient des noms de fichiers non pris en charge ou réservés.</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers contenant des liens ou des fichiers spéciaux ne sont pas pris en charge.</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier dépasse la limite de 4096 éléments, 32 niveaux ou de longueur de chemin.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de la file de transferts atteinte.</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le plan complet du dossier. Aucune donnée de dossier n’a été envoyée.</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer l’enregistrement du plan du dossier.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achèvement local vérifié récupéré.</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement annulé.</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier local créé.</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier local existant ignoré.</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation d’un instantané de téléchargement immuable sur l’hôte…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé, somme de contrôle vérifiée.</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’instantané de téléchargement a expiré ou a été libéré. Actualisez les fichiers de l’hôte et sélectionnez un nouveau téléchargement.</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’instantané de téléchargement a changé.</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de téléchargement non valide.</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception de l’instantané vérifié…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement déjà terminé et vérifié.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client fermé. Les sessions conservées sur l’hôte expirent automatiquement.</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi vers un hôte plus ancien ; la vérification du stockage est indisponible.</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte enregistre et vérifie le fichier…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert a expiré sans progression réseau.</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat de l’hôte a changé. Vérifiez l’hôte et associez-le à nouveau.</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de l’hôte est trop volumineuse.</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause. La reprise vérifie la position reçue par l’hôte.</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé localement ; l’annulation sur l’hôte n’a pas pu être vérifiée.</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté localement ; l’annulation sur l’hôte n’a pas pu être vérifiée. Les données conservées expireront.</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé. L’hôte a peut-être déjà enregistré ce fichier ; vérifiez avant de réessayer.</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’établir la connexion épinglée à l’hôte. Vérifiez la connectivité et l’association.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer l’état de récupération du transfert. Rétablissez le stockage local et redémarrez le client avant de reprendre.</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé localement. Les données non confirmées sur l’hôte expireront.</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la plage exacte du compteur d’octets du protocole.</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du transfert conservé sur l’hôte…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le dossier sélectionné.</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier ordinaire sélectionné.</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des paramètres d’envoi de l’hôte…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’envoi de dossiers nécessite un hôte à jour.</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte ne prend plus en charge cette session de transfert. Vérifiez la destination avant de recommencer.</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier configuré par l’hôte (hôte plus ancien)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la somme de contrôle du fichier…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a refusé la requête (%1) : %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi (HTTP %1) : %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas renvoyé de paramètres d’envoi valides. Vérifiez l’association et mettez à jour l’hôte.</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert de fichiers est désactivé sur l’hôte. Activez-le dans l’interface web et redémarrez.</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la taille d’envoi maximale de l’hôte (%1 Mio).</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification des envois et la gestion des conflits nécessitent un hôte à jour.</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc de l’hôte non valide.</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier source.</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier source a grossi pendant la préparation de l’envoi.</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier source a changé pendant la préparation de l’envoi. Réessayez après l’avoir enregistré.</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu source a changé. Restaurez le fichier d’origine pour reprendre, ou annulez ce transfert et sélectionnez-le à nouveau.</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif : %1. En attente de votre approbation.</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier l’envoi : %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session de transfert a expiré ou l’hôte a redémarré. Vérifiez la destination avant de réessayer en tant que nouvel envoi.</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse de session de transfert non valide. Reprenez pour vérifier l’état de l’hôte.</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métadonnées du dossier de l’hôte ne correspondent pas à l’élément sélectionné.</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métadonnées de transfert de l’hôte ne correspondent pas à la source. Aucune autre donnée n’a été envoyée.</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé ; l’hôte a supprimé l’envoi inachevé.</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier existant ignoré ; aucun remplacement effectué.</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas renvoyé de nom de fichier enregistré.</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier créé et enregistré sur l’hôte.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé, somme de contrôle vérifiée. Accusé de fin de l’hôte confirmé.</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert sur l’hôte est %1. Réessayer lance un nouvel envoi.</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>État de session inattendu sur l’hôte. Reprenez pour vérifier l’état.</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de transfert de l’hôte non valide.</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas accusé réception du bloc complet. Reprenez pour vérifier l’état.</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurez le fichier source d’origine avant de reprendre.</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la source d’origine avant la reprise…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté localement ; l’annulation sur l’hôte n’a pas été confirmée. Sa session conservée expirera.</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert interrompu : %1. La reprise vérifiera d’abord l’état de l’hôte.</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source a changé ou n’est plus lisible. Restaurez le fichier d’origine avant de reprendre.</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier source. Rétablissez l’accès avant de reprendre.</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a refusé l’envoi.</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas confirmé un envoi complet. Vérifiez sa destination avant de réessayer.</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somme de contrôle de l’hôte ne correspond pas. Vérifiez la destination et la source avant de réessayer.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé, somme de contrôle vérifiée.</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé. L’hôte plus ancien ne vérifie pas le contenu stocké ; mettez l’hôte à jour pour la vérification.</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> L’hôte a peut-être déjà enregistré le fichier ; vérifiez avant de réessayer.</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux web</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouez à des jeux simples ici pendant que votre PC démarre ou termine la récupération du GPU.</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jeux web sont indisponibles</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de votre prochain jeu</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la bibliothèque de jeux…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>JEU WEB</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>S’exécute sur cet appareil</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
+        <translation>Le moteur de rendu web s’est arrêté. Rouvrez le jeu pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished">Réessayer</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1530,1328 +1546,1329 @@
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de la manette</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux web</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un jeu rapide — votre PC continue de démarrer en arrière-plan.</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo exigeante pour le GPU</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette démo WebGL/WebGPU s’exécute sur le GPU de cet ordinateur. Elle peut nécessiter un GPU haut de gamme et mal fonctionner — voire pas du tout — sur votre appareil local.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une expérience optimale, installez Corvantis Client sur votre PC de jeu, lancez-y le jeu web, puis diffusez le PC de jeu sur cet appareil.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sur cet appareil</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt de ce PC de jeu ?</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt du PC</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée n’est pas un PC Bare Metal direct avec contrôle d’alimentation par le fournisseur. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PC sélectionné a été supprimé ou ses paramètres de contrôle d’alimentation ont changé. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC : %1
+Adresse : %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt forcé coupe immédiatement l’alimentation de tout le PC de jeu Bare Metal, y compris les VM en cours d’exécution. Le travail non enregistré sera perdu, et le système de fichiers ou le système d’exploitation risque d’être endommagé.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez l’arrêt normal du PC lorsque c’est possible. L’arrêt forcé peut être nécessaire si le démarrage est bloqué avant la fin du chargement du système d’exploitation.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le compte du panneau de contrôle de ce PC pour envoyer l’arrêt forcé confirmé. Ce sont les mêmes identifiants que pour démarrer le PC de jeu.</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l’arrêt forcé… En attente de l’accusé de réception du fournisseur.</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification et vérification du PC Bare Metal sélectionné…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur du panneau de contrôle</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du panneau de contrôle</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt forcé</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre le démarrage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC ou adresse sécurisée de contrôle d’alimentation non valide. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt forcé annulé. Aucune commande n’a été envoyée. Le PC est peut-être encore en cours de démarrage.</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du contrôle d’alimentation est trop volumineuse. Vérifiez l’état d’alimentation du PC dans le panneau de contrôle.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur réseau ou TLS</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt forcé n’a pas été confirmé (%1). Le PC peut encore s’éteindre. Vérifiez le panneau de contrôle avant de réessayer.</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion au contrôle d’alimentation (%1). Vérifiez vos identifiants du panneau de contrôle. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au contrôle d’alimentation a été refusée. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte n’a pas identifié un seul PC Bare Metal correspondant à l’adresse et à l’ID système sélectionnés. Aucune commande n’a été envoyée. Vérifiez l’adresse publique du PC et le compte du panneau de contrôle.</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande d’arrêt forcé acceptée. Cela ne confirme pas que le PC est éteint. Vérifiez le panneau de contrôle avant de le redémarrer.</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fournisseur n’a pas confirmé l’arrêt forcé. Vérifiez l’état d’alimentation du PC dans le panneau de contrôle avant de réessayer.</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun accusé de réception reçu. Le PC peut encore s’éteindre. Vérifiez le panneau de contrôle avant de réessayer.</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’authentification du contrôle d’alimentation a expiré. Aucune commande d’arrêt forcé n’a été envoyée.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun hôte récemment actif à éteindre</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt de l’hôte n’est pas pris en charge pour la session active</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt de l’hôte nécessite des identifiants Sunshine enregistrés pour ce PC. Modifiez les paramètres de l’hôte pour enregistrer les identifiants, puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
         <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre %1 ?</translation>
     </message>
     <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les identifiants Sunshine. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d’arrêt acceptée. Fermeture dans 3 secondes...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l’arrêt du système. Vérifiez les autorisations de l’hôte et réessayez.</translation>
     </message>
     <message>
         <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez en streaming depuis %1 (%2) il y a un instant. Le temps de session continue d’être décompté tant qu’il fonctionne. L’éteindre avant de quitter ?</translation>
     </message>
     <message>
         <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez en streaming depuis %1 il y a un instant. Le temps de session continue d’être décompté tant qu’il fonctionne. L’éteindre avant de quitter ?</translation>
     </message>
     <message>
         <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de %1...</translation>
     </message>
     <message>
         <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom d’utilisateur et le mot de passe de l’interface web de l’hôte.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser ces identifiants</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l’hôte</translation>
     </message>
     <message>
         <source>Leave Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser allumé</translation>
     </message>
     <message>
         <source>Save and Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et éteindre</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe de chiffrement local</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un mot de passe de chiffrement local pour stocker en toute sécurité les identifiants API sur cet appareil. Ce n’est pas le mot de passe de votre compte.</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe de chiffrement</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez le mot de passe de chiffrement</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser sur cet appareil</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire n’existe pas : %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les identifiants – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les identifiants</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’utilisateur et le mot de passe sont requis.</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l’hôte manquant.</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de chiffrement requis pour enregistrer les identifiants.</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement des identifiants.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer les identifiants.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacé</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification API (panneau de contrôle en ligne)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants d’association Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification pour l’arrêt</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (absent)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le microphone (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique à tous les hôtes.</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le test du micro</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le micro</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le test du microphone.</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés du micro</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus lancé.</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus introuvable. Installez-le ou placez-le à côté de Corvantis Client.</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun transfert actif</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en attente</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de vérification</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en pause ou interrompus</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité récente</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la progression  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les transferts  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>MACHINE VIRTUELLE</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>BUREAU</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICATION</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer la VM</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’application</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · Masquée</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’actions pour %1</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFICATION</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>HORS LIGNE</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPATIBILITÉ</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ASSOCIATION REQUISE</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN LIGNE</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la disponibilité de ce PC</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne · Options d’alimentation et de connexion disponibles</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de l’hôte n’est pas prise en charge par ce client</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Associez ce PC pour vous connecter</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Associé et disponible · Une application est en cours</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>Associé et disponible</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’état…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de compatibilité</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Association requise</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne · Associé</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DERNIÈRE SESSION : %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>DERNIÈRE SESSION : connecté</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session de streaming enregistrée sur cet appareil</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’actions pour %1</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>DERNIER PC UTILISÉ</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>VOTRE PC DE JEU</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l’affichage</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du PC</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VOS ORDINATEURS</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez votre PC de jeu</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à Halvenor ou à votre propre hôte.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter un PC de jeu</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la compatibilité</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PC  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer le PC</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le PC</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du PC</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>PC de jeu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et assistance</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portail client</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux web</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d’images</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES ENREGISTRÉES</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du streaming</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres enregistrés pour votre prochain streaming</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de streaming</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les préférences  ›</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas de certificat épinglé. Associez-le avant de l’éteindre.</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue de Sunshine lors de la demande d’arrêt.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine est injoignable ; l’hôte est probablement déjà hors ligne. Fermeture dans 3 secondes...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande d’arrêt a expiré. L’hôte est peut-être déjà hors ligne. Fermeture dans 3 secondes...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification auprès de Sunshine. Vérifiez les identifiants et les autorisations de l’hôte.</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d’arrêt acceptée.</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l’arrêt du système.</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’hôte a changé : il ne présente plus le certificat avec lequel il a été associé. Associez-le à nouveau avec un PIN, ou supprimez-le.</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun certificat n’est épinglé pour cet hôte. Associez-le d’abord.</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Association annulée</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de capture audio manquant. Réinstaller GeForce Experience devrait corriger cette erreur.</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de l’hôte dépasse %1 Mio.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a répondu par une redirection (HTTP %1), qui n’est pas suivie.</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État du PC : %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le PC de jeu</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre le PC</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les applications</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un fichier…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les fichiers de l’hôte…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l’affichage…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le réseau</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le PC</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le PC</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les identifiants</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer avec nom d’utilisateur/mot de passe</translation>
     </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des fichiers ou dossiers à envoyer</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>PC de jeu</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte sélectionné n’est plus disponible.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de GeForce Experience sur %1 n’est pas prise en charge par cette version de Corvantis Client. Vous devez mettre à jour Corvantis Client pour diffuser depuis %1.</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’état de l’hôte</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne et prêt pour le streaming</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne, association requise</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des applications n’est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC de jeu</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au PC indiqué.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion Internet de ce PC bloque Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Aide pour voir les solutions possibles.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’hôtes compatibles sur votre réseau local...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour vous connecter à votre PC de jeu, cliquez sur le symbole « + » en haut.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> est en ligne — cliquez sur le PC pour vous connecter</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer avec %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer avec un PIN (classique)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’association par PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez %1 sur votre PC hôte. Cette boîte de dialogue se fermera une fois l’association terminée.</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre PC hôte exécute Corvantis, ouvrez l’interface web de Corvantis pour saisir le PIN.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau nom de ce PC :</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client teste votre connexion réseau pour déterminer si des ports requis sont bloqués.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut prendre quelques secondes…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test réseau n’a pas pu être effectué, car aucun des serveurs de test de connexion de Corvantis Client n’était joignable depuis ce PC. Vérifiez votre connexion Internet ou réessayez plus tard.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce réseau ne semble pas bloquer Corvantis Client. Si vous avez encore des difficultés à vous connecter, vérifiez les paramètres du pare-feu de votre PC.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous essayez de diffuser via Internet, installez Internet Hosting Tool sur votre PC de jeu et lancez l’Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion réseau actuelle de votre PC semble bloquer Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ports réseau suivants sont bloqués :</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre le PC</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre %1 ? Tout streaming actif sur ce PC prendra fin.</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre ce PC ? Tout streaming actif prendra fin.</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la demande d’arrêt à %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la demande d’arrêt…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt demandé</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d’arrêt acceptée.</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt non confirmé</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’arrêt</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l’arrêt du système.</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’association : nom d’utilisateur ou mot de passe incorrect. Vérifiez vos identifiants et réessayez.</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’association (HTTP %1). Veuillez réessayer.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience a renvoyé une erreur : %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’association. Réessayez lorsque l’hôte sera prêt.</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet hôte Sunshine ne prend pas en charge l’authentification par nom d’utilisateur/mot de passe. Activez « AuthMethod = SQLITE » dans la configuration Sunshine de l’hôte, ou utilisez l’association manuelle.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’association : impossible de joindre l’hôte. Vérifiez la connexion réseau et réessayez.</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’association : Sunshine est encore en cours de démarrage. Patientez quelques secondes et réessayez.</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (erreur %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PIN du PC ne correspond pas. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’associer tant qu’une session précédente est encore active sur le PC hôte. Quittez les jeux en cours ou redémarrez le PC hôte, puis réessayez.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’association. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre tentative d’association est déjà en cours.</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application en cours a changé. Vérifiez la liste des applications avant de réessayer.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu en cours n’a pas été lancé par ce PC. Vous devez quitter le jeu manuellement sur le PC hôte ou utiliser l’appareil qui l’a lancé.</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de quitter l’application en cours. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de fichiers n’est pas disponible.</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du sélecteur de fichiers : la fenêtre parente est indisponible.</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du sélecteur de fichiers : impossible d’écouter la réponse du portail.</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du sélecteur de fichiers : %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du sélecteur de fichiers : réponse du portail non valide.</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de fichiers du bureau n’a pas pu terminer la requête.</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de fichiers du bureau a renvoyé trop de fichiers.</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du sélecteur de fichiers : aucun fichier sélectionné.</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de fichiers du bureau a renvoyé un fichier non local. Choisissez un fichier local ou un dossier monté.</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur de fichiers du bureau a renvoyé un chemin local non valide.</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton de portail non valide pour les fichiers déposés.</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’accéder aux fichiers déposés : %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de fichiers déposés non valide.</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail a renvoyé un chemin de fichier non local.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez la fin de la demande d’arrêt forcé avant de démarrer un PC.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage… 5 min 30 s restantes</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage… %1 min %2 s restantes</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de mise sous tension acceptée</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte d’association automatique</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur API</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe API</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe Corvantis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer la connexion Corvantis</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les identifiants n’ont pas pu être enregistrés. Cette connexion peut continuer, mais vous devrez les saisir à nouveau après le redémarrage du client.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture compressée de la caméra s’est arrêtée. Réessayer utilise la capture décodée.</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accusé de réception de caméra de l’hôte non valide.</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi de la caméra. Vérifiez la configuration de la caméra du Linux Host et la connexion.</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra de l’hôte est utilisée par une autre session.</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra de l’hôte indisponible. Vérifiez v4l2loopback et les autorisations, et fermez toute application utilisant l’ancien format de caméra.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité d’envoi de la caméra dépassée.</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi de la caméra.</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la préparation des images de la caméra matérielle.</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi de la caméra matérielle.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodage matériel de la caméra a échoué.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie de la caméra matérielle non valide.</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la caméra matérielle non valide.</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de paramètres de la caméra matérielle non valides.</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodeur matériel n’a pas fourni de flux caméra Annex-B pris en charge.</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie de la caméra matérielle a dépassé sa file limitée.</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert du presse-papiers n’a pas abouti. Aucun collage n’a été envoyé ; réessayez quand l’hôte sera prêt.</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a refusé ce transfert du presse-papiers. Aucun collage n’a été envoyé.</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers du bureau de l’hôte est indisponible. Vérifiez la session de bureau et réessayez.</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accès natif au presse-papiers est indisponible dans cette session de l’hôte. La saisie de texte héritée peut être sélectionnée dans les paramètres d’entrée.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert du presse-papiers annulé.</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert du presse-papiers nécessite une connexion sécurisée à un hôte associé.</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte du presse-papiers n’est pas valide ou dépasse 1 Mio.</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accusé de réception du presse-papiers de l’hôte n’est pas valide. Aucun collage n’a été envoyé.</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert du presse-papiers. Aucun collage n’a été envoyé.</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers local ne contient pas de texte. Utilisez Envoyer un fichier pour transférer des fichiers.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des identifiants API Corvantis enregistrés sont requis pour charger les quotas quotidiens.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’actualiser les quotas : le compte Corvantis n’a pas renvoyé d’identifiant de VM.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’actualiser les quotas : %1</translation>
     </message>
 </context>
 <context>
@@ -2881,981 +2898,983 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de %1...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de l’hôte</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans :</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination local existant</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la destination du téléchargement</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits locaux :</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les existants</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les existants</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la zone de téléchargement configurée par l’hôte est affichée. Alt+L modifie la destination locale ; Alt+D télécharge l’entrée sélectionnée.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives de connexion échouées. Veuillez attendre 24 heures avant de réessayer.</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants non valides</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de requêtes. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous tension à distance</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre compte pour allumer ce PC de jeu</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur ou identifiant</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe ou jeton secret</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les identifiants pour la prochaine fois</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir au moins un fichier.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les fichiers ou dossiers locaux à envoyer vers %1 :</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les fichiers sélectionnés</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/chemin/du/fichier (un par ligne)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les fichiers à envoyer</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le dossier à envoyer</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des fichiers ou dossiers, ou déposez-les sur un PC associé. Les dossiers conservent leur structure. Ctrl+Enter lance l’envoi.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des fichiers</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ce dossier</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la sélection</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection : 1 fichier</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection : %1 fichiers</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage logiciel utilisé, car vous avez forcé AV1 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel ou le GPU de votre hôte ne prend pas en charge l’encodage AV1.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage logiciel utilisé, car vous avez forcé HEVC sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre PC hôte ne prend pas en charge l’encodage HEVC.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage logiciel utilisé, car vous avez forcé H.264 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre PC hôte et votre PC client ne prennent pas en charge les mêmes codecs vidéo. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU de votre client ne prend pas en charge le décodage H.264. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le HDR n’est pas pris en charge avec le codec H.264.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU de ce PC ne prend pas en charge le décodage HEVC ou AV1 10 bits pour le streaming HDR.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre PC hôte ne prend pas en charge le streaming HDR.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage logiciel utilisé, car vous avez forcé le HDR sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU de ce PC ne prend pas en charge le décodage AV1 Main10 pour le streaming HDR.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU de ce PC ne prend pas en charge le décodage HEVC Main10 pour le streaming HDR.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre PC hôte et votre PC client ne prennent pas en charge les mêmes codecs vidéo HDR.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre PC hôte ne prend pas en charge le streaming YUV 4:4:4.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre PC hôte ne prend pas en charge le streaming YUV 4:4:4 pour le codec vidéo sélectionné.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage logiciel utilisé, car vous avez forcé YUV 4:4:4 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU de ce PC ne prend pas en charge le décodage YUV 4:4:4 pour le codec vidéo sélectionné.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de son surround sélectionné n’est pas pris en charge par le périphérique audio actuel.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le périphérique audio. Le son sera indisponible pendant cette session.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de GeForce Experience sur %1 n’est pas prise en charge par cette version de Corvantis Client. Vous devez mettre à jour Corvantis Client pour diffuser depuis %1.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode souris bureau à distance que vous avez activé peut poser problème dans les jeux.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décodage logiciel forcé dans vos paramètres peut nuire aux performances du streaming.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience 3.0 ou ultérieur est requis pour le streaming en 4K.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une manette connectée n’a pas de mappage et ne sera pas utilisable. Consultez la page d’aide pour résoudre ce problème.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU de votre PC hôte ne prend pas en charge le streaming vidéo au-delà de la 4K.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résolutions vidéo supérieures à la 4K ne sont pas prises en charge par le codec H.264.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le codec choisi et le décodage matériel forcé ne sont pas compatibles. Le GPU de ce PC ne sait pas décoder le codec choisi.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décodage matériel forcé est impossible, car le GPU de ce PC ne prend pas en charge le décodage matériel.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur local sélectionné a changé ou est indisponible. Recommencez sur le moniteur que vous souhaitez utiliser.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vidéo reçue de l’hôte.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les règles de votre pare-feu et la redirection pour le ou les ports : %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre connexion réseau n’est pas assez performante. Réduisez le débit vidéo ou utilisez une connexion plus rapide.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu sur votre PC hôte lors du démarrage du streaming.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez qu’aucun contenu protégé par DRM n’est ouvert sur votre PC hôte. Vous pouvez aussi essayer de redémarrer votre PC hôte.</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PC hôte a signalé une erreur fatale d’encodage vidéo.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez de désactiver le mode HDR, de changer la résolution du streaming ou la résolution d’affichage de votre PC hôte.</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion interrompue</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’erreur : %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au PC lente
+Réduisez votre débit</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise connexion au PC</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur local a changé pendant le démarrage. Relancez le streaming sur le moniteur choisi.</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la fin du démarrage de la VM (tentative %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM fonctionne, mais le service de streaming (Corvantis Host) qu’elle contient ne répond pas. Ouvrez la console de la VM, vérifiez que Corvantis Host est installé et en cours d’exécution dans l’invité, puis réessayez.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a renvoyé une erreur : %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’initialiser le décodeur vidéo. Vérifiez vos paramètres de streaming et réessayez.</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan a échoué et aucun moteur de rendu HDR compatible n’est disponible. Reconnectez-vous avec un format vidéo pris en charge.</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre du décodeur s’est ouverte sur un autre moniteur. Relancez la configuration de l’affichage sur le moniteur choisi.</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode souris de la manette actif
+Appui long sur Start pour désactiver</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur sélectionné ou son mode natif a changé. Relancez la configuration de l’affichage sur le moniteur que vous souhaitez utiliser.</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur local a changé avant l’ouverture de la fenêtre de streaming. Recommencez sur le moniteur choisi.</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur sélectionné a changé pendant la création de la fenêtre de streaming. Réessayez sur le moniteur choisi.</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de passer en plein écran sur le moniteur sélectionné : %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gestionnaire de fenêtres a placé le streaming sur un autre moniteur. Réessayez sur le moniteur choisi ; sous Wayland, utilisez le plein écran ou une règle de placement des fenêtres du compositeur.</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous tension à distance (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la mise sous tension à distance</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les applications après l’association automatique</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le démarrage d’un PC de jeu enregistré affiche une notification « Prêt à se connecter », sans interrompre les jeux web.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaliser les diagnostics de mise sous tension à distance (masqués)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par hôte (ID de VM, mode, bare-metal) sont configurés automatiquement par votre service ou par des outils avancés.</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher par défaut l’incrustation d’utilisation quotidienne</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche automatiquement le temps restant de votre quota quotidien Corvantis au début de chaque streaming.</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez toujours l’afficher ou la masquer avec Ctrl+Alt+Shift+Y.</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de base</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution et FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont des valeurs de streaming manuelles fixes. Les préréglages détectés indiquent la taille en pixels de chaque moniteur ; ils ne suivent pas la fenêtre. Utilisez le menu Configuration de l’affichage du PC pour la correspondance automatique sur le moniteur où vous lancez un streaming.</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des valeurs trop élevées pour votre PC ou votre connexion réseau peuvent provoquer de la latence, des saccades ou des erreurs. La prise en charge du décodeur est vérifiée sur le moniteur sélectionné au début du streaming.</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Native : %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Native (hors encoche) : %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit vidéo :</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit vidéo : %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez le débit sur les connexions lentes. Augmentez-le pour améliorer la qualité d’image.</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’affichage</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plein écran offre généralement les meilleures performances, mais le mode fenêtré sans bordure peut mieux fonctionner avec des fonctions comme les Spaces de macOS, Alt+Tab, les outils de capture d’écran, les incrustations à l’écran, etc.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtré sans bordure</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtré</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Recommandé)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la V-Sync permet une latence de rendu inférieure à une image, mais peut provoquer un déchirement visible</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulation des images</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>La régulation des images réduit les micro-saccades en retardant les images qui arrivent trop tôt</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres audio</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration audio</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son surround 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son surround 7.1</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper les haut-parleurs du PC hôte pendant le streaming</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez redémarrer tout jeu en cours pour que ce paramètre prenne effet</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son du streaming quand Corvantis Client n’est pas la fenêtre active</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe le son de Corvantis Client lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l’hôte</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser les paramètres des jeux pour le streaming</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l’application sur le PC hôte à la fin du streaming</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela fermera l’application ou le jeu diffusé à la fin de votre streaming. Toute progression non enregistrée sera perdue !</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l’interface</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème de l’interface</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez Corvantis Client pour appliquer le thème sélectionné.</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique est l’interface d’origine. Moderne utilise le tableau de bord bleu marine et menthe. Les changements de thème s’appliquent après redémarrage.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’affichage de l’interface</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandie</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les avertissements de qualité de connexion</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer l’association par identifiants au clic sur un PC</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, cliquer sur un PC non associé ouvre une boîte de dialogue permettant de choisir le PIN ou le nom d’utilisateur/mot de passe.</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les avertissements de configuration</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met à jour votre statut Discord pour afficher le nom du jeu que vous diffusez.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l’écran allumé pendant le streaming</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empêche le démarrage de l’économiseur d’écran ou la mise en veille de l’écran pendant le streaming.</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d’entrée</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le presse-papiers natif de l’hôte pour Ctrl+Alt+Shift+V</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé pour les applications de bureau. Les hôtes plus anciens utilisent la saisie de texte héritée. Désactivez cette option pour utiliser explicitement la saisie héritée sur un hôte récent.</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action de collage sur l’hôte</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (terminaux)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la souris pour le bureau à distance plutôt que pour les jeux</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet un contrôle fluide de la souris sans capturer le curseur du client. Idéal pour le bureau à distance, mais ne fonctionne pas dans la plupart des jeux.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez basculer cette option pendant le streaming avec Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE : en raison d’un bogue de GeForce Experience, cette option peut mal fonctionner si votre PC hôte a plusieurs moniteurs.</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer les raccourcis clavier système</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet de capturer pendant le streaming les raccourcis clavier système comme Alt+Tab, normalement gérés par le système du client.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE : certains raccourcis clavier comme Ctrl+Alt+Del sous Windows ne peuvent être interceptés par aucune application, y compris Corvantis Client.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>en plein écran</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>toujours</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l’écran tactile comme pavé tactile virtuel</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si coché, l’écran tactile fonctionne comme un pavé tactile. Sinon, il contrôle directement le pointeur de la souris.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les boutons gauche et droit de la souris</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le sens du défilement de la souris</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la manette</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les boutons A/B et X/Y de la manette</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe les manettes à une disposition des boutons de style Nintendo</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la manette n° 1 toujours connectée</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Force une manette à rester connectée à l’hôte en permanence, même si aucune manette n’est réellement connectée à ce PC.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>N’activez cette option que si vous diffusez un jeu qui ne gère pas les manettes connectées après son lancement.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler la souris avec la manette en maintenant le bouton « Start »</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter les entrées de la manette quand Corvantis Client est en arrière-plan</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet à Corvantis Client de capturer les entrées de la manette même si sa fenêtre n’a pas le focus</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer les joysticks et volants (aperçu)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour de force standard des joysticks/volants</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer les pédales séparées (sliders) au frein et à l’accélérateur</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les axes de pédales DirectInput Slider 0/1 : associe Slider 0 à ABS_BRAKE et Slider 1 à ABS_GAS sous Linux. Activez-le lorsque des pédales PXN séparées apparaissent comme sliders. Lancez un nouveau streaming après avoir modifié ce paramètre.</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite le Linux Host correspondant. S’applique au prochain streaming. Assignez les axes et boutons dans le jeu. La compatibilité matérielle est encore en cours de test. Les diagnostics ci-dessous conservent le dernier échantillon de streaming.</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics des joysticks et volants</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les diagnostics des périphériques</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur vidéo</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (recommandé)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le décodage logiciel</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le décodage matériel</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec vidéo</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (expérimental)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le HDR (expérimental)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le streaming prendra en charge le HDR, mais certains jeux peuvent exiger un moniteur HDR sur votre PC hôte pour activer le mode HDR.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le streaming HDR n’est pas pris en charge sur ce PC.</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer YUV 4:4:4 (expérimental)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal pour diffuser le bureau et les jeux riches en texte, mais déconseillé pour les jeux rapides.</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la limite de débit (expérimental)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet des débits vidéo extrêmement élevés avec les hôtes Sunshine. À n’utiliser que pour un streaming via une connexion LAN Ethernet.</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les PC sur le réseau local (recommandé)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement les connexions bloquées (recommandé)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les statistiques de performances pendant le streaming</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche en temps réel les informations de performances du streaming.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez l’afficher ou la masquer à tout moment pendant le streaming avec Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’incrustation des performances n’est pas prise en charge sur Steam Link ni sur Raspberry Pi.</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résolutions personnalisées ne sont pas officiellement prises en charge par GeForce Experience, qui ne réglera donc pas la résolution d’affichage de votre hôte. Vous devrez la régler manuellement en jeu.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résolutions non prises en charge par votre client ou votre PC hôte peuvent provoquer des erreurs de streaming.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une résolution personnalisée :</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une fréquence d’images personnalisée :</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client ne peut pas ouvrir sa fenêtre : aucune session X11 ou Wayland ni aucun périphérique d’affichage DRM n’a été trouvé. Lancez-le dans une session de bureau, ou utilisez une des actions en ligne de commande qui ne nécessitent pas de fenêtre (voir --help).</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise de %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage de %1 : erreur %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les règles de votre pare-feu et la redirection pour le ou les ports : %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion Internet de ce PC bloque Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce :</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 pour déconnecter votre session</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran du client a changé pendant la configuration. Relancez le streaming pour l’adapter au nouvel écran.</translation>
     </message>
 </context>
 <context>
@@ -3885,281 +3904,281 @@ Long press Start to deactivate</source>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants Sunshine – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants Sunshine</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les identifiants de l’interface web Sunshine de cet hôte</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les identifiants pour la prochaine fois</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et réessayer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En file d’attente</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification du dossier</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement / vérification</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu — reprise possible</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Achèvement non confirmé</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de vérification</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 s restantes</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transferts en attente. Fermer ce panneau ne les interrompt pas.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transferts peuvent être repris. Consultez le message de chaque transfert et rétablissez l’accès au fichier ou au dossier si nécessaire ; les limites de conservation de l’hôte s’appliquent.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les transferts et résultats sont conservés entre les redémarrages du client jusqu’à ce que vous les effaciez.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits d’envoi :</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les existants</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les existants</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuver les transferts vérifiés</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout reprendre</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mettre en pause</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler ceux en attente</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer les échecs</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les terminés</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination : %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser la destination…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser la source…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer l’envoi (peut créer une autre copie)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun transfert pour l’instant</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Fichiers sur un PC associé pour envoyer des fichiers ou parcourir ceux de l’hôte. Votre historique des transferts apparaîtra ici.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez Envoyer un fichier… sur un PC associé pour ajouter des fichiers.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique des transferts ?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les entrées inactives, y compris les transferts échoués, annulés, en pause et interrompus. Les travaux en pause supprimés ne reprendront pas. Les transferts en cours et en attente continuent, et les fichiers terminés sont conservés. Les données de récupération qui ne peuvent pas être nettoyées sans risque restent protégées ; les données conservées sur l’hôte expirent normalement.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante des transferts</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de charge utile en Kio/s (0 = illimitée). Les modifications s’appliquent aux transferts actifs.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire pendant le streaming</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser la destination d’origine</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser la source d’origine</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez à nouveau le dossier de destination d’origine si son autorisation de portail a expiré. Conservez ses fichiers de récupération cachés. La reprise vérifie la propriété du répertoire et le contenu enregistré ; un autre dossier ne peut pas reprendre un téléchargement inachevé.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez à nouveau le fichier d’origine si son autorisation de portail a expiré, ou saisissez son nouveau chemin local. La reprise vérifie son contenu avant l’envoi.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination d’origine</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin source local</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser la destination du téléchargement</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser le dossier source</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser le fichier source</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la racine source de tout ce dossier en pause</translation>
     </message>
 </context>
 <context>
@@ -4173,479 +4192,479 @@ Long press Start to deactivate</source>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>HEURES CREUSES</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>HEURES PLEINES</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur d’utilisation indisponible.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait d’utilisation indisponible. Authentifiez-vous via la mise sous tension à distance pour télécharger le planning du jour.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi de l’utilisation en pause.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de session. Utilisez des crédits pour prolonger</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors de la plage d’allocation (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant : %1 à %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : %1 (%2 s)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant indisponible</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite totale : %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite totale : --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des données de quota quotidien...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative de récupération du quota dans %1 secondes...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédit restant : %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte crédit : moins de %1 de crédit restant.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle (EST) : %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les quotas d’heures. Veuillez actualiser.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation des identifiants Corvantis…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service Corvantis a de nouveau refusé la demande de quota quotidien après la connexion.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet JSON absent de la réponse du forfait</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions de plages absentes de la réponse du forfait</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune plage utilisable renvoyée par le point d’accès du forfait</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures creuses (par défaut)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures pleines (par défaut)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait d’utilisation par défaut</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine virtuelle arrêtée</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de la machine virtuelle</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM prête à se connecter</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la machine virtuelle</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s’est arrêtée. Si le GPU AMD a été transmis à la VM, l’arrêter ne le rend pas aux applications de l’hôte. Éteignez l’hôte, confirmez la mise hors tension, attendez six minutes, puis démarrez le mode Gaming/Bare Metal avant d’utiliser des applications GPU sur l’hôte.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de mise hors tension immédiate de %1 et attente de confirmation.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande d’arrêt propre de %1 et attente de l’extinction de son système.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passthrough GPU est actif et le service Corvantis Host de l’invité est joignable. Choisissez Bureau ou une application quand vous souhaitez vous connecter.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’attribution du GPU et attente de Corvantis Host dans la VM. L’hôte peut se déconnecter brièvement pendant la préparation du GPU. Cela peut prendre jusqu’à quatre minutes.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La préparation de la VM ne lance pas de streaming. Vous choisirez Bureau ou une application une fois qu’elle sera prête.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter d’attendre</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM sélectionnée n’a pas confirmé son arrêt dans les 240 secondes. Vérifiez son état avant de réessayer.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM n’était pas prête dans les 240 secondes. Vérifiez l’attribution du GPU et le service Corvantis Host dans la VM. La VM est peut-être encore en cours de démarrage.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a présenté un certificat différent de celui associé.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse de l’hôte est inconnue. Actualisez l’hôte et réessayez.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas de certificat épinglé. Associez-le avant de changer son mode.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’arrêt de l’hôte : %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification. Vérifiez les identifiants enregistrés de l’hôte.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de la VM est indisponible. Actualisez la liste des VM avant de l’arrêter.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas de certificat épinglé. Associez-le avant d’arrêter une VM.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la VM sélectionnée avant l’arrêt...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM sélectionnée a disparu, a été remplacée ou n’a pas pu être vérifiée. Aucune autre demande d’arrêt ne sera envoyée. Actualisez la liste des VM.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à jour Corvantis Host pour permettre l’arrêt des VM avec vérification d’identité.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’extinction du système de la VM sélectionnée...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’état d’alimentation de la VM sélectionnée n’a pas pu être vérifié. Actualisez son état avant de l’arrêter.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse d’arrêt interrompue — vérification de la VM sélectionnée...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’arrêter la VM : %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue de l’hôte lors de l’arrêt de la VM</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas confirmé l’identité de la VM sélectionnée. Actualisez son état avant de réessayer.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM arrêtée. Si le GPU AMD a été transmis à la VM, revenir aux applications GPU de l’hôte nécessite l’arrêt de l’hôte, une mise hors tension confirmée, six minutes d’attente, puis un démarrage en mode Gaming/Bare Metal.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’hôte est indisponible. Actualisez l’hôte avant de préparer une VM.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de la VM et la disponibilité du GPU ne sont pas vérifiées. Actualisez la liste des VM ; mettez à jour Corvantis Host si l’information reste indisponible.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte n’a pas de certificat épinglé. Associez-le avant de préparer une VM.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la disponibilité du GPU de la VM...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a renvoyé une réponse de disponibilité de VM non valide.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de l’hôte a changé ou le rapport de disponibilité n’est pas pris en charge. Actualisez l’hôte et mettez à jour Corvantis Host.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La disponibilité du GPU ne peut pas être vérifiée pour cette VM. Actualisez la liste des VM et vérifiez que Corvantis Host prend en charge la disponibilité par VM.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’actualisation par l’hôte de la disponibilité du GPU de cette VM...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM sélectionnée a été remplacée. Sélectionnez-la à nouveau dans la liste des applications actualisée.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun GPU physique n’est disponible sur cet hôte. Démarrez le mode Gaming/Bare Metal avec les commandes d’alimentation existantes, puis préparez à nouveau la VM.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à se connecter — passthrough GPU actif</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU n’est pas attribué à cette VM. Vérifiez quelle VM le détient avant de préparer celle-ci.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM a signalé une erreur pendant la préparation du GPU.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du passthrough GPU...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU attribué — en attente du proxy de connexion de l’invité...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU attribué — en attente de Corvantis Host dans la VM...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la propriété du GPU, de la ROM, du firmware et de la compatibilité de l’assistant VM...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification pendant la vérification préalable du GPU. Vérifiez les identifiants enregistrés de l’hôte.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification préalable au démarrage du GPU n’a pas pu aboutir. Vérifiez la connectivité de l’hôte et installez les composants de prise en charge VM correspondants de Corvantis Host.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’hôte a renvoyé une réponse de vérification préalable du GPU non valide.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>La préparation du GPU a été bloquée par l’hôte.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité de la VM ou de l’hôte a changé pendant la vérification préalable du GPU. Actualisez la liste des VM.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification préalable du GPU réussie. Cette VM en cours d’exécution doit redémarrer pour recevoir le GPU.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du passthrough GPU et démarrage de la VM...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte déconnecté pendant la préparation — en attente de la disponibilité de la VM...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la VM demandée — en attente de l’attribution du GPU et de Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFICATION DE WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU INDISPONIBLE</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU NON VÉRIFIÉ</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoignez notre communauté sur Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un PC de jeu</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portail client</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de connexion</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un PC</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide, compte et outils</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et assistance</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portail client</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de débit Internet</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Communauté sur Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client n’a détecté aucun décodeur vidéo à accélération matérielle fonctionnel. Les performances du streaming risquent d’être fortement dégradées dans cette configuration.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Aide pour en savoir plus sur la résolution de ce problème.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accélération matérielle ne fonctionne pas sous XWayland. Continuer sous XWayland peut nuire aux performances du streaming. Essayez de lancer avec QT_QPA_PLATFORM=wayland ou passez à X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Aide pour plus d’informations.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Corvantis Client n’est pas optimisée pour votre PC. Téléchargez la version « %1 » de Corvantis Client pour des performances de streaming optimales.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client a détecté des manettes sans mappage :</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Aide pour savoir comment mapper vos manettes.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers (%1 en attente)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers : %1 en attente — voir la progression</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers en attente de vérification — ouvrir</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers : %1 en pause ou interrompus — reprendre</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts de fichiers terminés — voir les résultats</translation>
     </message>
 </context>
 </TS>

@@ -1525,6 +1525,22 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>

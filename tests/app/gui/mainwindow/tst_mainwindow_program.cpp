@@ -5,7 +5,6 @@
 
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
-#include "settings/streamingpreferences.h"
 #include "testhostprocess.h"
 
 #include <QDir>
@@ -53,7 +52,7 @@ class TestMainWindowProgram : public QObject
     QString m_Artifacts;
 
     // The program in a fresh portable folder whose settings file starts as given.
-    bool startProgram(const QByteArray& ini)
+    bool startProgram(const QByteArray& ini, const QString& locale = QString())
     {
         m_Store = std::make_unique<PortableSettingsFixture>();
         if (!m_Store->isValid() || !m_Store->writeIni(PortableSettingsFixture::loopbackDownloadsIni() + ini)) {
@@ -62,6 +61,10 @@ class TestMainWindowProgram : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
         env.insert("QT_QPA_PLATFORM", "xcb");
+        if (!locale.isEmpty()) {
+            env.insert("LANG", locale);
+            env.insert("LC_ALL", locale);
+        }
         m_Program.setProcessEnvironment(env);
         m_Program.setWorkingDirectory(m_Store->path());
         m_Program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -105,6 +108,15 @@ class TestMainWindowProgram : public QObject
     {
         settledScreen();
         return xdotool({ "key", "--clearmodifiers", keys });
+    }
+
+    // A key that changes the screen (a page that takes a while to build): waits for the change.
+    bool keyChangingScreen(const QString& keys)
+    {
+        const QImage before = settledScreen();
+        return xdotool({ "key", "--clearmodifiers", keys }) && QTest::qWaitFor([&]() {
+            return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before;
+        }, 30000);
     }
 
     bool waitForExit(int* code)
@@ -212,20 +224,21 @@ private slots:
     }
 
     // The host page and the settings screen in three scripts, one of them written right to
-    // left. The shots are looked at for texts left in English or cut off.
+    // left, each chosen automatically from the system's locale. The shots are looked at for
+    // texts left in English or cut off.
     void languages_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::newRow("de") << int(StreamingPreferences::LANG_DE);
-        QTest::newRow("ja") << int(StreamingPreferences::LANG_JA);
-        QTest::newRow("he") << int(StreamingPreferences::LANG_HE);
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de") << "de_DE.UTF-8";
+        QTest::newRow("ja") << "ja_JP.UTF-8";
+        QTest::newRow("he") << "he_IL.UTF-8";
     }
 
     void languages()
     {
-        QFETCH(int, language);
+        QFETCH(QString, locale);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QVERIFY(startProgram(QStringLiteral("[General]\ninterfacetheme=1\nlanguage=%1\n").arg(language).toUtf8()));
+        QVERIFY(startProgram("[General]\ninterfacetheme=1\n", locale));
         QVERIFY(screenshot(name + "-start-warning"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot(name + "-pc-page"));
@@ -233,7 +246,7 @@ private slots:
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
-        QVERIFY(key("Return"));
+        QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot(name + "-settings"));
     }
 };
