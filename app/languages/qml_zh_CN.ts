@@ -946,6 +946,473 @@
     </message>
 </context>
 <context>
+    <name>FileDownloadStorage</name>
+    <message>
+        <source>Cannot write filesystem capability probe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot inspect destination filesystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reserve filesystem capability probe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination does not enforce exclusive directory creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot exclusively create download directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination does not enforce exclusive hard links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot probe no-replace rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot probe atomic exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacement conflict must be recovered before canceling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacement conflict must be recovered before clearing history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded checksum does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local destination changed; previous files are preserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected replacement backup; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination appeared before publication; no file was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many destination collisions during publication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication destination changed; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication destination changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacement incoming file was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacement target or staging changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination changed during replacement; previous bytes retained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt download recovery record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe download recovery lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download recovery lock was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe download recovery ownership</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot access native download recovery storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer recovery storage is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer recovery storage does not support reliable locking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existing native download recovery format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized native download recovery directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existing destination state format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized destination state directory; preserve its contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported destination state; preserve it for recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original destination staging is missing; choose the original destination again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existing destination staging ownership</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized destination staging namespace; preserve its contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination staging ownership changed; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized download directory marker; preserve its contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid download folder identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported download folder transaction format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download folder identity changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid folder reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download folder ownership changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download folder was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download folder was moved or removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existing folder recovery record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing recovery folder is missing; preserve its journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many local folder collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid download identity or policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an accessible local destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported development download journal; preserve it for recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another download is using this legacy destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid relative download path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download path is too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe download filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported local download transaction format; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or moved download journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid saved filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing saved filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid download checkpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid original destination record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid download checksum record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid snapshot length record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete publication receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download parent ownership changed; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download directory identity changed; choose the original destination again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existing download transaction record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many local name collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid snapshot metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download snapshot changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted download prefix changed; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write local download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted download prefix is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot verify interrupted download prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming publication anchor changed; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted download content changed; preserve recovery state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover the replacement conflict before changing destination access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filesystem component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot attach transfer file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush transfer file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot sync transfer file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot seek transfer file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot hash transfer file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular transfer file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe download directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot retain download directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create download folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe download folder component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove owned capability probe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open download state %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot safely open a regular download file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot inspect download destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove download state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot sync download directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot identify download directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download directory was moved or replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download record is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete download record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write download record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot commit download record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write download marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot atomically publish a download hard link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic no-replace publication unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic local replacement unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
