@@ -5,944 +5,944 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادکردنی کۆمپیوتەری یاری</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوێک بۆ ئەم کۆمپیوتەرە دابنێ (ئارەزوومەندانە)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>هەموو کۆمپیوتەرێکی باش شایەنی ناوێکە. ناوی هی تۆ چییە؟ (تەواو ئارەزوومەندانە)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی کۆمپیوتەری یاری (ئارەزوومەندانە)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی IP ی کۆمپیوتەری خانەخوێ بنووسە:</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی IP ی خانەخوێ</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادکردنی IP ی خانەخوێ</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>بچۆ ژوورەوە بۆ دەستپێکردن و جووتکردنی کۆمپیوتەری یارییەکەت</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەگەر سنووری دانیشتن نەگۆڕیت، کۆمپیوتەری یارییەکەت دوای ٢ کاتژمێر خۆکارانە دەکوژێتەوە. دەتوانیت لە ماڵپەڕی هەژمارەکەت سنوورەکە تا ١٢ کاتژمێر درێژ بکەیتەوە.</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>کردنەوەی ماڵپەڕی هەژمار</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر یان ناسێنەر</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە یان تۆکنی نهێنی</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>هەمان زانیاریی چوونەژوورەوە بۆ Corvantis Host بەکاربهێنە</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەری Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی Corvantis Host</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردنی زانیاریی چوونەژوورەوە لەسەر ئەم ئامێرە</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردن و جووتکردن</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>لەبری ئەوە IP ی خانەخوێ بەکاربهێنە</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕانەوە بۆ جووتکردنی خۆکار</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیە بۆ پەیوەستبوون — گواستنەوەی GPU چالاکە</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی VM بەردەست نییە</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیی GPU پشتڕاست نەکراوەتەوە</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU تەرخانکرا — چاوەڕوانی پەیوەندیی میوان</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی GPU پێویستە</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ئامادە نییە بۆ پەیوەستبوون</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەست نییە کاتێک گواستنەوەی GPU چالاکە</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵە و ئامادەیە بۆ کارپێکردن</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>VM دەستپێدەکات</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵەی VM</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیی GPU پشتڕاست نەکراوەتەوە — هەڵیبژێرە بۆ پشکنین</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU تەرخانکرا — چاوەڕوانی Corvantis Host و پرۆکسیی پەیوەندی</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM بەبێ گواستنەوەی GPU کار دەکات — هەڵیبژێرە بۆ ئامادەکردن</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM وەستاوە؛ هەڵبژاردنی VM ەکە دەستی پێدەکات</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەست نییە کاتێک VM ێک خاوەنی GPU یە</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی کرداری VM</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە کار دەکات · ئامادەیە بۆ بەردەوامبوون</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیە بۆ کارپێکردن</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیە بۆ بەردەوامبوون · گواستنەوەی GPU چالاکە</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیە بۆ پەیوەستبوون · گواستنەوەی GPU چالاکە</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU تەرخانکرا · چاوەڕوانی میوان</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VM وەستاوە</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە هەڵبژێردراوەکە چیتر بەردەست نییە. تکایە دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە کاراکە گۆڕاوە. پێش هەوڵدانەوە لیستی بەرنامەکان بپشکنە.</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە هەڵبژێردراوەکە گۆڕاوە یان چیتر ئامادە نییە بۆ کارپێکردن. تکایە دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>وادیارە ئەم کۆمپیوتەرە هیچ بەرنامەیەکی نییە یان هەندێک بەرنامە شاراونەتەوە</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>هەموو بەرنامەکان / لەگەڵ شاراوەکان</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە و ئامێرە خەیاڵییەکانت</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 تۆمار پیشان دراون</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەست نییە</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش کارپێکردنی ئەم بەرنامەیە لە دۆخی Bare Metal، دەبێت خانەخوێ بکوژێنرێتەوە. دوای کوژاندنەوە، ٦ خولەک چاوەڕێ بکە پێش ئەوەی خانەخوێی Bare Metal دووبارە دەستپێبکەیتەوە.</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامبوونی یاری</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە یاری</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی VM بۆ پەیوەندیی GPU</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەستبوون بە VM</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی یاری</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی ڕاستەوخۆ</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم بەرنامەیە یەکسەر دەست پێدەکات کاتێک خانەخوێ هەڵدەبژێردرێت، بەبێ تۆڕی هەڵبژاردنی بەرنامە.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>شاردنەوەی یاری</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم یارییە لە تۆڕی بەرنامەکان بشارەوە. بۆ دەستگەیشتن بە یارییە شاراوەکان، کلیکی ڕاست لەسەر خانەخوێ بکە و %1 هەڵبژێرە.</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی هەموو بەرنامەکان</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>دڵنیایت دەتەوێت لە %1 دەربچیت؟ هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەچێت.</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>کرداری بەرنامە بەردەست نییە</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردنی خۆکار</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>بچۆ ژوورەوە بۆ دەستپێکردن و جووتکردنی کۆمپیوتەری یارییەکەت</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر یان ناسێنەر</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە یان تۆکنی نهێنی</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردنی زانیاریی چوونەژوورەوە بۆ جاری داهاتوو</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردن و جووتکردن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری یاری</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵەیەک ڕوویدا – سەیری پەیامەکە بکە…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>تکایە هەم ناوی بەکارهێنەر و هەم تێپەڕەوشە بنووسە.</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوەی چوونەژوورەوەی Corvantis…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوەی API (پانێڵی کۆنترۆڵی سەرهێڵ)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی جووتکردنی Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە بۆ کوژاندنەوە</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوە بۆ %1 پاشەکەوت کرا</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکرا، بەڵام پاشەکەوتکردنی %1 سەرکەوتوو نەبوو. ڕێکخستنەکانی هەڵگرتنی زانیاریی چوونەژوورەوە بپشکنە.</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی جووتکردن تەواو بوو لەکاتێکدا خانەخوێی Corvantis هێشتا دەستی پێدەکرد. تکایە چەند چرکەیەک چاوەڕێ بکە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری یاری سەرهێڵە – جووتکردن بەردەوامە…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکرا، بەڵام زانیاریی چوونەژوورەوە پاشەکەوت نەکرا. بۆ هەوڵدانەوە «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی Corvantis پێویستە – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی Corvantis پێویستە</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەری Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی Corvantis</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوە</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییە وێبییەکان بکە</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەستبوون بە کۆمپیوتەری یاری</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>وەستاندن</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>لابردن</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆری ئەم کۆمپیوتەرە یارییە (پشتڕاستکردنەوە پێویستە).</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>لابردنی ئەم ئاگادارکردنەوەیە.</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%1خ %2چ ماوە</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>لە پاشبنەمادا دەست پێدەکات</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکاری بۆ دەستپێکردنی %1…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە لابرا. کۆمپیوتەرێک هەڵبژێرە بۆ دەستپێکردنەوە.</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ئامادەیە بۆ پەیوەستبوون. هەر کاتێک ویستت یارییەکەت تەواو بکە.</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 چیتر سەرهێڵ نییە. بگەڕێوە بۆ کۆمپیوتەرە یارییەکان بۆ پشکنینی دۆخەکەی.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سەرهێڵە، بەڵام وەشانی ڕاژەکاری پەخشەکەی پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دەست پێدەکات — لەم ماوەیەدا یارییەکی وێبی بکە.</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەژماری هەڵکردنەکەت بنووسە بۆ دەستپێکردنی %1.</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 وەڵام دەداتەوە. پشکنینی خزمەتگوزاریی پەخش…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>چاودێریی دەستپێکردن وەستا. پێش پەیوەستبوون دۆخی کۆمپیوتەرەکە بپشکنە.</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی کوژاندنەوەی بەزۆر بۆ %1…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خزمەتگوزاریی پەخش هێشتا ئامادە نییە. کۆمپیوتەرەکە بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرا کوژاوەتەوە.</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرا هەڵبژێردراوەکە بەردەست نییە. لە ڕێکخستنەکان کامێرایەک هەڵبژێرە.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ کامێرایەکی ناوخۆیی نەدۆزرایەوە.</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی کامێرا…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کامێرایە ڕوونی/ڕێژەی فرەیمی هەڵبژێردراو پێشکەش ناکات. دۆخێکی پشتگیریکراو هەڵبژێرە.</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستگەیشتن بە کامێرا سەرکەوتوو نەبوو. مۆڵەتەکان بپشکنە و بزانە بەرنامەیەکی تر بەکاری دەهێنێت یان نا.</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی کامێرا پچڕا یان دەستگەیشتن پێی هەڵوەشێنرایەوە.</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرا بەردەست نییە. گواستنەوەی کامێرا لەسەر خانەخوێی Linux چالاک بکە و دووبارە پەیوەست ببەوە.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم خانەخوێیە دۆخی کامێرای هەڵبژێردراو پێشکەش ناکات.</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 گۆڕینی ڕێگای گواستنەوەی کامێرا…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرا چالاکە - %1x%2، تا %3 FPS · %4 - Ctrl+Alt+Shift+B: کوژاندنەوە</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>گرتن یان بارکردنی کامێرا لە پێشکەوتن وەستا.</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>دانیشتنی کامێرا ڕێکنەخرا.</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرای بنەڕەت</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>گرتنی کامێرا لەگەڵ ڕوونی یان فۆرماتی هەڵبژێردراو ناگونجێت.</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرەیمی کامێرا لە سنووری دۆخی هەڵبژێردراو تێدەپەڕێت.</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدکردنی کامێرا سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدکردنی ڕەقەکاڵای کامێرا سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچەی چاوەڕواننەکراو لە کۆدکەری کامێرا.</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرای پەستێنراو دەستی پێنەکرد.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی کامێرا (خانەخوێی Linux)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرای پاشەکەوتکراو (بۆ بینین نوێی بکەرەوە)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرای بنەڕەت</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوەی کامێراکان</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە کاتی پەخشدا، Ctrl+Alt+Shift+B دابگرە بۆ هەڵکردن یان کوژاندنەوەی کامێرا. لە هەموو دانیشتنێکدا بە کوژاوەیی دەست پێدەکات. Qt 6.4+ Multimedia و کامێرایەکی خەیاڵیی ڕێکخراو لەسەر خانەخوێی Linux پێویستە. ئەگەر بەردەست بێت پەخشی H.264/H.265 ی کامێرا بەکاردەهێنێت، ئەگەرنا H.264 ی ڕەقەکاڵا، پاشان گونجانی JPEG. دۆخی کامێرا ڕێگا هەڵبژێردراوەکە پیشان دەدات. دۆخە بەرزترەکان توانای گونجاوی کامێرا و بڕی گواستنەوەی پێویستی کلاینت، خانەخوێ و تۆڕیان پێویستە.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونی و ڕێژەی فرەیمی کامێرا</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری %1 جووت نەکراوە. تکایە پێش وەرگرتنی لیستی یارییەکان Corvantis Client بکەرەوە بۆ جووتکردن.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>دامەزراندنی پەیوەندی بە کۆمپیوتەرەکەوە...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن... تکایە &apos;%1&apos; لەسەر %2 بنووسە.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن بە سەرکەوتوویی تەواو بوو</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پێشتر جووت کراوە</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>دامەزراندنی پەیوەندی بە کۆمپیوتەرەکەوە...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە بەرنامە...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامەی %1 نەدۆزرایەوە</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>دامەزراندنی پەیوەندی بە کۆمپیوتەرەکەوە...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی لیستی بەرنامەکان...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>دڵنیایت دەتەوێت لە %1 دەربچیت؟ هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەچێت.</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری %1 جووت نەکراوە. تکایە پێش پەخشکردن Corvantis Client بکەرەوە بۆ جووتکردن.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە بەرنامە سەرکەوتوو نەبوو، هۆکار: %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نەزانراو</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵ</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرهێڵ</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکراو</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتنەکراو</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناو: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخ: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی چالاک: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی ناوخۆیی: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی دوور: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی IPv6: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی دەستی: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی MAC: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی جووتبوون: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسێنەری یاریی کارا: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دەروازەی HTTPS: %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت کوژاندنەوەی سیستەم دەست پێبکرێت.</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی کۆمپیوتەر نادروستە.</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە ئێستا دەرهێڵە.</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی خانەخوێ بۆ ئەم کۆمپیوتەرە پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ ناونیشانێکی گەیشتنی بۆ ئەم کۆمپیوتەرە بەردەست نییە.</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕوانامەی خانەخوێ نییە. سەرەتا لەگەڵ ئەم کۆمپیوتەرە جووت ببە، پاشان دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی خانەخوێ پێویستی بە زانیاریی چوونەژوورەوەی پاشەکەوتکراوی Sunshine هەیە بۆ ئەم کۆمپیوتەرە. «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە بۆ هەڵگرتنیان و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوە پشتڕاست نەکرایەوە: %1 وەڵامی نەدایەوە. لەوانەیە پێشتر کوژابێتەوە، یان لەم تۆڕەوە ناگەیشتنی بێت.</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوت دەکرێت…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوە</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە چیتر بەردەست نییە. هەڵیبوەشێنەوە و دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی شاشە بۆ ئەم ئامێرە کلاینتە و ئەم کۆمپیوتەرە هەڵبژێرە. گونجاندنی خۆکار ئەو شاشەیە بەکاردەهێنێت کە پەخشی لێ دەست پێدەکەیت، بە 60 Hz / 60 FPS. پێش هەر پەخشێک دووبارە دەپشکنرێتەوە، هەرگیز لە کاتی یاریکردندا نا.</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە بەرنامەیەکی VM ی پرۆکسیکراوە. بۆ گونجاندنی خۆکاری شاشەکەی، لەگەڵ تۆماری خانەخوێی خودی VM ەکە جووت ببە و لەوێ «ڕێکخستنی شاشە» بەکاربهێنە. شاشەی کۆمپیوتەری یاریی فیزیکی ناگۆڕدرێت. بۆ ئەم پەیوەندییە، شاشەی میوان و ڕوونیی کلاینت بە دەستی ڕێکبخە.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی ئێستا بە دۆخی پیکسڵی ڕەسەن نەناسرایەوە. پەیوەندیی شاشە بپشکنە و دووبارە خۆکار تاقی بکەرەوە، یان دەستی هەڵبژێرە.</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی دەستی ڕوونی و FPS ی ڕێکخستنەکانی کلاینت دەهێڵێتەوە. لەسەر خانەخوێ، ڕێکخستنەکانی شاشەی سیستەمی کارپێکەر بکەرەوە، شاشەی پەخش هەڵبژێرە (VDD لە Windows) و هەمان ڕوونی دابنێ. بە 60 Hz و 60 FPS دەست پێبکە. دەتوانیت دواتر لە پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە ئەم هەڵبژاردنە بگۆڕیت.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنە دەستییەکانی پەخشەکەت بەکاردەهێنرێن.</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی کۆمپیوتەری هەڵبژێردراو پێش جێبەجێکردنی %1 × %2 بە 60 Hz…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ پشتگیریی ڕوونیی %1 × %2 ی شاشەکەت بە 60 Hz ناکات. ڕوونییەکی پشتگیریکراو لە خوارەوە هەڵبژێرە (نزیکترین ڕێژەی لا یەکەم)، یان هەردوو لا بە دەستی لە ڕێکخستنەکانی شاشە و ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاینت و خانەخوێ لەسەر %1 × %2 بە 60 Hz / 60 FPS گونجێنران.</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی کلاینت گۆڕا لەکاتێکدا داواکاریی خانەخوێ چاوەڕوان بوو. لەوانەیە دۆخی خانەخوێ پێشتر گۆڕابێت. بیپشکنە یان بۆ ئەو شاشەیەی لە سەرەوە پیشان دراوە دووبارە خۆکار تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی کلاینت گۆڕا. گونجاندنی خۆکار ئەو شاشەیە بەکاردەهێنێت کە لە سەرەوە پیشان دراوە؛ دووبارە هەوڵ بدەرەوە بۆ پشکنینی دۆخە پشتگیریکراوەکانی.</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندییەکی جووتکراو و بڕوانامە-پشتڕاستکراوەی خانەخوێ پێویستە. پێش بەکارهێنانی گونجاندنی خۆکار لەگەڵ ئەم کۆمپیوتەرە جووت ببە.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>جێبەجێکردن و پشتڕاستکردنەوەی دۆخی شاشەی خانەخوێ…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی دۆخە پشتگیریکراوەکان لەسەر شاشەی هەڵبژێردراوی خانەخوێ…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>گۆڕینی شاشە پشتڕاست نەکرایەوە. لەوانەیە پێشتر جێبەجێ کرابێت. پێش هەوڵدانەوە ڕێکخستنەکانی شاشەی خانەخوێ بپشکنە، یان بە ڕێکخستنی دەستیی کلاینت بەردەوام بە.</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم خانەخوێیە لیستێکی پشتڕاستکراوەی دۆخەکانی شاشەی نەدا. بۆ خانەخوێیەک نوێی بکەرەوە کە پشتگیریی گونجاندنی شاشە بکات، یان ڕێکخستنی دەستی بەکاربهێنە: شاشەی پەخش لە ڕێکخستنەکانی شاشەی خانەخوێ هەڵبژێرە، پاشان هەمان ڕوونی و 60 FPS لە ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم خانەخوێیە لیستێکی گونجاوی دۆخەکانی شاشەی نەدا. خانەخوێ بۆ وەشانێک نوێ بکەرەوە کە پشتگیریی گونجاندنی شاشە بکات، یان ڕێکخستنی دەستی بەکاربهێنە: شاشەی پەخش لە ڕێکخستنەکانی شاشەی خانەخوێ هەڵبژێرە، پاشان هەمان ڕوونی و 60 FPS لە ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی شاشە لەگەڵ خانەخوێی هەڵبژێردراو ناگونجێت. هیچ پەخشێک خۆکارانە دەست پێناکات.</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ نەیتوانی ئەم شاشەیە بگونجێنێت. ڕێکخستنی دەستی بەکاربهێنە یان کاتێک بەتاڵە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆنترۆڵی خۆکاری شاشە بەردەست نییە. شاشەی خانەخوێ و ڕوونیی کلاینت بە دەستی ڕێکبخە.</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ زانیاریی ناسینەوەی شاشەی ناتەواوی گەڕاندەوە. ڕێکخستنی دەستی بەکاربهێنە.</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ ڕوونی و ڕێژەی نوێبوونەوەی داواکراوی پشتڕاست نەکردەوە. ڕێکخستنەکانی شاشەکەی بە دەستی بپشکنە.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ لیستێکی نادروستی دۆخەکانی گەڕاندەوە.</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 بە 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی شاشە</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی %1: %2 × %3 پیکسڵی ڕەسەن. بنەڕەتی خۆکار: 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی %1: دۆخی پیکسڵی ڕەسەن بەردەست نییە. ڕێکخستنی دەستی بەکاربهێنە یان دوای پشکنینی پەیوەندیی شاشە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ ئەم شاشە و کۆمپیوتەرە لەبیری بکە</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>لەوانەیە شاشەی خانەخوێ بۆ ماوەیەکی کورت ڕەش ببێت. هەڵوەشاندنەوە ئێستا ناتوانێت گۆڕینی دۆخێک بگەڕێنێتەوە کە خانەخوێ پێشتر قبووڵی کردووە.</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>گونجاندنی خۆکار (پێشنیارکراو)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی دەستی</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>بەکارهێنانی ڕوونیی پشتگیریکراوی هەڵبژێردراو</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>بەکارهێنانی ڕێکخستنی دەستی بۆ ئەم کۆمپیوتەرە</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>دووبارە تاقیکردنەوەی گونجاندنی خۆکار</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
@@ -1416,585 +1416,585 @@
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت دۆخی داگرتنی ناوخۆیی بسڕدرێتەوە؛ سەرەتا دەستگەیشتن بە شوێنی مەبەستەکەی بگەڕێنەوە.</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت مێژووی پاشەکەوتکراوی گواستنەوەکان بسڕدرێتەوە.</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>سنووری ڕیزی گواستنەوە</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ مێژوویەکی ناچالاک نییە بۆ سڕینەوە. گواستنەوە کاراکان و ڕیزکراوەکان دەمێننەوە.</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت مەبەستی سڕینەوەی مێژوو پاشەکەوت بکرێت. پێش سڕینەوە دەستگەیشتن بە بیرگەی کلاینت بگەڕێنەوە.</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 تۆماری ناچالاک سڕانەوە. گواستنەوە کاراکان و ڕیزکراوەکان بەردەوامن؛ فایلە تەواوبووەکان دەمێننەوە.</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێداچوونەوە: %1 فایلی نوێ، %2 لەبەرگرتنەوەی «هەردووکیان بهێڵەوە»، %3 تێپەڕاندن، %4 جێگرتنەوە، %5 فۆڵدەر.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ یان جووتبوون گۆڕاوە. دووبارە خانەخوێی مەبەست هەڵبژێرەوە.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاینت داخرا. دانیشتنە هەڵگیراوەکانی خانەخوێ خۆکارانە بەسەردەچن.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>گەیشتە سنووری ڕیزی گواستنەوە. پێش زیادکردنی زیاتر تۆمارە تەواوبووەکان بسڕەوە.</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێی هەڵبژێردراو بەردەست نییە یان چیتر جووت نەکراوە.</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێی هەڵبژێردراو گۆڕا لەکاتی پێدانی دەستگەیشتن بە فایلەکان. دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی فایل</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بەردەست نییە یان جووت نەکراوە.</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>خوێندنەوەی فۆڵدەری ڕێپێدراوی خانەخوێ…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ گۆڕا؛ پێش داگرتن نوێی بکەرەوە.</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەرێکی مەبەستی ناوخۆیی هەبوو هەڵبژێرە.</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 تۆمار. %2 تۆماری پشتگیرینەکراو لابران.</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>لاپەڕەیەک لە تۆمارەکان پیشان دەدرێت؛ بۆ بەردەوامبوون «دواتر» بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ لە کاتی هەڵبژاردنی فۆڵدەردا گۆڕا.</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەرەکە ناتەواوە یان لە سنوورەکان تێدەپەڕێت؛ فایلە پشتگیریکراوەکان یەک بە یەک هەڵبژێرە.</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>مانیفێستی فۆڵدەری خانەخوێ نادروستە یان گوازراوە نییە.</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پلانی تەواوی داگرتن پاشەکەوت بکرێت. بیرگە بگەڕێنەوە و کلاینت دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتنی فۆڵدەرەکان خرانە ڕیزەوە.</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی هەڵوەشاندنەوەی داتای هەڵگیراوی خانەخوێ…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ناوخۆدا هەڵوەشێنرایەوە. هەر دانیشتنێکی پشتڕاستنەکراوەی خانەخوێ خۆکارانە بەسەردەچێت.</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش بارکردن ڕاگیرا.</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوەی هەڵوەشاندنەوەی چاوەڕوان…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی بەردەوامبوون…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت بەردەوام بێت: خانەخوێ بەردەست نییە یان جووتبوون گۆڕاوە.</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ گۆڕا؛ فایلەکانی خانەخوێ نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت هەوڵ بدرێتەوە: خانەخوێ بەردەست نییە یان جووتبوون گۆڕاوە. دووبارە خانەخوێی مەبەست هەڵبژێرەوە.</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی سەرچاوە نوێ کرایەوە. بەردەوامبوون ناوەڕۆکی ڕەسەن پشتڕاست دەکاتەوە.</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستگەیشتن بە فۆڵدەر نوێ کرایەوە. بەردەوامبوون ئەو فایلانە پشتڕاست دەکاتەوە کە پێشتر دەستیان پێکردبوو.</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستگەیشتن بە شوێنی مەبەست نوێ کرایەوە. بەردەوامبوون پێش بەردەوامی ناوچەی ئامادەکاریی ڕەسەن، خاوەندارێتیی فۆڵدەر و ناوەڕۆک پشتڕاست دەکاتەوە.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت دۆخی گەڕاندنەوەی گواستنەوە پاشەکەوت بکرێت. بیرگەی ناوخۆیی و مۆڵەتەکان بگەڕێنەوە، پاشان کلاینت دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری مێژووی گواستنەوە دروست بکرێت.</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت مێژووی گواستنەوە قفڵ بکرێت؛ لەوانەیە کلاینتێکی تر بەکاری بهێنێت.</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت قفڵی مێژووی گواستنەوە بکرێتەوە.</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پاککردنەوەی چاوەڕوانی مێژوو بخوێنرێتەوە.</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>پاککردنەوەی چاوەڕوانی مێژوو نادروستە؛ داتای گەڕاندنەوەکەی بپارێزە.</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی گواستنەوەی سڕاوە نادروستە.</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پلانی فۆڵدەر بگەڕێنرێتەوە.</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>پلانی پاشەکەوتکراوی فۆڵدەر نادروستە.</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی پلانی فۆڵدەر نادروستە.</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت تۆماری گەڕاندنەوەی فۆڵدەر بخوێنرێتەوە.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پلانی فۆڵدەر بگەڕێنرێتەوە.</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پلانی گەڕێنراوەی فۆڵدەر جێگیر بکرێت.</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕیزی پاشەکەوتکراوی گواستنەوە لە سنوورەکەی تێدەپەڕێت.</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت مێژووی پاشەکەوتکراوی گواستنەوە بخوێنرێتەوە.</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>مێژووی پاشەکەوتکراوی گواستنەوە نادروستە. فۆڵدەری مێژوو بۆ گەڕاندنەوە بپارێزە.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشاندنەوە پچڕا. بەردەوامبوون هەڵوەشاندنەوەکە دووبارە دەکاتەوە، نەک بارکردنەکە.</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>نازانرێت بارکردنی پێشوو تەواو بووە یان نا. پێش هەوڵدانەوە شوێنی مەبەست بپشکنە.</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوە گەڕێنرایەوە. بەردەوام بە بۆ پشکنینی دەستگەیشتن بە خانەخوێ و سەرچاوە.</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەرەکە ناوی فایلی پشتگیرینەکراو یان پارێزراوی تێدایە.</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەرێک کە بەستەر یان فایلی تایبەتی تێدابێت پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەرەکە لە سنووری 4096 بڕگە، 32 ئاست یان درێژیی ڕێڕەو تێدەپەڕێت.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>گەیشتە سنووری ڕیزی گواستنەوە.</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پلانی تەواوی فۆڵدەر پاشەکەوت بکرێت. هیچ داتایەکی فۆڵدەر نەنێردرا.</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پاشەکەوتکردنی پلانی فۆڵدەر تەواو بکرێت.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>تەواوبوونی ناوخۆیی پشتڕاستکراو گەڕێنرایەوە.</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتن هەڵوەشێنرایەوە.</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری ناوخۆیی دروست کرا.</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی ناوخۆیی هەبوو تێپەڕێنرا.</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی وێنەیەکی نەگۆڕی داگرتن لە خانەخوێ…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>داگیرا و checksum پشتڕاست کرایەوە.</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>وێنەی داگرتن بەسەرچوو یان بەرەڵا کرا. فایلەکانی خانەخوێ نوێ بکەرەوە و داگرتنێکی نوێ هەڵبژێرە.</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی وێنەی داگرتن گۆڕا.</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>پارچەی داگرتن نادروستە.</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>وەرگرتنی وێنەی پشتڕاستکراو…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتن پێشتر تەواو بووە و پشتڕاست کراوەتەوە.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاینت داخرا. دانیشتنە هەڵگیراوەکانی خانەخوێ خۆکارانە بەسەردەچن.</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردن…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردن بۆ خانەخوێیەکی کۆن؛ پشتڕاستکردنەوەی بیرگە بەردەست نییە.</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ فایلەکە پاشەکەوت و پشتڕاست دەکاتەوە…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی گواستنەوە بەبێ پێشکەوتنی تۆڕ تەواو بوو.</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕوانامەی خانەخوێ گۆڕا. خانەخوێ بپشکنە و دووبارە جووت ببە.</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی خانەخوێ زۆر گەورەیە.</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕاگیرا. بەردەوامبوون ئۆفسێتی وەرگیراوی خانەخوێ دەپشکنێت.</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ناوخۆدا هەڵوەشێنرایەوە؛ هەڵوەشاندنەوە لەسەر خانەخوێ پشتڕاست نەکرایەوە.</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ناوخۆدا وەستێنرا؛ هەڵوەشاندنەوە لەسەر خانەخوێ پشتڕاست نەکرایەوە. داتای هەڵگیراو بەسەردەچێت.</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشێنرایەوە. لەوانەیە خانەخوێ پێشتر ئەم فایلەی پاشەکەوت کردبێت؛ پێش هەوڵدانەوە بیپشکنە.</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشێنرایەوە.</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا پەیوەندیی چەسپاوی خانەخوێ دابمەزرێت. پەیوەندی و جووتبوون بپشکنە.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت دۆخی گەڕاندنەوەی گواستنەوە پاشەکەوت بکرێت. پێش بەردەوامبوون بیرگەی ناوخۆیی بگەڕێنەوە و کلاینت دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ناوخۆدا هەڵوەشێنرایەوە. داتای پشتڕاستنەکراوەی خانەخوێ بەسەردەچێت.</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکە لە مەودای ژمێرەری بایتی پرۆتۆکۆڵ تێدەپەڕێت.</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی گواستنەوەی هەڵگیراوی خانەخوێ…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری هەڵبژێردراو بخوێنرێتەوە.</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلی ئاسایی هەڵبژێردراو بخوێنرێتەوە.</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی ڕێکخستنەکانی بارکردنی خانەخوێ…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی فۆڵدەر پێویستی بە خانەخوێیەکی نوێکراوە هەیە.</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ چیتر پشتگیریی ئەم دانیشتنی گواستنەوەیە ناکات. پێش دەستپێکردنەوە شوێنی مەبەست بپشکنە.</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری ڕێکخراوی خانەخوێ (خانەخوێی کۆن)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی checksum ی فایل…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ داواکارییەکەی ڕەتکردەوە (%1): %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردن سەرکەوتوو نەبوو (HTTP %1): %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ ڕێکخستنی دروستی بارکردنی نەگەڕاندەوە. جووتبوون بپشکنە و خانەخوێ نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایل لەسەر خانەخوێ ناچالاکە. لە ڕووکاری وێب چالاکی بکە و دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکە لە سنووری قەبارەی بارکردنی خانەخوێ (%1 MiB) تێدەپەڕێت.</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێداچوونەوەی بارکردن و کۆنترۆڵی ناکۆکی پێویستیان بە خانەخوێیەکی نوێکراوە هەیە.</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>قەبارەی پارچەی خانەخوێ نادروستە.</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>خوێندنەوەی فایلی سەرچاوە سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی سەرچاوە لە کاتی ئامادەکردنی بارکردندا گەورەتر بوو.</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی سەرچاوە لە کاتی ئامادەکردنی بارکردندا گۆڕا. دوای پاشەکەوتکردنی دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوەڕۆکی سەرچاوە گۆڕا. فایلی ڕەسەن بگەڕێنەوە بۆ بەردەوامبوون، یان ئەم گواستنەوەیە هەڵبوەشێنەوە و دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێداچوونەوە: %1. چاوەڕوانی ڕەزامەندیی تۆیە.</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پێداچوونەوە بە بارکردن بکرێت: %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>دانیشتنی گواستنەوە بەسەرچوو یان خانەخوێ دووبارە دەستی پێکردەوە. پێش هەوڵدانەوە وەک بارکردنێکی نوێ شوێنی مەبەست بپشکنە.</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی دانیشتنی گواستنەوە نادروستە. بەردەوام بە بۆ پشکنینی دۆخی خانەخوێ.</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>میتاداتای فۆڵدەری خانەخوێ لەگەڵ بڕگەی هەڵبژێردراو ناگونجێت.</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>میتاداتای گواستنەوەی خانەخوێ لەگەڵ سەرچاوە ناگونجێت. هیچ داتایەکی تر نەنێردرا.</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشێنرایەوە؛ خانەخوێ بارکردنە تەواونەبووەکەی لابرد.</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی هەبوو تێپەڕێنرا؛ هیچ جێگرتنەوەیەک نەکرا.</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ ناوی فایلی پاشەکەوتکراوی نەگەڕاندەوە.</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەر لەسەر خانەخوێ دروست کرا و تۆمار کرا.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکرا و checksum پشتڕاست کرایەوە. وەسڵی تەواوبوونی خانەخوێ پشتڕاست کرایەوە.</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی خانەخوێ %1 ە. هەوڵدانەوە بارکردنێکی نوێ دەست پێدەکات.</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی چاوەڕواننەکراوی دانیشتنی خانەخوێ. بەردەوام بە بۆ پشکنینی دۆخ.</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئۆفسێتی گواستنەوەی خانەخوێ نادروستە.</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ وەرگرتنی پارچە تەواوەکەی پشتڕاست نەکردەوە. بەردەوام بە بۆ پشکنینی دۆخ.</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش بەردەوامبوون فایلی سەرچاوەی ڕەسەن بگەڕێنەوە.</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتڕاستکردنەوەی سەرچاوەی ڕەسەن پێش بەردەوامبوون…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ناوخۆدا وەستێنرا؛ هەڵوەشاندنەوە لەسەر خانەخوێ پشتڕاست نەکرایەوە. دانیشتنە هەڵگیراوەکەی بەسەردەچێت.</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوە پچڕا: %1. بەردەوامبوون سەرەتا دۆخی خانەخوێ دەپشکنێت.</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرچاوە گۆڕاوە یان چیتر ناخوێنرێتەوە. پێش بەردەوامبوون فایلی ڕەسەن بگەڕێنەوە.</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلی سەرچاوە بخوێنرێتەوە. پێش بەردەوامبوون دەستگەیشتن بگەڕێنەوە.</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بارکردنەکەی ڕەتکردەوە.</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بارکردنێکی تەواوی پشتڕاست نەکردەوە. پێش هەوڵدانەوە شوێنی مەبەستەکەی بپشکنە.</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum ی خانەخوێ ناگونجێت. پێش هەوڵدانەوە شوێنی مەبەست و سەرچاوە بپشکنە.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکرا و checksum پشتڕاست کرایەوە.</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکرا. خانەخوێی کۆن ناوەڕۆکی هەڵگیراو پشتڕاست ناکاتەوە؛ بۆ پشتڕاستکردنەوە خانەخوێ نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> لەوانەیە خانەخوێ پێشتر فایلەکەی پاشەکەوت کردبێت؛ پێش هەوڵدانەوە بیپشکنە.</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییە وێبییەکان</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>لێرە یاریی سادە بکە لەکاتێکدا کۆمپیوتەرەکەت دەست پێدەکات یان گەڕاندنەوەی GPU تەواو دەکات.</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییە وێبییەکان بەردەست نین</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕان بەدوای یاریی داهاتووتدا</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی کتێبخانەی یارییەکان…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>دووبارە هەوڵ بدەرەوە</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>یاریی وێبی</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>یاری بکە</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>لەسەر ئەم ئامێرە کار دەکات</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>نیشاندەری وێب وەستا. یارییەکە دووبارە بکەرەوە بۆ هەوڵدانەوە.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">هەوڵدانەوە</translation>
     </message>
     <message>
         <source>Loading game…</source>
@@ -2013,1328 +2013,1329 @@
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>نەخشەکێشانی دەسکی یاری</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییە وێبییەکان</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕانەوە</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییەکی خێرا هەڵبژێرە — کۆمپیوتەرەکەت لە پاشبنەمادا بەردەوام دەست پێدەکات.</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشی قورسی GPU</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم نمایشی WebGL/WebGPU یە لەسەر GPU ی ئەم کۆمپیوتەرە کار دەکات. لەوانەیە GPU ێکی بەهێزی پێویست بێت و لەسەر ئامێری ناوخۆییەکەت خراپ کار بکات — یان هەر کار نەکات.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ باشترین ئەزموون، Corvantis Client لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و یاریی وێبییەکە لەوێ دەست پێبکە، پاشان کۆمپیوتەری یاری بۆ ئەم ئامێرە پەخش بکە.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامبوون لەسەر ئەم ئامێرە</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە یارییە بەزۆر بکوژێنرێتەوە؟</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆری کۆمپیوتەر</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم تۆمارە کۆمپیوتەرێکی Bare Metal ی ڕاستەوخۆ نییە کە کۆنترۆڵی کارەبای دابینکەری هەبێت. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری هەڵبژێردراو لابرا یان وردەکارییەکانی کۆنترۆڵی کارەبای گۆڕان. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەر: %1
+ناونیشان: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆر یەکسەر کارەبای هەموو کۆمپیوتەری یاریی Bare Metal دەبڕێت، لەگەڵ هەر VM ێکی کارا. کاری پاشەکەوتنەکراو لەدەست دەچێت و لەوانەیە سیستەمی فایل یان سیستەمی کارپێکەر تێک بدات.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەر کاتێک دەکرێت «کوژاندنەوەی کۆمپیوتەر»ی ئاسایی بەکاربهێنە. لەوانەیە کوژاندنەوەی بەزۆر پێویست بێت ئەگەر دەستپێکردن پێش تەواوبوونی بارکردنی سیستەمی کارپێکەر گیر بخوات.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەژماری پانێڵی کۆنترۆڵی ئەم کۆمپیوتەرە بنووسە بۆ ناردنی کوژاندنەوەی بەزۆری پشتڕاستکراو. ئەمانە هەمان ئەو زانیارییانەن کە بۆ دەستپێکردنی کۆمپیوتەری یاری بەکاردێن.</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردنی کوژاندنەوەی بەزۆر… چاوەڕوانی پشتڕاستکردنەوەی دابینکەر.</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە و پشکنینی کۆمپیوتەری Bare Metal ی هەڵبژێردراو…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەری پانێڵی کۆنترۆڵ</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی پانێڵی کۆنترۆڵ</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆر</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>داخستن</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامبوون لە دەستپێکردن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەر یان ناونیشانی پارێزراوی کۆنترۆڵی کارەبا نادروستە. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆر هەڵوەشێنرایەوە. هیچ فەرمانێک نەنێردرا. لەوانەیە کۆمپیوتەرەکە هێشتا دەست پێبکات.</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی کۆنترۆڵی کارەبا زۆر گەورە بوو. دۆخی کارەبای کۆمپیوتەرەکە لە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵەی تۆڕ یان TLS</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆر پشتڕاست نەکرایەوە (%1). لەوانەیە کۆمپیوتەرەکە هێشتا بکوژێتەوە. پێش هەوڵدانەوە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>چوونەژوورەوەی کۆنترۆڵی کارەبا سەرکەوتوو نەبوو (%1). زانیاریی چوونەژوورەوەی پانێڵی کۆنترۆڵ بپشکنە. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>چوونەژوورەوەی کۆنترۆڵی کارەبا قبووڵ نەکرا. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم هەژمارە تەنها یەک کۆمپیوتەری Bare Metal ی گونجاو لەگەڵ ناونیشان و ناسێنەری سیستەمی هەڵبژێردراو نەناساندەوە. هیچ فەرمانێک نەنێردرا. ناونیشانی گشتیی کۆمپیوتەرەکە و هەژماری پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>داواکاریی کوژاندنەوەی بەزۆر قبووڵ کرا. ئەمە پشتڕاستی ناکاتەوە کە کۆمپیوتەرەکە کوژاوەتەوە. پێش دەستپێکردنەوەی پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>دابینکەر کوژاندنەوەی بەزۆری پشتڕاست نەکردەوە. پێش هەوڵدانەوە دۆخی کارەبای کۆمپیوتەرەکە لە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ پشتڕاستکردنەوەیەک وەرنەگیرا. لەوانەیە کۆمپیوتەرەکە هێشتا بکوژێتەوە. پێش هەوڵدانەوە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی ناسینەوەی کۆنترۆڵی کارەبا تەواو بوو. هیچ فەرمانێکی کوژاندنەوەی بەزۆر نەنێردرا.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ خانەخوێیەکی بەم دواییە چالاک بۆ کوژاندنەوە بەردەست نییە</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی خانەخوێ بۆ دانیشتنە چالاکەکە پشتگیری ناکرێت</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی خانەخوێ پێویستی بە زانیاریی چوونەژوورەوەی پاشەکەوتکراوی Sunshine هەیە بۆ ئەم کۆمپیوتەرە. ڕێکخستنەکانی خانەخوێ نوێ بکەرەوە بۆ هەڵگرتنیان و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
         <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بکوژێنرێتەوە؟</translation>
     </message>
     <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت زانیاریی چوونەژوورەوەی Sunshine پاشەکەوت بکرێت. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>فەرمانی کوژاندنەوە قبووڵ کرا. لە ماوەی 3 چرکەدا دادەخرێت...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو. مۆڵەتەکانی خانەخوێ بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>ساتێک لەمەوبەر لە %1 (%2) پەخشت کرد. تا کار بکات کاتی دانیشتن دەژمێرێت. پێش دەرچوون بیکوژێنیتەوە؟</translation>
     </message>
     <message>
         <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>ساتێک لەمەوبەر لە %1 پەخشت کرد. تا کار بکات کاتی دانیشتن دەژمێرێت. پێش دەرچوون بیکوژێنیتەوە؟</translation>
     </message>
     <message>
         <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی %1...</translation>
     </message>
     <message>
         <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر و تێپەڕەوشەی ڕووکاری وێبی خانەخوێ بنووسە.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە</translation>
     </message>
     <message>
         <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم زانیارییانە لەبیر بکە</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی خانەخوێ</translation>
     </message>
     <message>
         <source>Leave Running</source>
-        <translation type="unfinished"></translation>
+        <translation>با کار بکات</translation>
     </message>
     <message>
         <source>Save and Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردن و کوژاندنەوە</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>هەر دەربچە</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>دانانی تێپەڕەوشەی شفرەکردنی ناوخۆیی</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەیەکی شفرەکردنی ناوخۆیی دروست بکە بۆ هەڵگرتنی پارێزراوی زانیاریی چوونەژوورەوەی API لەسەر ئەم ئامێرە. ئەمە تێپەڕەوشەی هەژمارەکەت نییە.</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی شفرەکردن بنووسە</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی شفرەکردن پشتڕاست بکەرەوە</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>لەسەر ئەم ئامێرە لەبیری بکە</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەر بوونی نییە: %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بەڕێوەبردنی زانیاریی چوونەژوورەوە – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>بەڕێوەبردنی زانیاریی چوونەژوورەوە</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>دانەنراوە</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>قفڵکراوە</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر و تێپەڕەوشە پێویستن.</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسێنەری خانەخوێ نییە.</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ پاشەکەوتکردنی زانیاریی چوونەژوورەوە تێپەڕەوشەی شفرەکردن پێویستە.</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردنی زانیاریی چوونەژوورەوە سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوت کرا</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت زانیاریی چوونەژوورەوە بسڕدرێتەوە.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕایەوە</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوەی API (پانێڵی کۆنترۆڵی سەرهێڵ)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی جووتکردنی Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە بۆ کوژاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>بنەڕەتی سیستەم</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ون)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>مایکرۆفۆن (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاککردنی مایکرۆفۆن (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوە</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ هەموو خانەخوێکان جێبەجێ دەبێت.</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>وەستاندنی تاقیکردنەوەی مایک</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>تاقیکردنەوەی مایک</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت تاقیکردنەوەی مایکرۆفۆن دەست پێبکرێت.</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنە پێشکەوتووەکانی مایک</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus دەستی پێکرد.</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus نەدۆزرایەوە. دایبمەزرێنە یان لە تەنیشت Corvantis Client دایبنێ.</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ گواستنەوەیەکی چالاک نییە</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 چاوەڕوان</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی پێداچوونەوە</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ڕاگیراو یان پچڕاو</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاکیی دوایی</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەکان</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>بینینی پێشکەوتن  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>بینینی گواستنەوەکان  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامێری خەیاڵی</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوومێز</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەست نییە</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی VM</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامبوون</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەستبوون</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>کردنەوەی بەرنامە</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · شاراوە</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کرداری زیاتر بۆ %1</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنین</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرهێڵ</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>گونجان</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن پێویستە</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵ</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی بەردەستبوونی ئەم کۆمپیوتەرە</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرهێڵ · هەڵبژاردەکانی کارەبا و پەیوەندی بەردەستن</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>وەشانی خانەخوێ لەلایەن ئەم کلاینتەوە پشتگیری ناکرێت</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە جووت بکە بۆ پەیوەستبوون</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکراو و بەردەست · بەرنامەیەک کار دەکات</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکراو و بەردەست</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی دۆخ…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرهێڵ</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>کێشەی گونجان</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن پێویستە</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵ · جووتکراو</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دوایین دانیشتن: %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>دوایین دانیشتن: پەیوەست بوو</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ دانیشتنێکی پەخش لەسەر ئەم ئامێرە تۆمار نەکراوە</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کرداری زیاتر بۆ %1</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>دوایین کۆمپیوتەری بەکارهاتوو</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری یارییەکەت</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی شاشە</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردەکانی کۆمپیوتەر</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەرەکانت</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>خۆکار</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری یارییەکەت زیاد بکە</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>بچۆ ژوورەوەی Halvenor یان بە خانەخوێی خۆت پەیوەست ببە.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ زیادکردنی کۆمپیوتەری یاری</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنین…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی گونجان</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>کردنەوەی کۆمپیوتەر  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردنی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵکردنی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردەکانی کۆمپیوتەر</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەرە یارییەکان</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکان</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>یارمەتی و پشتگیری</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>دەروازەی کڕیاران</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وەشانی %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییە وێبییەکان</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەکان</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>خۆکار</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>دانەنراوە</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونی</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێژەی فرەیم</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدێک</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێژەی بیت</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردە پاشەکەوتکراوەکان</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی پەخش</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنە پاشەکەوتکراوەکان بۆ پەخشی داهاتووت</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردەکانی پەخش</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی هەڵبژاردەکان  ›</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بڕوانامەی چەسپاوی نییە. پێش کوژاندنەوەی لەگەڵی جووت ببە.</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی چاوەڕواننەکراو لە Sunshine لە کاتی داواکردنی کوژاندنەوە.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine ناگەیشتنییە؛ وا دادەنرێت خانەخوێ پێشتر دەرهێڵە. لە ماوەی 3 چرکەدا دادەخرێت...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی داواکاریی کوژاندنەوە تەواو بوو. لەوانەیە خانەخوێ پێشتر دەرهێڵ بێت. لە ماوەی 3 چرکەدا دادەخرێت...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە لەگەڵ Sunshine سەرکەوتوو نەبوو. زانیاریی چوونەژوورەوە و مۆڵەتەکانی خانەخوێ پشتڕاست بکەرەوە.</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>فەرمانی کوژاندنەوە قبووڵ کرا.</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ گۆڕاوە: چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. بە PIN دووبارە جووتی بکە، یان بیسڕەوە.</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ بڕوانامەیەک بۆ ئەم خانەخوێیە نەچەسپێنراوە. سەرەتا لەگەڵی جووت ببە.</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن هەڵوەشێنرایەوە</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامێری گرتنی دەنگ نییە. دامەزراندنەوەی GeForce Experience دەبێت ئەم هەڵەیە چارەسەر بکات.</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی خانەخوێ لە %1 MiB گەورەترە.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بە ئاراستەکردنەوە (HTTP %1) وەڵامی دایەوە، کە پەیڕەوی ناکرێت.</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی کۆمپیوتەر: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵ</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرهێڵ</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵکردنی کۆمپیوتەری یاری</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی هەموو بەرنامەکان</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردنی فایل…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕان لە فایلەکانی خانەخوێ…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی شاشە…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>تاقیکردنەوەی تۆڕ</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوگۆڕینی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوەی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>بینینی وردەکاری</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>بەڕێوەبردنی زانیاریی چوونەژوورەوە</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن بە ناوی بەکارهێنەر/تێپەڕەوشە</translation>
     </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل یان فۆڵدەر لێرە دابنێ بۆ بارکردن</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەرە یارییەکان</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێی هەڵبژێردراو چیتر بەردەست نییە.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەشانی GeForce Experience لەسەر %1 لەلایەن ئەم وەشانەی Corvantis Client ەوە پشتگیری ناکرێت. بۆ پەخشکردن لە %1 دەبێت Corvantis Client نوێ بکەیتەوە.</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی دۆخی خانەخوێ</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرهێڵ</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵە و ئامادەیە بۆ پەخش</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرهێڵە، جووتکردن پێویستە</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لیستی بەرنامەکان هێشتا لەم وەشانەدا بەردەست نییە.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری یاری</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت بە کۆمپیوتەری دیاریکراو پەیوەست بیت.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی ئینتەرنێتی ئەم کۆمپیوتەرە ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ چارەسەرە گونجاوەکان کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕان بەدوای خانەخوێی گونجاو لە تۆڕی ناوخۆییدا...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ پەیوەستبوون بە کۆمپیوتەری یارییەکەت، کلیک لە هێمای &apos;+&apos; لە سەرەوە بکە.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> سەرهێڵە — کلیک لە کۆمپیوتەرەکە بکە بۆ پەیوەستبوون</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن لەگەڵ %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>داخستن</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>چوونەژوورەوە و پەیوەستبوون</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن بە PIN (کلاسیک)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی جووتکردن بە PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تکایە %1 لەسەر کۆمپیوتەری خانەخوێ بنووسە. ئەم پەنجەرەیە دادەخرێت کاتێک جووتکردن تەواو دەبێت.</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەگەر Corvantis لەسەر کۆمپیوتەری خانەخوێ کار دەکات، بچۆ بۆ ڕووکاری وێبی Corvantis بۆ نووسینی PIN.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>دڵنیایت دەتەوێت &apos;%1&apos; لاببەیت؟</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی نوێی ئەم کۆمپیوتەرە بنووسە:</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client پەیوەندیی تۆڕەکەت تاقی دەکاتەوە بۆ ئەوەی بزانێت هیچ دەروازەیەکی پێویست داخراوە یان نا.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>لەوانەیە چەند چرکەیەک بخایەنێت…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تاقیکردنەوەی تۆڕ نەکرا چونکە هیچ کام لە ڕاژەکارەکانی تاقیکردنەوەی پەیوەندیی Corvantis Client لەم کۆمپیوتەرەوە نەگەیشتن. پەیوەندیی ئینتەرنێتەکەت بپشکنە یان دواتر دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>وادیار نییە ئەم تۆڕە ڕێگری لە Corvantis Client بکات. ئەگەر هێشتا کێشەی پەیوەستبوونت هەیە، ڕێکخستنەکانی دیواری ئاگری کۆمپیوتەرەکەت بپشکنە.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەگەر دەتەوێت لە ڕێگەی ئینتەرنێتەوە پەخش بکەیت، Internet Hosting Tool لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و Internet Streaming Tester ی لەگەڵیدا هاتوو کار پێبکە بۆ پشکنینی پەیوەندیی ئینتەرنێتی کۆمپیوتەری یارییەکەت.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>وادیارە پەیوەندیی تۆڕی ئێستای کۆمپیوتەرەکەت ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم دەروازانەی خوارەوە داخراون:</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک لەسەر ئەو کۆمپیوتەرە کۆتایی پێدەهێنێت.</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک کۆتایی پێدەهێنێت.</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردنی داواکاریی کوژاندنەوە بۆ %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردنی داواکاریی کوژاندنەوە…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>دەکوژێتەوە</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوە داواکرا</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>فەرمانی کوژاندنەوە قبووڵ کرا.</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوە پشتڕاست نەکرایەوە</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوە سەرکەوتوو نەبوو</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن سەرکەوتوو نەبوو: ناوی بەکارهێنەر یان تێپەڕەوشە هەڵەیە. تکایە زانیارییەکانت بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن سەرکەوتوو نەبوو (HTTP %1). تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience هەڵەی گەڕاندەوە: %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن سەرکەوتوو نەبوو. تکایە کاتێک خانەخوێ ئامادە بوو دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم خانەخوێیەی Sunshine پشتگیریی ناسینەوە بە ناوی بەکارهێنەر/تێپەڕەوشە ناکات. تکایە &apos;AuthMethod = SQLITE&apos; لە ڕێکخستنی Sunshine ی خانەخوێ چالاک بکە، یان جووتکردنی دەستی بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن سەرکەوتوو نەبوو: نەگەیشتە خانەخوێ. تکایە پەیوەندیی تۆڕ بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن سەرکەوتوو نەبوو: Sunshine هێشتا دەست پێدەکات. تکایە چەند چرکەیەک چاوەڕێ بکە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (هەڵەی %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ی کۆمپیوتەرەکە نەگونجا. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانیت جووت بکەیت لەکاتێکدا دانیشتنێکی پێشوو هێشتا لەسەر کۆمپیوتەری خانەخوێ کار دەکات. لە هەر یارییەکی کارا دەربچە یان کۆمپیوتەری خانەخوێ دووبارە دەست پێبکەرەوە، پاشان دووبارە جووتکردن تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جووتکردن سەرکەوتوو نەبوو. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵێکی تری جووتکردن پێشتر بەردەوامە.</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەرنامە کاراکە گۆڕاوە. پێش هەوڵدانەوە لیستی بەرنامەکان بپشکنە.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>یارییە کاراکە لەلایەن ئەم کۆمپیوتەرەوە دەستی پێنەکراوە. دەبێت بە دەستی لەسەر کۆمپیوتەری خانەخوێ لە یارییەکە دەربچیت یان ئەو ئامێرە بەکاربهێنیت کە لە بنەڕەتدا یارییەکەی دەست پێکرد.</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە بەرنامە کاراکە سەرکەوتوو نەبوو. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایل بەردەست نییە.</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایل سەرکەوتوو نەبوو: پەنجەرەی سەرەکی بەردەست نییە.</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایل سەرکەوتوو نەبوو: ناتوانرێت گوێ لە وەڵامی پۆرتاڵ بگیرێت.</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایل سەرکەوتوو نەبوو: %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایل سەرکەوتوو نەبوو: وەڵامی پۆرتاڵ نادروستە.</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایلی ڕوومێز نەیتوانی داواکارییەکە تەواو بکات.</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایلی ڕوومێز فایلی زۆری گەڕاندەوە.</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایل سەرکەوتوو نەبوو: هیچ فایلێک هەڵنەبژێردرا.</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایلی ڕوومێز فایلێکی ناناوخۆیی گەڕاندەوە. فایلێکی ناوخۆیی یان فۆڵدەرێکی بەستراو هەڵبژێرە.</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێری فایلی ڕوومێز ڕێڕەوێکی ناوخۆیی نادروستی گەڕاندەوە.</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆکنی پۆرتاڵی فایلە دانراوەکان نادروستە.</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستگەیشتن بە فایلە دانراوەکان نییە: %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>لیستی فایلە دانراوەکان نادروستە.</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>پۆرتاڵ ڕێڕەوی فایلێکی ناناوخۆیی گەڕاندەوە.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش هەڵکردنی کۆمپیوتەر چاوەڕێ بکە تا داواکاریی کوژاندنەوەی بەزۆر تەواو دەبێت.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>دەست پێدەکات… 5خ 30چ ماوە</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>دەست پێدەکات… %1خ %2چ ماوە</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>داواکاریی هەڵکردن قبووڵ کرا</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>هەژماری جووتکردنی خۆکار</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەری API</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی API</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەری Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشەی Corvantis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوەی چوونەژوورەوەی Corvantis</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوە پاشەکەوت نەکرا. ئەم چوونەژوورەوەیە دەتوانێت بەردەوام بێت، بەڵام دوای دەستپێکردنەوەی کلاینت دەبێت دووبارە بیاننووسیتەوە.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>گرتنی کامێرای پەستێنراو وەستا. هەوڵدانەوە ڕێگای گرتنی دیکۆدکراو بەکاردەهێنێت.</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتڕاستکردنەوەی کامێرای خانەخوێ نادروستە.</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی کامێرا سەرکەوتوو نەبوو. ڕێکخستنی کامێرا و پەیوەندیی خانەخوێی Linux بپشکنە.</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرای خانەخوێ لەلایەن دانیشتنێکی ترەوە بەکاردێت.</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>کامێرای خانەخوێ بەردەست نییە. v4l2loopback و مۆڵەتەکان بپشکنە، و هەر بەرنامەیەک کە فۆرماتی کۆنی کامێرای گرتووە دایبخە.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>توانای بارکردنی کامێرا تێپەڕێنرا.</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی کامێرا سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی فرەیمی کامێرای ڕەقەکاڵا سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی کامێرای ڕەقەکاڵا سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدکردنی ڕەقەکاڵای کامێرا سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچەی کامێرای ڕەقەکاڵا نادروستە.</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی کامێرای ڕەقەکاڵا نادروستە.</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمەڵە پارامیتەرەکانی کامێرای ڕەقەکاڵا نادروستن.</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدکەری ڕەقەکاڵا پەخشێکی کامێرای Annex-B ی پشتگیریکراوی دابین نەکرد.</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچەی کامێرای ڕەقەکاڵا لە ڕیزە سنووردارەکەی تێپەڕی.</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی کلیپبۆرد تەواو نەبوو. هیچ لکاندنێک نەنێردرا؛ کاتێک خانەخوێ ئامادە بوو دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ ئەم گواستنەوەی کلیپبۆردەی ڕەتکردەوە. هیچ لکاندنێک نەنێردرا.</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیپبۆردی ڕوومێزی خانەخوێ بەردەست نییە. دانیشتنی ڕوومێز بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستگەیشتنی ڕەسەن بە کلیپبۆرد لەم دانیشتنەی خانەخوێدا بەردەست نییە. دەکرێت تێخستنی دەقی کۆن لە ڕێکخستنەکانی تێخستن هەڵبژێردرێت.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی کلیپبۆرد هەڵوەشێنرایەوە.</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی کلیپبۆرد پێویستی بە پەیوەندییەکی جووتکراو و پارێزراوی خانەخوێ هەیە.</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەقی کلیپبۆرد نادروستە یان لە 1 MiB تێدەپەڕێت.</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتڕاستکردنەوەی کلیپبۆردی خانەخوێ نادروست بوو. هیچ لکاندنێک نەنێردرا.</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی کلیپبۆرد سەرکەوتوو نەبوو. هیچ لکاندنێک نەنێردرا.</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیپبۆردی ناوخۆیی هیچ دەقێکی تێدا نییە. بۆ گواستنەوەی فایل «ناردنی فایل» بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ بارکردنی بەشە ڕۆژانەکان زانیاریی پاشەکەوتکراوی API ی Corvantis پێویستە.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوەی بەشەکان سەرکەوتوو نەبوو: هەژماری Corvantis ناسێنەری VM ی نەگەڕاندەوە.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوەی بەشەکان سەرکەوتوو نەبوو: %1</translation>
     </message>
 </context>
 <context>
@@ -3364,1771 +3365,1773 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە %1...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکانی خانەخوێ</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرەوە</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوە</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>دواتر</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوت لە:</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری مەبەستی ناوخۆیی هەبوو</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردن…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی شوێنی داگرتن</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>ناکۆکییە ناوخۆییەکان:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>هەردووکیان بهێڵەوە</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕاندنی هەبووەکان</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>جێگرتنەوەی هەبووەکان</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>تەنها ناوچەی داگرتنی ڕێکخراوی خانەخوێ پیشان دەدرێت. Alt+L شوێنی مەبەستی ناوخۆیی دەستکاری دەکات؛ Alt+D تۆمارە هەڵبژێردراوەکە دادەگرێت.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>کردنەوە</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتن</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵی چوونەژوورەوەی سەرنەکەوتووی زۆر. تکایە پێش هەوڵدانەوە 24 کاتژمێر چاوەڕێ بکە.</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوە نادروستە</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێژەکە سنووردار کرا. تکایە دواتر دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی داواکاری تەواو بوو</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە سەرکەوتوو نەبوو</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە سەرکەوتوو نەبوو (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵکردن لە دوورەوە</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>هەژمارەکەت بنووسە بۆ هەڵکردنی ئەم کۆمپیوتەرە یارییە</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر یان ناسێنەر</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە یان تۆکنی نهێنی</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردنی زانیاریی چوونەژوورەوە بۆ جاری داهاتوو</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵکردن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تکایە لانیکەم یەک فایل هەڵبژێرە.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">باشە</translation>
+        <translation>باشە</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل یان فۆڵدەری ناوخۆیی هەڵبژێرە بۆ بارکردن بۆ %1:</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوەی فایلە هەڵبژێردراوەکان</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/path/to/file (یەک لە هەر دێڕێکدا)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕان…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی فایل بۆ بارکردن</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەر…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی فۆڵدەر بۆ بارکردن</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل یان فۆڵدەر هەڵبژێرە، یان لەسەر کۆمپیوتەرێکی جووتکراو دایانبنێ. فۆڵدەرەکان پێکهاتەی خۆیان دەپارێزن. Ctrl+Enter بار دەکات.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی فایلەکان</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>داخستن</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرەوە</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادکردنی ئەم فۆڵدەرە</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادکردنی هەڵبژێردراوەکان</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێردراو: 1 فایل</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژێردراو: %1 فایل</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی AV1 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەرمەکاڵای خانەخوێ یان GPU ەکەت پشتگیریی کۆدکردنی AV1 ناکات.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی HEVC بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی کۆدکردنی HEVC ناکات.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی H.264 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێ و کۆمپیوتەری کلاینتەکەت پشتگیریی هەمان کۆدێکە ڤیدیۆییەکان ناکەن. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ی کلاینتەکەت پشتگیریی دیکۆدکردنی H.264 ناکات. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR بە کۆدێکی H.264 پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی HEVC یان AV1 ی 10-بیت بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی HDR ناکات.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی HDR بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی AV1 Main10 بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی HEVC Main10 بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێ و کۆمپیوتەری کلاینتەکەت پشتگیریی هەمان کۆدێکە ڤیدیۆییەکانی HDR ناکەن.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی YUV 4:4:4 ناکات.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی YUV 4:4:4 بۆ کۆدێکی ڤیدیۆیی هەڵبژێردراو ناکات.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی YUV 4:4:4 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی YUV 4:4:4 بۆ کۆدێکی ڤیدیۆیی هەڵبژێردراو ناکات.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی دەنگی دەوروبەری هەڵبژێردراوت لەلایەن ئامێری دەنگی ئێستاوە پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>کردنەوەی ئامێری دەنگ سەرکەوتوو نەبوو. لەم دانیشتنەدا دەنگ بەردەست نابێت.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>وەشانی GeForce Experience لەسەر %1 لەلایەن ئەم وەشانەی Corvantis Client ەوە پشتگیری ناکرێت. بۆ پەخشکردن لە %1 دەبێت Corvantis Client نوێ بکەیتەوە.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنت بۆ چالاککردنی دۆخی مشکی ڕوومێزی دوور لەوانەیە لە یارییەکاندا کێشە دروست بکات.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی ڕێکخستنت بۆ ناچارکردنی دیکۆدکردنی نەرمەکاڵا لەوانەیە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ پەخشی 4K، GeForce Experience 3.0 یان بەرزتر پێویستە.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەسکێکی یاریی بەستراو نەخشەی نییە و بەکارناهێنرێت. بۆ چارەسەرکردن سەردانی لاپەڕەی یارمەتی بکە.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ی کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی ڤیدیۆ بە ڕوونیی سەرووی 4K ناکات.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونیی ڤیدیۆی سەرووی 4K لەلایەن کۆدێکی H.264 ەوە پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی کۆدێک و ڕێکخستنی ناچارکردنی دیکۆدکردنی ڕەقەکاڵا گونجاو نین. GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی کۆدێکە هەڵبژێردراوەکەت ناکات.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنت بۆ ناچارکردنی دیکۆدکردنی ڕەقەکاڵا جێبەجێ ناکرێت چونکە GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی ڕەقەکاڵای نییە.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی ناوخۆیی هەڵبژێردراو گۆڕاوە یان بەردەست نییە. لەسەر ئەو شاشەیەی دەتەوێت بەکاری بهێنیت دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ ڤیدیۆیەک لە خانەخوێوە وەرنەگیرا.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دیواری ئاگر و یاساکانی ئاڕاستەکردنی دەروازەکەت بۆ ئەم دەروازانە بپشکنە: %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی تۆڕەکەت باش کار ناکات. ڕێکخستنی ڕێژەی بیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە کاتی دەستپێکردنی پەخشدا شتێک لەسەر کۆمپیوتەری خانەخوێکەت هەڵە بوو.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری خانەخوێکەت کراوە نییە. دەتوانیت دەستپێکردنەوەی کۆمپیوتەری خانەخوێش تاقی بکەیتەوە.</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەری خانەخوێ هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاگەیاند.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناچالاککردنی دۆخی HDR، گۆڕینی ڕوونیی پەخش، یان گۆڕینی ڕوونیی شاشەی کۆمپیوتەری خانەخوێکەت تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندی کۆتایی پێهات</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدی هەڵە: %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی خاو بە کۆمپیوتەرەکەوە
+ڕێژەی بیت کەم بکەرەوە</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی لاواز بە کۆمپیوتەرەکەوە</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی ناوخۆیی لە کاتی دەستپێکردندا گۆڕا. پەخشەکە لەسەر شاشە هەڵبژێردراوەکەت دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی تەواوبوونی بووتکردنی VM (هەوڵی %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM کار دەکات، بەڵام خزمەتگوزاریی پەخش (Corvantis Host) لەناویدا وەڵام ناداتەوە. کۆنسۆڵی VM بکەرەوە و دڵنیابە Corvantis Host لە میوانەکەدا دامەزراوە و کار دەکات، پاشان دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ هەڵەی گەڕاندەوە: %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت دیکۆدەری ڤیدیۆ دەست پێبکرێت. تکایە ڕێکخستنەکانی پەخش بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan سەرکەوتوو نەبوو و هیچ نیشاندەرێکی HDR ی گونجاو بەردەست نییە. بە فۆرماتێکی ڤیدیۆی پشتگیریکراو دووبارە پەیوەست ببەوە.</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەنجەرەی دیکۆدەر لەسەر شاشەیەکی تر کرایەوە. ڕێکخستنی شاشە لەسەر شاشە هەڵبژێردراوەکەت دووبارە تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی مشکی دەسکی یاری چالاکە
+بۆ ناچالاککردن Start درێژ دابگرە</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی هەڵبژێردراو یان دۆخی ڕەسەنەکەی گۆڕاوە. ڕێکخستنی شاشە لەسەر ئەو شاشەیەی دەتەوێت دووبارە تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی ناوخۆیی پێش کرانەوەی پەنجەرەی پەخش گۆڕا. لەسەر شاشە هەڵبژێردراوەکەت دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی هەڵبژێردراو لە کاتی دروستکردنی پەنجەرەی پەخشدا گۆڕا. لەسەر شاشە هەڵبژێردراوەکەت دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت لەسەر شاشەی هەڵبژێردراو پڕشاشە بکرێتەوە: %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەڕێوەبەری پەنجەرە پەخشەکەی خستە سەر شاشەیەکی تر. لەسەر شاشە هەڵبژێردراوەکە دووبارە هەوڵ بدەرەوە؛ لە Wayland پڕشاشە یان یاسای دانانی پەنجەرەی کۆمپۆزیتەر بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>مایک بێدەنگە</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکان</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵکردن لە دوورەوە (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاککردنی هەڵکردن لە دوورەوە</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>کردنەوەی خۆکاری بەرنامەکان دوای جووتکردنی خۆکار</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی کۆمپیوتەرێکی یاریی پاشەکەوتکراو ئاگادارکردنەوەی «ئامادەیە بۆ پەیوەستبوون» پیشان دەدات، بۆیە یارییە وێبییەکان ناپچڕێن.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆمارکردنی دەستنیشانکردنی هەڵکردن لە دوورەوە (شاراوەکراو)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکانی هەر خانەخوێیەک (ناسێنەری VM، دۆخ، Bare Metal) خۆکارانە لەلایەن خزمەتگوزارییەکەت یان ئامرازە پێشکەوتووەکانەوە ڕێکدەخرێن.</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی چینی بەکارهێنانی ڕۆژانە بە بنەڕەت</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەر کاتێک پەخشێک دەست پێدەکات، کاتی ماوە لە بەشی ڕۆژانەی Corvantis خۆکارانە پیشان بدە.</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>هێشتا دەتوانیت هەر کاتێک بە Ctrl+Alt+Shift+Y بیگۆڕیت.</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنە بنەڕەتییەکان</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونی و FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمانە بەهای پەخشی دەستیی جێگیرن. ئامادەکراوە دۆزراوەکان قەبارەی پیکسڵی هەر شاشەیەک پیشان دەدەن؛ بەدوای پەنجەرەدا ناچن. بۆ گونجاندنی خۆکار لەسەر ئەو شاشەیەی پەخشی لێ دەست پێدەکەیت، پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>دانانی بەهای زۆر بەرز بۆ کۆمپیوتەر یان پەیوەندیی تۆڕەکەت لەوانەیە ببێتە هۆی دواکەوتن، پچڕپچڕی یان هەڵە. پشتگیریی دیکۆدەر لە کاتی دەستپێکردنی پەخش لەسەر شاشەی هەڵبژێردراو دەپشکنرێت.</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕەسەن: %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕەسەن (بەبێ نۆچ): %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>تایبەت</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>تایبەت (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێژەی بیتی ڤیدیۆ:</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێژەی بیتی ڤیدیۆ: %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>لە پەیوەندییە خاوەکاندا ڕێژەی بیت کەم بکەرەوە. بۆ باشترکردنی کوالیتیی وێنە ڕێژەی بیت بەرز بکەرەوە.</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>بەکارهێنانی بنەڕەت (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی پیشاندان</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>پڕشاشە بە گشتی باشترین کارایی دەدات، بەڵام پەنجەرەی بێ چوارچێوە لەوانەیە لەگەڵ تایبەتمەندییەکانی وەک macOS Spaces، Alt+Tab، ئامرازەکانی وێنەگرتنی شاشە، چینەکانی سەر شاشە و هتد باشتر کار بکات.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>پڕشاشە</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>پەنجەرەی بێ چوارچێوە</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>پەنجەرەیی</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(پێشنیارکراو)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>ناچالاککردنی V-Sync دواکەوتنی نیشاندانی کەمتر لە فرەیمێک ڕێگەپێدەدات، بەڵام لەوانەیە دڕانی بینراوی وێنە پیشان بدات</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی ڕیتمی فرەیم</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی ڕیتمی فرەیم پچڕپچڕیی وورد کەم دەکاتەوە بە دواخستنی ئەو فرەیمانەی زۆر زوو دێن</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکانی دەنگ</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنی دەنگ</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ستیریۆ</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>دەنگی دەوروبەری 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>دەنگی دەوروبەری 7.1</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بێدەنگکردنی بڵندگۆکانی کۆمپیوتەری خانەخوێ لە کاتی پەخشدا</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>دەبێت هەر یارییەکی ئێستا بەردەوام دووبارە دەست پێبکەیتەوە تا ئەم ڕێکخستنە کاریگەر بێت</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>بێدەنگکردنی پەخشی دەنگ کاتێک Corvantis Client پەنجەرەی چالاک نییە</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەنگی Corvantis Client بێدەنگ دەکات کاتێک بە Alt+Tab لە پەخش دەردەچیت یان کلیک لە پەنجەرەیەکی تر دەکەیت.</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکانی خانەخوێ</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>باشکردنی ڕێکخستنەکانی یاری بۆ پەخش</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە بەرنامە لەسەر کۆمپیوتەری خانەخوێ دوای کۆتاییهاتنی پەخش</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە ئەو بەرنامە یان یارییەی پەخشی دەکەیت دادەخات کاتێک پەخشەکەت کۆتایی پێدەهێنیت. هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەدەیت!</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکانی ڕووکار</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕووکاری ناوبەرگ</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاسیک</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>مۆدێرن</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client دووبارە دەست پێبکەرەوە بۆ جێبەجێکردنی ڕووکاری هەڵبژێردراو.</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاسیک ڕووکاری ڕەسەنە. مۆدێرن داشبۆردی شینی تاریک و نەعنایی بەکاردەهێنێت. گۆڕینی ڕووکار دوای دەستپێکردنەوە جێبەجێ دەبێت.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>خۆکار</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی پیشاندانی ڕووکار</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>گەورەکراو</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی ئاگادارکردنەوەکانی کوالیتیی پەیوەندی</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی هەڵبژاردەی جووتکردن بە زانیاریی چوونەژوورەوە لە کاتی کلیککردن لە کۆمپیوتەر</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتێک چالاک بێت، کلیککردن لە کۆمپیوتەرێکی جووتنەکراو پەنجەرەیەکی هەڵبژاردە دەکاتەوە بۆ هەڵبژاردنی PIN یان ناوی بەکارهێنەر/تێپەڕەوشە.</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی ئاگادارکردنەوەکانی ڕێکخستن</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>یەکخستنی Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی Discord ەکەت نوێ دەکاتەوە بۆ پیشاندانی ناوی ئەو یارییەی پەخشی دەکەیت.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشە لە کاتی پەخشدا بە ئاگایی بهێڵەوە</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێگری دەکات لە دەستپێکردنی پاسەوانی شاشە یان خەوتنی شاشە لە کاتی پەخشدا.</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکانی تێخستن</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>بەکارهێنانی کلیپبۆردی ڕەسەنی خانەخوێ بۆ Ctrl+Alt+Shift+V</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ بەرنامەکانی ڕوومێز پێشنیار دەکرێت. خانەخوێ کۆنەکان تێخستنی دەقی کۆن بەکاردەهێنن. ئەم هەڵبژاردەیە ناچالاک بکە بۆ بەکارهێنانی ئاشکرای تێخستنی دەقی کۆن لەسەر خانەخوێیەکی نوێ.</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>کرداری لکاندن لەسەر خانەخوێ</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (تێرمیناڵەکان)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>باشکردنی مشک بۆ ڕوومێزی دوور لەبری یارییەکان</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە کۆنترۆڵی مشکی بێ بڕان ڕێگەپێدەدات بەبێ گرتنی نیشاندەری مشکی کلاینت. بۆ بەکارهێنانی ڕوومێزی دوور گونجاوە بەڵام لە زۆربەی یارییەکاندا کار ناکات.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەتوانیت لە کاتی پەخشدا بە Ctrl+Alt+Shift+M ئەمە بگۆڕیت.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>تێبینی: بەهۆی هەڵەیەک لە GeForce Experience، لەوانەیە ئەم هەڵبژاردەیە بە دروستی کار نەکات ئەگەر کۆمپیوتەری خانەخوێکەت چەند شاشەیەکی هەبێت.</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>گرتنی کورتبڕەکانی تەختەکلیلی سیستەم</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە گرتنی کورتبڕەکانی تەختەکلیلی سەرتاسەری سیستەم وەک Alt+Tab چالاک دەکات کە بە ئاسایی لە کاتی پەخشدا لەلایەن سیستەمی کارپێکەری کلاینتەوە مامەڵەیان لەگەڵ دەکرێت.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>تێبینی: هەندێک کورتبڕی تەختەکلیل وەک Ctrl+Alt+Del لە Windows لەلایەن هیچ بەرنامەیەکەوە ناگیرێن، لەوانە Corvantis Client.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>لە پڕشاشەدا</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>هەمیشە</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>بەکارهێنانی شاشەی دەستلێدان وەک تراکپادێکی خەیاڵی</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتێک نیشانە کرابێت، شاشەی دەستلێدان وەک تراکپاد کار دەکات. کاتێک نیشانە نەکرابێت، شاشەی دەستلێدان ڕاستەوخۆ نیشاندەری مشک کۆنترۆڵ دەکات.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>گۆڕینەوەی دوگمەی چەپ و ڕاستی مشک</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>پێچەوانەکردنەوەی ئاراستەی خشاندنی مشک</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکانی دەسکی یاری</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>گۆڕینەوەی دوگمەکانی A/B و X/Y ی دەسکی یاری</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە دەسکەکانی یاری دەگۆڕێت بۆ ڕێکخستنی دوگمەی شێوازی Nintendo</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ناچارکردنی دەسکی یاریی #1 بە هەمیشە پەیوەستبوو</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەسکێکی یاری ناچار دەکات هەمیشە بە خانەخوێوە پەیوەست بمێنێت، تەنانەت ئەگەر هیچ دەسکێک بە ڕاستی بەم کۆمپیوتەرەوە نەبەسترابێت.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>تەنها کاتێک ئەم هەڵبژاردەیە چالاک بکە کە یارییەک پەخش دەکەیت کە پشتگیریی بەستنی دەسکی یاری دوای دەستپێکردن ناکات.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی &apos;Start&apos;</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>مامەڵەکردن لەگەڵ تێخستنی دەسکی یاری کاتێک Corvantis Client لە پاشبنەمادایە</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێگە بە Corvantis Client دەدات تێخستنی دەسکی یاری بگرێت تەنانەت ئەگەر پەنجەرەی چالاک نەبێت</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردنی جۆیستیک و سووکان (پێشبینین)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>فیدباکی هێزی ستاندەردی جۆیستیک/سووکان</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>نەخشەکردنی پێدالە سلایدەرە جیاکان بۆ بریک و بەنزین</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ تەوەرەکانی پێدالی DirectInput Slider 0/1: Slider 0 بۆ ABS_BRAKE ی Linux و Slider 1 بۆ ABS_GAS ی Linux نەخشە دەکات. کاتێک پێدالە جیاکانی PXN وەک سلایدەر دەردەکەون چالاکی بکە. دوای گۆڕینی ئەم ڕێکخستنە پەخشێکی نوێ دەست پێبکە.</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێی Linux ی گونجاو پێویستە. بۆ پەخشی داهاتوو جێبەجێ دەبێت. تەوەرە و دوگمەکان لەناو یارییەکەدا ببەستە. گونجانی ڕەقەکاڵا هێشتا تاقی دەکرێتەوە. دەستنیشانکردنەکانی خوارەوە دوایین نموونەی پەخش دەپارێزن.</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستنیشانکردنی جۆیستیک و سووکان</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>هەناردەکردنی دەستنیشانکردنی ئامێر</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنە پێشکەوتووەکان</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>دیکۆدەری ڤیدیۆ</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>خۆکار (پێشنیارکراو)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>ناچارکردنی دیکۆدکردنی نەرمەکاڵا</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>ناچارکردنی دیکۆدکردنی ڕەقەکاڵا</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆدێکی ڤیدیۆ</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (تاقیکاری)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاککردنی HDR (تاقیکاری)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەخشەکە توانای HDR ی دەبێت، بەڵام لەوانەیە هەندێک یاری شاشەیەکی HDR لەسەر کۆمپیوتەری خانەخوێ پێویست بێت بۆ چالاککردنی دۆخی HDR.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەخشی HDR لەسەر ئەم کۆمپیوتەرە پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاککردنی YUV 4:4:4 (تاقیکاری)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ پەخشی ڕوومێز و یارییە پڕ دەقەکان باشە، بەڵام بۆ یارییە خێراکان پێشنیار ناکرێت.</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>لابردنی سنووری ڕێژەی بیت (تاقیکاری)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە ڕێژەی بیتی ڤیدیۆی زۆر بەرز بۆ بەکارهێنان لەگەڵ خانەخوێکانی Sunshine دەکاتەوە. تەنها کاتێک بەکاری بهێنە کە لە ڕێگەی پەیوەندیی Ethernet ی LAN ەوە پەخش دەکەیت.</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی خۆکاری کۆمپیوتەرەکان لە تۆڕی ناوخۆییدا (پێشنیارکراو)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی خۆکاری پەیوەندییە داخراوەکان (پێشنیارکراو)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی ئاماری کارایی لە کاتی پەخشدا</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشاندانی زانیاریی کاتی ڕاستەقینەی کارایی پەخش لە کاتی پەخشدا.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>دەتوانیت هەر کاتێک لە کاتی پەخشدا بە Ctrl+Alt+Shift+S یان Select+L1+R1+X بیگۆڕیت.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>چینی کارایی لەسەر Steam Link یان Raspberry Pi پشتگیری ناکرێت.</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونییە تایبەتەکان بە فەرمی لەلایەن GeForce Experience ەوە پشتگیری ناکرێن، بۆیە ڕوونیی شاشەی خانەخوێکەت دانانێت. دەبێت لە کاتی یاریدا بە دەستی دایبنێیت.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونییەک کە لەلایەن کلاینت یان کۆمپیوتەری خانەخوێوە پشتگیری نەکرێت لەوانەیە ببێتە هۆی هەڵەی پەخش.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕوونییەکی تایبەت بنووسە:</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێژەی فرەیمی تایبەت بنووسە:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client ناتوانێت پەنجەرەکەی بکاتەوە: هیچ دانیشتنێکی X11 یان Wayland و هیچ ئامێرێکی پیشاندانی DRM نەدۆزرایەوە. لە دانیشتنێکی ڕوومێزدا دەستی پێبکە، یان یەکێک لەو کردارانەی هێڵی فەرمان بەکاربهێنە کە پەنجەرەیان پێویست نییە (سەیری --help بکە).</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامکردنی %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردنی %1 سەرکەوتوو نەبوو: هەڵەی %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دیواری ئاگر و یاساکانی ئاڕاستەکردنی دەروازەکەت بۆ ئەم دەروازانە بپشکنە: %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی ئینتەرنێتی ئەم کۆمپیوتەرە ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامۆژگاری:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دابگرە بۆ پچڕاندنی دانیشتنەکەت</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی کلاینت لە کاتی ڕێکخستندا گۆڕا. پەخشەکە دووبارە دەست پێبکەرەوە بۆ گونجاندن لەگەڵ شاشە نوێیەکە.</translation>
     </message>
 </context>
 <context>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>پەخشێک بە ناردنی جۆیستیک/سووکانی چالاک دەست پێبکە بۆ کۆکردنەوەی دەستنیشانکردنی ئامێر.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری بەڵگەنامەکان بەردەست نییە.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت ڕاپۆرتی دەستنیشانکردن دروست بکرێت.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت ڕاپۆرتی دەستنیشانکردن تەواو بکرێت.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستنیشانکردن پاشەکەوت کرا: %1</translation>
     </message>
 </context>
 <context>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی Sunshine – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی Sunshine</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>زانیاریی چوونەژوورەوەی ڕووکاری وێبی Sunshine بۆ ئەم خانەخوێیە بنووسە</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی بەکارهێنەر</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕەوشە</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردنی زانیاریی چوونەژوورەوە بۆ جاری داهاتوو</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردن و هەوڵدانەوە</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشەی %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ڕیزدا</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پلاندانانی فۆڵدەر</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردن</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردن</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>وەرگرتن</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>پاشەکەوتکردن / پشتڕاستکردنەوە</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشێنرایەوە</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕاگیراو</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>پچڕاو — دەتوانرێت بەردەوام بێت</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>سەرکەوتوو نەبوو</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>تەواوبوون پشتڕاست نەکراوەتەوە</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>تەواو</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی پێداچوونەوە</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕێنرا</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>نزیکەی %1 چ ماوە</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 گواستنەوە چاوەڕوانن. داخستنی ئەم پانێڵە بەردەوامیان دەهێڵێت.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 گواستنەوە دەتوانرێت بەردەوام بن. پەیامی هەر گواستنەوەیەک بپشکنە و ئەگەر پێویست بوو دەستگەیشتن بە فایل یان فۆڵدەر بگەڕێنەوە؛ سنوورەکانی هەڵگرتنی خانەخوێ جێبەجێ دەبن.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەکان و ئەنجامەکان لە دوای دەستپێکردنەوەی کلاینتیش پاشەکەوت دەمێننەوە تا دەیانسڕیتەوە.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>ناکۆکییەکانی بارکردن:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>هەردووکیان بهێڵەوە</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>تێپەڕاندنی هەبووەکان</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>جێگرتنەوەی هەبووەکان</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>پانیی باند…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>پەسەندکردنی گواستنەوە پێداچوونەوەکراوەکان</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامکردنی هەموو</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕاگرتنی هەموو</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشاندنەوەی چاوەڕوانەکان</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوەی سەرنەکەوتووەکان</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوەی تەواوبووەکان</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوەی مێژوو…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەست: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>بەردەوامبوون</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕاگرتن</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی شوێنی مەبەست…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی سەرچاوە…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">هەڵوەشاندنەوە</translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوەی بارکردن (لەوانەیە لەبەرگیراوەیەکی تر دروست بکات)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوە</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>هێشتا هیچ گواستنەوەیەک نییە</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لەسەر کۆمپیوتەرێکی جووتکراو «فایلەکان» بکەرەوە بۆ ناردنی فایل یان گەڕان لە فایلەکانی خانەخوێ. مێژووی گواستنەوەکانت لێرە دەردەکەوێت.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ زیادکردنی فایل، لەسەر کۆمپیوتەرێکی جووتکراو «ناردنی فایل…» بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>مێژووی گواستنەوە بسڕدرێتەوە؟</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>هەموو تۆمارە ناچالاکەکان لادەبرێن، لەوانە گواستنەوە سەرنەکەوتوو، هەڵوەشێنراوە، ڕاگیراو و پچڕاوەکان. کاری ڕاگیراوی لابراو بەردەوام نابێتەوە. گواستنەوە کاراکان و ڕیزکراوەکان بەردەوامن و فایلە تەواوبووەکان دەمێننەوە. داتای گەڕاندنەوە کە بە سەلامەتی پاک ناکرێتەوە پارێزراو دەمێنێتەوە؛ داتای هەڵگیراوی خانەخوێ بە ئاسایی بەسەردەچێت.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>پانیی باندی گواستنەوە</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنووری بارهەڵگر بە KiB/s (0 = بێسنوور). گۆڕانکارییەکان بۆ گواستنەوە چالاکەکان جێبەجێ دەبن.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>کەمکردنەوە لە کاتی پەخشدا</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی شوێنی مەبەستی ڕەسەن</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی سەرچاوەی ڕەسەن</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەگەر مۆڵەتی پۆرتاڵی فۆڵدەری مەبەستی ڕەسەن بەسەرچووە، دووبارە هەڵیبژێرەوە. فایلە شاراوەکانی گەڕاندنەوەی تێیدا بهێڵەوە. بەردەوامبوون خاوەندارێتیی فۆڵدەر و ناوەڕۆکی پاشەکەوتکراو دەپشکنێت؛ فۆڵدەرێکی تر ناتوانێت داگرتنێکی تەواونەبوو وەربگرێت.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەگەر مۆڵەتی پۆرتاڵی فایلی ڕەسەن بەسەرچووە، دووبارە هەڵیبژێرەوە، یان ڕێڕەوە ناوخۆییە نوێیەکەی بنووسە. بەردەوامبوون پێش ناردن ناوەڕۆکەکەی پشتڕاست دەکاتەوە.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری مەبەستی ڕەسەن</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێڕەوی سەرچاوەی ناوخۆیی</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕان…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی شوێنی داگرتن</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی فۆڵدەری سەرچاوە</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆزینەوەی فایلی سەرچاوە</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوەی ڕەگی سەرچاوە بۆ هەموو ئەم فۆڵدەرە ڕاگیراوە</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوە بۆ Corvantis Client بەردەستە: وەشانی %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی کەمقەرەباڵغ</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی لووتکە</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتژمێری بەکارهێنان بەردەست نییە.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>پلانی بەکارهێنان بەردەست نییە. لە ڕێگەی «هەڵکردن لە دوورەوە»وە خۆت بناسێنە بۆ داگرتنی خشتەی ئەمڕۆ.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەدواداچوونی بەکارهێنان ڕاگیرا.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>دانیشتن کۆتایی دێت. کرێدیت بەکاربهێنە بۆ درێژکردنەوە</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>لە دەرەوەی پەنجەرەی تەرخانکردن (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>دواتر: %1 لە %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>چالاک</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ماوە: %1 (%2 چ)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی ماوە بەردەست نییە</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سنووری گشتی: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>سنووری گشتی: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>هێنانی زانیاریی بەشی ڕۆژانە...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>هەوڵدانەوەی هێنانی بەش لە ماوەی %1 چرکەدا...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کرێدیتی ماوە: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئاگادارکردنەوەی کرێدیت: کەمتر لە %1 کرێدیت ماوە.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی ئێستا (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی بەشی کاتژمێرەکان سەرکەوتوو نەبوو. تکایە نوێی بکەرەوە.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوەی زانیاریی چوونەژوورەوەی Corvantis…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>خزمەتگوزاریی Corvantis دوای چوونەژوورەوە دووبارە داواکاریی بەشی ڕۆژانەی ڕەتکردەوە.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی پلان ئۆبجێکتی JSON ی تێدا نییە</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی پلان پێناسەی پەنجەرەکانی تێدا نییە</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>خاڵی کۆتایی پلان هیچ پەنجەرەیەکی بەکارهاتووی نەگەڕاندەوە</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی کەمقەرەباڵغ (بنەڕەت)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی لووتکە (بنەڕەت)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>پلانی بەکارهێنانی بنەڕەت</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامێری خەیاڵی وەستا</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی ئامێری خەیاڵی</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ئامادەیە بۆ پەیوەستبوون</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی ئامێری خەیاڵی</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 وەستا. ئەگەر GPU ی AMD گوازرابووەوە، وەستاندنی VM ئەو GPU یە بۆ بەرنامەکانی خانەخوێ ناگەڕێنێتەوە. خانەخوێ بکوژێنەوە، کوژانەوەی کارەبا پشتڕاست بکەرەوە، شەش خولەک چاوەڕێ بکە، پاشان پێش بەکارهێنانی بەرنامەکانی GPU ی خانەخوێ دۆخی Gaming/Bare Metal دەست پێبکە.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>داواکردنی کوژاندنەوەی یەکسەری %1 و چاوەڕوانی پشتڕاستکردنەوە.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>داواکردنی کوژاندنەوەی ڕێکوپێکی %1 و چاوەڕوانی کوژانەوەی سیستەمی کارپێکەرەکەی.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی GPU چالاکە و خزمەتگوزاریی Corvantis Host ی میوان دەگاتێ. کاتێک دەتەوێت پەیوەست بیت ڕوومێز یان بەرنامەیەک هەڵبژێرە.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی تەرخانکردنی GPU و چاوەڕوانی Corvantis Host لەناو VM. لەوانەیە خانەخوێ لە کاتی ئامادەکردنی GPU دا بۆ ماوەیەکی کورت پەیوەندیی بپچڕێت. ئەمە لەوانەیە تا چوار خولەک بخایەنێت.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی VM پەخش دەست پێناکات. دوای ئامادەبوونی، ڕوومێز یان بەرنامەیەک هەڵدەبژێریت.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تەواو</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>وەستاندنی چاوەڕوانی</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ی هەڵبژێردراو لە ماوەی 240 چرکەدا کوژانەوەی پشتڕاست نەکردەوە. پێش هەوڵدانەوە دۆخەکەی بپشکنە.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM لە ماوەی 240 چرکەدا ئامادە نەبوو. تەرخانکردنی GPU و خزمەتگوزاریی Corvantis Host لەناو VM بپشکنە. لەوانەیە VM هێشتا دەست پێبکات.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بڕوانامەیەکی جیاوازی لە هی جووتکراو پیشان دا.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناونیشانی خانەخوێ نەزانراوە. خانەخوێ نوێ بکەرەوە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بڕوانامەی چەسپاوی نییە. پێش گۆڕینی دۆخەکەی لەگەڵی جووت ببە.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی خانەخوێ سەرکەوتوو نەبوو: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە سەرکەوتوو نەبوو. زانیاریی چوونەژوورەوەی هەڵگیراوی خانەخوێ بپشکنە.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی VM بەردەست نییە. پێش وەستاندنی، لیستی VM نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بڕوانامەی چەسپاوی نییە. پێش وەستاندنی VM لەگەڵی جووت ببە.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتڕاستکردنەوەی VM ی هەڵبژێردراو پێش کوژاندنەوە...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ی هەڵبژێردراو نەما، گۆڕدرا، یان پشتڕاست نەکرایەوە. هیچ داواکارییەکی تری وەستاندن نانێردرێت. لیستی VM نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host نوێ بکەرەوە بۆ پشتگیریی وەستاندنی VM بە پشکنینی ناسنامە.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی کوژانەوەی سیستەمی کارپێکەری VM ی هەڵبژێردراو...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی کارەبای VM ی هەڵبژێردراو پشتڕاست نەکرایەوە. پێش وەستاندنی دۆخەکەی نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی کوژاندنەوە پچڕا — پشکنینی VM ی هەڵبژێردراو...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وەستاندنی VM سەرکەوتوو نەبوو: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>وەڵامی چاوەڕواننەکراو لە خانەخوێ لە کاتی وەستاندنی VM</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ ناسنامەی VM ی هەڵبژێردراوی پشتڕاست نەکردەوە. پێش هەوڵدانەوە دۆخەکەی نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM وەستا. ئەگەر GPU ی AMD گوازرابووەوە، گەڕانەوە بۆ بەرنامەکانی GPU ی خانەخوێ پێویستی بە کوژاندنەوەی خانەخوێ، پشتڕاستکردنەوەی کوژانەوەی کارەبا، شەش خولەک چاوەڕوانی، پاشان دەستپێکردنی Gaming/Bare Metal هەیە.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ بەردەست نییە. پێش ئامادەکردنی VM خانەخوێ نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی VM و ئامادەیی GPU پشتڕاست نەکراونەتەوە. لیستی VM نوێ بکەرەوە؛ ئەگەر زانیاریی ئامادەیی هێشتا بەردەست نییە Corvantis Host نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ بڕوانامەی چەسپاوی نییە. پێش ئامادەکردنی VM لەگەڵی جووت ببە.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی ئامادەیی GPU ی VM...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ وەڵامێکی نادروستی ئامادەیی VM ی گەڕاندەوە.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی خانەخوێ گۆڕاوە یان ڕاپۆرتکردنی ئامادەیی پشتگیری ناکرێت. خانەخوێ نوێ بکەرەوە و Corvantis Host نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیی GPU بۆ ئەم VM ە پشتڕاست ناکرێتەوە. لیستی VM نوێ بکەرەوە و دڵنیابە Corvantis Host پشتگیریی ئامادەیی بۆ هەر VM ێک دەکات.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>چاوەڕوانی خانەخوێ بۆ نوێکردنەوەی ئامادەیی GPU ی ئەم VM ە...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ی هەڵبژێردراو گۆڕدرا. لە لیستی نوێکراوەی بەرنامەکان دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ GPU ێکی فیزیکی لەسەر ئەم خانەخوێیە بەردەست نییە. دۆخی Gaming/Bare Metal بە کۆنترۆڵەکانی کارەبای هەبوو دەست پێبکە، پاشان دووبارە VM ئامادە بکە.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەیە بۆ پەیوەستبوون — گواستنەوەی GPU چالاکە</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU بۆ ئەم VM ە تەرخان نەکراوە. پێش ئامادەکردنی ئەم VM ە بپشکنە کام VM خاوەنیەتی.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM لە کاتی ئامادەکردنی GPU دا هەڵەیەکی ڕاگەیاند.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی گواستنەوەی GPU...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU تەرخانکرا — چاوەڕوانی پرۆکسیی پەیوەندیی میوان...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU تەرخانکرا — چاوەڕوانی Corvantis Host لەناو VM...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی خاوەندارێتیی GPU، ROM، فیرموێر و گونجانی یاریدەدەری VM...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسینەوە لە کاتی پێشپشکنینی GPU دا سەرکەوتوو نەبوو. زانیاریی چوونەژوورەوەی هەڵگیراوی خانەخوێ بپشکنە.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێشپشکنینی دەستپێکردنی GPU تەواو نەکرا. پەیوەندیی خانەخوێ بپشکنە و پێکهاتە گونجاوەکانی پشتگیریی VM ی Corvantis Host دابمەزرێنە.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>خانەخوێ وەڵامێکی نادروستی پێشپشکنینی GPU ی گەڕاندەوە.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی GPU لەلایەن خانەخوێوە ڕێگری لێکرا.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی VM/خانەخوێ لە کاتی پێشپشکنینی GPU دا گۆڕا. لیستی VM نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>پێشپشکنینی GPU سەرکەوتوو بوو. ئەم VM ە کارایە پێویستی بە دەستپێکردنەوە هەیە بۆ بەستنی GPU.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی گواستنەوەی GPU و دەستپێکردنی VM...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیی خانەخوێ لە کاتی ئامادەکردندا پچڕا — چاوەڕوانی ئامادەیی VM...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی VM داواکرا — چاوەڕوانی تەرخانکردنی GPU و Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU بەردەست نییە</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU نەپشکنراوە</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕانەوە</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وەشانی %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>بەشداری کۆمەڵگاکەمان بکە لە Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادکردنی کۆمپیوتەری یاری</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>دەروازەی کڕیاران</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>تاقیکردنەوەی پەیوەندی</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">یارمەتی</translation>
+        <translation>یارمەتی</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێکخستنەکان</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادکردنی کۆمپیوتەر</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>یارمەتی، هەژمار و ئامرازەکان</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>یارمەتی و پشتگیری</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>دەروازەی کڕیاران</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>تاقیکردنەوەی خێرایی ئینتەرنێت</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمەڵگا لە Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>دڵنیایت دەتەوێت دەربچیت؟</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client هیچ دیکۆدەرێکی ڤیدیۆی خێراکراوی ڕەقەکاڵای کارای نەدۆزییەوە. لەوانەیە لەم ڕێکخستنەدا کارایی پەخشەکەت بە توندی دابەزێت.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ زانیاریی زیاتر دەربارەی چارەسەرکردنی ئەم کێشەیە کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>خێراکردنی ڕەقەکاڵا لەسەر XWayland کار ناکات. بەردەوامبوون لەسەر XWayland لەوانەیە ببێتە هۆی خراپیی کارایی پەخش. کارپێکردن بە QT_QPA_PLATFORM=wayland تاقی بکەرەوە یان بگۆڕە بۆ X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ زانیاریی زیاتر کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم وەشانەی Corvantis Client بۆ کۆمپیوتەرەکەت باش نەکراوە. تکایە بۆ باشترین کارایی پەخش وەشانی &apos;%1&apos; ی Corvantis Client دابگرە.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client دەسکی یاریی بێ نەخشەی دۆزییەوە:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆ زانیاری دەربارەی نەخشەکردنی دەسکەکانی یاری کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان (%1 چاوەڕوان)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان: %1 چاوەڕوان — بینینی پێشکەوتن</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان چاوەڕوانی پێداچوونەوەن — کردنەوە</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان: %1 ڕاگیراو یان پچڕاو — بەردەوامبوون</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
-        <translation type="unfinished"></translation>
+        <translation>گواستنەوەی فایلەکان تەواو بوون — بینینی ئەنجامەکان</translation>
     </message>
 </context>
 </TS>

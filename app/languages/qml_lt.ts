@@ -5,944 +5,944 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suteikite šiam kompiuteriui pavadinimą (neprivaloma)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiekvienas puikus kompiuteris nusipelno vardo. Koks jūsiškio? (Visiškai neprivaloma)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų kompiuterio pavadinimas (neprivaloma)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite pagrindinio kompiuterio IP adresą:</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio IP adresas</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti pagal IP</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijunkite, kad paleistumėte ir susietumėte žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jei nepakeisite seanso ribos, žaidimų kompiuteris automatiškai išsijungs po 2 valandų. Paskyros svetainėje ribą galite pratęsti iki 12 valandų.</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverti paskyros svetainę</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas arba identifikatorius</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis arba slaptasis raktas</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti tuos pačius prisijungimo duomenis Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host prisijungimo duomenys</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host naudotojo vardas</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host slaptažodis</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti prisijungimo duomenis šiame įrenginyje</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti ir susieti</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti IP adresą</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Grįžti į automatinį susiejimą</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošta prisijungti — GPU passthrough aktyvus</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>VM būsena nepasiekiama</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU parengtis nepatikrinta</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU priskirtas — laukiama svečio ryšio</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia paruošti GPU</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM neparuošta prisijungti</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepasiekiama, kol aktyvus GPU passthrough</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungęs ir paruoštas paleisti</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>VM paleidžiama</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM klaida</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU parengtis nepatikrinta — pasirinkite, kad patikrintumėte</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU priskirtas — laukiama Corvantis Host ir ryšio tarpinio serverio</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM veikia be GPU passthrough — pasirinkite, kad paruoštumėte</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM sustabdyta; ją pasirinkus, VM bus paleista</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepasiekiama, kol GPU naudoja VM</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama VM operacijos</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa veikia · Galima tęsti</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošta paleisti</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Galima tęsti · GPU passthrough aktyvus</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošta prisijungti · GPU passthrough aktyvus</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU priskirtas · Laukiama svečio</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VM sustabdyta</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta programa nebepasiekiama. Pasirinkite ją iš naujo.</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veikianti programa pasikeitė. Prieš bandydami dar kartą, peržiūrėkite programų sąrašą.</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta programa pasikeitė arba nebėra paruošta paleisti. Pasirinkite ją iš naujo.</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrodo, šiame kompiuteryje nėra programų arba kai kurios programos paslėptos</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>VISOS PROGRAMOS / ĮSKAITANT PASLĖPTAS</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>JŪSŲ PROGRAMOS IR VIRTUALIOSIOS MAŠINOS</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodoma įrašų: %1</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepasiekiama</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieš paleidžiant šią programą bare-metal režimu, pagrindinį kompiuterį reikia išjungti. Išjungę palaukite 6 minutes, prieš vėl paleisdami Bare Metal pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti žaidimą</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeiti iš žaidimo</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošti VM GPU ryšiui</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungti prie VM</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti žaidimą</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiesioginis paleidimas</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti šią programą iškart pasirinkus pagrindinį kompiuterį, praleidžiant programų pasirinkimo tinklelį.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti žaidimą</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paslėpti šį žaidimą programų tinklelyje. Norėdami pasiekti paslėptus žaidimus, dešiniuoju pelės mygtuku spustelėkite pagrindinį kompiuterį ir pasirinkite %1.</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti visas programas</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar tikrai norite išeiti iš %1? Neįrašyta pažanga bus prarasta.</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Programos veiksmas nepasiekiamas</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis susiejimas</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijunkite, kad paleistumėte ir susietumėte žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas arba identifikatorius</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis arba slaptasis raktas</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsiminti prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti ir susieti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų kompiuteris</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Įvyko klaida – žr. pranešimą…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite ir naudotojo vardą, ir slaptažodį.</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandoma vėl prisijungti prie Corvantis…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>API autentifikavimas (internetinis valdymo skydelis)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis susiejimo duomenys</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo autentifikavimas</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungimo duomenys įrašyti: %1</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieta, bet nepavyko įrašyti %1. Patikrinkite prisijungimo duomenų saugyklos nustatymus.</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susiejimui baigėsi laikas, nes Corvantis pagrindinis kompiuteris dar buvo paleidžiamas. Palaukite kelias sekundes ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų kompiuteris prisijungęs – vyksta susiejimas…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieta, bet prisijungimo duomenų įrašyti nepavyko. Bandykite dar kartą per „Tvarkyti prisijungimo duomenis“.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungiama…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia Corvantis prisijungimo duomenų – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia Corvantis prisijungimo duomenų</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis naudotojo vardas</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis slaptažodis</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandyti dar kartą</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaisti žiniatinklio žaidimus</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungti prie žaidimų kompiuterio</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmesti</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinai išjungti šį žaidimų kompiuterį (reikia patvirtinimo).</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmesti šį pranešimą.</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Liko %1 min. %2 s</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiama fone</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiamasi paleisti %1…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis kompiuteris pašalintas. Pasirinkite kompiuterį, kad paleistumėte iš naujo.</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paruoštas prisijungti. Baikite žaidimą, kai norėsite.</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nebeprisijungęs. Grįžkite į žaidimų kompiuterius ir patikrinkite jo būseną.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prisijungęs, bet jo transliacijos serverio versija nepalaikoma.</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paleidžiamas — kol laukiate, pažaiskite žiniatinklio žaidimą.</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite įjungimo paskyrą, kad paleistumėte %1.</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atsako. Tikrinama transliacijos paslauga…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidimo stebėjimas sustabdytas. Prieš jungdamiesi patikrinkite kompiuterio būseną.</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiamas priverstinis %1 išjungimas…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliacijos paslauga dar neparuošta. Patikrinkite kompiuterį ir bandykite dar kartą.</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera išjungta.</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta kamera nepasiekiama. Pasirinkite kamerą nustatymuose.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietinė kamera nerasta.</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiama kamera…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ši kamera nesiūlo pasirinktos raiškos ir kadrų dažnio. Pasirinkite palaikomą režimą.</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pasiekti kameros. Patikrinkite leidimus ir ar jos nenaudoja kita programa.</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera atjungta arba prieiga atšaukta.</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nepasiekiama. Įjunkite kameros perdavimą Linux Host ir prisijunkite iš naujo.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis pagrindinis kompiuteris nesiūlo pasirinkto kameros režimo.</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Perjungiamas kameros perdavimo būdas…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ĮJUNGTA - %1x%2, iki %3 FPS · %4 - Ctrl+Alt+Shift+B: išjungti</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros vaizdo gavimas arba siuntimas nustojo progresuoti.</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sukonfigūruoti kameros seanso.</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytoji kamera</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros vaizdas neatitinka pasirinktos raiškos ar formato.</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros kadras viršija pasirinkto režimo ribą.</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros kodavimas nepavyko.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinis kameros kodavimas nepavyko.</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netikėta kameros kodavimo išvestis.</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko paleisti suglaudintos kameros.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros perdavimas (Linux Host)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyta kamera (atnaujinkite, kad pamatytumėte)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytoji kamera</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinti kamerų sąrašą</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliacijos metu paspauskite Ctrl+Alt+Shift+B, kad įjungtumėte ar išjungtumėte kamerą. Kiekvienas seansas prasideda su išjungta kamera. Reikia Qt 6.4+ Multimedia ir sukonfigūruotos Linux Host virtualiosios kameros. Jei įmanoma, naudojamas kameros H.264/H.265 srautas, kitaip aparatinis H.264, o paskiausiai suderinamumo JPEG. Kameros būsena rodo pasirinktą kelią. Aukštesniems režimams reikia atitinkamų kameros galimybių ir pakankamo kliento, pagrindinio kompiuterio bei tinklo pralaidumo.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros raiška ir kadrų dažnis</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteris %1 nesusietas. Prieš gaudami žaidimų sąrašą, atverkite Corvantis Client ir susiekite.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungiamasi prie kompiuterio...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susiejama... Įveskite „%1“ kompiuteryje %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Susiejimas sėkmingai baigtas</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jau susietas</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko prisijungti prie %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko prisijungti prie %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungiamasi prie kompiuterio...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeinama iš programos...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko prisijungti prie %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko rasti programos %1</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungiamasi prie kompiuterio...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Įkeliamas programų sąrašas...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar tikrai norite išeiti iš %1? Neįrašyta pažanga bus prarasta.</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteris %1 nesusietas. Prieš transliuodami, atverkite Corvantis Client ir susiekite.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išeiti iš programos, priežastis: %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nežinoma</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungęs</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprisijungęs</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Susietas</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesusietas</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavadinimas: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Būsena: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktyvus adresas: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietinis adresas: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuotolinis adresas: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 adresas: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankinis adresas: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresas: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Susiejimo būsena: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veikiančio žaidimo ID: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS prievadas: %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas kompiuterio pasirinkimas.</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis kompiuteris šiuo metu neprisijungęs.</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiam kompiuteriui pagrindinio kompiuterio išjungimas nepalaikomas.</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiam kompiuteriui nėra pasiekiamo adreso.</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trūksta pagrindinio kompiuterio sertifikato. Pirmiausia susiekite šį kompiuterį ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norint išjungti pagrindinį kompiuterį, reikia įrašytų šio kompiuterio Sunshine prisijungimo duomenų. Įrašykite juos per „Tvarkyti prisijungimo duomenis“ ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimas nepatvirtintas: %1 neatsakė. Jis gali būti jau išjungtas arba nepasiekiamas iš šio tinklo.</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašoma…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis kompiuteris nebepasiekiamas. Atšaukite ir pasirinkite jį iš naujo.</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite ekrano sąranką šiam kliento įrenginiui ir šiam kompiuteriui. Automatinis suderinimas naudoja ekraną, kuriame pradedate transliaciją, 60 Hz / 60 FPS. Tai tikrinama prieš kiekvieną transliaciją, bet niekada žaidžiant.</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai per tarpinį serverį pasiekiama VM programa. Norėdami automatiškai suderinti jos ekraną, susiekite su pačios VM pagrindinio kompiuterio įrašu ir naudokite ten „Ekrano sąranką“. Fizinio žaidimų kompiuterio ekranas nebus pakeistas. Šiam ryšiui svečio ekraną ir kliento raišką nustatykite rankiniu būdu.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atpažinti dabartinio monitoriaus su savuoju pikselių režimu. Patikrinkite ekrano jungtį ir bandykite „Automatinis“ dar kartą arba pasirinkite „Rankinis“.</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankinė sąranka išlaiko kliento nustatymų raišką ir FPS. Pagrindiniame kompiuteryje atverkite operacinės sistemos ekrano nustatymus, pasirinkite transliacijos ekraną („Windows“ sistemoje – VDD) ir nustatykite tą pačią raišką. Pradėkite nuo 60 Hz ir 60 FPS. Šį pasirinkimą vėliau galite pakeisti kompiuterio meniu „Ekrano sąranka“.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojami jūsų rankiniai transliacijos nustatymai.</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieš taikant %1 × %2 60 Hz, tikrinamas pasirinktas kompiuteris…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepalaiko jūsų ekrano raiškos %1 × %2 60 Hz dažniu. Pasirinkite palaikomą raišką toliau (artimiausias kraštinių santykis pirmas) arba nustatykite abi puses rankiniu būdu ekrano ir kliento nustatymuose.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientas ir pagrindinis kompiuteris suderinti: %1 × %2, 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento monitorius pasikeitė, kol buvo laukiama pagrindinio kompiuterio atsakymo. Pagrindinio kompiuterio režimas galėjo jau pasikeisti. Patikrinkite jį arba bandykite „Automatinis“ dar kartą aukščiau rodomam monitoriui.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento monitorius pasikeitė. Automatinis suderinimas naudos aukščiau rodomą monitorių; bandykite dar kartą, kad patikrintumėte jo palaikomus režimus.</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia susieto, sertifikatu patvirtinto ryšio su pagrindiniu kompiuteriu. Prieš naudodami automatinį suderinimą, susiekite šį kompiuterį.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taikomas ir tikrinamas pagrindinio kompiuterio ekrano režimas…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinami palaikomi pasirinkto pagrindinio kompiuterio ekrano režimai…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano pakeitimas nepatvirtintas. Jis galėjo būti jau pritaikytas. Prieš bandydami dar kartą, patikrinkite pagrindinio kompiuterio ekrano nustatymus arba tęskite su rankiniais kliento nustatymais.</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis pagrindinis kompiuteris nepateikė patvirtinto ekrano režimų sąrašo. Atnaujinkite į pagrindinio kompiuterio versiją su ekrano suderinimo palaikymu arba naudokite rankinę sąranką: pagrindinio kompiuterio ekrano nustatymuose pasirinkite transliacijos ekraną, tada kliento nustatymuose nustatykite tą pačią raišką ir 60 FPS.</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis pagrindinis kompiuteris nepateikė suderinamo ekrano režimų sąrašo. Atnaujinkite pagrindinį kompiuterį į leidimą su ekrano suderinimo palaikymu arba naudokite rankinę sąranką: pagrindinio kompiuterio ekrano nustatymuose pasirinkite transliacijos ekraną, tada kliento nustatymuose nustatykite tą pačią raišką ir 60 FPS.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano atsakymas neatitiko pasirinkto pagrindinio kompiuterio. Transliacija automatiškai nebus pradėta.</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris negalėjo suderinti šio ekrano. Naudokite rankinę sąranką arba bandykite dar kartą, kai jis bus laisvas.</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis ekrano valdymas nepasiekiamas. Pagrindinio kompiuterio ekraną ir kliento raišką nustatykite rankiniu būdu.</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris grąžino neišsamią ekrano tapatybės informaciją. Naudokite rankinę sąranką.</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepatvirtino prašytos raiškos ir atnaujinimo dažnio. Patikrinkite jo ekrano nustatymus rankiniu būdu.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris grąžino netinkamą režimų sąrašą.</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano sąranka</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorius %1: %2 × %3 savųjų pikselių. Automatinė numatytoji reikšmė: 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorius %1: savasis pikselių režimas nepasiekiamas. Naudokite rankinę sąranką arba bandykite dar kartą patikrinę ekrano jungtį.</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsiminti šiam ekranui ir kompiuteriui</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio ekranas gali trumpam užtemti. Atšaukus dabar, nebus atšauktas režimo pakeitimas, kurį pagrindinis kompiuteris jau priėmė.</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis suderinimas (rekomenduojama)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankinė sąranka</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti pasirinktą palaikomą raišką</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti rankinius nustatymus šiam kompiuteriui</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandyti automatinį suderinimą dar kartą</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
@@ -1416,581 +1416,581 @@
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išvalyti vietinės atsisiuntimo būsenos; pirmiausia atkurkite prieigą prie jos paskirties vietos.</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išvalyti įrašytos perdavimų istorijos.</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimų eilės riba</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra neaktyvios istorijos, kurią būtų galima išvalyti. Vykdomi ir laukiantys perdavimai paliekami.</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti istorijos valymo ketinimo. Prieš valydami, atkurkite prieigą prie kliento saugyklos.</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyta neaktyvių įrašų: %1. Vykdomi ir laukiantys perdavimai tęsiami; baigti failai paliekami.</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peržiūra: naujų failų – %1, „palikti abu“ kopijų – %2, praleidimų – %3, pakeitimų – %4, aplankų – %5.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasikeitė pagrindinio kompiuterio tapatybė arba susiejimas. Iš naujo pasirinkite norimą pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientas uždarytas. Išlaikyti pagrindinio kompiuterio seansai baigsis automatiškai.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekta perdavimų eilės riba. Prieš pridėdami daugiau, išvalykite baigtus įrašus.</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktas pagrindinis kompiuteris nepasiekiamas arba nebesusietas.</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suteikiant prieigą prie failų, pasirinktas pagrindinis kompiuteris pasikeitė. Pasirinkite jį iš naujo.</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų pasirinkimas</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepasiekiamas arba nesusietas.</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaitomas leidžiamas pagrindinio kompiuterio aplankas…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio tapatybė pasikeitė; prieš atsisiųsdami atnaujinkite.</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite esamą vietinį paskirties aplanką.</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašų: %1. Praleista nepalaikomų įrašų: %2.</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodomas vienas įrašų puslapis; norėdami tęsti, spustelėkite „Kitas“.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkantis aplanką, pagrindinio kompiuterio tapatybė pasikeitė.</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankas neišsamus arba viršija ribas; palaikomus failus pasirinkite po vieną.</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas arba neperkeliamas pagrindinio kompiuterio aplanko aprašas.</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti viso atsisiuntimo plano. Atkurkite saugyklą ir paleiskite klientą iš naujo.</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankų atsisiuntimai įtraukti į eilę.</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama, kol bus atšaukti išlaikyti pagrindinio kompiuterio duomenys…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta vietoje. Bet koks nepatvirtintas pagrindinio kompiuterio seansas baigsis automatiškai.</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyta prieš išsiunčiant.</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartojamas laukiantis atšaukimas…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama tęsimo…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negalima tęsti: pagrindinis kompiuteris nepasiekiamas arba pasikeitė susiejimas.</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio tapatybė pasikeitė; atnaujinkite jo failus.</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negalima kartoti: pagrindinis kompiuteris nepasiekiamas arba pasikeitė susiejimas. Iš naujo pasirinkite norimą pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaltinio vieta atnaujinta. Tęsiant bus patikrintas pradinis turinys.</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieiga prie aplanko atnaujinta. Tęsiant tikrinami anksčiau pradėti failai.</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieiga prie paskirties vietos atnaujinta. Prieš tęsiant tikrinama pradinė laikinoji vieta, katalogo nuosavybė ir turinys.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti perdavimų atkūrimo būsenos. Atkurkite vietinę saugyklą ir leidimus, tada paleiskite klientą iš naujo.</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sukurti perdavimų istorijos katalogo.</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko užrakinti perdavimų istorijos; ją gali naudoti kitas klientas.</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atverti perdavimų istorijos užrakto.</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti laukiančio istorijos valymo.</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas laukiantis istorijos valymas; išsaugokite jo atkūrimo duomenis.</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkama išvalyto perdavimo tapatybė.</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atkurti aplanko plano.</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas įrašytas aplanko planas.</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkama aplanko plano tapatybė.</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti aplanko atkūrimo įrašo.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atkurti aplanko plano.</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko užbaigti atkurto aplanko plano.</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyta perdavimų eilė viršija savo ribą.</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti įrašytos perdavimų istorijos.</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyta perdavimų istorija netinkama. Atkūrimui išsaugokite istorijos katalogą.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukimas nutrūko. Tęsiant kartojamas atšaukimas, o ne išsiuntimas.</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nežinoma, ar ankstesnis išsiuntimas baigtas. Prieš kartodami patikrinkite paskirties vietą.</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimas atkurtas. Tęskite, kad būtų patikrinta prieiga prie pagrindinio kompiuterio ir šaltinio.</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanke yra nepalaikomų arba rezervuotų failų pavadinimų.</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankai su nuorodomis ar specialiaisiais failais nepalaikomi.</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankas viršija 4096 elementų, 32 lygių arba kelio ilgio ribą.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekta perdavimų eilės riba.</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti viso aplanko plano. Aplanko duomenys nesiųsti.</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko baigti įrašyti aplanko plano.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurtas patikrintas vietinis užbaigimas.</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiuntimas atšauktas.</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietinis aplankas sukurtas.</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamas vietinis failas praleistas.</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiama nekintama pagrindinio kompiuterio atsisiuntimo momentinė kopija…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiųsta, kontrolinė suma patikrinta.</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiuntimo momentinė kopija nebegalioja arba atlaisvinta. Atnaujinkite pagrindinio kompiuterio failus ir pasirinkite naują atsisiuntimą.</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiuntimo momentinės kopijos tapatybė pasikeitė.</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkama atsisiuntimo dalis.</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaunama patikrinta momentinė kopija…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiuntimas jau baigtas ir patikrintas.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientas uždarytas. Išlaikyti pagrindinio kompiuterio seansai baigsis automatiškai.</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiunčiama…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiunčiama į senesnį pagrindinį kompiuterį; saugojimo patikra nepasiekiama.</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris įrašo ir tikrina failą…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimui baigėsi laikas – tinkle nebuvo jokios pažangos.</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio sertifikatas pasikeitė. Patikrinkite pagrindinį kompiuterį ir susiekite iš naujo.</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio atsakymas per didelis.</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyta. Tęsiant tikrinama, kiek duomenų pagrindinis kompiuteris gavo.</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta vietoje; atšaukimo pagrindiniame kompiuteryje patikrinti nepavyko.</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyta vietoje; atšaukimo pagrindiniame kompiuteryje patikrinti nepavyko. Išlaikyti duomenys nustos galioti.</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta. Pagrindinis kompiuteris galėjo jau įrašyti šį failą; patikrinkite prieš kartodami.</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta.</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko užmegzti prisegto ryšio su pagrindiniu kompiuteriu. Patikrinkite ryšį ir susiejimą.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti perdavimų atkūrimo būsenos. Prieš tęsdami atkurkite vietinę saugyklą ir paleiskite klientą iš naujo.</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta vietoje. Nepatvirtinti pagrindinio kompiuterio duomenys nustos galioti.</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failas viršija protokolo baitų skaitiklio diapazoną.</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinamas išlaikytas perdavimas pagrindiniame kompiuteryje…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti pasirinkto aplanko.</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti pasirinkto įprasto failo.</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinami pagrindinio kompiuterio išsiuntimo nustatymai…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankams išsiųsti reikia atnaujinto pagrindinio kompiuterio.</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nebepalaiko šio perdavimo seanso. Prieš pradėdami iš naujo, patikrinkite paskirties vietą.</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio nustatytas aplankas (senesnė versija)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiama failo kontrolinė suma…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris atmetė užklausą (%1): %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiųsti nepavyko (HTTP %1): %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris negrąžino tinkamų išsiuntimo nustatymų. Patikrinkite susiejimą ir atnaujinkite pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimas pagrindiniame kompiuteryje išjungtas. Įjunkite jį žiniatinklio sąsajoje ir paleiskite iš naujo.</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Failas viršija pagrindinio kompiuterio išsiuntimo dydžio ribą (%1 MiB).</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiuntimų peržiūrai ir konfliktų valdymui reikia atnaujinto pagrindinio kompiuterio.</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas pagrindinio kompiuterio dalies dydis.</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti šaltinio failo.</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiant išsiuntimą, šaltinio failas padidėjo.</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiant išsiuntimą, šaltinio failas pasikeitė. Įrašę jį bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaltinio turinys pasikeitė. Norėdami tęsti, atkurkite pradinį failą arba atšaukite šį perdavimą ir pasirinkite jį iš naujo.</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peržiūra: %1. Laukiama jūsų patvirtinimo.</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko peržiūrėti išsiuntimo: %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimo seansas baigėsi arba pagrindinis kompiuteris paleistas iš naujo. Prieš kartodami kaip naują išsiuntimą, patikrinkite paskirties vietą.</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas perdavimo seanso atsakymas. Tęskite, kad būtų patikrinta pagrindinio kompiuterio būsena.</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio aplanko metaduomenys neatitiko pasirinkto elemento.</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio perdavimo metaduomenys neatitiko šaltinio. Daugiau duomenų nesiųsta.</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta; pagrindinis kompiuteris pašalino nebaigtą išsiuntimą.</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamas failas praleistas; niekas nepakeista.</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris negrąžino įrašyto failo pavadinimo.</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankas sukurtas ir užregistruotas pagrindiniame kompiuteryje.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiųsta, kontrolinė suma patikrinta. Pagrindinio kompiuterio užbaigimo kvitas patvirtintas.</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimo pagrindiniame kompiuteryje būsena: %1. Kartojant pradedamas naujas išsiuntimas.</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netikėta pagrindinio kompiuterio seanso būsena. Tęskite, kad būtų patikrinta būsena.</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkama pagrindinio kompiuterio perdavimo pozicija.</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepatvirtino visos dalies. Tęskite, kad būtų patikrinta būsena.</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieš tęsdami atkurkite pradinį šaltinio failą.</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieš tęsiant tikrinamas pradinis šaltinis…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyta vietoje; atšaukimas pagrindiniame kompiuteryje nepatvirtintas. Jo išlaikytas seansas baigsis.</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimas nutrūko: %1. Tęsiant pirmiausia bus patikrinta pagrindinio kompiuterio būsena.</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaltinis pasikeitė arba nebėra nuskaitomas. Prieš tęsdami atkurkite pradinį failą.</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti šaltinio failo. Prieš tęsdami atkurkite prieigą.</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris atmetė išsiuntimą.</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepatvirtino viso išsiuntimo. Prieš kartodami patikrinkite jo paskirties vietą.</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio kontrolinė suma nesutapo. Prieš kartodami patikrinkite paskirties vietą ir šaltinį.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiųsta, kontrolinė suma patikrinta.</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiųsta. Senesnis pagrindinis kompiuteris netikrina įrašyto turinio; patikrai atnaujinkite pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pagrindinis kompiuteris galėjo jau įrašyti failą; patikrinkite prieš kartodami.</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiniatinklio žaidimai</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaiskite paprastus žaidimus čia, kol kompiuteris paleidžiamas arba baigia GPU atkūrimą.</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiniatinklio žaidimai nepasiekiami</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškome kito jūsų žaidimo</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Įkeliama žaidimų biblioteka…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandyti dar kartą</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ŽINIATINKLIO ŽAIDIMAS</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaisti</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Veikia šiame įrenginyje</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiniatinklio atvaizdavimo modulis sustojo. Atverkite žaidimą iš naujo ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2013,1328 +2013,1329 @@
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulto susiejimas</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiniatinklio žaidimai</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atgal</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsirinkite greitą žaidimą — kompiuteris toliau paleidžiamas fone.</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>Daug GPU reikalaujanti demonstracija</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ši WebGL/WebGPU demonstracija veikia šio kompiuterio GPU. Jai gali prireikti galingo GPU, o jūsų vietiniame įrenginyje ji gali veikti prastai arba visai neveikti.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geriausiai patirčiai įdiekite Corvantis Client žaidimų kompiuteryje, paleiskite žiniatinklio žaidimą ten ir transliuokite žaidimų kompiuterį į šį įrenginį.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti šiame įrenginyje</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinai išjungti šį žaidimų kompiuterį?</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinai išjungti</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis įrašas nėra tiesioginis Bare Metal kompiuteris su tiekėjo maitinimo valdymu. Komanda nesiųsta.</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktas kompiuteris pašalintas arba pasikeitė jo maitinimo valdymo duomenys. Komanda nesiųsta.</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteris: %1
+Adresas: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinis išjungimas iškart nutraukia viso Bare Metal žaidimų kompiuterio maitinimą, įskaitant veikiančias VM. Neįrašytas darbas bus prarastas, gali būti sugadinta failų sistema arba operacinė sistema.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kai įmanoma, naudokite įprastą kompiuterio išjungimą. Priverstinis išjungimas gali būti reikalingas, jei paleidimas užstrigo dar neįsikrovus operacinei sistemai.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite šio kompiuterio valdymo skydelio paskyrą, kad būtų išsiųstas patvirtintas priverstinis išjungimas. Tai tie patys prisijungimo duomenys, kuriais paleidžiamas žaidimų kompiuteris.</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siunčiamas priverstinis išjungimas… Laukiama tiekėjo patvirtinimo.</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikuojama ir tikrinamas pasirinktas Bare Metal kompiuteris…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>Valdymo skydelio naudotojo vardas</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>Valdymo skydelio slaptažodis</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinis išjungimas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti paleidimą</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas kompiuteris arba saugus maitinimo valdymo adresas. Komanda nesiųsta.</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinis išjungimas atšauktas. Komanda nesiųsta. Kompiuteris gali būti vis dar paleidžiamas.</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maitinimo valdymo atsakymas per didelis. Kompiuterio maitinimo būseną patikrinkite valdymo skydelyje.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>tinklo arba TLS klaida</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinis išjungimas nepatvirtintas (%1). Kompiuteris vis tiek gali išsijungti. Prieš kartodami patikrinkite valdymo skydelį.</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maitinimo valdymo prisijungimas nepavyko (%1). Patikrinkite valdymo skydelio prisijungimo duomenis. Komanda nesiųsta.</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maitinimo valdymo prisijungimas nepriimtas. Komanda nesiųsta.</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ši paskyra nenurodė lygiai vieno Bare Metal kompiuterio, atitinkančio pasirinktą adresą ir sistemos ID. Komanda nesiųsta. Patikrinkite kompiuterio viešąjį adresą ir valdymo skydelio paskyrą.</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinio išjungimo užklausa priimta. Tai nepatvirtina, kad kompiuteris išjungtas. Prieš paleisdami jį vėl, patikrinkite valdymo skydelį.</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiekėjas nepatvirtino priverstinio išjungimo. Prieš kartodami patikrinkite kompiuterio maitinimo būseną valdymo skydelyje.</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patvirtinimas negautas. Kompiuteris vis tiek gali išsijungti. Prieš bandydami dar kartą, patikrinkite valdymo skydelį.</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maitinimo valdymo autentifikavimui baigėsi laikas. Priverstinio išjungimo komanda nesiųsta.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra neseniai aktyvaus pagrindinio kompiuterio, kurį būtų galima išjungti</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktyviam seansui pagrindinio kompiuterio išjungimas nepalaikomas</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norint išjungti pagrindinį kompiuterį, reikia įrašytų šio kompiuterio Sunshine prisijungimo duomenų. Įrašykite juos pagrindinio kompiuterio nustatymuose ir bandykite dar kartą.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
         <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti %1?</translation>
     </message>
     <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti Sunshine prisijungimo duomenų. Bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo komanda priimta. Uždaroma po 3 sekundžių...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pradėti sistemos išjungimo. Patikrinkite pagrindinio kompiuterio leidimus ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ką tik transliavote iš %1 (%2). Kol jis veikia, seanso laikas toliau skaičiuojamas. Išjungti jį prieš išeinant?</translation>
     </message>
     <message>
         <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ką tik transliavote iš %1. Kol jis veikia, seanso laikas toliau skaičiuojamas. Išjungti jį prieš išeinant?</translation>
     </message>
     <message>
         <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungiamas %1...</translation>
     </message>
     <message>
         <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite pagrindinio kompiuterio žiniatinklio sąsajos naudotojo vardą ir slaptažodį.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis</translation>
     </message>
     <message>
         <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsiminti šiuos prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti pagrindinį kompiuterį</translation>
     </message>
     <message>
         <source>Leave Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Palikti veikti</translation>
     </message>
     <message>
         <source>Save and Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti ir išjungti</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tiek išeiti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustatyti vietinį šifravimo slaptažodį</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sukurkite vietinį šifravimo slaptažodį, kad API prisijungimo duomenys šiame įrenginyje būtų saugomi saugiai. Tai ne jūsų paskyros slaptažodis.</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite šifravimo slaptažodį</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Patvirtinkite šifravimo slaptažodį</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsiminti šiame įrenginyje</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogas neegzistuoja: %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvarkyti prisijungimo duomenis – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvarkyti prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenustatyta</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Užrakinta</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia naudotojo vardo ir slaptažodžio.</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trūksta pagrindinio kompiuterio identifikatoriaus.</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungimo duomenims įrašyti reikia šifravimo slaptažodžio.</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti prisijungimo duomenų.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyta</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išvalyti prisijungimo duomenų.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyta</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>API autentifikavimas (internetinis valdymo skydelis)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis susiejimo duomenys</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo autentifikavimas</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemos numatytasis</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (trūksta)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonas (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti mikrofoną (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinti</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taikoma visiems pagrindiniams kompiuteriams.</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti mikrofono testą</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinti mikrofoną</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pradėti mikrofono testo.</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Išplėstiniai mikrofono nustatymai</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus paleista.</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus nerasta. Įdiekite ją arba padėkite šalia Corvantis Client.</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra aktyvių perdavimų</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukia: %1</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukia peržiūros</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyta arba nutraukta: %1</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Naujausia veikla</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimai</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti eigą  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti perdavimus  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>VIRTUALIOJI MAŠINA</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DARBALAUKIS</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAMA</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepasiekiama</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošti VM</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungti</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverti programą</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · Paslėpta</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeiti</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daugiau veiksmų: %1</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>TIKRINAMA</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEPRISIJUNGĘS</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SUDERINAMUMAS</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>REIKIA SUSIETI</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRISIJUNGĘS</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinamas šio kompiuterio pasiekiamumas</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprisijungęs · Galimos maitinimo ir ryšio parinktys</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis klientas nepalaiko pagrindinio kompiuterio versijos</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Susiekite šį kompiuterį, kad prisijungtumėte</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Susietas ir pasiekiamas · Veikia programa</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>Susietas ir pasiekiamas</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinama būsena…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprisijungęs</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Suderinamumo problema</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia susieti</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungęs · Susietas</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PASKUTINIS SEANSAS: %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>PASKUTINIS SEANSAS: prisijungta</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiame įrenginyje neužregistruota jokių transliacijos seansų</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daugiau veiksmų: %1</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PASKUTINIS NAUDOTAS KOMPIUTERIS</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>JŪSŲ ŽAIDIMŲ KOMPIUTERIS</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano sąranka</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuterio parinktys</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>JŪSŲ KOMPIUTERIAI</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėkite savo žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijunkite prie Halvenor arba prie savo pagrindinio kompiuterio.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pridėti žaidimų kompiuterį</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinama…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinti suderinamumą</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverti  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuterio parinktys</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų kompiuteriai</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustatymai</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Žinynas ir pagalba</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientų portalas</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versija %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiniatinklio žaidimai</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimai</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenustatyta</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Raiška</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadrų dažnis</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodekas</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitų sparta</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>ĮRAŠYTOS NUOSTATOS</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliacijos sąranka</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti nustatymai kitai transliacijai</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliacijos nuostatos</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Keisti nuostatas  ›</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris neturi prisegto sertifikato. Prieš jį išjungdami, susiekite.</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netikėtas Sunshine atsakymas į išjungimo užklausą.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine nepasiekiama; laikoma, kad pagrindinis kompiuteris jau išjungtas. Uždaroma po 3 sekundžių...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo užklausai baigėsi laikas. Pagrindinis kompiuteris gali būti jau išjungtas. Uždaroma po 3 sekundžių...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikavimas Sunshine nepavyko. Patikrinkite pagrindinio kompiuterio prisijungimo duomenis ir leidimus.</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo komanda priimta.</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio tapatybė pasikeitė: jis nebepateikia sertifikato, su kuriuo buvo susietas. Susiekite jį iš naujo su PIN arba pašalinkite.</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiam pagrindiniam kompiuteriui nėra prisegto sertifikato. Pirmiausia susiekite.</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Susiejimas atšauktas</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trūksta garso įrašymo įrenginio. Ši klaida turėtų išnykti iš naujo įdiegus GeForce Experience.</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio atsakymas didesnis nei %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris atsakė peradresavimu (HTTP %1), kuriuo nesekama.</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuterio būsena: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungęs</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprisijungęs</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti kompiuterį</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti visas programas</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Siųsti failą…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naršyti pagrindinio kompiuterio failus…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano sąranka…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinti tinklą</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pervardyti kompiuterį</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Šalinti kompiuterį</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti išsamią informaciją</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvarkyti prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti naudotojo vardu ir slaptažodžiu</translation>
     </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeskite failus ar aplankus, kad išsiųstumėte</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų kompiuteriai</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktas pagrindinis kompiuteris nebepasiekiamas.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteryje %1 esanti GeForce Experience versija nepalaikoma šioje Corvantis Client versijoje. Norėdami transliuoti iš %1, atnaujinkite Corvantis Client.</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinama pagrindinio kompiuterio būsena</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprisijungęs</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungęs ir paruoštas transliuoti</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungęs, reikia susieti</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programų sąrašas šioje versijoje dar nepasiekiamas.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų kompiuteris</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko prisijungti prie nurodyto kompiuterio.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio kompiuterio interneto ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Galimų sprendimų ieškokite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietiniame tinkle ieškoma suderinamų pagrindinių kompiuterių...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norėdami prisijungti prie žaidimų kompiuterio, viršuje spustelėkite simbolį &apos;+&apos;.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> prisijungęs — spustelėkite kompiuterį, kad prisijungtumėte</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti su %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungti</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti naudojant PIN (klasikinis)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėti susiejimą su PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindiniame kompiuteryje įveskite %1. Šis langas užsidarys, kai susiejimas bus baigtas.</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jei pagrindiniame kompiuteryje veikia Corvantis, PIN įveskite Corvantis žiniatinklio sąsajoje.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungiama…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar tikrai norite pašalinti &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite naują šio kompiuterio pavadinimą:</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client tikrina jūsų tinklo ryšį, kad nustatytų, ar neužblokuoti reikalingi prievadai.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai gali užtrukti kelias sekundes…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinklo testo atlikti nepavyko, nes iš šio kompiuterio nepasiekiamas nė vienas Corvantis Client ryšio testavimo serveris. Patikrinkite interneto ryšį arba bandykite vėliau.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrodo, šis tinklas neblokuoja Corvantis Client. Jei vis dar kyla ryšio problemų, patikrinkite kompiuterio užkardos nustatymus.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jei bandote transliuoti per internetą, žaidimų kompiuteryje įdiekite Internet Hosting Tool ir paleiskite pridėtą Internet Streaming Tester, kad patikrintumėte žaidimų kompiuterio interneto ryšį.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrodo, dabartinis kompiuterio tinklo ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buvo užblokuoti šie tinklo prievadai:</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti kompiuterį</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti %1? Bus nutraukta visa aktyvi transliacija tame kompiuteryje.</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti šį kompiuterį? Bus nutraukta visa aktyvi transliacija.</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Siunčiama išjungimo užklausa į %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Siunčiama išjungimo užklausa…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungiama</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprašyta išjungti</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo komanda priimta.</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimas nepatvirtintas</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti nepavyko</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti nepavyko: neteisingas naudotojo vardas arba slaptažodis. Patikrinkite prisijungimo duomenis ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti nepavyko (HTTP %1). Bandykite dar kartą.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience grąžino klaidą: %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti nepavyko. Bandykite dar kartą, kai pagrindinis kompiuteris bus paruoštas.</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis Sunshine pagrindinis kompiuteris nepalaiko autentifikavimo naudotojo vardu ir slaptažodžiu. Pagrindinio kompiuterio Sunshine konfigūracijoje įjunkite &apos;AuthMethod = SQLITE&apos; arba naudokite rankinį susiejimą.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti nepavyko: pagrindinis kompiuteris nepasiekiamas. Patikrinkite tinklo ryšį ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti nepavyko: Sunshine dar paleidžiama. Palaukite kelias sekundes ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (klaida %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuterio PIN nesutapo. Bandykite dar kartą.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negalite susieti, kol pagrindiniame kompiuteryje dar veikia ankstesnis seansas. Išeikite iš veikiančių žaidimų arba paleiskite pagrindinį kompiuterį iš naujo, tada bandykite susieti dar kartą.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Susieti nepavyko. Bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jau vyksta kitas susiejimo bandymas.</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veikianti programa pasikeitė. Prieš bandydami dar kartą, peržiūrėkite programų sąrašą.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veikiantis žaidimas paleistas ne iš šio kompiuterio. Išeikite iš žaidimo pagrindiniame kompiuteryje rankiniu būdu arba naudokite įrenginį, iš kurio žaidimas buvo paleistas.</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išeiti iš veikiančios programos. Bandykite dar kartą.</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų parinkiklis nepasiekiamas.</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų parinkiklio klaida: pirminis langas nepasiekiamas.</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų parinkiklio klaida: nepavyksta laukti portalo atsakymo.</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų parinkiklio klaida: %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų parinkiklio klaida: netinkamas portalo atsakymas.</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbalaukio failų parinkiklis negalėjo įvykdyti užklausos.</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbalaukio failų parinkiklis grąžino per daug failų.</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų parinkiklio klaida: nepasirinktas joks failas.</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbalaukio failų parinkiklis grąžino nevietinį failą. Pasirinkite vietinį failą arba prijungtą aplanką.</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbalaukio failų parinkiklis grąžino netinkamą vietinį kelią.</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas numestų failų portalo prieigos raktas.</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko pasiekti numestų failų: %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas numestų failų sąrašas.</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portalas grąžino nevietinį failo kelią.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieš paleisdami kompiuterį, palaukite, kol bus baigta priverstinio išjungimo užklausa.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiama… liko 5 min. 30 s</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiama… liko %1 min. %2 s</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungimo užklausa priimta</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinio susiejimo paskyra</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>API naudotojo vardas</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>API slaptažodis</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis prisijungimo duomenys</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis naudotojo vardas</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis slaptažodis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Vėl prisijungti prie Corvantis</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti prisijungimo duomenų. Šis prisijungimas gali tęstis, bet paleidus klientą iš naujo juos reikės įvesti dar kartą.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suglaudintas kameros vaizdo gavimas sustojo. Kartojant naudojamas dekoduoto vaizdo kelias.</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas pagrindinio kompiuterio kameros patvirtinimas.</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros siuntimas nepavyko. Patikrinkite Linux Host kameros sąranką ir ryšį.</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio kamerą naudoja kitas seansas.</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio kamera nepasiekiama. Patikrinkite v4l2loopback ir leidimus bei uždarykite programas, laikančias seną kameros formatą.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viršyta kameros siuntimo talpa.</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameros siuntimas nepavyko.</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinės kameros kadro paruošimas nepavyko.</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinės kameros siuntimas nepavyko.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinis kameros kodavimas nepavyko.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkama aparatinės kameros išvestis.</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkama aparatinės kameros konfigūracija.</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkami aparatinės kameros parametrų rinkiniai.</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinis koduotuvas nepateikė palaikomo Annex-B kameros srauto.</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinės kameros išvestis viršijo ribotą eilę.</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iškarpinės perdavimas nebaigtas. Įklijavimas nesiųstas; bandykite dar kartą, kai pagrindinis kompiuteris bus paruoštas.</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris atmetė šį iškarpinės perdavimą. Įklijavimas nesiųstas.</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio darbalaukio iškarpinė nepasiekiama. Patikrinkite darbalaukio seansą ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiame pagrindinio kompiuterio seanse savoji iškarpinė nepasiekiama. Įvesties nustatymuose galima pasirinkti senąjį teksto įvedimą.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iškarpinės perdavimas atšauktas.</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iškarpinės perdavimui reikia susieto, saugaus ryšio su pagrindiniu kompiuteriu.</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iškarpinės tekstas netinkamas arba viršija 1 MiB.</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio iškarpinės patvirtinimas netinkamas. Įklijavimas nesiųstas.</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iškarpinės perdavimas nepavyko. Įklijavimas nesiųstas.</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietinėje iškarpinėje nėra teksto. Failams perduoti naudokite „Siųsti failą“.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienos limitams įkelti reikia įrašytų Corvantis API prisijungimo duomenų.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atnaujinti limitų: Corvantis paskyra negrąžino VM identifikatoriaus.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atnaujinti limitų: %1</translation>
     </message>
 </context>
 <context>
@@ -3364,1771 +3365,1773 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeinama iš %1...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failai</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aukštyn</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinti</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitas</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti į:</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamas vietinis paskirties aplankas</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkti…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite atsisiuntimo vietą</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietiniai konfliktai:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Palikti abu</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Praleisti esamus</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakeisti esamus</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodoma tik pagrindinio kompiuterio nustatyta atsisiuntimo sritis. Alt+L keičia vietinę paskirties vietą; Alt+D atsisiunčia pasirinktą įrašą.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverti</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiųsti</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per daug nesėkmingų prisijungimo bandymų. Prieš bandydami dar kartą, palaukite 24 valandas.</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Neteisingi prisijungimo duomenys</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per daug užklausų. Bandykite vėliau.</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Užklausai baigėsi laikas</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikuoti nepavyko</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikuoti nepavyko (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuotolinis įjungimas</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite savo paskyrą, kad įjungtumėte šį žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas arba identifikatorius</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis arba slaptasis raktas</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsiminti prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite bent vieną failą.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Gerai</translation>
+        <translation>Gerai</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite vietinius failus ar aplankus, kuriuos išsiųsti į %1:</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti pasirinktus failus</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/kelias/iki/failo (po vieną eilutėje)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naršyti…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite failus išsiuntimui</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankas…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite aplanką išsiuntimui</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkite failus ar aplankus arba numeskite juos ant susieto kompiuterio. Aplankų struktūra išlaikoma. Ctrl+Enter išsiunčia.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkti failus</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aukštyn</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti šį aplanką</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti pasirinktus</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta: 1 failas</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta failų: %1</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį AV1 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio programinė įranga arba GPU nepalaiko AV1 kodavimo.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį HEVC be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepalaiko HEVC kodavimo.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį H.264 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis ir kliento kompiuteriai nepalaiko tų pačių vaizdo kodekų. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento GPU nepalaiko H.264 dekodavimo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su H.264 kodeku HDR nepalaikomas.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio kompiuterio GPU nepalaiko 10 bitų HEVC ar AV1 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepalaiko HDR transliacijos.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį HDR be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio kompiuterio GPU nepalaiko AV1 Main10 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio kompiuterio GPU nepalaiko HEVC Main10 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis ir kliento kompiuteriai nepalaiko tų pačių HDR vaizdo kodekų.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepalaiko YUV 4:4:4 transliacijos.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepalaiko YUV 4:4:4 transliacijos su pasirinktu vaizdo kodeku.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį YUV 4:4:4 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio kompiuterio GPU nepalaiko YUV 4:4:4 dekodavimo su pasirinktu vaizdo kodeku.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkto erdvinio garso nustatymo dabartinis garso įrenginys nepalaiko.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atverti garso įrenginio. Šio seanso metu garso nebus.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteryje %1 esanti GeForce Experience versija nepalaikoma šioje Corvantis Client versijoje. Norėdami transliuoti iš %1, atnaujinkite Corvantis Client.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungtas nuotolinio darbalaukio pelės režimas gali sukelti problemų žaidimuose.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinio programinio dekodavimo nustatymas gali pabloginti transliacijos našumą.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>4K transliacijai reikia GeForce Experience 3.0 ar naujesnės versijos.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijungtas žaidimų pultas neturi susiejimo ir nebus naudojamas. Kaip tai išspręsti, žr. žinyno puslapyje.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio GPU nepalaiko didesnės nei 4K vaizdo raiškos transliacijos.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 kodekas nepalaiko didesnės nei 4K vaizdo raiškos.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsų kodeko pasirinkimas ir priverstinio aparatinio dekodavimo nustatymas nesuderinami. Šio kompiuterio GPU nepalaiko pasirinkto kodeko dekodavimo.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinio aparatinio dekodavimo negalima įvykdyti, nes šio kompiuterio GPU nepalaiko aparatinio dekodavimo.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktas vietinis monitorius pasikeitė arba nepasiekiamas. Pradėkite iš naujo norimame monitoriuje.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iš pagrindinio kompiuterio negauta vaizdo.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Patikrinkite užkardos ir prievadų peradresavimo taisykles prievadui (-ams): %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinklo ryšys veikia prastai. Sumažinkite vaizdo bitų spartą arba naudokite greitesnį ryšį.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradedant transliaciją, pagrindiniame kompiuteryje kažkas nutiko.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsitikinkite, kad pagrindiniame kompiuteryje neatvertas DRM apsaugotas turinys. Taip pat galite pabandyti paleisti pagrindinį kompiuterį iš naujo.</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris pranešė apie kritinę vaizdo kodavimo klaidą.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pabandykite išjungti HDR režimą, pakeisti transliacijos raišką arba pagrindinio kompiuterio ekrano raišką.</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryšys nutrauktas</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaidos kodas: %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lėtas ryšys su kompiuteriu
+Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Prastas ryšys su kompiuteriu</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiant pasikeitė vietinis monitorius. Pradėkite transliaciją iš naujo pasirinktame monitoriuje.</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama, kol VM baigs įsikrauti (bandymas %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM veikia, bet joje esanti transliacijos paslauga (Corvantis Host) neatsako. Atverkite VM konsolę, įsitikinkite, kad Corvantis Host įdiegta ir veikia svečio sistemoje, tada bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris grąžino klaidą: %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko inicijuoti vaizdo dekoderio. Patikrinkite transliacijos nustatymus ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan nepavyko, o suderinamo HDR atvaizdavimo modulio nėra. Prisijunkite iš naujo su palaikomu vaizdo formatu.</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekoderio langas atsidarė kitame monitoriuje. Pakartokite ekrano sąranką pasirinktame monitoriuje.</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulto pelės režimas aktyvus
+Norėdami išjungti, ilgai spauskite Start</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktas monitorius arba jo savasis režimas pasikeitė. Pakartokite ekrano sąranką norimame monitoriuje.</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietinis monitorius pasikeitė prieš atsidarant transliacijos langui. Pradėkite iš naujo pasirinktame monitoriuje.</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuriant transliacijos langą, pasirinktas monitorius pasikeitė. Bandykite dar kartą pasirinktame monitoriuje.</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atverti viso ekrano režimu pasirinktame monitoriuje: %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langų tvarkytuvė perkėlė transliaciją į kitą monitorių. Bandykite dar kartą pasirinktame monitoriuje; Wayland aplinkoje naudokite visą ekraną arba kompozitoriaus langų išdėstymo taisyklę.</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonas nutildytas</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustatymai</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuotolinis įjungimas (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Įgalinti nuotolinį įjungimą</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Po automatinio susiejimo automatiškai atverti programas</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidus įrašytą žaidimų kompiuterį rodomas pranešimas „Paruošta prisijungti“, todėl žiniatinklio žaidimai nepertraukiami.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registruoti nuotolinio įjungimo diagnostiką (be jautrių duomenų)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiekvieno pagrindinio kompiuterio nustatymus (VM ID, režimas, baremetal) automatiškai sukonfigūruoja jūsų paslauga arba išplėstiniai įrankiai.</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagal numatytuosius rodyti dienos naudojimo perdangą</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiekvieną kartą pradėjus transliaciją, automatiškai rodyti likusį Corvantis dienos limito laiką.</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bet kada galite ją perjungti naudodami Ctrl+Alt+Shift+Y.</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindiniai nustatymai</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Raiška ir FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai fiksuotos rankinės transliacijos reikšmės. Aptikti šablonai rodo kiekvieno monitoriaus pikselių dydį; jie neseka lango. Automatiniam suderinimui monitoriuje, kuriame pradedate transliaciją, naudokite kompiuterio meniu „Ekrano sąranka“.</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsų kompiuteriui ar tinklo ryšiui per didelės reikšmės gali sukelti delsą, trūkčiojimą ar klaidas. Dekoderio palaikymas tikrinamas pasirinktame monitoriuje pradedant transliaciją.</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Savoji: %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Savoji (be įpjovos): %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktinė</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktinis (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaizdo bitų sparta:</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaizdo bitų sparta: %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lėtesniam ryšiui sumažinkite bitų spartą. Geresnei vaizdo kokybei ją padidinkite.</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytoji (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodymo režimas</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viso ekrano režimas paprastai užtikrina geriausią našumą, tačiau langas be rėmelio gali geriau veikti su tokiomis funkcijomis kaip macOS Spaces, Alt+Tab, ekrano kopijų įrankiai, ekrano perdangos ir pan.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visas ekranas</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Langas be rėmelio</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Rekomenduojama)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungus V-Sync, atvaizdavimo delsa gali būti mažesnė nei kadras, tačiau gali matytis vaizdo trūkiai</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadrų ritmo valdymas</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadrų ritmo valdymas sumažina mikrotrūkčiojimą, atidėdamas per anksti atėjusius kadrus</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso nustatymai</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso konfigūracija</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1 erdvinis garsas</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>7.1 erdvinis garsas</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuojant nutildyti pagrindinio kompiuterio garsiakalbius</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kad šis nustatymas įsigaliotų, turite iš naujo paleisti vykstantį žaidimą</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutildyti transliacijos garsą, kai Corvantis Client nėra aktyvus langas</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutildo Corvantis Client garsą, kai su Alt+Tab išeinate iš transliacijos arba spustelėjate kitą langą.</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio nustatymai</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizuoti žaidimo nustatymus transliacijai</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigus transliaciją, išeiti iš programos pagrindiniame kompiuteryje</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigus transliaciją, bus uždaryta transliuojama programa ar žaidimas. Prarasite visą neįrašytą pažangą!</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąsajos nustatymai</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąsajos tema</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasikinė</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderni</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleiskite Corvantis Client iš naujo, kad būtų pritaikyta pasirinkta tema.</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasikinė – tai pradinė sąsaja. Moderni naudoja tamsiai mėlyną ir mėtinę valdymo skydelio temą. Temos pakeitimai įsigalioja paleidus iš naujo.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalba</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinė</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąsajos rodymo režimas</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Išdidintas</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti ryšio kokybės įspėjimus</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustelėjus kompiuterį siūlyti susiejimą prisijungimo duomenimis</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungus, spustelėjus nesusietą kompiuterį atveriamas parinkčių langas, kuriame galima pasirinkti PIN arba naudotojo vardą ir slaptažodį.</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti konfigūracijos įspėjimus</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord Rich Presence integracija</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsų Discord būsenoje rodo transliuojamo žaidimo pavadinimą.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuojant neleisti ekranui užmigti</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuojant neleidžia įsijungti ekrano užsklandai ar ekranui užmigti.</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Įvesties nustatymai</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti pagrindinio kompiuterio savąją iškarpinę su Ctrl+Alt+Shift+V</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekomenduojama darbalaukio programoms. Senesni pagrindiniai kompiuteriai naudoja senąjį teksto įvedimą. Išjunkite šią parinktį, jei ir naujesniame pagrindiniame kompiuteryje norite naudoti senąjį teksto įvedimą.</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>Įklijavimo veiksmas pagrindiniame kompiuteryje</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (terminalai)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizuoti pelę nuotoliniam darbalaukiui, o ne žaidimams</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai leidžia sklandžiai valdyti pelę neužfiksuojant kliento pelės žymeklio. Idealu nuotoliniam darbalaukiui, bet daugumoje žaidimų neveiks.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuodami tai galite perjungti naudodami Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>PASTABA: dėl GeForce Experience klaidos ši parinktis gali veikti netinkamai, jei pagrindinis kompiuteris turi kelis monitorius.</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Perimti sistemos sparčiuosius klavišus</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai leidžia perimti visos sistemos sparčiuosius klavišus, pvz., Alt+Tab, kuriuos transliuojant paprastai apdorotų kliento operacinė sistema.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>PASTABA: kai kurių sparčiųjų klavišų, pvz., Ctrl+Alt+Del sistemoje Windows, negali perimti jokia programa, įskaitant Corvantis Client.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>viso ekrano režimu</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>visada</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti jutiklinį ekraną kaip virtualų jutiklinį kilimėlį</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pažymėjus jutiklinis ekranas veikia kaip jutiklinis kilimėlis. Nepažymėjus jutiklinis ekranas tiesiogiai valdo pelės žymeklį.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Sukeisti kairįjį ir dešinįjį pelės mygtukus</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Apversti pelės slinkimo kryptį</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaidimų pulto nustatymai</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Sukeisti pulto mygtukus A/B ir X/Y</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Perjungia žaidimų pultus į Nintendo stiliaus mygtukų išdėstymą</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pultas Nr. 1 visada prijungtas</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienas žaidimų pultas visada lieka prijungtas prie pagrindinio kompiuterio, net jei prie šio kompiuterio iš tikrųjų neprijungtas nė vienas pultas.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjunkite šią parinktį tik transliuodami žaidimą, kuris nepalaiko po paleidimo prijungtų pultų.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką &apos;Start&apos;</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Apdoroti pulto įvestį, kai Corvantis Client veikia fone</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Leidžia Corvantis Client gauti pulto įvestį net tada, kai jis nėra aktyvus langas</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiųsti vairalazdes ir vairus (bandomoji)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Standartinis vairalazdės / vairo jėgos grįžtamasis ryšys</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskirus slankiklio pedalus priskirti stabdžiui ir akceleratoriui</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>DirectInput Slider 0/1 pedalų ašims: Slider 0 priskiriamas Linux ABS_BRAKE, o Slider 1 – Linux ABS_GAS. Įjunkite, kai atskiri PXN pedalai rodomi kaip slankikliai. Pakeitę šį nustatymą, pradėkite naują transliaciją.</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikia atitinkamo Linux Host. Taikoma nuo kitos transliacijos. Ašis ir mygtukus priskirkite žaidime. Aparatinės įrangos suderinamumas dar tikrinamas. Toliau pateikta diagnostika išlaiko paskutinės transliacijos pavyzdį.</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairalazdžių ir vairų diagnostika</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuoti įrenginių diagnostiką</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Išplėstiniai nustatymai</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaizdo dekoderis</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis (rekomenduojama)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinis programinis dekodavimas</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinis aparatinis dekodavimas</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaizdo kodekas</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (eksperimentinis)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti HDR (eksperimentinis)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliacija palaikys HDR, tačiau kai kuriems žaidimams HDR režimui įjungti gali reikėti HDR monitoriaus pagrindiniame kompiuteryje.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiame kompiuteryje HDR transliacija nepalaikoma.</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti YUV 4:4:4 (eksperimentinis)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinka darbalaukio ir daug teksto turinčių žaidimų transliacijai, bet nerekomenduojama dinamiškiems žaidimams.</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrakinti bitų spartos ribą (eksperimentinis)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrakina itin dideles vaizdo bitų spartas, skirtas Sunshine pagrindiniams kompiuteriams. Naudokite tik transliuodami per laidinį Ethernet LAN ryšį.</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiškai ieškoti kompiuterių vietiniame tinkle (rekomenduojama)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiškai aptikti užblokuotus ryšius (rekomenduojama)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuojant rodyti našumo statistiką</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuojant rodyti transliacijos našumo informaciją realiuoju laiku.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuodami ją bet kada galite perjungti naudodami Ctrl+Alt+Shift+S arba Select+L1+R1+X.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Našumo perdanga nepalaikoma Steam Link ir Raspberry Pi.</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience oficialiai nepalaiko pasirinktinių raiškų, todėl pagrindinio kompiuterio ekrano raiška nebus nustatyta. Ją turėsite nustatyti rankiniu būdu žaidime.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento ar pagrindinio kompiuterio nepalaikomos raiškos gali sukelti transliacijos klaidų.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite pasirinktinę raišką:</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite pasirinktinį kadrų dažnį:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client negali atverti savo lango: nerastas nei X11, nei Wayland seansas, nei DRM ekrano įrenginys. Paleiskite programą darbalaukio seanse arba naudokite vieną iš komandinės eilutės veiksmų, kuriems langas nereikalingas (žr. --help).</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsiamas %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiamas %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko paleisti %1: klaida %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Patikrinkite užkardos ir prievadų peradresavimo taisykles prievadui (-ams): %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio kompiuterio interneto ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patarimas:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Paspauskite %1, kad atsijungtumėte nuo seanso</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąrankos metu pasikeitė kliento ekranas. Pradėkite transliaciją iš naujo, kad ji atitiktų naująjį ekraną.</translation>
     </message>
 </context>
 <context>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norėdami surinkti įrenginių diagnostiką, pradėkite transliaciją su įjungtu vairalazdžių / vairų persiuntimu.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplankas „Dokumentai“ nepasiekiamas.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sukurti diagnostikos ataskaitos.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko užbaigti diagnostikos ataskaitos.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika įrašyta: %1</translation>
     </message>
 </context>
 <context>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine prisijungimo duomenys – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine prisijungimo duomenys</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite šio pagrindinio kompiuterio Sunshine žiniatinklio sąsajos prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaptažodis</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Įsiminti prisijungimo duomenis</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti ir kartoti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranas %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Eilėje</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planuojamas aplankas</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiama</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Siunčiama</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaunama</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašoma / tikrinama</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukiama</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyta</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutraukta — galima tęsti</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Užbaigimas nepatvirtintas</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigta</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukia peržiūros</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Praleista</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>liko apie %1 s</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiančių perdavimų: %1. Uždarius šį skydelį, jie tęsiami.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Galima tęsti perdavimų: %1. Peržiūrėkite kiekvieno perdavimo pranešimą ir, jei reikia, atkurkite prieigą prie failo ar aplanko; taikomos pagrindinio kompiuterio saugojimo ribos.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimai ir rezultatai išsaugomi paleidus klientą iš naujo, kol jų neišvalysite.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsiuntimo konfliktai:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Palikti abu</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Praleisti esamus</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakeisti esamus</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pralaidumas…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Patvirtinti peržiūrėtus perdavimus</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti visus</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti visus</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukti laukiančius</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartoti nepavykusius</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti baigtus</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti istoriją…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskirties vieta: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti paskirties vietą…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti šaltinį…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atsisakyti</translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartoti išsiuntimą (gali būti sukurta dar viena kopija)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartoti</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimų dar nėra</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norėdami siųsti failus ar naršyti pagrindinio kompiuterio failus, susietame kompiuteryje atverkite „Failai“. Čia bus rodoma jūsų perdavimų istorija.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norėdami pridėti failų, susietame kompiuteryje naudokite „Siųsti failą…“.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti perdavimų istoriją?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašalinti visus neaktyvius įrašus, įskaitant nepavykusius, atšauktus, pristabdytus ir nutrauktus perdavimus. Pašalinti pristabdyti darbai nebus tęsiami. Vykdomi ir laukiantys perdavimai tęsiami, o baigti failai paliekami. Atkūrimo duomenys, kurių negalima saugiai išvalyti, lieka apsaugoti; išlaikyti pagrindinio kompiuterio duomenys nustoja galioti įprastai.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdavimų pralaidumas</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudingųjų duomenų riba KiB/s (0 = neribota). Pakeitimai taikomi aktyviems perdavimams.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Mažinti transliuojant</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti pradinę paskirties vietą</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti pradinį šaltinį</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jei portalo leidimas nebegalioja, dar kartą pasirinkite pradinį paskirties aplanką. Palikite jo paslėptus atkūrimo failus. Tęsiant tikrinama katalogo nuosavybė ir įrašytas turinys; kitas aplankas negali perimti nebaigto atsisiuntimo.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jei portalo leidimas nebegalioja, dar kartą pasirinkite pradinį failą arba įveskite naują jo vietinį kelią. Prieš siunčiant tęsimas patikrina jo turinį.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradinis paskirties aplankas</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietinis šaltinio kelias</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naršyti…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti atsisiuntimo paskirties vietą</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti šaltinio aplanką</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasti šaltinio failą</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinti viso šio pristabdyto aplanko šaltinio šaknį</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yra Corvantis Client naujinys: versija %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>NE PIKO METU</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>PIKO METU</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojimo laikmatis nepasiekiamas.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojimo planas nepasiekiamas. Norėdami atsisiųsti šiandienos tvarkaraštį, autentifikuokitės per nuotolinį įjungimą.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudojimo sekimas pristabdytas.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansas baigiasi. Pratęskite kreditais</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Už paskirstymo lango ribų (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitas: %1, %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktyvus</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liko: %1 (%2 s)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Likęs laikas nepasiekiamas</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bendras limitas: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Bendras limitas: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaunami dienos limito duomenys...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limito gavimas bus kartojamas po %1 s...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Likę kreditai: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditų įspėjimas: liko mažiau nei %1 kreditų.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabartinis laikas (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įkelti valandų limitų. Atnaujinkite.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinami Corvantis prisijungimo duomenys…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungus Corvantis paslauga vėl atmetė dienos limito užklausą.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano atsakyme trūksta JSON objekto</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano atsakyme trūksta langų apibrėžčių</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano galinis taškas negrąžino tinkamų langų</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne piko metu (numatytasis)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piko metu (numatytasis)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytasis naudojimo planas</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtualioji mašina sustabdyta</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungiama virtualioji mašina</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM paruošta prisijungti</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiama virtualioji mašina</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sustabdyta. Jei AMD GPU buvo perduotas, VM sustabdymas negrąžina jo pagrindinio kompiuterio programoms. Išjunkite pagrindinį kompiuterį, patvirtinkite išjungimą, palaukite šešias minutes ir paleiskite Gaming/Bare Metal režimą, prieš naudodami pagrindinio kompiuterio GPU programas.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prašoma nedelsiant išjungti %1 ir laukiama patvirtinimo.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prašoma tvarkingai išjungti %1 ir laukiama, kol jo OS išsijungs.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough aktyvus, o svečio Corvantis Host paslauga pasiekiama. Kai norėsite prisijungti, pasirinkite darbalaukį arba programą.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinamas GPU priskyrimas ir laukiama Corvantis Host VM viduje. Ruošiant GPU, pagrindinis kompiuteris gali trumpam atsijungti. Tai gali užtrukti iki keturių minučių.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM paruošimas nepradeda transliacijos. Kai ji bus paruošta, pasirinksite darbalaukį arba programą.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlikta</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebelaukti</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta VM per 240 sekundžių nepatvirtino išjungimo. Prieš bandydami dar kartą, patikrinkite jos būseną.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM per 240 sekundžių nebuvo paruošta. Patikrinkite GPU priskyrimą ir Corvantis Host paslaugą VM viduje. VM gali būti vis dar paleidžiama.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris pateikė kitokį sertifikatą nei susietasis.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio adresas nežinomas. Atnaujinkite pagrindinį kompiuterį ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris neturi prisegto sertifikato. Prieš keisdami jo režimą, susiekite.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išjungti pagrindinio kompiuterio: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikuoti nepavyko. Patikrinkite įrašytus pagrindinio kompiuterio prisijungimo duomenis.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM tapatybė nepasiekiama. Prieš ją stabdydami, atnaujinkite VM sąrašą.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris neturi prisegto sertifikato. Prieš stabdydami VM, susiekite.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieš išjungiant tikrinama pasirinkta VM...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta VM dingo, buvo pakeista arba jos nepavyko patikrinti. Daugiau stabdymo užklausų nebus siunčiama. Atnaujinkite VM sąrašą.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinkite Corvantis Host, kad būtų palaikomas VM stabdymas su tapatybės patikra.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama, kol pasirinktos VM OS išsijungs...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko patikrinti pasirinktos VM maitinimo būsenos. Prieš ją stabdydami, atnaujinkite jos būseną.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungimo atsakymas nutrūko — tikrinama pasirinkta VM...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sustabdyti VM: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdant VM, gautas netikėtas pagrindinio kompiuterio atsakymas</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris nepatvirtino pasirinktos VM tapatybės. Prieš bandydami dar kartą, atnaujinkite jos būseną.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM sustabdyta. Jei AMD GPU buvo perduotas, norint grįžti prie pagrindinio kompiuterio GPU programų, reikia išjungti pagrindinį kompiuterį, patvirtinti išjungimą, palaukti šešias minutes ir tada paleisti Gaming/Bare Metal.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio tapatybė nepasiekiama. Prieš ruošdami VM, atnaujinkite pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM tapatybė ir GPU parengtis nepatikrintos. Atnaujinkite VM sąrašą; jei parengties informacija vis tiek nepasiekiama, atnaujinkite Corvantis Host.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris neturi prisegto sertifikato. Prieš ruošdami VM, susiekite.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinama VM GPU parengtis...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris grąžino netinkamą VM parengties atsakymą.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio tapatybė pasikeitė arba parengties ataskaitos nepalaikomos. Atnaujinkite pagrindinį kompiuterį ir Corvantis Host.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šios VM GPU parengties patikrinti negalima. Atnaujinkite VM sąrašą ir patikrinkite, ar Corvantis Host palaiko parengtį kiekvienai VM.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama, kol pagrindinis kompiuteris atnaujins šios VM GPU parengtį...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta VM buvo pakeista. Pasirinkite ją iš naujo atnaujintame programų sąraše.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiame pagrindiniame kompiuteryje nėra fizinio GPU. Esamais maitinimo valdikliais paleiskite Gaming/Bare Metal režimą, tada vėl paruoškite VM.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošta prisijungti — GPU passthrough aktyvus</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU nepriskirtas šiai VM. Prieš ruošdami šią VM, patikrinkite, kuri VM jį naudoja.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiant GPU, VM pranešė apie klaidą.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiamas GPU passthrough...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU priskirtas — laukiama svečio ryšio tarpinio serverio...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU priskirtas — laukiama Corvantis Host VM viduje...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinama GPU nuosavybė, ROM, programinė aparatinė įranga ir VM pagalbinės programos suderinamumas...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atliekant GPU išankstinę patikrą, autentifikuoti nepavyko. Patikrinkite įrašytus pagrindinio kompiuterio prisijungimo duomenis.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU paleidimo išankstinės patikros atlikti nepavyko. Patikrinkite ryšį su pagrindiniu kompiuteriu ir įdiekite atitinkamus Corvantis Host VM palaikymo komponentus.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris grąžino netinkamą GPU išankstinės patikros atsakymą.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris užblokavo GPU paruošimą.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atliekant GPU išankstinę patikrą, pasikeitė VM / pagrindinio kompiuterio tapatybė. Atnaujinkite VM sąrašą.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU išankstinė patikra sėkminga. Šią veikiančią VM reikia paleisti iš naujo, kad būtų prijungtas GPU.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiamas GPU passthrough ir paleidžiama VM...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruošiant pagrindinis kompiuteris atsijungė — laukiama VM parengties...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprašyta paruošti VM — laukiama GPU priskyrimo ir Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>TIKRINAMAS WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU NEPASIEKIAMAS</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU NEPATIKRINTAS</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atgal</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versija %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijunkite prie mūsų bendruomenės Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti žaidimų kompiuterį</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientų portalas</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryšio testas</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Žinynas</translation>
+        <translation>Žinynas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustatymai</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti kompiuterį</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Žinynas, paskyra ir įrankiai</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Žinynas ir pagalba</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientų portalas</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Interneto greičio testas</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Bendruomenė Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar tikrai norite išeiti?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client neaptiko veikiančio aparatiniu būdu spartinamo vaizdo dekoderio. Esant tokiai konfigūracijai, transliacijos našumas gali būti labai prastas.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daugiau informacijos, kaip išspręsti šią problemą, rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatinis spartinimas neveikia XWayland aplinkoje. Tęsiant XWayland, transliacija gali veikti prastai. Pabandykite paleisti su QT_QPA_PLATFORM=wayland arba pereikite prie X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daugiau informacijos rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ši Corvantis Client versija nėra optimizuota jūsų kompiuteriui. Geriausiam transliacijos našumui atsisiųskite Corvantis Client versiją &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client aptiko žaidimų pultų be susiejimo:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacijos, kaip susieti žaidimų pultus, rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai (laukia: %1)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai: laukia %1 — rodyti eigą</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai laukia peržiūros — atverti</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai: pristabdyta ar nutraukta %1 — tęsti</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų perdavimai baigti — rodyti rezultatus</translation>
     </message>
 </context>
 </TS>

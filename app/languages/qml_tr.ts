@@ -5,944 +5,944 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarı Ekle</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayara bir ad verin (isteğe bağlı)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Her harika bilgisayar bir adı hak eder. Sizinkinin adı ne? (Tamamen isteğe bağlı)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bilgisayarı adı (isteğe bağlı)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınızın IP adresini girin:</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar IP adresi</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Bilgisayar IP&apos;si Ekle</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bilgisayarınızı başlatmak ve eşleştirmek için oturum açın</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum sınırını değiştirmezseniz oyun bilgisayarınız 2 saat sonra otomatik olarak kapanır. Sınırı hesap sitenizden 12 saate kadar uzatabilirsiniz.</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap sitesini aç</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı veya tanımlayıcı</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola veya gizli belirteç</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host için aynı kimlik bilgilerini kullan</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host Kimlik Bilgileri</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host Kullanıcı Adı</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Host Parolası</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgilerini bu cihaza kaydet</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat ve Eşleştir</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun yerine ana bilgisayar IP&apos;si kullan</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Eşleştirmeye Dön</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanmaya hazır — GPU passthrough etkin</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>VM durumu kullanılamıyor</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hazırlığı doğrulanmadı</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU atandı — konuk bağlantısı bekleniyor</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hazırlığı gerekli</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM bağlanmaya hazır değil</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough etkinken kullanılamaz</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi ve başlatmaya hazır</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>VM başlatılıyor</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM hatası</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hazırlığı doğrulanmadı — denetlemek için seçin</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU atandı — Corvantis Host ve bağlantı vekil sunucusu bekleniyor</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM GPU passthrough olmadan çalışıyor — hazırlamak için seçin</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM durdurulmuş; seçtiğinizde VM başlatılır</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU bir VM&apos;ye aitken kullanılamaz</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>VM işlemi bekleniyor</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama çalışıyor · Devam etmeye hazır</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatmaya hazır</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam etmeye hazır · GPU passthrough etkin</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanmaya hazır · GPU passthrough etkin</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU atandı · Konuk bekleniyor</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VM durduruldu</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen uygulama artık kullanılamıyor. Lütfen yeniden seçin.</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan uygulama değişti. Yeniden denemeden önce uygulama listesini gözden geçirin.</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen uygulama değişti veya artık başlatmaya hazır değil. Lütfen yeniden seçin.</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda hiç uygulama yok gibi görünüyor veya bazı uygulamalar gizli</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TÜM UYGULAMALAR / GİZLİLER DAHİL</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>UYGULAMALARINIZ VE SANAL MAKİNELERİNİZ</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öge gösteriliyor</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamayı bare-metal modunda başlatmadan önce ana bilgisayar kapatılmalıdır. Kapattıktan sonra Bare Metal ana bilgisayarı yeniden başlatmadan önce 6 dakika bekleyin.</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuna Devam Et</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyundan Çık</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;yi GPU bağlantısı için hazırla</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;ye Bağlan</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunu Başlat</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan Başlatma</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar seçildiğinde uygulama seçim ızgarasını atlayarak bu uygulamayı hemen başlat.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunu Gizle</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyunu uygulama ızgarasından gizle. Gizli oyunlara erişmek için ana bilgisayara sağ tıklayıp %1 seçeneğini seçin.</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Uygulamaları Göster</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasından çıkmak istediğinizden emin misiniz? Kaydedilmemiş ilerleme kaybolacak.</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama eylemi kullanılamıyor</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Eşleştirme</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bilgisayarınızı başlatmak ve eşleştirmek için oturum açın</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı veya tanımlayıcı</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola veya gizli belirteç</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat ve Eşleştir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarı</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata oluştu – mesaja bakın…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen hem kullanıcı adını hem parolayı girin.</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis oturum açma işlemi yeniden deneniyor…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>API Kimlik Doğrulaması (Çevrimiçi Kontrol Paneli)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Eşleştirme Kimlik Bilgileri</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma Kimlik Doğrulaması</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgileri kaydedildi: %1</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirildi, ancak %1 kaydedilemedi. Kimlik bilgisi depolama ayarlarını denetleyin.</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis ana bilgisayarı hâlâ başlatılırken eşleştirme zaman aşımına uğradı. Lütfen birkaç saniye bekleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarı Çevrimiçi – Eşleştirme sürüyor…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirildi, ancak kimlik bilgileri kaydedilemedi. Yeniden denemek için Kimlik Bilgilerini Yönet&apos;i kullanın.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Kimlik Bilgileri Gerekli – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Kimlik Bilgileri Gerekli</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Kullanıcı Adı</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Parolası</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Oyunları Oyna</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarına Bağlan</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyun bilgisayarını zorla kapat (onay gerekir).</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bildirimi kapat.</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk %2 sn kaldı</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka planda başlatılıyor</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatılmaya hazırlanıyor…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar kaldırıldı. Yeniden başlatmak için bir bilgisayar seçin.</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bağlanmaya hazır. Oyununuzu istediğiniz zaman bitirin.</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 artık çevrimiçi değil. Durumunu denetlemek için Oyun Bilgisayarları&apos;na dönün.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çevrimiçi, ancak yayın sunucusu sürümü desteklenmiyor.</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatılıyor — beklerken bir web oyunu oynayın.</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilgisayarını başlatmak için açma hesabınızı girin.</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yanıt veriyor. Yayın hizmeti denetleniyor…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatma izleme durdu. Bağlanmadan önce bilgisayarın durumunu denetleyin.</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için zorla kapatma hazırlanıyor…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın hizmeti henüz hazır değil. Bilgisayarı denetleyip yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera kapalı.</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen kamera kullanılamıyor. Ayarlar&apos;dan bir kamera seçin.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel kamera bulunamadı.</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera başlatılıyor…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kamera seçilen çözünürlüğü/kare hızını sunmuyor. Desteklenen bir mod seçin.</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraya erişilemedi. İzinleri ve başka bir uygulamanın kamerayı kullanıp kullanmadığını denetleyin.</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera bağlantısı kesildi veya erişim iptal edildi.</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera kullanılamıyor. Linux Host üzerinde kamera aktarımını etkinleştirip yeniden bağlanın.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar seçilen kamera modunu sunmuyor.</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kamera aktarım yöntemi değiştiriliyor…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera AÇIK - %1x%2, en fazla %3 FPS · %4 - Ctrl+Alt+Shift+B: kapat</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera yakalama veya yükleme ilerlemeyi durdurdu.</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera oturumu yapılandırılamadı.</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan kamera</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera görüntüsü seçilen çözünürlüğü veya biçimi karşılamıyor.</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera karesi seçilen mod sınırını aşıyor.</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera kodlaması başarısız oldu.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanımsal kamera kodlaması başarısız oldu.</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen kamera kodlayıcı çıktısı.</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmış kamera başlatılamadı.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera aktarımı (Linux Host)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı kamera (görmek için yenileyin)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan kamera</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraları yenile</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında kamerayı açmak veya kapatmak için Ctrl+Alt+Shift+B tuşlarına basın. Her oturum kamera kapalı başlar. Qt 6.4+ Multimedia ve yapılandırılmış bir Linux Host sanal kamerası gerekir. Varsa kameranın H.264/H.265 akışını, yoksa donanımsal H.264&apos;ü, son olarak uyumluluk için JPEG&apos;i kullanır. Kamera durumu seçilen yolu gösterir. Yüksek modlar, uygun kamera yetenekleri ve yeterli istemci, ana bilgisayar ve ağ kapasitesi gerektirir.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera çözünürlüğü ve kare hızı</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilgisayarı eşleştirilmemiş. Oyun listesini almadan önce eşleştirmek için lütfen Corvantis Client&apos;ı açın.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara bağlantı kuruluyor...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştiriliyor... Lütfen %2 üzerinde &apos;%1&apos; kodunu girin.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarıyla tamamlandı</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten eşleştirilmiş</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanılamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanılamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara bağlantı kuruluyor...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadan çıkılıyor...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanılamadı: %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama bulunamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara bağlantı kuruluyor...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama listesi yükleniyor...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasından çıkmak istediğinizden emin misiniz? Kaydedilmemiş ilerleme kaybolacak.</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilgisayarı eşleştirilmemiş. Yayından önce eşleştirmek için lütfen Corvantis Client&apos;ı açın.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadan çıkılamadı, neden: %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimdışı</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirildi</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirilmedi</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin adres: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel adres: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak adres: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 adresi: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle girilen adres: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresi: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme durumu: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan oyun kimliği: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS bağlantı noktası: %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem kapatma başlatılamıyor.</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bilgisayar seçimi.</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar şu anda çevrimdışı.</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar için ana bilgisayar kapatma desteklenmiyor.</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar için erişilebilir bir adres yok.</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar sertifikası eksik. Önce bu bilgisayarla eşleştirin, ardından yeniden deneyin.</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarı kapatmak için bu bilgisayara ait kayıtlı Sunshine kimlik bilgileri gerekir. Kimlik Bilgilerini Yönet&apos;ten kaydedip yeniden deneyin.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma onaylanmadı: %1 yanıt vermedi. Zaten kapalı olabilir veya bu ağdan erişilemiyor olabilir.</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar artık kullanılamıyor. İptal edip yeniden seçin.</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu istemci cihazı ve bu bilgisayar için ekran kurulumunu seçin. Otomatik eşleme, yayını başlattığınız ekranı 60 Hz / 60 FPS ile kullanır. Her yayından önce yeniden denetlenir, oyun sırasında asla.</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, vekil sunucu üzerinden erişilen bir VM uygulamasıdır. Ekranını otomatik eşlemek için VM&apos;nin kendi ana bilgisayar kaydıyla eşleştirin ve oradaki Ekran Kurulumu&apos;nu kullanın. Fiziksel oyun bilgisayarının ekranı değiştirilmez. Bu bağlantı için konuk ekranını ve istemci çözünürlüğünü elle ayarlayın.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli monitör yerel piksel moduyla tanımlanamadı. Ekran bağlantısını denetleyip Otomatik&apos;i yeniden deneyin veya Elle&apos;yi seçin.</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle kurulum, İstemci Ayarları&apos;ndaki çözünürlük ve FPS değerlerini korur. Ana bilgisayarda işletim sisteminin Ekran Ayarları&apos;nı açın, yayın ekranını seçin (Windows&apos;ta VDD) ve aynı çözünürlüğü ayarlayın. 60 Hz ve 60 FPS ile başlayın. Bu seçimi daha sonra bilgisayarın Ekran Kurulumu menüsünden değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle yayın ayarlarınız kullanılıyor.</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, 60 Hz uygulanmadan önce seçilen bilgisayar denetleniyor…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar, ekranınızın %1 × %2 çözünürlüğünü 60 Hz&apos;de desteklemiyor. Aşağıdan desteklenen bir çözünürlük seçin (en yakın en-boy oranı önce) veya her iki tarafı Ekran Ayarları ve İstemci Ayarları&apos;ndan elle ayarlayın.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemci ve ana bilgisayar %1 × %2, 60 Hz / 60 FPS olarak eşlendi.</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar isteği beklerken istemci monitörü değişti. Ana bilgisayar modu zaten değişmiş olabilir. Denetleyin veya yukarıda gösterilen monitör için Otomatik&apos;i yeniden deneyin.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemci monitörü değişti. Otomatik eşleme yukarıda gösterilen monitörü kullanacak; desteklenen modlarını denetlemek için yeniden deneyin.</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirilmiş, sertifikası doğrulanmış bir ana bilgisayar bağlantısı gerekir. Otomatik Eşleme&apos;yi kullanmadan önce bu bilgisayarla eşleştirin.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar ekran modu uygulanıyor ve doğrulanıyor…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen ana bilgisayar ekranında desteklenen modlar denetleniyor…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran değişikliği onaylanmadı. Zaten uygulanmış olabilir. Yeniden denemeden önce ana bilgisayarın ekran ayarlarını denetleyin veya elle istemci ayarlarıyla devam edin.</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar doğrulanmış bir ekran modu listesi sağlamadı. Ekran Eşleme destekli bir ana bilgisayara güncelleyin veya elle kurulum yapın: ana bilgisayarın Ekran Ayarları&apos;nda yayın ekranını seçin, ardından İstemci Ayarları&apos;nda aynı çözünürlüğü ve 60 FPS&apos;yi ayarlayın.</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar uyumlu bir ekran modu listesi sağlamadı. Ana bilgisayarı Ekran Eşleme destekli bir sürüme güncelleyin veya elle kurulum yapın: ana bilgisayarın Ekran Ayarları&apos;nda yayın ekranını seçin, ardından İstemci Ayarları&apos;nda aynı çözünürlüğü ve 60 FPS&apos;yi ayarlayın.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yanıtı seçilen ana bilgisayarla eşleşmedi. Hiçbir yayın otomatik olarak başlamayacak.</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar bu ekranı eşleyemedi. Elle kurulum yapın veya boştayken yeniden deneyin.</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik ekran denetimi kullanılamıyor. Ana bilgisayar ekranını ve istemci çözünürlüğünü elle yapılandırın.</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar eksik ekran kimliği bilgisi döndürdü. Elle kurulum yapın.</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar istenen çözünürlüğü ve yenileme hızını onaylamadı. Ekran Ayarları&apos;nı elle denetleyin.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar geçersiz bir mod listesi döndürdü.</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kurulumu</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitör %1: %2 × %3 yerel piksel. Otomatik varsayılan: 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitör %1: yerel piksel modu kullanılamıyor. Elle kurulum yapın veya ekran bağlantısını denetledikten sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ekran ve bilgisayar için hatırla</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar ekranı kısa süreliğine kararabilir. Şimdi iptal etmek, ana bilgisayarın zaten kabul ettiği bir mod değişikliğini geri almaz.</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik eşleme (önerilir)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle kurulum</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen desteklenen çözünürlüğü kullan</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar için elle ayarları kullan</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik eşlemeyi yeniden dene</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -1416,438 +1416,438 @@
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel indirme durumu temizlenemiyor; önce hedefine erişimi geri yükleyin.</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı aktarım geçmişi temizlenemiyor.</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kuyruğu sınırı</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenecek etkin olmayan geçmiş yok. Çalışan ve kuyruktaki aktarımlar korunur.</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş temizleme isteği kaydedilemiyor. Temizlemeden önce istemci depolama erişimini geri yükleyin.</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etkin olmayan kayıt temizlendi. Çalışan ve kuyruktaki aktarımlar sürüyor; tamamlanan dosyalar korunur.</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme: %1 yeni dosya, %2 &quot;ikisini de tut&quot; kopyası, %3 atlama, %4 değiştirme, %5 klasör.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kimliği veya eşleştirmesi değişti. İstenen ana bilgisayarı yeniden seçin.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemci kapatıldı. Korunan ana bilgisayar oturumları otomatik olarak sona erer.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kuyruğu sınırına ulaşıldı. Daha fazla eklemeden önce biten kayıtları temizleyin.</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen ana bilgisayar kullanılamıyor veya artık eşleştirilmiş değil.</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya erişimi verilirken seçilen ana bilgisayar değişti. Yeniden seçin.</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçimi</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kullanılamıyor veya eşleştirilmemiş.</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetkili ana bilgisayar klasörü okunuyor…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kimliği değişti; indirmeden önce yenileyin.</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olan bir yerel hedef klasör seçin.</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öge. Desteklenmeyen %2 öge atlandı.</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sayfa öge gösteriliyor; devam etmek için İleri&apos;yi kullanın.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör seçimi sırasında ana bilgisayar kimliği değişti.</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör eksik veya sınırları aşıyor; desteklenen dosyaları tek tek seçin.</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz veya taşınabilir olmayan ana bilgisayar klasör bildirimi.</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam indirme planı kaydedilemiyor. Depolamayı geri yükleyip istemciyi yeniden başlatın.</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör indirmeleri kuyruğa alındı.</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunan ana bilgisayar verilerinin iptali bekleniyor…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel olarak iptal edildi. Onaylanmamış ana bilgisayar oturumları otomatik olarak sona erer.</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklemeden önce duraklatıldı.</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen iptal yeniden deneniyor…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam etmek için bekleniyor…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam edilemiyor: ana bilgisayar kullanılamıyor veya eşleştirme değişti.</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kimliği değişti; ana bilgisayar dosyalarını yenileyin.</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden denenemiyor: ana bilgisayar kullanılamıyor veya eşleştirme değişti. İstenen ana bilgisayarı yeniden seçin.</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak konumu güncellendi. Devam etme özgün içeriği doğrulayacak.</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör erişimi güncellendi. Devam etme daha önce başlatılan dosyaları doğrular.</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef erişimi güncellendi. Devam etme, sürdürmeden önce özgün ara depolamayı, dizin sahipliğini ve içeriği doğrular.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kurtarma durumu kaydedilemiyor. Yerel depolamayı ve izinleri geri yükleyip istemciyi yeniden başlatın.</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım geçmişi dizini oluşturulamıyor.</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım geçmişi kilitlenemiyor; başka bir istemci kullanıyor olabilir.</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım geçmişi kilidi açılamıyor.</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen geçmiş temizliği okunamıyor.</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bekleyen geçmiş temizliği; kurtarma verilerini koruyun.</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz temizlenmiş aktarım kimliği.</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör planı kurtarılamıyor.</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz kayıtlı klasör planı.</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz klasör planı kimliği.</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör kurtarma kaydı okunamıyor.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör planı geri yüklenemiyor.</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtarılan klasör planı kesinleştirilemiyor.</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı aktarım kuyruğu sınırını aşıyor.</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı aktarım geçmişi okunamıyor.</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı aktarım geçmişi geçersiz. Kurtarma için geçmiş dizinini koruyun.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal kesintiye uğradı. Devam etme yüklemeyi değil, iptali yeniden dener.</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki yüklemenin tamamlanıp tamamlanmadığı bilinmiyor. Yeniden denemeden önce hedefi denetleyin.</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım geri yüklendi. Ana bilgisayar ve kaynak erişimini denetlemek için devam edin.</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör desteklenmeyen veya ayrılmış dosya adları içeriyor.</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı veya özel dosya içeren klasörler desteklenmiyor.</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör 4096 öge, 32 düzey veya yol uzunluğu sınırını aşıyor.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kuyruğu sınırına ulaşıldı.</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam klasör planı kaydedilemiyor. Hiçbir klasör verisi gönderilmedi.</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör planının kaydı tamamlanamıyor.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrulanmış yerel tamamlanma kurtarıldı.</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme iptal edildi.</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel klasör oluşturuldu.</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olan yerel dosya atlandı.</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişmez bir ana bilgisayar indirme anlık görüntüsü hazırlanıyor…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirildi ve sağlama toplamı doğrulandı.</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme anlık görüntüsünün süresi doldu veya serbest bırakıldı. Ana bilgisayar dosyalarını yenileyip yeni bir indirme seçin.</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme anlık görüntüsü kimliği değişti.</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz indirme parçası.</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrulanmış anlık görüntü alınıyor…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme zaten tamamlandı ve doğrulandı.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemci kapatıldı. Korunan ana bilgisayar oturumları otomatik olarak sona erer.</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski bir ana bilgisayara yükleniyor; depolama doğrulaması kullanılamıyor.</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyayı kaydediyor ve doğruluyor…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım ağda ilerleme olmadan zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar sertifikası değişti. Ana bilgisayarı denetleyip yeniden eşleştirin.</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar yanıtı çok büyük.</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı. Devam etme, ana bilgisayarın aldığı konumu denetler.</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel olarak iptal edildi; ana bilgisayardaki iptal doğrulanamadı.</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel olarak durduruldu; ana bilgisayardaki iptal doğrulanamadı. Korunan verilerin süresi dolacak.</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi. Ana bilgisayar bu dosyayı zaten kaydetmiş olabilir; yeniden denemeden önce denetleyin.</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi.</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabitlenmiş ana bilgisayar bağlantısı kurulamadı. Bağlantıyı ve eşleştirmeyi denetleyin.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kurtarma durumu kaydedilemiyor. Devam etmeden önce yerel depolamayı geri yükleyip istemciyi yeniden başlatın.</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel olarak iptal edildi. Onaylanmamış ana bilgisayar verilerinin süresi dolacak.</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya, protokolün bayt sayacı aralığını aşıyor.</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunan ana bilgisayar aktarımı denetleniyor…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen klasör okunamıyor.</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen normal dosya okunamıyor.</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar yükleme ayarları denetleniyor…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör yüklemeleri güncellenmiş bir ana bilgisayar gerektirir.</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar artık bu aktarım oturumunu desteklemiyor. Yeniden başlatmadan önce hedefi denetleyin.</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın yapılandırdığı klasör (eski ana bilgisayar)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sağlama toplamı hazırlanıyor…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar isteği reddetti (%1): %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme başarısız (HTTP %1): %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar geçerli yükleme ayarları döndürmedi. Eşleştirmeyi denetleyip ana bilgisayarı güncelleyin.</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımı ana bilgisayarda devre dışı. Web arayüzünden etkinleştirip yeniden başlatın.</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya, ana bilgisayarın yükleme boyutu sınırını (%1 MiB) aşıyor.</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme incelemesi ve çakışma denetimleri güncellenmiş bir ana bilgisayar gerektirir.</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz ana bilgisayar parça boyutu.</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dosya okunamadı.</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme hazırlanırken kaynak dosya büyüdü.</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme hazırlanırken kaynak dosya değişti. Kaydettikten sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak içeriği değişti. Devam etmek için özgün dosyayı geri yükleyin veya bu aktarımı iptal edip yeniden seçin.</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme: %1. Onayınız bekleniyor.</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme incelenemiyor: %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
@@ -1994,7 +1994,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yeniden Dene</translation>
     </message>
     <message>
         <source>Loading game…</source>
@@ -2232,7 +2232,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parola</translation>
     </message>
     <message>
         <source>Remember these credentials</source>
@@ -2283,7 +2283,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2345,15 +2345,15 @@ Address: %2</source>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">API Kimlik Doğrulaması (Çevrimiçi Kontrol Paneli)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Corvantis Eşleştirme Kimlik Bilgileri</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kapatma Kimlik Doğrulaması</translation>
     </message>
 </context>
 <context>
@@ -2458,7 +2458,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kullanılamıyor</translation>
     </message>
     <message>
         <source>Prepare VM</source>
@@ -2541,7 +2541,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çevrimdışı</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
@@ -2795,11 +2795,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çevrimiçi</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çevrimdışı</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
@@ -2811,7 +2811,7 @@ Address: %2</source>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tüm Uygulamaları Göster</translation>
     </message>
     <message>
         <source>Send File…</source>
@@ -2877,7 +2877,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çevrimdışı</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
@@ -2893,7 +2893,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oyun Bilgisayarı</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
@@ -2933,11 +2933,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parola</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
@@ -2957,7 +2957,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oturum açılıyor ve bağlanılıyor…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -3095,7 +3095,7 @@ Address: %2</source>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çalışan uygulama değişti. Yeniden denemeden önce uygulama listesini gözden geçirin.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
@@ -3204,11 +3204,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Corvantis Kullanıcı Adı</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Corvantis Parolası</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
@@ -3262,7 +3262,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Donanımsal kamera kodlaması başarısız oldu.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
@@ -3469,15 +3469,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kullanıcı adı veya tanımlayıcı</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parola veya gizli belirteç</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
     </message>
     <message>
         <source>Power On</source>
@@ -3552,7 +3552,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Temizle</translation>
     </message>
     <message>
         <source>Add Selected</source>
@@ -4380,15 +4380,15 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parola</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
@@ -4566,7 +4566,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yeniden Dene</translation>
     </message>
     <message>
         <source>No transfers yet</source>
@@ -4938,7 +4938,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bağlanmaya hazır — GPU passthrough etkin</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
@@ -5032,7 +5032,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oyun Bilgisayarı Ekle</translation>
     </message>
     <message>
         <source>Customer Portal</source>
