@@ -10,6 +10,7 @@
 #include "backend/systemproperties.h"
 #include "gui/appmodel.h"
 #include "gui/computermodel.h"
+#include "gui/hostgridmodel.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "gui/webgamescatalog.h"
 #include "logrouting.h"
@@ -333,6 +334,7 @@ void registerQmlTypes()
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
     qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
+    qmlRegisterType<HostGridModel>("ComputerModel", 1, 0, "HostGridModel");
     // The power flows and the trace are one per process, whatever engine asks for them.
     registerProcessSingleton<PowerOnManager>("RemotePowerOn", "PowerOnManager");
     registerProcessSingleton<AutoPairManager>("AutoPair", "AutoPairManager");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 import Corvantis.Controls
@@ -15,18 +16,26 @@ NavigableDialog {
     property string hostName: ""
     property string hostDistribution: ""
     property string hostUuid: ""
-    // "ask", "working", "credentials" or "result".
+    // "ask", "working" or "result".
     property string stage: "ask"
     property string resultMessage: ""
-    property bool resultWarning: false
-    property bool resultSuccess: false
+    // "success", "warning" or "failure": the colour of the result.
+    property string resultKind: ""
+    // The host refused or lacks the web-interface account: it may be entered again.
+    property bool credentialFailure: false
+    // A successful request: the window quits after the notice.
+    property bool quitPending: false
+    // Leave Running closes the prompt before its result arrives.
+    property bool leaving: false
+
+    readonly property bool buttonsEnabled: stage !== "working" && !quitPending
 
     // The window quits on this.
     signal quitRequested()
 
     modal: true
-    closePolicy: stage === "ask" ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
-    title: qsTr("Shut down %1?").replace("%1", hostName)
+    closePolicy: buttonsEnabled ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+    title: qsTr("Quit Corvantis")
     width: Math.min(520, parent ? parent.width - 32 : 520)
 
     function distributionName(reported) {
@@ -40,12 +49,32 @@ NavigableDialog {
         return reported
     }
 
+    function questionText() {
+        const template = hostName !== "" && hostDistribution !== ""
+                ? qsTr("You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?")
+                : hostName !== ""
+                  ? qsTr("You're connected to %1. Do you want to shut down the host before quitting Corvantis?")
+                  : hostDistribution !== ""
+                    ? qsTr("You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?")
+                    : qsTr("Do you want to shut down the host before quitting Corvantis?")
+        const distribution = distributionName(hostDistribution)
+        // One pass over the placeholders: a host name may itself hold "%2". Without a name
+        // the distribution is the first one.
+        return template.replace(/%([12])/g, function(match, n) {
+            return n === "1" ? (hostName !== "" ? hostName : distribution) : distribution
+        })
+    }
+
     function offer() {
         hostName = HostShutdownHelper.hostName()
         hostDistribution = HostShutdownHelper.hostDistribution()
         hostUuid = HostShutdownHelper.hostUuid()
         stage = "ask"
         resultMessage = ""
+        resultKind = ""
+        credentialFailure = false
+        quitPending = false
+        leaving = false
         open()
     }
 
@@ -55,52 +84,101 @@ NavigableDialog {
         Qt.callLater(HostShutdownHelper.shutdownAndQuit)
     }
 
-    function saveCredentials() {
-        credentialError.text = ""
-        if (!HostShutdownHelper.updateCredentials(hostUuid, usernameField.text, passwordField.text,
-                                                  rememberBox.checked)) {
-            credentialError.text = qsTr("Unable to save Sunshine credentials. Please try again.")
+    function leaveRunning() {
+        leaving = true
+        close()
+        HostShutdownHelper.quitWithoutShutdown()
+    }
+
+    function finishQuit() {
+        close()
+        quitRequested()
+    }
+
+    function showResult(attempted, success, message) {
+        if (!attempted) {
+            finishQuit()
             return
         }
-        passwordField.text = ""
+        stage = "result"
+        const lower = message.toLowerCase()
+        if (success) {
+            resultMessage = message !== "" ? message : qsTr("Shutdown command accepted. Closing in 3 seconds...")
+            resultKind = lower.indexOf("unreachable") !== -1 || lower.indexOf("timed out") !== -1 ? "warning" : "success"
+            quitPending = true
+            quitTimer.start()
+            return
+        }
+        resultMessage = message !== "" ? message
+                                       : qsTr("Failed to initiate system shutdown. Check host permissions and try again.")
+        resultKind = "failure"
+        if (lower.indexOf("credential") !== -1 || lower.indexOf("authentication") !== -1) {
+            credentialFailure = true
+            openCredentials()
+        }
+    }
+
+    // The host web-interface account, asked for in its own dialog that lives while it is open.
+    property var credentialsPrompt: null
+
+    function openCredentials() {
+        if (credentialsPrompt === null) {
+            const component = Qt.createComponent("qrc:/gui/SunshineCredentialsDialog.qml")
+            if (component.status !== Component.Ready) {
+                console.warn("HostShutdownQuitDialog:", component.errorString())
+                return
+            }
+            const prompt = component.createObject(dialog.parent, { objectName: "hostShutdownCredentialsDialog",
+                                                                   z: dialog.z + 1 })
+            prompt.submitted.connect(submitCredentials)
+            prompt.closed.connect(function() {
+                if (credentialsPrompt === prompt) {
+                    credentialsPrompt = null
+                }
+                prompt.destroy()
+            })
+            credentialsPrompt = prompt
+        }
+        credentialsPrompt.hostName = hostName
+        credentialsPrompt.hostUuid = hostUuid
+        credentialsPrompt.username = ""
+        credentialsPrompt.password = ""
+        credentialsPrompt.errorText = ""
+        credentialsPrompt.open()
+    }
+
+    function submitCredentials(uuid, username, password, save) {
+        const prompt = credentialsPrompt
+        if (prompt === null) {
+            return
+        }
+        if (username === "" || password === "") {
+            prompt.errorText = qsTr("Please enter both a username and password.")
+            return
+        }
+        if (!HostShutdownHelper.updateCredentials(uuid, username, password, save)) {
+            prompt.errorText = qsTr("Unable to save Sunshine credentials. Please try again.")
+            return
+        }
+        prompt.close()
         shutDown()
     }
 
+    onClosed: quitTimer.stop()
+
     Connections {
         target: HostShutdownHelper
-        enabled: dialog.visible
+        enabled: dialog.visible || dialog.leaving
 
         function onShutdownResult(attempted, success, message) {
-            if (!attempted) {
-                dialog.quitRequested()
-                return
-            }
-            if (success) {
-                dialog.resultMessage = message !== "" ? message : qsTr("Shutdown command accepted. Closing in 3 seconds...")
-                dialog.resultWarning = message.indexOf("unreachable") !== -1 || message.indexOf("timed out") !== -1
-                dialog.resultSuccess = true
-                dialog.stage = "result"
-                quitTimer.start()
-                return
-            }
-            dialog.resultMessage = message !== "" ? message
-                                                  : qsTr("Failed to initiate system shutdown. Check host permissions and try again.")
-            dialog.resultWarning = true
-            dialog.resultSuccess = false
-            const lower = message.toLowerCase()
-            if (lower.indexOf("credential") !== -1 || lower.indexOf("authentication") !== -1) {
-                dialog.stage = "credentials"
-                usernameField.forceActiveFocus()
-            } else {
-                dialog.stage = "result"
-            }
+            dialog.showResult(attempted, success, message)
         }
     }
 
     Timer {
         id: quitTimer
         interval: 3000
-        onTriggered: dialog.quitRequested()
+        onTriggered: dialog.finishQuit()
     }
 
     ColumnLayout {
@@ -112,21 +190,20 @@ NavigableDialog {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            visible: dialog.stage === "ask"
-            // One pass over the placeholders: a host name may itself hold "%2".
-            text: (dialog.hostDistribution !== ""
-                   ? qsTr("You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?")
-                   : qsTr("You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?"))
-                  .replace(/%([12])/g, function(match, n) {
-                      return n === "1" ? dialog.hostName : dialog.distributionName(dialog.hostDistribution)
-                  })
+            text: dialog.questionText()
+        }
+
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: qsTr("Leaving the host running keeps your session time and billing active until it is shut down.")
         }
 
         RowLayout {
             visible: dialog.stage === "working"
             spacing: 10
             BusyIndicator { running: dialog.stage === "working"; implicitWidth: 32; implicitHeight: 32 }
-            Label { text: qsTr("Shutting down %1...").replace("%1", dialog.hostName); textFormat: Text.PlainText }
+            Label { text: qsTr("Sending shutdown request...") }
         }
 
         Label {
@@ -134,46 +211,11 @@ NavigableDialog {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            visible: dialog.stage === "result" || dialog.stage === "credentials"
-            color: dialog.resultWarning ? "#f0a030" : palette.windowText
+            visible: dialog.stage === "result"
+            color: dialog.resultKind === "warning" ? Material.color(Material.Orange)
+                 : dialog.resultKind === "success" ? Material.color(Material.Green)
+                 : Material.color(Material.Red)
             text: dialog.resultMessage
-        }
-
-        ColumnLayout {
-            visible: dialog.stage === "credentials"
-            Layout.fillWidth: true
-            spacing: 8
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: qsTr("Enter the user name and password of the host's web interface.")
-            }
-            TextField {
-                id: usernameField
-                objectName: "hostShutdownUsername"
-                Layout.fillWidth: true
-                placeholderText: qsTr("User name")
-            }
-            TextField {
-                id: passwordField
-                objectName: "hostShutdownPassword"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Password")
-                echoMode: TextInput.Password
-                onAccepted: dialog.saveCredentials()
-            }
-            CheckBox {
-                id: rememberBox
-                text: qsTr("Remember these credentials")
-                checked: true
-            }
-            Label {
-                id: credentialError
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: "#f05050"
-                visible: text !== ""
-            }
         }
     }
 
@@ -183,34 +225,23 @@ NavigableDialog {
         spacing: 8
         Item { Layout.fillWidth: true }
         Button {
+            objectName: "hostShutdownUpdateCredentials"
+            visible: dialog.credentialFailure
+            enabled: dialog.buttonsEnabled
+            text: qsTr("Update Credentials")
+            onClicked: dialog.openCredentials()
+        }
+        Button {
             objectName: "hostShutdownConfirm"
-            visible: dialog.stage === "ask"
+            enabled: dialog.buttonsEnabled
             text: qsTr("Shut Down Host")
             onClicked: dialog.shutDown()
         }
         Button {
             objectName: "hostShutdownLeave"
-            visible: dialog.stage === "ask"
+            enabled: dialog.buttonsEnabled
             text: qsTr("Leave Running")
-            onClicked: HostShutdownHelper.quitWithoutShutdown()
-        }
-        Button {
-            objectName: "hostShutdownRetry"
-            visible: dialog.stage === "credentials"
-            text: qsTr("Save and Shut Down")
-            onClicked: dialog.saveCredentials()
-        }
-        Button {
-            objectName: "hostShutdownQuitAnyway"
-            visible: (dialog.stage === "result" && !dialog.resultSuccess) || dialog.stage === "credentials"
-            text: qsTr("Quit Anyway")
-            onClicked: dialog.quitRequested()
-        }
-        Button {
-            objectName: "hostShutdownCancel"
-            visible: dialog.stage === "ask" || (dialog.stage === "result" && !dialog.resultSuccess) || dialog.stage === "credentials"
-            text: qsTr("Cancel")
-            onClicked: dialog.close()
+            onClicked: dialog.leaveRunning()
         }
         Item { implicitWidth: 12 }
     }

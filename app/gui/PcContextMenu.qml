@@ -15,7 +15,11 @@ NavigableMenu {
     property string uuid: ""
     property var info: ({ index: -1, online: false, paired: false })
 
+    // Whether the model names a provider machine this host's power can be cut at.
+    property bool hasHardShutdownTarget: false
+
     readonly property bool onlinePaired: info.online && info.paired
+    readonly property bool offersStart: !info.online && StreamingPreferences.powerOnEnabled
 
     // The stock width cuts "Pair with Username/Password" short; the modern look sets its own.
     implicitWidth: 280
@@ -26,7 +30,14 @@ NavigableMenu {
         }
     }
 
-    onAboutToShow: info = page ? page.hostInfo(uuid) : ({ index: -1, online: false, paired: false })
+    // An offline host that can be powered on opens on its start entry.
+    defaultFocusItem: offersStart ? startItem : null
+
+    onAboutToShow: {
+        info = page ? page.hostInfo(uuid) : ({ index: -1, online: false, paired: false })
+        const target = page && info.index >= 0 ? page.computerModel.hardShutdownTarget(uuid) : null
+        hasHardShutdownTarget = !!(target && target.uuid)
+    }
 
     NavigableMenuItem {
         objectName: "menuStatus"
@@ -34,9 +45,10 @@ NavigableMenu {
         enabled: false
     }
     NavigableMenuItem {
+        id: startItem
         objectName: "menuStart"
         text: qsTr("Start Gaming PC")
-        visible: !menu.info.online && StreamingPreferences.powerOnEnabled
+        visible: menu.offersStart
         enabled: menu.page !== null && menu.page.canStartHost(menu.uuid)
         onTriggered: menu.act("start")
     }
@@ -53,6 +65,20 @@ NavigableMenu {
         onTriggered: menu.act("apps")
     }
     NavigableMenuItem {
+        objectName: "menuHardShutdown"
+        text: qsTr("Hard Shutdown PC…")
+        visible: StreamingPreferences.powerOnEnabled && menu.hasHardShutdownTarget
+        enabled: menu.page !== null && menu.page.canHardShutdown()
+        destructive: true
+        onTriggered: menu.act("hardShutdown")
+    }
+    NavigableMenuItem {
+        objectName: "menuDisplay"
+        text: qsTr("Display Setup…")
+        visible: menu.info.paired
+        onTriggered: menu.act("display")
+    }
+    NavigableMenuItem {
         objectName: "menuSendFile"
         text: qsTr("Send File…")
         visible: menu.onlinePaired
@@ -63,12 +89,6 @@ NavigableMenu {
         text: qsTr("Browse Host files…")
         visible: menu.onlinePaired
         onTriggered: menu.act("browseFiles")
-    }
-    NavigableMenuItem {
-        objectName: "menuDisplay"
-        text: qsTr("Display Setup…")
-        visible: menu.info.paired
-        onTriggered: menu.act("display")
     }
     NavigableMenuItem {
         objectName: "menuNetwork"
@@ -90,6 +110,11 @@ NavigableMenu {
         objectName: "menuDetails"
         text: qsTr("View Details")
         onTriggered: menu.act("details")
+    }
+    NavigableMenuItem {
+        objectName: "menuClearCredentials"
+        text: qsTr("Clear Saved Credentials")
+        onTriggered: menu.act("clearCredentials")
     }
     NavigableMenuItem {
         objectName: "menuCredentials"

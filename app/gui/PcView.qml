@@ -35,6 +35,19 @@ FocusScope {
     readonly property int roleServerSupported: 262
     readonly property int roleDetails: 263
 
+    // The classic grid: the web games' cell, then one cell per host.
+    HostGridModel {
+        id: gridModel
+        hosts: pcView.computerModel
+    }
+    readonly property int gridRowOffset: 1
+
+    function openWebGames() {
+        if (hostWindow && typeof hostWindow.openWebGames === "function") {
+            hostWindow.openWebGames()
+        }
+    }
+
     // The one error dialog of the page, which the automatic pairing shares.
     readonly property var pageErrorDialog: errorDialog
 
@@ -72,11 +85,20 @@ FocusScope {
         }
     }
 
+    // The window's boot-progress controller, once the window has one.
+    readonly property var bootProgress: hostWindow !== null && hostWindow.bootProgress ? hostWindow.bootProgress : null
+
     // An offline host can be started through the service while no other power flow runs.
     function canStartHost(uuid) {
         const info = hostInfo(uuid)
         return info.index >= 0 && !info.online && StreamingPreferences.powerOnEnabled &&
+               !(bootProgress !== null && bootProgress.active) &&
                !autoPair.autoPairingActive && !PowerOnManager.hardShutdown.busy
+    }
+
+    // A forced shutdown waits for the one before it and never cuts into an automatic pairing.
+    function canHardShutdown() {
+        return !PowerOnManager.hardShutdown.busy && !autoPair.autoPairingActive
     }
 
     // The automatic pairing of the window's Add Gaming PC dialog.
@@ -142,6 +164,9 @@ FocusScope {
                 autoConnectTimer.stop()
                 autoPair.autoPairingActive = false
                 autoPair.progressDialog.closeProgress()
+                if (bootProgress !== null) {
+                    bootProgress.begin(uuid, info.name, computerModel)
+                }
                 PowerOnManager.startWake(uuid, info.name, computerModel.getProbeAddress(info.index), 47984,
                                          computerModel.getPowerOnApiBase(info.index), "", false, "")
             }
@@ -170,6 +195,14 @@ FocusScope {
             if (info.online && info.paired && !info.checking && info.supported) {
                 openAppPage(info, true)
             }
+            break
+        case "hardShutdown":
+            if (canHardShutdown() && hostWindow && typeof hostWindow.requestHardShutdown === "function") {
+                hostWindow.requestHardShutdown(computerModel, uuid)
+            }
+            break
+        case "clearCredentials":
+            PowerOnManager.clearSavedCredentials(uuid)
             break
         case "network":
             computerModel.testConnectionForComputer(info.index)
@@ -219,18 +252,15 @@ FocusScope {
         }
     }
 
-    // A click on a classic tile; offline hosts open their menu there.
+    // A click on a classic tile; an offline host opens its menu, on "Start Gaming PC" when
+    // it can be powered on, so that a stray click never starts a machine.
     function clickTile(uuid, menuOpener) {
         const info = hostInfo(uuid)
         if (info.index < 0 || info.checking) {
             return
         }
         if (!info.online) {
-            if (StreamingPreferences.powerOnEnabled) {
-                performHostAction("start", uuid)
-            } else {
-                menuOpener()
-            }
+            menuOpener()
         } else if (!info.supported) {
             compatibilityError(info.name)
         } else if (info.paired) {
@@ -251,7 +281,7 @@ FocusScope {
             hostWindow.stackView.pop(pcView, StackView.Immediate)
         }
         if (!modernInterface) {
-            pcGrid.currentIndex = info.index
+            pcGrid.currentIndex = info.index + pcView.gridRowOffset
         }
         if (info.paired) {
             return hostWindow !== null && typeof hostWindow.openAppView === "function" &&
@@ -347,6 +377,27 @@ FocusScope {
         }
     }
 
+    // Drive a running power-on by hand while looking at its diagnostics.
+    readonly property bool powerOnDebugKeys: StreamingPreferences.powerOnDebugLogging && visible
+    Shortcut {
+        objectName: "debugOnlineShortcut"
+        sequence: "Ctrl+Shift+O"
+        enabled: pcView.powerOnDebugKeys
+        onActivated: PowerOnManager.debugTriggerOnline()
+    }
+    Shortcut {
+        objectName: "debugErrorShortcut"
+        sequence: "Ctrl+Shift+E"
+        enabled: pcView.powerOnDebugKeys
+        onActivated: PowerOnManager.debugTriggerError(qsTr("Simulated error"))
+    }
+    Shortcut {
+        objectName: "debugStatusShortcut"
+        sequence: "Ctrl+Shift+A"
+        enabled: pcView.powerOnDebugKeys
+        onActivated: PowerOnManager.debugTriggerStatus(qsTr("Power-on accepted. Waiting for host..."))
+    }
+
     Timer {
         id: autoConnectTimer
         property string targetUuid: ""
@@ -384,15 +435,17 @@ FocusScope {
         visible: !pcView.modernInterface
         currentIndex: -1
         activeFocusOnTab: true
-        model: pcView.modernInterface ? null : pcView.computerModel
+        model: pcView.modernInterface ? null : gridModel
         ScrollBar.vertical: ScrollBar {}
 
         delegate: NavigableItemDelegate {
             id: tile
-            objectName: "pcTile_" + model.uuid
+            objectName: webGames ? "webGamesTile" : "pcTile_" + model.uuid
 
             required property int index
             required property var model
+            // The fixed first cell that opens the web games instead of a host.
+            readonly property bool webGames: model.webGames === true
             readonly property var info: ({ index: index, online: model.online, paired: model.paired,
                                            checking: model.statusUnknown, supported: model.serverSupported })
 
@@ -404,7 +457,9 @@ FocusScope {
             Accessible.name: model.name
 
             function openMenu() {
-                menuLoader.active = true
+                if (!webGames) {
+                    menuLoader.active = true
+                }
             }
 
             Loader {
@@ -420,17 +475,55 @@ FocusScope {
             }
 
             contentItem: Item {
+                // The web games' cell: the same disc with the games icon and a "WEB" badge.
+                Rectangle {
+                    objectName: "webGamesDisc"
+                    visible: tile.webGames
+                    width: 200
+                    height: 200
+                    radius: 100
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 10
+                    color: "#1b2631"
+
+                    Image {
+                        anchors.centerIn: parent
+                        source: "qrc:/res/games.svg"
+                        sourceSize: Qt.size(110, 110)
+                    }
+
+                    Rectangle {
+                        x: parent.width - width - 18
+                        y: parent.height - height - 26
+                        width: webBadge.implicitWidth + 14
+                        height: webBadge.implicitHeight + 6
+                        radius: height / 2
+                        color: "#1e88e5"
+                        border.width: 3
+                        border.color: "#1b2631"
+                        Label {
+                            id: webBadge
+                            anchors.centerIn: parent
+                            text: qsTr("WEB")
+                            font.bold: true
+                            font.pixelSize: 14
+                            color: "white"
+                        }
+                    }
+                }
+
                 // Files dropped on the tile are sent to its host.
                 PcFileDropArea {
                     anchors.fill: parent
                     hostUuid: tile.model.uuid
                     controller: pcView
-                    enabled: tile.model.online && tile.model.paired
+                    enabled: !tile.webGames && tile.model.online && tile.model.paired
                     z: 1
                 }
 
                 Rectangle {
                     id: disc
+                    visible: !tile.webGames
                     width: 200
                     height: 200
                     radius: 100
@@ -499,10 +592,20 @@ FocusScope {
                 }
             }
 
-            onClicked: pcView.clickTile(model.uuid, openMenu)
+            onClicked: {
+                if (webGames) {
+                    pcView.openWebGames()
+                } else {
+                    pcView.clickTile(model.uuid, openMenu)
+                }
+            }
             onPressAndHold: openMenu()
             Keys.onMenuPressed: openMenu()
-            Keys.onDeletePressed: pcView.performHostAction("delete", model.uuid)
+            Keys.onDeletePressed: {
+                if (!webGames) {
+                    pcView.performHostAction("delete", model.uuid)
+                }
+            }
 
             TapHandler {
                 acceptedButtons: Qt.RightButton
@@ -514,7 +617,7 @@ FocusScope {
     Column {
         anchors.centerIn: parent
         spacing: 12
-        visible: !pcView.modernInterface && pcGrid.count === 0
+        visible: !pcView.modernInterface && pcGrid.count <= pcView.gridRowOffset
         width: Math.min(parent.width - 40, 700)
 
         BusyIndicator {

@@ -14,6 +14,7 @@ import SdlGamepadKeyNavigation 1.0
 import FileTransfers 1.0
 import HostShutdown 1.0
 import PortalFileChooser 1.0
+import RemotePowerOn 1.0
 
 // The application window: the page stack under the classic tool bar or the modern sidebar and
 // header, the dialogs any page may raise, and the rules for when the host list is polled.
@@ -162,6 +163,13 @@ ApplicationWindow {
 
     function openWebGames() {
         navigateTo(gamesViewUrl, "GamesView")
+    }
+
+    // The host menu's forced shutdown; "Keep Starting" while the boot progress starts that host.
+    function requestHardShutdown(model, uuid) {
+        const starting = window.bootProgress !== undefined && window.bootProgress !== null &&
+                         window.bootProgress.active === true && window.bootProgress.hostUuid === uuid
+        hardShutdownDialog.showFor(model, uuid, starting)
     }
 
     function modernNavigationFocus() {
@@ -696,6 +704,12 @@ ApplicationWindow {
     HostShutdownQuitDialog {
         id: hostShutdownQuitDialog
         onQuitRequested: window.completeQuit()
+    }
+
+    HardShutdownDialog {
+        id: hardShutdownDialog
+        objectName: "hardShutdownDialog"
+        manager: PowerOnManager.hardShutdown
     }
 
     ErrorMessageDialog {

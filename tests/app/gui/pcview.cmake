@@ -1,7 +1,8 @@
 # The host page (qrc:/gui/PcView.qml) in the real main window: Qt Quick Test cases under pcview/
 # on an Xvfb of their own, once per theme, in a private network namespace where two simulated
 # hosts take the standard ports of 127.0.0.1 and 127.0.0.2 and a connection-test server answers
-# on 127.0.0.9. Screenshots go to build/test-artifacts/pcview/.
+# on 127.0.0.9. Screenshots go to build/test-artifacts/pcview/. The classic grid's Web Games cell
+# opens the web games page: as root the web engine's sandbox cannot start, so it is off here.
 add_executable(tst_pcview ${CMAKE_CURRENT_LIST_DIR}/pcview/tst_pcview.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
 target_link_libraries(tst_pcview PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
@@ -15,5 +16,5 @@ foreach(theme classic modern)
   add_test(NAME tst_pcview_${theme}
     COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_pcview>)
   set_tests_properties(tst_pcview_${theme} PROPERTIES TIMEOUT 300 LABELS gui
-    ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;PCVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;PCVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-background-networking")
 endforeach()

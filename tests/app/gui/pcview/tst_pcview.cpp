@@ -2,7 +2,8 @@
 // test's own, with the program's type registrations and style, in a private network namespace
 // of its own. Three stored hosts: a paired simulated host on 127.0.0.1, an unpaired one on
 // 127.0.0.2 (both on the standard ports) and one on 127.0.0.3 where nothing answers; a
-// connection-test server on 127.0.0.9 with UDP 48010 silent. PCVIEW_THEME=modern stores the
+// connection-test server on 127.0.0.9 with UDP 48010 silent. The unpaired host is marked as a
+// virtual machine, so it has no forced-shutdown target. PCVIEW_THEME=modern stores the
 // modern theme first. Screenshots go to build/test-artifacts/pcview/.
 #include "backend/nvcomputer.h"
 #include "backend/nvpairingmanager.h"
@@ -133,6 +134,8 @@ public:
             hosts[i].serialize(settings, false);
         }
         settings.endArray();
+        // A host that runs in a VM: the provider cannot cut its power.
+        settings.setValue(QStringLiteral("poweron/%1/baremetal").arg(k_UnpairedUuid), false);
         settings.setValue("network/connectiontestserver", "127.0.0.9");
         settings.sync();
     }

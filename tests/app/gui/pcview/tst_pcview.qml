@@ -4,10 +4,12 @@ import QtTest
 
 import AutoPair 1.0
 import CredentialStore 1.0
+import RemotePowerOn 1.0
+import StreamingPreferences 1.0
 
 // The host page in the program's own main window against the simulated hosts: status dots,
-// PIN and credential pairing, rename, details, network test, shutdown and delete, through the
-// page's dialogs as a user meets them. The cases run in name order and share one window.
+// PIN and credential pairing, rename, details, network test, shutdown, the host menu with its
+// power entries and debug keys, and delete, through the page's dialogs as a user meets them. The cases run in name order and share one window.
 TestCase {
     id: testCase
     name: "PcView"
@@ -130,6 +132,25 @@ TestCase {
         wait(300)
         screenshot("status-tooltip")
         mouseMove(win.contentItem, 5, 5)
+    }
+
+    // The classic grid opens with the web games' cell before the hosts.
+    function test_1b_webGamesTile() {
+        if (modern) {
+            skip("the modern window offers the web games in its sidebar")
+        }
+        const grid = findChild(page, "pcGrid")
+        const tile = findChild(page, "webGamesTile")
+        verify(tile, "no Web Games tile")
+        compare(grid.itemAtIndex(0), tile)
+        compare(findChild(tile, "tileName").text, "Web Games")
+        verify(!findChild(tile, "statusDot").visible)
+        mouseClick(tile)
+        tryVerify(function() { return win.stackView.depth === 2 && !win.stackView.busy }, 10000)
+        verify(win.qmltypeof(win.stackView.currentItem, "GamesView"), String(win.stackView.currentItem))
+        screenshot("web-games")
+        win.stackView.pop(null)
+        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 10000)
     }
 
     function test_2_featuredCard() {
@@ -383,13 +404,161 @@ TestCase {
         }
     }
 
+    SignalSpy { id: wakeSpy; target: PowerOnManager; signalName: "wakeStarted" }
+    SignalSpy { id: statusSpy; target: PowerOnManager; signalName: "statusChanged" }
+    SignalSpy { id: onlineSpy; target: PowerOnManager; signalName: "onlineDetected" }
+    SignalSpy { id: errorSpy; target: PowerOnManager; signalName: "errorOccurred" }
+
+    // Opens a host's menu as a user does: a click on an offline classic tile, else a right click.
+    function openMenu(uuid, leftClickOnTile) {
+        if (win.stackView.depth > 1) {
+            win.stackView.pop(null)
+        }
+        tryVerify(function() { return page.visible && !win.stackView.busy }, 10000)
+        const item = hostItem(uuid)
+        verify(item, "no item for " + uuid)
+        mouseClick(item, item.width / 2, 40, leftClickOnTile ? Qt.LeftButton : Qt.RightButton)
+        let menu = null
+        tryVerify(function() {
+            const status = findChild(item, "menuStatus")
+            menu = status ? status.parentMenu : null
+            return menu !== null && menu.opened
+        }, 10000, "no menu for " + uuid)
+        return { item: item, menu: menu }
+    }
+
+    function closeMenu(menu) {
+        menu.close()
+        tryVerify(function() { return !menu.visible }, 10000)
+    }
+
+    function trigger(opened, name) {
+        const entry = findChild(opened.item, name)
+        verify(entry.visible && entry.enabled, name)
+        mouseClick(entry)
+        tryVerify(function() { return !opened.menu.visible }, 10000)
+    }
+
+    // An offline host's menu opens on "Start Gaming PC"; on the classic page a click on its
+    // tile opens the menu and starts nothing by itself.
+    function test_94a_offlineMenuFocusesStart() {
+        tryVerify(function() { const i = info(fixture.offlineUuid()); return !i.online && !i.checking }, 30000)
+        wakeSpy.clear()
+        const opened = openMenu(fixture.offlineUuid(), !modern)
+        const start = findChild(opened.item, "menuStart")
+        verify(start.visible && start.enabled)
+        tryVerify(function() { return start.activeFocus }, 5000, "Start Gaming PC has no focus")
+        compare(wakeSpy.count, 0)
+        for (const name of ["menuHardShutdown", "menuClearCredentials", "menuCredentials"]) {
+            verify(findChild(opened.item, name).visible, name)
+        }
+        screenshot("menu-offline-start-focused")
+        closeMenu(opened.menu)
+        compare(wakeSpy.count, 0)
+    }
+
+    // Clear Saved Credentials forgets the host's service login; its other accounts stay.
+    function test_94b_clearSavedCredentials() {
+        const uuid = fixture.offlineUuid()
+        verify(CredentialStore.saveCredentials(uuid, CredentialStore.APIAuth, "player", "Pw-Secret-88", false))
+        verify(CredentialStore.saveCredentials(uuid, CredentialStore.SunshineAuth, "sunshine", "test-password", false))
+        verify(CredentialStore.loadCredentials(uuid, CredentialStore.APIAuth).isSet)
+        trigger(openMenu(uuid, false), "menuClearCredentials")
+        verify(!CredentialStore.loadCredentials(uuid, CredentialStore.APIAuth).isSet)
+        compare(CredentialStore.loadCredentials(uuid, CredentialStore.SunshineAuth).username, "sunshine")
+    }
+
+    // Hard Shutdown PC… opens the window's forced-shutdown dialog for the host; while it
+    // prepares, neither a second forced shutdown nor a start is offered.
+    function test_94c_hardShutdown() {
+        const uuid = fixture.offlineUuid()
+        trigger(openMenu(uuid, false), "menuHardShutdown")
+        const hard = waitOpened("hardShutdownDialog")
+        compare(hard.stage, "confirm")
+        compare(hard.title, "Hard shut down this Gaming PC?")
+        compare(findChild(hard, "targetText").text, "PC: Basement Tower\nAddress: 127.0.0.3")
+        compare(findChild(hard, "otherButton").text, "Cancel")
+        screenshot("hard-shutdown-confirm")
+        mouseClick(findChild(hard, "hardShutdownButton"))
+        // No control-panel account is stored for it: the dialog asks for one.
+        tryVerify(function() { return hard.awaitingCredentials }, 20000, "no account asked for: " + hard.stage)
+        verify(!page.canHardShutdown())
+        verify(!page.canStartHost(uuid))
+        screenshot("hard-shutdown-credentials")
+        mouseClick(findChild(hard, "otherButton"))
+        tryCompare(hard, "stage", "result", 20000)
+        compare(hard.resultMessage, "Hard shutdown cancelled. No command was sent. The PC may still be starting.")
+        verify(page.canHardShutdown())
+        verify(page.canStartHost(uuid))
+        hard.close()
+        waitClosed(hard)
+    }
+
+    function startOfflineHost() {
+        trigger(openMenu(fixture.offlineUuid(), false), "menuStart")
+        tryCompare(wakeSpy, "count", 1, 10000)
+        // No service login is stored: the flow waits for one. Dismissed, it keeps waiting.
+        const signIn = waitOpened("powerOnSignIn")
+        signIn.close()
+        waitClosed(signIn)
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+    }
+
+    function statusesSaying(text) {
+        let count = 0
+        for (let i = 0; i < statusSpy.count; i++) {
+            if (statusSpy.signalArguments[i][0] === text) {
+                count++
+            }
+        }
+        return count
+    }
+
+    // Ctrl+Shift+A, O and E drive a running power-on only with its debug logging on.
+    function test_94d_powerOnDebugKeys() {
+        const accepted = "Power-on accepted. Waiting for host..."
+        StreamingPreferences.powerOnDebugLogging = false
+        for (const spy of [wakeSpy, statusSpy, onlineSpy, errorSpy]) {
+            spy.clear()
+        }
+        startOfflineHost()
+        keySequence("Ctrl+Shift+A")
+        keySequence("Ctrl+Shift+O")
+        compare(statusesSaying(accepted), 0)
+        compare(onlineSpy.count, 0)
+
+        StreamingPreferences.powerOnDebugLogging = true
+        keySequence("Ctrl+Shift+A")
+        tryVerify(function() { return statusesSaying(accepted) === 1 }, 5000)
+        keySequence("Ctrl+Shift+O")
+        tryCompare(onlineSpy, "count", 1, 5000)
+        // The flow has ended: nothing more to drive.
+        keySequence("Ctrl+Shift+A")
+        compare(statusesSaying(accepted), 1)
+
+        wakeSpy.clear()
+        startOfflineHost()
+        keySequence("Ctrl+Shift+E")
+        tryCompare(errorSpy, "count", 1, 5000)
+        compare(errorSpy.signalArguments[0][0], "Simulated error")
+        const error = waitOpened("pcErrorDialog")
+        compare(error.text, "Simulated error")
+        screenshot("debug-simulated-error")
+        error.close()
+        waitClosed(error)
+        StreamingPreferences.powerOnDebugLogging = false
+    }
+
     // The host menu, as a right click opens it: what each host offers.
     function test_95_contextMenu() {
         const rows = [
-            { uuid: fixture.pairedUuid(), status: "PC Status: Online", shown: ["menuShutdown", "menuApps", "menuDisplay"],
-              hidden: ["menuPair"] },
-            { uuid: fixture.offlineUuid(), status: "PC Status: Offline", shown: [],
-              hidden: ["menuShutdown", "menuApps", "menuDisplay", "menuPair"] }
+            { uuid: fixture.pairedUuid(), status: "PC Status: Online",
+              shown: ["menuShutdown", "menuApps", "menuHardShutdown", "menuDisplay"], hidden: ["menuPair", "menuStart"] },
+            { uuid: fixture.offlineUuid(), status: "PC Status: Offline", shown: ["menuStart", "menuHardShutdown"],
+              hidden: ["menuShutdown", "menuApps", "menuDisplay", "menuPair"] },
+            // A virtual machine's power is not the provider's to cut.
+            { uuid: fixture.unpairedUuid(), status: "PC Status: Online", shown: [], hidden: ["menuHardShutdown"] }
         ]
         for (const row of rows) {
             // Closing the paired host's menu can leave its application grid on top (it opens
@@ -408,13 +577,14 @@ TestCase {
             }, 10000, "no menu for " + row.uuid)
             compare(findChild(item, "menuStatus").text, row.status)
             verify(!findChild(item, "menuStatus").enabled)
-            for (const name of ["menuNetwork", "menuRename", "menuDelete", "menuDetails", "menuCredentials"].concat(row.shown)) {
+            for (const name of ["menuNetwork", "menuRename", "menuDelete", "menuDetails", "menuClearCredentials",
+                                "menuCredentials"].concat(row.shown)) {
                 verify(findChild(item, name).visible, name)
             }
             for (const name of row.hidden) {
                 verify(!findChild(item, name).visible, name)
             }
-            screenshot("menu-" + (row.uuid === fixture.pairedUuid() ? "paired" : "offline"))
+            screenshot("menu-" + (row.uuid === fixture.pairedUuid() ? "paired" : row.uuid === fixture.offlineUuid() ? "offline" : "vm"))
             menu.close()
             tryVerify(function() { return !menu.visible }, 10000)
         }
