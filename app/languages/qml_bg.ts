@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се запише пробният файл за проверка на файловата система</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловата система на целевата папка не може да се провери</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничението за имена на файлове в целевата файлова система не позволява съхранение на състоянието за възстановяване на изтеглянето</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се резервира пробният файл за проверка на файловата система</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевата папка не гарантира изключително създаване на директории</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Директорията за изтегляне не може да се създаде изключително</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевата папка не гарантира изключителни твърди връзки</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се провери преименуване без замяна</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се провери атомарна размяна</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевата папка не позволява безопасно публикуване чрез твърда връзка; запазете данните за възстановяване</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликтът при замяна трябва да се възстанови преди отказ</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликтът при замяна трябва да се възстанови преди изчистване на историята</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавършено изтегляне</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Контролната сума на изтегления файл не съвпада</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Локалната целева папка е променена; предишните файлове са запазени</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочаквано резервно копие при замяна; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевият файл се появи преди публикуването; не е заменен файл</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много конфликти на имена при публикуването</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Мястото на публикуване е променено; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Мястото на публикуване е променено</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Входящият файл за замяна е загубен</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Целта на замяната или междинната папка са променени</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевата папка се промени по време на замяната; предишните данни са запазени</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреден запис за възстановяване на изтеглянето</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезопасно заключване за възстановяване на изтеглянето</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключването за възстановяване на изтеглянето е заменено</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезопасна собственост на данните за възстановяване на изтеглянето</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма достъп до системното хранилище за възстановяване на изтеглянията</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилището за възстановяване на преносите се използва</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилището за възстановяване на преносите не поддържа надеждно заключване</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма съществуващ системен формат за възстановяване на изтеглянията</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпозната системна директория за възстановяване на изтеглянията</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Директорията за възстановяване на изтеглянето е копирана или заменена; запазете оригиналното състояние за възстановяване</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма съществуващ формат за състоянието на целевата папка</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпозната директория за състоянието на целевата папка; запазете съдържанието ѝ</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдържано състояние на целевата папка; запазете го за възстановяване</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригиналната междинна папка липсва; изберете отново оригиналната целева папка</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма съществуваща собственост на междинната папка</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпознато пространство от имена на междинната папка; запазете съдържанието му</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Собствеността на междинната папка е променена; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпознат маркер на директорията за изтегляне; запазете съдържанието му</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна идентичност на папката за изтегляне</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдържан формат на транзакция за папка за изтегляне</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазената папка изисква безопасни маркери с твърди връзки, които не са налични в тази целева папка</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазената папка изисква преименуване без замяна; запазете съществуващото ѝ състояние за възстановяване</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентичността на папката за изтегляне е променена</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна резервация на папка</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Собствеността на папката за изтегляне е променена</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката за изтегляне е заменена</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекъснатото създаване на папка няма проверен маркер за собственост. Запазете тази папка и журнала ѝ за изрично възстановяване; тя не може да бъде автоматично приета или изтрита.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката за изтегляне е преместена или премахната</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма съществуващ запис за възстановяване на папката</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Съществуващата папка за възстановяване липсва; запазете журнала ѝ</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочаквано се появи нов маркер за собственост на папката; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много конфликти на имена на локални папки</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е пренос на директория</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна идентичност или правила за изтегляне</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете достъпна локална целева папка</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдържан журнал за изтегляне от тестова версия; запазете го за възстановяване</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Друго изтегляне използва тази стара целева папка</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Това по-старо изтегляне изисква системно заключване на целевата папка; запазете данните му за възстановяване и използвайте съответния системен клиент</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден относителен път за изтегляне</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Пътят за изтегляне е твърде дълбок</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезопасно име на файл за изтегляне</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Името на файла надвишава лимита от %1 байта на %2, включително шифрованите имена и суфиксите за копия. Изберете по-кратко име, преди да изтеглите.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазеното изтегляне изисква безопасно публикуване чрез твърда връзка, което не е налично в тази целева папка</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдържан формат на локална транзакция за изтегляне; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазеното изтегляне изисква преименуване без замяна; запазете съществуващото му състояние за възстановяване</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден или преместен журнал за изтегляне</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидно запазено име на файл</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва запазено име на файл</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна контролна точка на изтеглянето</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден запис за оригиналната целева папка</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден запис за контролната сума на изтеглянето</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден запис за дължината на моментната снимка</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Непълно потвърждение за публикуване</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Собствеността на родителската папка за изтегляне е променена; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентичността на директорията за изтегляне е променена; изберете отново оригиналната целева папка</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма съществуващ запис за транзакция на изтегляне</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много конфликти на локални имена</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидни метаданни на моментната снимка</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Моментната снимка за изтегляне е променена</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Началната част на прекъснатото изтегляне е променена; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Локалното изтегляне не може да се запише</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Началната част на прекъснатото изтегляне липсва</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Началната част на прекъснатото изтегляне не може да се провери</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорната точка за публикуване на входящия файл е променена; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Съдържанието на прекъснатото изтегляне е променено; запазете състоянието за възстановяване</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Възстановете конфликта при замяна, преди да промените достъпа до целевата папка</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден компонент на файловата система</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът за пренос не може да се прикачи</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферът на файла за пренос не може да се изпразни</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът за пренос не може да се синхронизира</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се премести позицията във файла за пренос</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се изчисли хешът на файла за пренос</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът за пренос не е обикновен файл</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезопасна директория за изтегляне</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Директорията за изтегляне не може да се задържи</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката за изтегляне не може да се създаде</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезопасен компонент на папката за изтегляне</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Собственият пробен файл за проверка не може да се премахне</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Състоянието на изтеглянето %1 не може да се отвори: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Обикновеният файл за изтегляне не може да се отвори безопасно</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевата папка за изтегляне не може да се провери</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Състоянието на изтеглянето не може да се премахне</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Директорията за изтегляне не може да се синхронизира</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Директорията за изтегляне не може да се идентифицира</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Директорията за изтегляне е преместена или заменена</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът за изтегляне е твърде голям</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Непълен запис за изтегляне</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът за изтегляне не може да се запише</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът за изтегляне не може да се потвърди</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркерът за изтегляне не може да се запише</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърдата връзка за изтегляне не може да се публикува атомарно</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомарното публикуване без замяна не е налично</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомарната локална замяна не е налична</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Повторен опит</translation>
+        <translation>Повторен опит</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане на играта…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази игра не можа да се зареди</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратно към игрите</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Уеб игри</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>Изключване на %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Данните за вход в Sunshine не можаха да бъдат запазени. Опитайте отново.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>Неуспешно иницииране на изключване на системата. Проверете разрешенията на хоста и опитайте отново.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Преди малко стриймвахте от %1 (%2). Докато работи, той продължава да отчита време на сесията. Да го изключите ли, преди да излезете?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Преди малко стриймвахте от %1. Докато работи, той продължава да отчита време на сесията. Да го изключите ли, преди да излезете?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Изключване на %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Въведете потребителското име и паролата за уеб интерфейса на хоста.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Потребителско име</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Парола</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Запомняне на тези данни за вход</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Изключване на хоста</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>Оставяне включен</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Запазване и изключване</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Изход въпреки това</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отказ</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Въведете потребителско име и парола.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>Сдвояване с потребителско име/парола</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Неуспешно иницииране на изключване на системата.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

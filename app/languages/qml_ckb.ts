@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پشکنینی توانای سیستەمی فایل بنووسرێت</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت سیستەمی فایلی شوێنی مەبەست بپشکنرێت</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>سنووری ناوی فایل لە سیستەمی فایلی شوێنی مەبەست پشتگیریی دۆخی گەڕاندنەوەی داگرتنی خاوەندار ناکات</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پشکنینی توانای سیستەمی فایل بپارێزرێت</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەست دروستکردنی تایبەتی فۆڵدەر ناسەپێنێت</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری داگرتن بە تایبەتی دروست بکرێت</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەست بەستەری ڕەقی تایبەتی ناسەپێنێت</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت ناوگۆڕینی بێ جێگرتنەوە بپشکنرێت</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت ئاڵوگۆڕی ئەتۆمی بپشکنرێت</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەست ناتوانێت بە سەلامەتی بە بەستەری ڕەق بڵاوبکاتەوە؛ داتای گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش هەڵوەشاندنەوە دەبێت ناکۆکیی جێگرتنەوە چارەسەر بکرێت</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش سڕینەوەی مێژوو دەبێت ناکۆکیی جێگرتنەوە چارەسەر بکرێت</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتنی ناتەواو</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum ی داگیراو ناگونجێت</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەستی ناوخۆیی گۆڕا؛ فایلە پێشووەکان پارێزراون</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>باکئەپی جێگرتنەوەی چاوەڕواننەکراو؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەست پێش بڵاوکردنەوە دەرکەوت؛ هیچ فایلێک جێگر نەکرایەوە</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>ناکۆکیی زۆر لە شوێنی مەبەست لە کاتی بڵاوکردنەوەدا</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەستی بڵاوکردنەوە گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەستی بڵاوکردنەوە گۆڕا</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی هاتووی جێگرتنەوە ون بوو</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامانجی جێگرتنەوە یان ناوچەی ئامادەکاری گۆڕا</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>شوێنی مەبەست لە کاتی جێگرتنەوەدا گۆڕا؛ بایتە پێشووەکان پارێزران</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆماری گەڕاندنەوەی داگرتن تێکچووە</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفڵی گەڕاندنەوەی داگرتن ناسەلامەتە</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>قفڵی گەڕاندنەوەی داگرتن جێگر کرایەوە</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>خاوەندارێتیی گەڕاندنەوەی داگرتن ناسەلامەتە</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستگەیشتن بە بیرگەی ڕەسەنی گەڕاندنەوەی داگرتن نییە</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>بیرگەی گەڕاندنەوەی گواستنەوە بەکاردێت</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>بیرگەی گەڕاندنەوەی گواستنەوە پشتگیریی قفڵکردنی متمانەپێکراو ناکات</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ فۆرماتێکی ڕەسەنی گەڕاندنەوەی داگرتن بوونی نییە</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری ڕەسەنی گەڕاندنەوەی داگرتنی نەناسراو</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری گەڕاندنەوەی داگرتن لەبەرگیرایەوە یان جێگر کرایەوە؛ دۆخی گەڕاندنەوەی ڕەسەن بپارێزە</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ فۆرماتێکی دۆخی شوێنی مەبەست بوونی نییە</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری دۆخی شوێنی مەبەستی نەناسراو؛ ناوەڕۆکەکەی بپارێزە</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>دۆخی شوێنی مەبەستی پشتگیرینەکراو؛ بۆ گەڕاندنەوە بیپارێزە</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوچەی ئامادەکاریی شوێنی مەبەستی ڕەسەن نییە؛ دووبارە شوێنی مەبەستی ڕەسەن هەڵبژێرەوە</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ خاوەندارێتییەکی ناوچەی ئامادەکاریی شوێنی مەبەست بوونی نییە</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>بۆشایی ناوی ناوچەی ئامادەکاریی شوێنی مەبەست نەناسراوە؛ ناوەڕۆکەکەی بپارێزە</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>خاوەندارێتیی ناوچەی ئامادەکاریی شوێنی مەبەست گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>نیشانەی فۆڵدەری داگرتنی نەناسراو؛ ناوەڕۆکەکەی بپارێزە</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی فۆڵدەری داگرتن نادروستە</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆرماتی مامەڵەی فۆڵدەری داگرتن پشتگیری ناکرێت</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری پاشەکەوتکراو پێویستی بە نیشانەی بەستەری ڕەقی سەلامەت هەیە کە لەم شوێنی مەبەستەدا بەردەست نییە</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری پاشەکەوتکراو پێویستی بە ناوگۆڕینی بێ جێگرتنەوە هەیە؛ دۆخی گەڕاندنەوەی ئێستای بپارێزە</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی فۆڵدەری داگرتن گۆڕا</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>پاراستنی فۆڵدەر نادروستە</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>خاوەندارێتیی فۆڵدەری داگرتن گۆڕا</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری داگرتن جێگر کرایەوە</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>دروستکردنی فۆڵدەری پچڕاو هیچ نیشانەیەکی خاوەندارێتیی پشتڕاستکراوی نییە. ئەم فۆڵدەرە و ڕۆژنامەکەی بۆ گەڕاندنەوەی ئاشکرا بپارێزە؛ ناتوانرێت خۆکارانە وەربگیرێت یان بسڕدرێتەوە.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری داگرتن گوازرایەوە یان لابرا</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ تۆمارێکی گەڕاندنەوەی فۆڵدەر بوونی نییە</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری گەڕاندنەوەی هەبوو نییە؛ ڕۆژنامەکەی بپارێزە</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>نیشانەیەکی نوێی خاوەندارێتیی فۆڵدەر چاوەڕواننەکراو دەرکەوت؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>ناکۆکیی زۆری فۆڵدەری ناوخۆیی</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەمە گواستنەوەی فۆڵدەر نییە</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامە یان سیاسەتی داگرتن نادروستە</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەرێکی مەبەستی ناوخۆیی دەستپێگەیشتوو هەڵبژێرە</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕۆژنامەی داگرتنی گەشەپێدان پشتگیری ناکرێت؛ بۆ گەڕاندنەوە بیپارێزە</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتنێکی تر ئەم شوێنی مەبەستە کۆنە بەکاردەهێنێت</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم داگرتنە کۆنە پێویستی بە قفڵکردنی ڕەسەنی شوێنی مەبەست هەیە؛ داتای گەڕاندنەوەکەی بپارێزە و کلاینتی ڕەسەنی گونجاو بەکاربهێنە</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێڕەوی ڕێژەیی داگرتن نادروستە</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕێڕەوی داگرتن زۆر قووڵە</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی فایلی داگرتن ناسەلامەتە</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی فایل لە سنووری %1 بایتی %2 تێدەپەڕێت، لەگەڵ ناوی فایلی شفرەکراو و پاشگری لەبەرگرتنەوە. پێش داگرتن ناوێکی کورتتر هەڵبژێرە.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتنی پاشەکەوتکراو پێویستی بە بڵاوکردنەوەی سەلامەت بە بەستەری ڕەق هەیە کە لەم شوێنی مەبەستەدا بەردەست نییە</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆرماتی مامەڵەی داگرتنی ناوخۆیی پشتگیری ناکرێت؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>داگرتنی پاشەکەوتکراو پێویستی بە ناوگۆڕینی بێ جێگرتنەوە هەیە؛ دۆخی گەڕاندنەوەی ئێستای بپارێزە</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ڕۆژنامەی داگرتن نادروستە یان گوازراوەتەوە</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی فایلی پاشەکەوتکراو نادروستە</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوی فایلی پاشەکەوتکراو نییە</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>خاڵی پشکنینی داگرتن نادروستە</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆماری شوێنی مەبەستی ڕەسەن نادروستە</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆماری checksum ی داگرتن نادروستە</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆماری درێژیی وێنە نادروستە</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>وەسڵی بڵاوکردنەوەی ناتەواو</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>خاوەندارێتیی فۆڵدەری سەرەکیی داگرتن گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>ناسنامەی فۆڵدەری داگرتن گۆڕا؛ دووبارە شوێنی مەبەستی ڕەسەن هەڵبژێرەوە</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ تۆمارێکی مامەڵەی داگرتن بوونی نییە</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>ناکۆکیی زۆری ناوی ناوخۆیی</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>میتاداتای وێنە نادروستە</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>وێنەی داگرتن گۆڕا</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>بەشی سەرەتای داگرتنی پچڕاو گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت داگرتنی ناوخۆیی بنووسرێت</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>بەشی سەرەتای داگرتنی پچڕاو نییە</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت بەشی سەرەتای داگرتنی پچڕاو پشتڕاست بکرێتەوە</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>لەنگەری بڵاوکردنەوەی هاتوو گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ناوەڕۆکی داگرتنی پچڕاو گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>پێش گۆڕینی دەستگەیشتن بە شوێنی مەبەست، ناکۆکیی جێگرتنەوە چارەسەر بکە</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>پێکهاتەی سیستەمی فایل نادروستە</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلی گواستنەوە ببەسترێت</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلی گواستنەوە بنووسرێتە سەر دیسک</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلی گواستنەوە هاوکات بکرێت</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت لە فایلی گواستنەوەدا بگوازرێتەوە بۆ شوێنێک</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت hash ی فایلی گواستنەوە دروست بکرێت</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی گواستنەوەی ئاسایی نییە</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری داگرتن ناسەلامەتە</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری داگرتن ڕابگیرێت</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری داگرتن دروست بکرێت</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>پێکهاتەی فۆڵدەری داگرتن ناسەلامەتە</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پشکنینی توانای خاوەندار لاببرێت</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت دۆخی داگرتنی %1 بکرێتەوە: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلی داگرتنی ئاسایی بە سەلامەتی بکرێتەوە</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت شوێنی داگرتن بپشکنرێت</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت دۆخی داگرتن لاببرێت</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری داگرتن هاوکات بکرێت</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فۆڵدەری داگرتن بناسرێتەوە</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>فۆڵدەری داگرتن گوازرایەوە یان جێگر کرایەوە</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆماری داگرتن زۆر گەورەیە</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆماری داگرتنی ناتەواو</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت تۆماری داگرتن بنووسرێت</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت تۆماری داگرتن جێگیر بکرێت</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت نیشانەی داگرتن بنووسرێت</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت بەستەری ڕەقی داگرتن بە شێوەی ئەتۆمی بڵاوبکرێتەوە</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>بڵاوکردنەوەی ئەتۆمیی بێ جێگرتنەوە بەردەست نییە</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>جێگرتنەوەی ناوخۆیی ئەتۆمی بەردەست نییە</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">هەوڵدانەوە</translation>
+        <translation>هەوڵدانەوە</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>بارکردنی یاری…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم یارییە بار نەکرا</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>گەڕانەوە بۆ یارییەکان</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">یارییە وێبییەکان</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>%1 بکوژێنرێتەوە؟</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>ناتوانرێت زانیاریی چوونەژوورەوەی Sunshine پاشەکەوت بکرێت. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو. مۆڵەتەکانی خانەخوێ بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>ساتێک لەمەوبەر لە %1 (%2) پەخشت کرد. تا کار بکات کاتی دانیشتن دەژمێرێت. پێش دەرچوون بیکوژێنیتەوە؟</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>ساتێک لەمەوبەر لە %1 پەخشت کرد. تا کار بکات کاتی دانیشتن دەژمێرێت. پێش دەرچوون بیکوژێنیتەوە؟</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>کوژاندنەوەی %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>ناوی بەکارهێنەر و تێپەڕەوشەی ڕووکاری وێبی خانەخوێ بنووسە.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>ناوی بەکارهێنەر</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>تێپەڕەوشە</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>ئەم زانیارییانە لەبیر بکە</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>کوژاندنەوەی خانەخوێ</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>با کار بکات</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>پاشەکەوتکردن و کوژاندنەوە</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>هەر دەربچە</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>هەڵوەشاندنەوە</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">تکایە هەم ناوی بەکارهێنەر و هەم تێپەڕەوشە بنووسە.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>جووتکردن بە ناوی بەکارهێنەر/تێپەڕەوشە</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2179,6 +2179,13 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Web-Spiele</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Adresse: %2</translation>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>%1 herunterfahren?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Sunshine-Zugangsdaten konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Adresse: %2</translation>
         <translation>Herunterfahren des Systems konnte nicht eingeleitet werden. Prüfen Sie die Berechtigungen auf dem Host und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Sie haben gerade von %1 (%2) gestreamt. Solange er läuft, wird weiter Sitzungszeit gezählt. Vor dem Beenden herunterfahren?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Sie haben gerade von %1 gestreamt. Solange er läuft, wird weiter Sitzungszeit gezählt. Vor dem Beenden herunterfahren?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>%1 wird heruntergefahren...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Geben Sie Benutzername und Passwort der Web-Oberfläche des Hosts ein.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Diese Zugangsdaten merken</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Host herunterfahren</translation>
     </message>
@@ -2248,16 +2223,40 @@ Adresse: %2</translation>
         <translation>Weiterlaufen lassen</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Speichern und herunterfahren</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Bitte geben Sie Benutzername und Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Adresse: %2</translation>
         <source>Pair with Username/Password</source>
         <translation>Mit Benutzername/Passwort koppeln</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Adresse: %2</translation>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Παιχνίδια web</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>Τερματισμός του %1;</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση των διαπιστευτηρίων Sunshine. Δοκιμάστε ξανά.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>Αποτυχία έναρξης τερματισμού του συστήματος. Ελέγξτε τα δικαιώματα του host και δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Κάνατε ροή από το %1 (%2) πριν από λίγο. Συνεχίζει να μετράει χρόνο συνεδρίας όσο λειτουργεί. Να τερματιστεί πριν από την έξοδο;</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Κάνατε ροή από το %1 πριν από λίγο. Συνεχίζει να μετράει χρόνο συνεδρίας όσο λειτουργεί. Να τερματιστεί πριν από την έξοδο;</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Τερματισμός του %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Εισαγάγετε το όνομα χρήστη και τον κωδικό της web διεπαφής του host.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Όνομα χρήστη</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Απομνημόνευση αυτών των διαπιστευτηρίων</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Τερματισμός host</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>Να συνεχίσει να λειτουργεί</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Αποθήκευση και τερματισμός</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Έξοδος ούτως ή άλλως</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Εισαγάγετε όνομα χρήστη και κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>Σύζευξη με όνομα χρήστη/κωδικό</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,2848 +5,2856 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni ludan komputilon</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donu nomon al ĉi tiu komputilo (nedeviga)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉiu bona komputilo meritas nomon. Kio estas la via? (Tute nedeviga)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomo de la luda komputilo (nedeviga)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu la IP-adreson de via gastiganta komputilo:</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adreso de la gastiganto</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni IP-adreson de gastiganto</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutu por ŝalti kaj parigi vian ludan komputilon</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vi ne ŝanĝas la seancan limon, via luda komputilo aŭtomate malŝaltiĝas post 2 horoj. Vi povas plilongigi la limon ĝis 12 horoj en la retejo de via konto.</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermi kontan retejon</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo aŭ identigilo</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto aŭ sekreta ĵetono</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi la samajn ensalutilojn por Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutiloj de Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo de Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto de Corvantis Host</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi ensalutilojn en ĉi tiu aparato</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti kaj parigi</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi anstataŭe IP-adreson de gastiganto</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reen al aŭtomata parigo</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Preta por konekto — GPU-trapaso aktiva</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato de VM ne disponeblas</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>Preteco de GPU ne kontrolita</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU asignita — atendante konekton de la gasto</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU bezonas preparon</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM ne estas preta por konekto</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne disponebla dum GPU-trapaso estas aktiva</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreta kaj preta por lanĉo</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM startiĝas</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eraro de VM</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Preteco de GPU ne kontrolita — elektu por kontroli</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU asignita — atendante Corvantis Host kaj la konektan prokurilon</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM funkcias sen GPU-trapaso — elektu por prepari</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM estas haltigita; elekto startigos ĝin</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne disponebla dum VM posedas la GPU-on</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante la VM-operacion</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikaĵo funkcias · Preta por daŭrigo</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Preta por lanĉo</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Preta por daŭrigo · GPU-trapaso aktiva</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Preta por konekto · GPU-trapaso aktiva</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU asignita · Atendante la gaston</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM estas haltigita</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita aplikaĵo ne plu disponeblas. Bonvolu elekti ĝin denove.</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funkcianta aplikaĵo ŝanĝiĝis. Kontrolu la liston de aplikaĵoj antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita aplikaĵo ŝanĝiĝis aŭ ne plu estas preta por lanĉo. Bonvolu elekti ĝin denove.</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝajnas, ke ĉi tiu komputilo havas neniujn aplikaĵojn, aŭ iuj aplikaĵoj estas kaŝitaj</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ĈIUJ APLIKAĴOJ / INKLUZIVE KAŜITAJN</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAJ APLIKAĴOJ KAJ VIRTUALAJ MAŜINOJ</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eroj montrataj</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne disponebla</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto devas esti malŝaltita antaŭ ol lanĉi ĉi tiun aplikaĵon en nuda-metala reĝimo. Post la malŝalto, atendu 6 minutojn antaŭ ol denove ŝalti la gastiganton Bare Metal.</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigi ludon</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigi ludon</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepari VM por GPU-konekto</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Konekti al VM</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanĉi ludon</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekta lanĉo</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanĉi ĉi tiun aplikaĵon tuj kiam la gastiganto estas elektita, preterpasante la kradon de aplikaĵoj.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaŝi ludon</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaŝi ĉi tiun ludon el la krado de aplikaĵoj. Por aliri kaŝitajn ludojn, dekstre alklaku la gastiganton kaj elektu %1.</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidi ĉiujn aplikaĵojn</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu vi certe volas ĉesigi %1? Ĉiu nekonservita progreso perdiĝos.</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikaĵa ago ne disponeblas</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata parigo</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutu por ŝalti kaj parigi vian ludan komputilon</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo aŭ identigilo</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto aŭ sekreta ĵetono</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi ensalutilojn por la venonta fojo</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti kaj parigi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Luda komputilo</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Okazis eraro – vidu la mesaĝon…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonvolu enigi kaj uzantnomon kaj pasvorton.</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovante ensaluti al Corvantis…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-aŭtentigo (reta stirpanelo)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigaj ensalutiloj de Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo por malŝalto</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutiloj konservitaj por %1</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigita, sed konservado de %1 malsukcesis. Kontrolu la agordojn de konservado de ensalutiloj.</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parigo eltempiĝis dum la Corvantis-gastiganto ankoraŭ startiĝis. Bonvolu atendi kelkajn sekundojn kaj reprovi.</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Luda komputilo enreta – Parigo okazas…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigita, sed la ensalutiloj ne konserviĝis. Uzu «Administri ensalutilojn» por reprovi.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutante kaj konektante…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesas ensalutiloj de Corvantis – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesas ensalutiloj de Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo de Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto de Corvantis</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludi retludojn</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Konekti al luda komputilo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltigi</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignori</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforte malŝalti ĉi tiun ludan komputilon (necesas konfirmo).</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignori ĉi tiun sciigon.</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restas %1 min %2 s</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Startiĝas fone</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante startigon de %1…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu komputilo estis forigita. Elektu komputilon por rekomenci.</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estas preta por konekto. Finu vian ludon kiam ajn vi volas.</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne plu estas enreta. Revenu al Ludaj komputiloj por kontroli ĝian staton.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estas enreta, sed la versio de ĝia fluiga servilo ne estas subtenata.</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 startiĝas — ludu retludon dum vi atendas.</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu vian ŝaltan konton por startigi %1.</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respondas. Kontrolante la fluigan servon…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorado de la startigo ĉesis. Kontrolu la staton de la komputilo antaŭ ol konekti.</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante perfortan malŝalton de %1…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fluiga servo ankoraŭ ne estas preta. Kontrolu la komputilon kaj reprovu.</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao malŝaltita.</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita kamerao ne disponeblas. Elektu kameraon en Agordoj.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu loka kamerao troviĝis.</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Startigante kameraon…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu kamerao ne proponas la elektitan distingivon/kadrofrekvencon. Elektu subtenatan reĝimon.</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliro al kamerao malsukcesis. Kontrolu permesojn kaj ĉu alia aplikaĵo uzas ĝin.</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao malkonektiĝis aŭ aliro estis revokita.</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao ne disponeblas. Ŝaltu kameraan trapason en la Linux Host kaj rekonektu.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu gastiganto ne proponas la elektitan kameraan reĝimon.</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ŝanĝante kameraan transporton…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao ŜALTITA - %1x%2, ĝis %3 FPS · %4 - Ctrl+Alt+Shift+B: malŝalti</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-kaptado aŭ alŝutado ĉesis progresi.</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis agordi la kameraan seancon.</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicita kamerao</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-kaptado ne kongruas kun la elektita distingivo aŭ formato.</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-kadro superas la limon de la elektita reĝimo.</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodado de kamerao malsukcesis.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatara kodado de kamerao malsukcesis.</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatendita eligo de la kamerao-kodilo.</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis startigi la densigitan kameraon.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-trapaso (Linux Host)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservita kamerao (refreŝigu por vidi)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicita kamerao</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Refreŝigi kameraojn</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dum fluo, premu Ctrl+Alt+Shift+B por ŝalti aŭ malŝalti la kameraon. Ĝi komenciĝas malŝaltita en ĉiu seanco. Postulas Qt 6.4+ Multimedia kaj agorditan virtualan kameraon en la Linux Host. Uzas la H.264/H.265-fluon de la kamerao se disponebla, alie aparataran H.264, poste JPEG-kongruon. La kamerao-stato montras la elektitan vojon. Pli altaj reĝimoj postulas taŭgajn kamerao-kapablojn kaj sufiĉan trafluon de kliento, gastiganto kaj reto.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Distingivo kaj kadrofrekvenco de kamerao</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputilo %1 ne estas parigita. Bonvolu malfermi Corvantis Client por parigi ĝin antaŭ ol akiri la liston de ludoj.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektante al komputilo...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigante... Bonvolu enigi «%1» en %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo sukcese finiĝis</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jam estas parigita</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis konekti al %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis konekti al %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektante al komputilo...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigante aplikaĵon...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis konekti al %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne troviĝis aplikaĵo %1</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektante al komputilo...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝargante liston de aplikaĵoj...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu vi certe volas ĉesigi %1? Ĉiu nekonservita progreso perdiĝos.</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputilo %1 ne estas parigita. Bonvolu malfermi Corvantis Client por parigi ĝin antaŭ ol fluigi.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigo de aplikaĵo malsukcesis, kialo: %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekonata</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreta</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterreta</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigita</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Neparigita</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomo: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiva adreso: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka adreso: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora adreso: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-adreso: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permana adreso: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adreso: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pariga stato: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de funkcianta ludo: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS-pordo: %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas komenci sisteman malŝalton.</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida elekto de komputilo.</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu komputilo nun estas eksterreta.</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto de gastiganto ne estas subtenata por ĉi tiu komputilo.</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu atingebla adreso disponeblas por ĉi tiu komputilo.</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas atestilo de gastiganto. Unue parigu kun ĉi tiu komputilo, poste reprovu.</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto de gastiganto postulas konservitajn Sunshine-ensalutilojn por ĉi tiu komputilo. Uzu «Administri ensalutilojn» por konservi ilin kaj reprovu.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La malŝalto ne estis konfirmita: %1 ne respondis. Eble ĝi jam estas malŝaltita, aŭ ĝi ne estas atingebla el ĉi tiu reto.</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservante…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝi</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu komputilo ne plu disponeblas. Nuligu kaj elektu ĝin denove.</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu ekranan agordon por ĉi tiu klienta aparato kaj ĉi tiu komputilo. Aŭtomata kongruigo uzas la ekranon, kie vi komencas la fluon, je 60 Hz / 60 FPS. Ĝi estas rekontrolata antaŭ ĉiu fluo, neniam dum vi ludas.</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tio estas VM-aplikaĵo per prokurilo. Por aŭtomate kongruigi ĝian ekranon, parigu kun la propra gastiganta ero de la VM kaj uzu tie «Ekrana agordo». La ekrano de la fizika luda komputilo ne ŝanĝiĝos. Por ĉi tiu konekto, permane agordu la ekranon de la gasto kaj la klientan distingivon.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuna ekrano ne estis identigebla kun denaska bildero-reĝimo. Kontrolu la ekranan konekton kaj reprovu Aŭtomatan, aŭ elektu Permanan.</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permana agordo konservas la distingivon kaj FPS de viaj klientaj agordoj. En la gastiganto, malfermu la ekranajn agordojn de la operaciumo, elektu la fluigan ekranon (la VDD en Windows) kaj elektu la saman distingivon. Komencu per 60 Hz kaj 60 FPS. Vi povas ŝanĝi ĉi tiun elekton poste per la menuo «Ekrana agordo» de la komputilo.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzante viajn permanajn fluigajn agordojn.</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante la elektitan komputilon antaŭ apliki %1 × %2 je 60 Hz…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne subtenas la distingivon %1 × %2 de via ekrano je 60 Hz. Elektu subtenatan distingivon sube (plej proksima proporcio unue), aŭ agordu ambaŭ flankojn permane en la ekranaj kaj klientaj agordoj.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento kaj gastiganto kongruigitaj al %1 × %2 je 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>La klienta ekrano ŝanĝiĝis dum la peto al la gastiganto atendis. La reĝimo de la gastiganto eble jam ŝanĝiĝis. Kontrolu ĝin aŭ reprovu Aŭtomatan por la supre montrita ekrano.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La klienta ekrano ŝanĝiĝis. Aŭtomata kongruigo uzos la supre montritan ekranon; reprovu por kontroli ĝiajn subtenatajn reĝimojn.</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesas konekto al parigita gastiganto kun kontrolita atestilo. Parigu kun ĉi tiu komputilo antaŭ ol uzi aŭtomatan kongruigon.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikante kaj kontrolante la ekranan reĝimon de la gastiganto…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante subtenatajn reĝimojn en la elektita gastiganta ekrano…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ekrana ŝanĝo ne estis konfirmita. Eble ĝi jam estas aplikita. Kontrolu la ekranajn agordojn de la gastiganto antaŭ ol reprovi, aŭ daŭrigu per permanaj klientaj agordoj.</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu gastiganto ne liveris kontrolitan liston de ekranaj reĝimoj. Ĝisdatigu al gastiganto kun subteno de ekrana kongruigo, aŭ uzu permanan agordon: elektu la fluigan ekranon en la ekranaj agordoj de la gastiganto, poste agordu la saman distingivon kaj 60 FPS en la klientaj agordoj.</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu gastiganto ne liveris kongruan liston de ekranaj reĝimoj. Ĝisdatigu la gastiganton al eldono kun subteno de ekrana kongruigo, aŭ uzu permanan agordon: elektu la fluigan ekranon en la ekranaj agordoj de la gastiganto, poste agordu la saman distingivon kaj 60 FPS en la klientaj agordoj.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ekrana respondo ne kongruis kun la elektita gastiganto. Neniu fluo komenciĝos aŭtomate.</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne povis kongrui kun ĉi tiu ekrano. Uzu permanan agordon aŭ reprovu kiam ĝi estas senokupa.</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata ekrana regado ne disponeblas. Agordu permane la ekranon de la gastiganto kaj la klientan distingivon.</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto liveris nekompletajn informojn pri ekrana identeco. Uzu permanan agordon.</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne konfirmis la petitajn distingivon kaj refreŝigan frekvencon. Kontrolu ĝiajn ekranajn agordojn permane.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto liveris nevalidan liston de reĝimoj.</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 je 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrana agordo</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano %1: %2 × %3 denaskaj bilderoj. Aŭtomata defaŭlto: 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano %1: denaska bildero-reĝimo ne disponeblas. Uzu permanan agordon aŭ reprovu post kontroli la ekranan konekton.</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Memori por ĉi tiu ekrano kaj komputilo</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ekrano de la gastiganto eble mallonge nigriĝos. Nuligo nun ne povas malfari reĝiman ŝanĝon jam akceptitan de la gastiganto.</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata kongruigo (rekomendata)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Permana agordo</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi la elektitan subtenatan distingivon</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi permanajn agordojn por ĉi tiu komputilo</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi aŭtomatan kongruigon</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas skribi la kapablo-sondilon de la dosiersistemo</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas inspekti la celan dosiersistemon</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiernoma limo de la cela dosiersistemo ne povas subteni posedatan elŝutan restarigan staton</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas rezervi la kapablo-sondilon de la dosiersistemo</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>La celo ne garantias ekskluzivan kreadon de dosierujoj</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas ekskluzive krei elŝutan dosierujon</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>La celo ne garantias ekskluzivajn malmolajn ligilojn</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas testi renomadon sen anstataŭigo</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas testi atoman interŝanĝon</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>La celo ne povas sekure publikigi per malmola ligilo; konservu la restarigajn datumojn</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>La anstataŭiga konflikto devas esti restarigita antaŭ nuligo</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>La anstataŭiga konflikto devas esti restarigita antaŭ viŝo de la historio</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekompleta elŝuto</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>La kontrolsumo de la elŝuto ne kongruas</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>La loka celo ŝanĝiĝis; antaŭaj dosieroj restas</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatendita anstataŭiga sekurkopio; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>La celo aperis antaŭ publikigo; neniu dosiero estis anstataŭigita</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro multaj celaj kolizioj dum publikigo</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La publikiga celo ŝanĝiĝis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La publikiga celo ŝanĝiĝis</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>La envenanta anstataŭiga dosiero perdiĝis</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La anstataŭiga celo aŭ antaŭzono ŝanĝiĝis</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>La celo ŝanĝiĝis dum anstataŭigo; antaŭaj bajtoj restas</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Difektita elŝuta restariga registro</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesekura elŝuta restariga ŝloso</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta restariga ŝloso estis anstataŭigita</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesekura posedo de elŝuta restarigo</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas aliri la denaskan konservejon de elŝuta restarigo</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservejo de transiga restarigo estas uzata</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservejo de transiga restarigo ne subtenas fidindan ŝlosadon</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu ekzistanta denaska formato de elŝuta restarigo</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerekonita denaska dosierujo de elŝuta restarigo</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosierujo de elŝuta restarigo estis kopiita aŭ anstataŭigita; konservu la originalan restarigan staton</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu ekzistanta formato de cela stato</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerekonita dosierujo de cela stato; konservu ĝian enhavon</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesubtenata cela stato; konservu ĝin por restarigo</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas la antaŭzono de la originala celo; elektu denove la originalan celon</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu ekzistanta posedo de cela antaŭzono</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerekonita nomspaco de cela antaŭzono; konservu ĝian enhavon</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La posedo de la cela antaŭzono ŝanĝiĝis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerekonita marko de elŝuta dosierujo; konservu ĝian enhavon</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida identeco de elŝuta dosierujo</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesubtenata transakcia formato de elŝuta dosierujo</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita dosierujo postulas sekurajn malmol-ligilajn markojn, kiuj ne disponeblas ĉe ĉi tiu celo</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita dosierujo postulas renomadon sen anstataŭigo; konservu ĝian ekzistantan restarigan staton</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la elŝuta dosierujo ŝanĝiĝis</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida dosieruja rezervo</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La posedo de la elŝuta dosierujo ŝanĝiĝis</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta dosierujo estis anstataŭigita</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompita kreado de dosierujo ne havas kontrolitan posedomarkon. Konservu ĉi tiun dosierujon kaj ĝian ĵurnalon por eksplicita restarigo; ĝi ne estas aŭtomate transprenebla aŭ forigebla.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta dosierujo estis movita aŭ forigita</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu ekzistanta dosieruja restariga registro</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas la ekzistanta restariga dosierujo; konservu ĝian ĵurnalon</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova posedomarko de dosierujo neatendite aperis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro multaj kolizioj de lokaj dosierujoj</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne estas dosieruja transigo</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida elŝuta identeco aŭ politiko</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu alireblan lokan celan dosierujon</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesubtenata disvolva elŝuta ĵurnalo; konservu ĝin por restarigo</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Alia elŝuto uzas ĉi tiun malnovan celon</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu pli malnova elŝuto postulas denaskan celan ŝlosadon; konservu ĝiajn restarigajn datumojn kaj uzu la kongruan denaskan klienton</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida relativa elŝuta vojo</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta vojo estas tro profunda</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesekura elŝuta dosiernomo</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiernomo superas la %1-bajtan limon de %2, inkluzive de ĉifritaj dosiernomoj kaj kopiaj sufiksoj. Elektu pli mallongan dosiernomon antaŭ ol elŝuti.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita elŝuto postulas sekuran malmol-ligilan publikigon, kiu ne disponeblas ĉe ĉi tiu celo</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesubtenata transakcia formato de loka elŝuto; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita elŝuto postulas renomadon sen anstataŭigo; konservu ĝian ekzistantan restarigan staton</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida aŭ movita elŝuta ĵurnalo</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida konservita dosiernomo</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas konservita dosiernomo</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida elŝuta kontrolpunkto</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida registro de la originala celo</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida registro de elŝuta kontrolsumo</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida registro de momentkopia longo</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekompleta publikiga kvitanco</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La posedo de la elŝuta gepatra dosierujo ŝanĝiĝis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la elŝuta dosierujo ŝanĝiĝis; elektu denove la originalan celon</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu ekzistanta elŝuta transakcia registro</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro multaj lokaj nomkolizioj</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalidaj momentkopiaj metadatumoj</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta momentkopio ŝanĝiĝis</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La komenca parto de la interrompita elŝuto ŝanĝiĝis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas skribi la lokan elŝuton</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas la komenca parto de la interrompita elŝuto</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas kontroli la komencan parton de la interrompita elŝuto</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La envenanta publikiga ankro ŝanĝiĝis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La enhavo de la interrompita elŝuto ŝanĝiĝis; konservu la restarigan staton</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarigu la anstataŭigan konflikton antaŭ ol ŝanĝi la aliron al la celo</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida ero de dosiersistemo</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas alligi la transigan dosieron</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas elbufrigi la transigan dosieron</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas sinkronigi la transigan dosieron</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas pozicii en la transiga dosiero</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas kalkuli haketon de la transiga dosiero</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne estas ordinara transiga dosiero</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesekura elŝuta dosierujo</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas reteni la elŝutan dosierujon</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas krei elŝutan dosierujon</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesekura ero de elŝuta dosierujo</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas forigi la posedatan kapablo-sondilon</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas malfermi elŝutan staton %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas sekure malfermi ordinaran elŝutan dosieron</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas inspekti la elŝutan celon</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas forigi la elŝutan staton</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas sinkronigi la elŝutan dosierujon</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas identigi la elŝutan dosierujon</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta dosierujo estis movita aŭ anstataŭigita</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta registro estas tro granda</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekompleta elŝuta registro</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas skribi la elŝutan registron</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas enmeti la elŝutan registron</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas skribi la elŝutan markon</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas atome publikigi elŝutan malmolan ligilon</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atoma publikigo sen anstataŭigo ne disponeblas</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atoma loka anstataŭigo ne disponeblas</translation>
     </message>
 </context>
 <context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas viŝi la lokan elŝutan staton; unue restarigu aliron al ĝia celo.</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas viŝi la konservitan transigan historion.</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limo de transiga atendovico</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu neaktiva historio por viŝi. Funkciantaj kaj atendantaj transigoj restas.</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konservi la intencon viŝi historion. Restarigu aliron al la klienta konservejo antaŭ ol viŝi.</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝis %1 neaktivajn erojn. Funkciantaj kaj atendantaj transigoj daŭras; finitaj dosieroj restas.</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizio: %1 novaj dosieroj, %2 kopioj «konservi ambaŭ», %3 preterlasoj, %4 anstataŭigoj, %5 dosierujoj.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco aŭ parigo de la gastiganto ŝanĝiĝis. Elektu denove la celatan gastiganton.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento fermita. Retenitaj gastigantaj seancoj eksvalidiĝas aŭtomate.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limo de transiga atendovico atingita. Viŝu finitajn erojn antaŭ ol aldoni pliajn.</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita gastiganto ne disponeblas aŭ ne plu estas parigita.</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita gastiganto ŝanĝiĝis dum aliro al dosieroj estis donata. Elektu ĝin denove.</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekto de dosieroj</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastiganto ne disponebla aŭ neparigita.</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Legante rajtigitan dosierujon de gastiganto…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la gastiganto ŝanĝiĝis; refreŝigu antaŭ ol elŝuti.</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu ekzistantan lokan celan dosierujon.</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eroj. %2 nesubtenataj eroj preterlasitaj.</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrante paĝon de eroj; uzu «Sekva» por daŭrigi.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la gastiganto ŝanĝiĝis dum elekto de dosierujo.</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosierujo estas nekompleta aŭ superas limojn; elektu subtenatajn dosierojn unuope.</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida aŭ neportebla manifesto de gastiganta dosierujo.</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konservi la kompletan elŝutan planon. Restarigu la konservejon kaj restartigu la klienton.</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elŝutoj de dosierujoj enviciĝis.</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante por nuligi retenitajn gastigantajn datumojn…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita loke. Ĉiu nekonfirmita gastiganta seanco eksvalidiĝas aŭtomate.</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paŭzigita antaŭ alŝuto.</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovante atendantan nuligon…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante por daŭrigi…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas daŭrigi: gastiganto ne disponeblas aŭ parigo ŝanĝiĝis.</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la gastiganto ŝanĝiĝis; refreŝigu la dosierojn de la gastiganto.</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas reprovi: gastiganto ne disponeblas aŭ parigo ŝanĝiĝis. Elektu denove la celatan gastiganton.</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontloko ĝisdatigita. Daŭrigo kontrolos la originalan enhavon.</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliro al dosierujo ĝisdatigita. Daŭrigo kontrolas jam komencitajn dosierojn.</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliro al celo ĝisdatigita. Daŭrigo validigas la originalan antaŭzonon, posedon de dosierujoj kaj enhavon antaŭ ol daŭri.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konservi la restarigan staton de transigoj. Restarigu lokan konservejon kaj permesojn, poste restartigu la klienton.</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas krei dosierujon por transiga historio.</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas ŝlosi la transigan historion; eble alia kliento uzas ĝin.</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas malfermi la ŝloson de transiga historio.</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi la atendantan historian purigon.</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida atendanta historia purigo; konservu ĝiajn restarigajn datumojn.</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida identeco de viŝita transigo.</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas restarigi dosierujan planon.</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida konservita dosieruja plano.</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida identeco de dosieruja plano.</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi dosierujan restarigan eron.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas restaŭri dosierujan planon.</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas enmeti la restarigitan dosierujan planon.</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita transiga atendovico superas sian limon.</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi la konservitan transigan historion.</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita transiga historio estas nevalida. Konservu la historian dosierujon por restarigo.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligo estis interrompita. Daŭrigo reprovas la nuligon, ne la alŝuton.</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne konatas, ĉu la antaŭa alŝuto finiĝis. Kontrolu la celon antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transigo restarigita. Daŭrigu por kontroli aliron al gastiganto kaj fonto.</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosierujo enhavas nesubtenatajn aŭ rezervitajn dosiernomojn.</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierujoj kun ligiloj aŭ specialaj dosieroj ne estas subtenataj.</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosierujo superas la limon de 4096 eroj, 32 niveloj aŭ vojlongo.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limo de transiga atendovico atingita.</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konservi la kompletan dosierujan planon. Neniuj dosierujaj datumoj estis senditaj.</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas fini konservi la dosierujan planon.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarigis kontrolitan lokan finon.</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elŝuto nuligita.</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka dosierujo kreita.</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preterlasis ekzistantan lokan dosieron.</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante neŝanĝeblan elŝutan momentkopion en la gastiganto…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elŝutita kaj kontrolsumo kontrolita.</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elŝuta momentkopio eksvalidiĝis aŭ estis liberigita. Refreŝigu la dosierojn de la gastiganto kaj elektu novan elŝuton.</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la elŝuta momentkopio ŝanĝiĝis.</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida elŝuta peco.</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevante kontrolitan momentkopion…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elŝuto jam finita kaj kontrolita.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliento fermita. Retenitaj gastigantaj seancoj eksvalidiĝas aŭtomate.</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝutante…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝutante al pli malnova gastiganto; kontrolo de konservado ne disponeblas.</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto konservas kaj kontrolas la dosieron…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transigo eltempiĝis sen reta progreso.</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La atestilo de la gastiganto ŝanĝiĝis. Kontrolu la gastiganton kaj parigu denove.</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respondo de la gastiganto estas tro granda.</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paŭzigita. Daŭrigo kontrolas la pozicion ricevitan de la gastiganto.</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita loke; nuligo en la gastiganto ne estis kontrolebla.</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltigita loke; nuligo en la gastiganto ne estis kontrolebla. Retenitaj datumoj eksvalidiĝos.</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita. La gastiganto eble jam konservis ĉi tiun dosieron; kontrolu antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita.</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis starigi la fiksitan konekton al la gastiganto. Kontrolu konekteblecon kaj parigon.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konservi la restarigan staton de la transigo. Restarigu lokan konservejon kaj restartigu la klienton antaŭ ol daŭrigi.</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita loke. Nekonfirmitaj gastigantaj datumoj eksvalidiĝos.</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiero superas la ekzaktan amplekson de la bajta nombrilo de la protokolo.</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante retenitan gastigantan transigon…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi la elektitan dosierujon.</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi la elektitan ordinaran dosieron.</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante alŝutajn agordojn de la gastiganto…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝuto de dosierujoj postulas ĝisdatigitan gastiganton.</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne plu subtenas ĉi tiun transigan seancon. Kontrolu la celon antaŭ ol rekomenci.</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierujo agordita de gastiganto (pli malnova gastiganto)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante kontrolsumon de dosiero…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto rifuzis la peton (%1): %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝuto malsukcesis (HTTP %1): %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne liveris validajn alŝutajn agordojn. Kontrolu la parigon kaj ĝisdatigu la gastiganton.</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiera transigo estas malŝaltita en la gastiganto. Ŝaltu ĝin en la retinterfaco kaj restartigu.</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiero superas la alŝutan grandeclimon de la gastiganto (%1 MiB).</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizio de alŝutoj kaj regado de konfliktoj postulas ĝisdatigitan gastiganton.</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida pecogrando de gastiganto.</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis legi la fontan dosieron.</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonta dosiero kreskis dum preparo de la alŝuto.</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonta dosiero ŝanĝiĝis dum preparo de la alŝuto. Reprovu post konservi ĝin.</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonta enhavo ŝanĝiĝis. Restarigu la originalan dosieron por daŭrigi, aŭ nuligu ĉi tiun transigon kaj elektu ĝin denove.</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizio: %1. Atendante vian aprobon.</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas revizii alŝuton: %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transiga seanco eksvalidiĝis aŭ la gastiganto restartiĝis. Kontrolu la celon antaŭ ol reprovi kiel novan alŝuton.</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida respondo de transiga seanco. Daŭrigu por kontroli la staton de la gastiganto.</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>La metadatumoj de la gastiganta dosierujo ne kongruis kun la elektita ero.</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transigaj metadatumoj de la gastiganto ne kongruis kun la fonto. Neniuj pliaj datumoj estis senditaj.</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita; la gastiganto forigis la nefinitan alŝuton.</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preterlasis ekzistantan dosieron; nenio estis anstataŭigita.</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne liveris konservitan dosiernomon.</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierujo kreita kaj registrita en la gastiganto.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝutita kaj kontrolsumo kontrolita. Fina kvitanco de la gastiganto konfirmita.</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganta transigo estas %1. Reprovo komencas novan alŝuton.</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatendita stato de gastiganta seanco. Daŭrigu por kontroli la staton.</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida transiga pozicio de gastiganto.</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne konfirmis la kompletan pecon. Daŭrigu por kontroli la staton.</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarigu la originalan fontan dosieron antaŭ ol daŭrigi.</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante la originalan fonton antaŭ daŭrigo…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltigita loke; nuligo en la gastiganto ne estis konfirmita. Ĝia retenita seanco eksvalidiĝos.</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transigo interrompita: %1. Daŭrigo unue kontrolos la staton de la gastiganto.</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonto ŝanĝiĝis aŭ ne plu estas legebla. Restarigu la originalan dosieron antaŭ ol daŭrigi.</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi la fontan dosieron. Restarigu aliron antaŭ ol daŭrigi.</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto rifuzis la alŝuton.</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne konfirmis kompletan alŝuton. Kontrolu ĝian celon antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La kontrolsumo de la gastiganto ne kongruis. Kontrolu celon kaj fonton antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝutita kaj kontrolsumo kontrolita.</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝutita. Pli malnova gastiganto ne kontrolas konservitan enhavon; ĝisdatigu la gastiganton por kontrolo.</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> La gastiganto eble jam konservis la dosieron; kontrolu antaŭ ol reprovi.</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Retludoj</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludu simplajn ludojn ĉi tie dum via komputilo startiĝas aŭ finas GPU-restarigon.</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Retludoj ne disponeblas</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Serĉante vian sekvan ludon</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝargante la ludbibliotekon…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>RETLUDO</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludi</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcias en ĉi tiu aparato</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La retbildigilo ĉesis. Remalfermu la ludon por reprovi.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝargante ludon…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis ŝargi ĉi tiun ludon</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Reen al ludoj</translation>
     </message>
 </context>
 <context>
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapado de ludregilo</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Retludoj</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reen</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu rapidan ludon — via komputilo plu startiĝas fone.</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-intensa demonstraĵo</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu WebGL/WebGPU-demonstraĵo funkcias per la GPU de ĉi tiu komputilo. Ĝi eble postulas altnivelan GPU-on kaj povas funkcii malbone — aŭ tute ne — en via loka aparato.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por la plej bona sperto, instalu Corvantis Client en via luda komputilo kaj lanĉu la retludon tie, poste fluigu la ludan komputilon al ĉi tiu aparato.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigi en ĉi tiu aparato</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu perforte malŝalti ĉi tiun ludan komputilon?</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforte malŝalti komputilon</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu ero ne estas rekta Bare Metal-komputilo kun ŝaltregado de la provizanto. Neniu komando estis sendita.</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita komputilo estis forigita aŭ ĝiaj ŝaltregaj detaloj ŝanĝiĝis. Neniu komando estis sendita.</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputilo: %1
+Adreso: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforta malŝalto tuj fortranĉas la kurenton de la tuta Bare Metal-luda komputilo, inkluzive de funkciantaj VM-oj. Nekonservita laboro perdiĝos, kaj tio povas difekti la dosiersistemon aŭ la operaciumon.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzu normalan «Malŝalti komputilon» kiam eblas. Perforta malŝalto eble necesas, se la startigo blokiĝas antaŭ ol la operaciumo finis ŝargiĝi.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu la stirpanelan konton de ĉi tiu komputilo por sendi la konfirmitan perfortan malŝalton. Ĉi tiuj estas la samaj ensalutiloj uzataj por ŝalti la ludan komputilon.</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendante perfortan malŝalton… Atendante konfirmon de la provizanto.</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigante kaj kontrolante la elektitan Bare Metal-komputilon…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>Stirpanela uzantnomo</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>Stirpanela pasvorto</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforta malŝalto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermi</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigi startigon</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida komputilo aŭ sekura ŝaltrega adreso. Neniu komando estis sendita.</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforta malŝalto nuligita. Neniu komando estis sendita. La komputilo eble ankoraŭ startiĝas.</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ŝaltrega respondo estis tro granda. Kontrolu la ŝaltostaton de la komputilo en la stirpanelo.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>reta aŭ TLS-eraro</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforta malŝalto ne estis konfirmita (%1). La komputilo eble tamen malŝaltiĝos. Kontrolu la stirpanelon antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝaltrega ensaluto malsukcesis (%1). Kontrolu viajn stirpanelajn ensalutilojn. Neniu komando estis sendita.</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝaltrega ensaluto ne estis akceptita. Neniu komando estis sendita.</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu konto ne identigis ekzakte unu Bare Metal-komputilon kongruan kun la elektitaj adreso kaj sistema ID. Neniu komando estis sendita. Kontrolu la publikan adreson de la komputilo kaj la stirpanelan konton.</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peto pri perforta malŝalto akceptita. Tio ne konfirmas, ke la komputilo estas malŝaltita. Kontrolu la stirpanelon antaŭ ol denove ŝalti ĝin.</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La provizanto ne konfirmis la perfortan malŝalton. Kontrolu la ŝaltostaton de la komputilo en la stirpanelo antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu konfirmo estis ricevita. La komputilo eble tamen malŝaltiĝos. Kontrolu la stirpanelon antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝaltrega aŭtentigo eltempiĝis. Neniu komando de perforta malŝalto estis sendita.</translation>
+    </message>
+</context>
+<context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Retludoj</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu lastatempe aktiva gastiganto disponeblas por malŝalto</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto de gastiganto ne estas subtenata por la aktiva seanco</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto de gastiganto postulas konservitajn Sunshine-ensalutilojn por ĉi tiu komputilo. Ĝisdatigu la gastigantajn agordojn por konservi ensalutilojn kaj reprovu.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konservi Sunshine-ensalutilojn. Bonvolu reprovi.</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalta komando akceptita. Fermiĝos post 3 sekundoj...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis komenci sisteman malŝalton. Kontrolu la permesojn de la gastiganto kaj reprovu.</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalti gastiganton</translation>
     </message>
     <message>
         <source>Leave Running</source>
+        <translation>Lasi funkcii</translation>
+    </message>
+    <message>
+        <source>Quit Corvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Bonvolu enigi kaj uzantnomon kaj pasvorton.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Agordi lokan ĉifran pasvorton</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreu lokan ĉifran pasvorton por sekure konservi API-ensalutilojn en ĉi tiu aparato. Ĝi ne estas la pasvorto de via konto.</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu ĉifran pasvorton</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfirmu ĉifran pasvorton</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Memori en ĉi tiu aparato</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierujo ne ekzistas: %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Administri ensalutilojn – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Administri ensalutilojn</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne agordita</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝlosita</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo kaj pasvorto estas devigaj.</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas identigilo de gastiganto.</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesas ĉifra pasvorto por konservi ensalutilojn.</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis konservi ensalutilojn.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservita</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas viŝi ensalutilojn.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝita</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-aŭtentigo (reta stirpanelo)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigaj ensalutiloj de Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo por malŝalto</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema defaŭlto</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mankas)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofono (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti mikrofonon (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refreŝigi</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validas por ĉiuj gastigantoj.</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesi testi mikrofonon</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi mikrofonon</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas komenci mikrofonan teston.</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Altnivelaj mikrofonaj agordoj</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus lanĉita.</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus ne troviĝis. Instalu ĝin aŭ metu ĝin apud Corvantis Client.</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniuj aktivaj transigoj</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atendantaj</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante revizion</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paŭzigitaj aŭ interrompitaj</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastatempa agado</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transigoj</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidi progreson  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidi transigojn  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>VIRTUALA MAŜINO</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>LABORTABLO</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>APLIKAĴO</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne disponebla</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepari VM</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigi</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Konekti</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermi aplikaĵon</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · Kaŝita</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigi</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliaj agoj por %1</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLANTE</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>EKSTERRETA</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>KONGRUECO</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>NECESAS PARIGO</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENRETA</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante la disponeblecon de ĉi tiu komputilo</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterreta · Ŝaltaj kaj konektaj opcioj disponeblas</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>La versio de la gastiganto ne estas subtenata de ĉi tiu kliento</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigu ĉi tiun komputilon por konekti</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigita kaj disponebla · Aplikaĵo funkcias</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigita kaj disponebla</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante staton…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterreta</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kongrueca problemo</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesas parigo</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreta · Parigita</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LASTA SEANCO: %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>LASTA SEANCO: konektita</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu fluiga seanco registrita en ĉi tiu aparato</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliaj agoj por %1</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>LASTE UZITA KOMPUTILO</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>VIA LUDA KOMPUTILO</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrana agordo</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputilaj opcioj</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAJ KOMPUTILOJ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldonu vian ludan komputilon</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutu al Halvenor aŭ konektu al via propra gastiganto.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aldoni ludan komputilon</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroli kongruecon</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermi komputilon  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigi komputilon</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti komputilon</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputilaj opcioj</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludaj komputiloj</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Agordoj</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Helpo kaj subteno</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienta portalo</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Retludoj</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transigoj</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne agordita</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Distingivo</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadrofrekvenco</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodeko</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrapido</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>KONSERVITAJ PREFEROJ</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluiga agordo</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservitaj agordoj por via sekva fluo</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluigaj preferoj</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Alĝustigi preferojn  ›</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne havas fiksitan atestilon. Parigu kun ĝi antaŭ ol malŝalti ĝin.</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatendita respondo de Sunshine dum peto pri malŝalto.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine ne estas atingebla; supozeble la gastiganto jam estas eksterreta. Fermiĝos post 3 sekundoj...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>La peto pri malŝalto eltempiĝis. La gastiganto eble jam estas eksterreta. Fermiĝos post 3 sekundoj...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo kun Sunshine malsukcesis. Kontrolu la ensalutilojn kaj permesojn de la gastiganto.</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalta komando akceptita.</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis komenci sisteman malŝalton.</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la gastiganto ŝanĝiĝis: ĝi ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Parigu ĝin denove per PIN, aŭ forigu ĝin.</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu atestilo estas fiksita por ĉi tiu gastiganto. Unue parigu kun ĝi.</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo nuligita</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas sonkapta aparato. Reinstalo de GeForce Experience devus solvi ĉi tiun eraron.</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respondo de la gastiganto superas %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto respondis per alidirekto (HTTP %1), kiu ne estas sekvata.</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato de komputilo: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreta</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterreta</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti ludan komputilon</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalti komputilon</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidi ĉiujn aplikaĵojn</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendi dosieron…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foliumi dosierojn de gastiganto…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrana agordo…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi reton</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomi komputilon</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Forigi komputilon</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidi detalojn</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Administri ensalutilojn</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
+        <translation>Parigi per uzantnomo/pasvorto</translation>
+    </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2854,189 +2862,201 @@ Address: %2</source>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Demetu dosierojn aŭ dosierujojn por alŝuti</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludaj komputiloj</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita gastiganto ne plu disponeblas.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versio de GeForce Experience en %1 ne estas subtenata de ĉi tiu versio de Corvantis Client. Vi devas ĝisdatigi Corvantis Client por fluigi el %1.</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante staton de gastiganto</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterreta</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreta kaj preta por fluigi</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreta, necesas parigo</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La listo de aplikaĵoj ankoraŭ ne disponeblas en ĉi tiu versio.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Luda komputilo</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas konekti al la indikita komputilo.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La interreta konekto de ĉi tiu komputilo blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alklaku la butonon Helpo por eblaj solvoj.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Serĉante kongruajn gastigantojn en via loka reto...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por konekti al via luda komputilo, alklaku la simbolon «+» supre.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> estas enreta — alklaku la komputilon por konekti</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigi kun %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermi</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensaluti kaj konekti</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigi per PIN (klasike)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Komenci parigon per PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonvolu enigi %1 en via gastiganta komputilo. Ĉi tiu dialogo fermiĝos kiam la parigo finiĝos.</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se via gastiganta komputilo rulas Corvantis, iru al la Corvantis-retinterfaco por enigi la PIN-on.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutante kaj konektante…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu vi certe volas forigi «%1»?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu la novan nomon de ĉi tiu komputilo:</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client testas vian retan konekton por determini, ĉu iuj necesaj pordoj estas blokitaj.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio eble daŭros kelkajn sekundojn…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reta testo ne povis esti farita, ĉar neniu el la konekttestaj serviloj de Corvantis Client estis atingebla el ĉi tiu komputilo. Kontrolu vian interretan konekton aŭ reprovu poste.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu reto ne ŝajnas bloki Corvantis Client. Se vi ankoraŭ havas konektajn problemojn, kontrolu la fajroŝirmilajn agordojn de via komputilo.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vi provas fluigi tra la interreto, instalu Internet Hosting Tool en via luda komputilo kaj rulu la inkluzivitan Internet Streaming Tester por kontroli la interretan konekton de via luda komputilo.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuna reta konekto de via komputilo ŝajne blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>La jenaj retaj pordoj estis blokitaj:</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalti komputilon</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu malŝalti %1? Tio finos ĉiun aktivan fluon en tiu komputilo.</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu malŝalti ĉi tiun komputilon? Tio finos ĉiun aktivan fluon.</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendante peton pri malŝalto al %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendante peton pri malŝalto…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝaltiĝante</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto petita</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalta komando akceptita.</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto ne konfirmita</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto malsukcesis</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
+        <translation>Malsukcesis komenci sisteman malŝalton.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3044,297 +3064,297 @@ Address: %2</source>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo malsukcesis: nevalida uzantnomo aŭ pasvorto. Bonvolu kontroli viajn ensalutilojn kaj reprovi.</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo malsukcesis (HTTP %1). Bonvolu reprovi.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience liveris eraron: %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo malsukcesis. Bonvolu reprovi kiam la gastiganto estos preta.</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu Sunshine-gastiganto ne subtenas aŭtentigon per uzantnomo/pasvorto. Bonvolu ŝalti «AuthMethod = SQLITE» en la Sunshine-agordo de la gastiganto, aŭ uzi permanan parigon.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo malsukcesis: ne eblis atingi la gastiganton. Bonvolu kontroli la retan konekton kaj reprovi.</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo malsukcesis: Sunshine ankoraŭ startiĝas. Bonvolu atendi kelkajn sekundojn kaj reprovi.</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Eraro %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La PIN de la komputilo ne kongruis. Bonvolu reprovi.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi ne povas parigi dum antaŭa seanco ankoraŭ funkcias en la gastiganta komputilo. Ĉesigu funkciantajn ludojn aŭ restartigu la gastigantan komputilon, poste reprovu parigi.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parigo malsukcesis. Bonvolu reprovi.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alia pariga provo jam okazas.</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funkcianta aplikaĵo ŝanĝiĝis. Kontrolu la liston de aplikaĵoj antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funkcianta ludo ne estis lanĉita de ĉi tiu komputilo. Vi devas permane ĉesigi la ludon en la gastiganta komputilo aŭ uzi la aparaton, kiu origine lanĉis ĝin.</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis ĉesigi la funkciantan aplikaĵon. Bonvolu reprovi.</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierelektilo ne disponeblas.</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierelektilo malsukcesis: la gepatra fenestro ne disponeblas.</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierelektilo malsukcesis: ne eblas aŭskulti la respondon de la portalo.</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierelektilo malsukcesis: %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierelektilo malsukcesis: nevalida respondo de portalo.</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>La labortabla dosierelektilo ne povis plenumi la peton.</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La labortabla dosierelektilo liveris tro multajn dosierojn.</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierelektilo malsukcesis: neniu dosiero elektita.</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La labortabla dosierelektilo liveris nelokan dosieron. Elektu lokan dosieron aŭ surmetitan dosierujon.</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>La labortabla dosierelektilo liveris nevalidan lokan vojon.</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida portala ĵetono por demetitaj dosieroj.</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas aliri demetitajn dosierojn: %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida listo de demetitaj dosieroj.</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>La portalo liveris nelokan dosiervojon.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendu ĝis la peto pri perforta malŝalto finiĝos antaŭ ol ŝalti komputilon.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Startiĝante… restas 5 min 30 s</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Startiĝante… restas %1 min %2 s</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Peto pri ŝalto akceptita</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto por aŭtomata parigo</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>API-uzantnomo</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>API-pasvorto</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutiloj de Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo de Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto de Corvantis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi ensaluton al Corvantis</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensalutiloj ne konserviĝis. Ĉi tiu ensaluto povas daŭri, sed vi devos denove enigi ilin post restartigo de la kliento.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Densigita kamerao-kaptado ĉesis. Reprovo uzas la malkoditan kaptan vojon.</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida kamerao-konfirmo de gastiganto.</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-alŝuto malsukcesis. Kontrolu la kamerao-agordon de la Linux Host kaj la konekton.</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>La kamerao de la gastiganto estas uzata de alia seanco.</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao de gastiganto ne disponeblas. Kontrolu v4l2loopback kaj permesojn, kaj fermu ĉiun aplikaĵon, kiu tenas la malnovan kamerao-formaton.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-alŝuta kapacito superita.</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerao-alŝuto malsukcesis.</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo de aparataraj kamerao-kadroj malsukcesis.</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatara kamerao-alŝuto malsukcesis.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatara kodado de kamerao malsukcesis.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida eligo de aparatara kamerao.</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalida agordo de aparatara kamerao.</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalidaj parametraroj de aparatara kamerao.</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aparatara kodilo ne liveris subtenatan Annex-B-kamerao-fluon.</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La eligo de aparatara kamerao superis sian limigitan atendovicon.</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondujo-transigo ne finiĝis. Neniu algluo estis sendita; reprovu kiam la gastiganto estos preta.</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto rifuzis ĉi tiun tondujo-transigon. Neniu algluo estis sendita.</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La labortabla tondujo de la gastiganto ne disponeblas. Kontrolu la labortablan seancon kaj reprovu.</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denaska aliro al tondujo ne disponeblas en ĉi tiu gastiganta seanco. Malnova teksta enigo elekteblas en Enigaj agordoj.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondujo-transigo nuligita.</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondujo-transigo postulas sekuran konekton al parigita gastiganto.</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La teksto en la tondujo estas nevalida aŭ superas 1 MiB.</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tondujo-konfirmo de la gastiganto estis nevalida. Neniu algluo estis sendita.</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondujo-transigo malsukcesis. Neniu algluo estis sendita.</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La loka tondujo ne enhavas tekston. Uzu «Sendi dosieron» por transigi dosierojn.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesas konservitaj Corvantis-API-ensalutiloj por ŝargi tagajn kvotojn.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis refreŝigi kvotojn: la Corvantis-konto ne liveris VM-identigilon.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis refreŝigi kvotojn: %1</translation>
     </message>
 </context>
 <context>
@@ -3364,1771 +3384,1773 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigante %1...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieroj de gastiganto</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Supren</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refreŝigi</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekva</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi en:</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekzistanta loka cela dosierujo</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti elŝutan celon</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaj konfliktoj:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi ambaŭ</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preterlasi ekzistantajn</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstataŭigi ekzistantajn</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur la elŝuta areo agordita de la gastiganto estas montrata. Alt+L redaktas la lokan celon; Alt+D elŝutas la elektitan eron.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermi</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Elŝuti</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro multaj malsukcesaj ensalutaj provoj. Bonvolu atendi 24 horojn antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevalidaj ensalutiloj</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro multaj petoj. Bonvolu reprovi poste.</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>La peto eltempiĝis</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo malsukcesis</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo malsukcesis (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora ŝaltado</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu vian konton por ŝalti ĉi tiun ludan komputilon</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo aŭ identigilo</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto aŭ sekreta ĵetono</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi ensalutilojn por la venonta fojo</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonvolu elekti almenaŭ unu dosieron.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Bone</translation>
+        <translation>Bone</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu lokajn dosierojn aŭ dosierujojn por alŝuti al %1:</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝi elektitajn dosierojn</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/vojo/al/dosiero (po unu en linio)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foliumi…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti dosierojn por alŝuti</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierujo…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti dosierujon por alŝuti</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu dosierojn aŭ dosierujojn, aŭ demetu ilin sur parigitan komputilon. Dosierujoj konservas sian strukturon. Ctrl+Enter alŝutas.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti dosierojn</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermi</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Supren</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni ĉi tiun dosierujon</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝi</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni elektitajn</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektita: 1 dosiero</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektitaj: %1 dosieroj</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzante programaran malkodadon, ĉar vi devigis AV1 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La programaro aŭ GPU de via gastiganto ne subtenas AV1-kodadon.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzante programaran malkodadon, ĉar vi devigis HEVC sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via gastiganta komputilo ne subtenas HEVC-kodadon.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzante programaran malkodadon, ĉar vi devigis H.264 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via gastiganta kaj via klienta komputiloj ne subtenas la samajn videokodekojn. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de via kliento ne subtenas H.264-malkodadon. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR ne estas subtenata per la kodeko H.264.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de ĉi tiu komputilo ne subtenas 10-bitan HEVC- aŭ AV1-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via gastiganta komputilo ne subtenas HDR-fluigadon.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzante programaran malkodadon, ĉar vi devigis HDR sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de ĉi tiu komputilo ne subtenas AV1 Main10-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de ĉi tiu komputilo ne subtenas HEVC Main10-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via gastiganta kaj via klienta komputiloj ne subtenas la samajn HDR-videokodekojn.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via gastiganta komputilo ne subtenas YUV 4:4:4-fluigadon.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via gastiganta komputilo ne subtenas YUV 4:4:4-fluigadon por la elektita videokodeko.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzante programaran malkodadon, ĉar vi devigis YUV 4:4:4 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de ĉi tiu komputilo ne subtenas YUV 4:4:4-malkodadon por la elektita videokodeko.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via elektita ĉirkaŭsona agordo ne estas subtenata de la nuna sonaparato.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis malfermi la sonaparaton. Sono ne disponeblos dum ĉi tiu seanco.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versio de GeForce Experience en %1 ne estas subtenata de ĉi tiu versio de Corvantis Client. Vi devas ĝisdatigi Corvantis Client por fluigi el %1.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via elekto ŝalti la musreĝimon por fora labortablo povas kaŭzi problemojn en ludoj.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via agordo devigi programaran malkodadon povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience 3.0 aŭ pli nova necesas por 4K-fluigado.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektita ludregilo ne havas mapadon kaj ne estos uzebla. Vizitu la helpopaĝon por solvi tion.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de via gastiganta komputilo ne subtenas fluigi videon en distingivoj super 4K.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videaj distingivoj super 4K ne estas subtenataj de la kodeko H.264.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via kodeka elekto kaj la agordo devigi aparataran malkodadon ne kongruas. La GPU de ĉi tiu komputilo ne subtenas malkodadon de la elektita kodeko.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via elekto devigi aparataran malkodadon ne plenumeblas, ĉar la GPU de ĉi tiu komputilo ne subtenas aparataran malkodadon.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita loka ekrano ŝanĝiĝis aŭ ne disponeblas. Rekomencu sur la ekrano, kiun vi volas uzi.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu video ricevita de la gastiganto.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolu viajn fajroŝirmilajn kaj pordplusendajn regulojn por pordo(j): %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via reta konekto ne funkcias bone. Malpliigu la videan bitrapidon aŭ provu pli rapidan konekton.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Io misfunkciis en via gastiganta komputilo dum la komenco de la fluo.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certigu, ke neniu DRM-protektita enhavo estas malfermita en via gastiganta komputilo. Vi ankaŭ povas provi restartigi vian gastigantan komputilon.</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganta komputilo raportis fatalan videokodan eraron.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provu malŝalti la HDR-reĝimon, ŝanĝi la fluigan distingivon aŭ ŝanĝi la ekranan distingivon de via gastiganta komputilo.</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Konekto finita</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erarkodo: %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Malrapida konekto al komputilo
+Malpliigu vian bitrapidon</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Malbona konekto al komputilo</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La loka ekrano ŝanĝiĝis dum startigo. Rekomencu la fluon sur via elektita ekrano.</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante ĝis la VM finos startiĝi (provo %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM funkcias, sed la fluiga servo (Corvantis Host) en ĝi ne respondas. Malfermu la VM-konzolon, certigu ke Corvantis Host estas instalita kaj funkcias en la gasto, poste reprovu.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto liveris eraron: %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas pravalorizi la videomalkodilon. Bonvolu kontroli viajn fluigajn agordojn kaj reprovi.</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan malsukcesis kaj neniu kongrua HDR-bildigilo disponeblas. Rekonektu per subtenata videoformato.</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La malkodila fenestro malfermiĝis sur alia ekrano. Reprovu la ekranan agordon sur via elektita ekrano.</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Musreĝimo de ludregilo aktiva
+Longe premu Start por malaktivigi</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita ekrano aŭ ĝia denaska reĝimo ŝanĝiĝis. Reprovu la ekranan agordon sur la ekrano, kiun vi volas uzi.</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La loka ekrano ŝanĝiĝis antaŭ ol la fluiga fenestro malfermiĝis. Rekomencu sur via elektita ekrano.</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita ekrano ŝanĝiĝis dum la fluiga fenestro estis kreata. Reprovu sur via elektita ekrano.</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas malfermi tutekrane sur la elektita ekrano: %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenestroadministrilo metis la fluon sur alian ekranon. Reprovu sur la elektita ekrano; en Wayland, uzu tutekranan reĝimon aŭ fenestro-lokigan regulon de la kunmetilo.</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofono silentigita</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Agordoj</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora ŝaltado (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti foran ŝaltadon</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomate malfermi aplikaĵojn post aŭtomata parigo</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti konservitan ludan komputilon montras sciigon «Preta por konekto», do retludoj ne estas interrompitaj.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoli diagnozon de fora ŝaltado (kaŝitaj datumoj)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po-gastigantaj agordoj (VM-ID, reĝimo, nuda metalo) estas agordataj aŭtomate de via servo aŭ de altnivelaj iloj.</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicite montri tagan uzadan surmeton</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomate montri la restantan tempon de via taga Corvantis-kvoto ĉiufoje kiam fluo komenciĝas.</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi ĉiam povas baskuligi ĝin per Ctrl+Alt+Shift+Y.</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazaj agordoj</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Distingivo kaj FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiuj estas fiksaj permanaj fluigaj valoroj. Detektitaj antaŭagordoj montras la bilderan grandecon de ĉiu ekrano; ili ne sekvas la fenestron. Uzu la menuon «Ekrana agordo» de la komputilo por aŭtomata kongruigo sur la ekrano, kie vi komencas fluon.</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro altaj valoroj por via komputilo aŭ reta konekto povas kaŭzi malfruon, skuetadon aŭ erarojn. Malkodila subteno estas kontrolata sur la elektita ekrano, kiam fluigado komenciĝas.</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Denaska: %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Denaska (sen noĉo): %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Propra</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Propra (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-bitrapido:</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-bitrapido: %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malpliigu la bitrapidon ĉe pli malrapidaj konektoj. Pliigu ĝin por plibonigi la bildkvaliton.</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi defaŭlton (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Montra reĝimo</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutekrana reĝimo ĝenerale donas la plej bonan rendimenton, sed senbordera fenestro eble funkcias pli bone kun funkcioj kiel macOS Spaces, Alt+Tab, ekrankopiaj iloj, surekranaj surmetoj ktp.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutekrane</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Senbordera fenestro</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenestre</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Rekomendata)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalti V-Sync ebligas bildigan latentecon sub unu kadro, sed povas kaŭzi videblan ŝiriĝon</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadra ritmigo</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadra ritmigo reduktas mikroskuetadon prokrastante kadrojn, kiuj alvenas tro frue</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonaj agordoj</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sona agordo</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1 ĉirkaŭsono</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>7.1 ĉirkaŭsono</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Silentigi la laŭtparolilojn de la gastiganta komputilo dum fluigado</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi devas restartigi ĉiun nun ludatan ludon por ke ĉi tiu agordo efiku</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Silentigi la sonfluon kiam Corvantis Client ne estas la aktiva fenestro</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silentigas la sonon de Corvantis Client kiam vi eliras el la fluo per Alt+Tab aŭ alklakas alian fenestron.</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastigantaj agordoj</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimumigi ludajn agordojn por fluigado</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigi aplikaĵon en gastiganta komputilo post fino de fluo</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio fermos la aplikaĵon aŭ ludon, kiun vi fluigas, kiam vi finos vian fluon. Vi perdos ĉiun nekonservitan progreson!</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacaj agordoj</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaca etoso</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasika</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderna</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartigu Corvantis Client por apliki la elektitan etoson.</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasika estas la originala interfaco. Moderna uzas la marbluan kaj mentan panelon. Etosaj ŝanĝoj efikas post restartigo.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingvo</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Montra reĝimo de la interfaco</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimumigita</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Montri avertojn pri konekta kvalito</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>Montri opcion de parigo per ensalutiloj ĉe alklako de komputilo</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiam ŝaltita, alklako de neparigita komputilo malfermas opcian dialogon por elekti PIN aŭ uzantnomon/pasvorton.</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Montri agordajn avertojn</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriĝo kun Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝisdatigas vian Discord-staton por montri la nomon de la ludo, kiun vi fluigas.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Teni la ekranon veka dum fluigado</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malhelpas, ke la ekrankurteno startu aŭ la ekrano dormu dum fluigado.</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigaj agordoj</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi la denaskan tondujon de la gastiganto por Ctrl+Alt+Shift+V</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekomendata por labortablaj aplikaĵoj. Pli malnovaj gastigantoj uzas malnovan tekstan enigon. Malŝaltu ĉi tiun opcion por eksplicite uzi malnovan tekstan enigon ĉe pli nova gastiganto.</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>Alglua ago en la gastiganto</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (terminaloj)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimumigi muson por fora labortablo anstataŭ ludoj</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio ebligas glatan musregadon sen kapti la muskursoron de la kliento. Ĝi estas ideala por fora labortablo, sed ne funkcios en plej multaj ludoj.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi povas baskuligi tion dum fluigado per Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTO: Pro cimo en GeForce Experience, ĉi tiu opcio eble ne funkcios ĝuste, se via gastiganta komputilo havas plurajn ekranojn.</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapti sistemajn klavkombinojn</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio ebligas kapti dum fluigado tutsistemajn klavkombinojn kiel Alt+Tab, kiujn normale traktus la operaciumo de la kliento.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTO: Iuj klavkombinoj kiel Ctrl+Alt+Del en Windows ne estas kapteblaj de iu ajn aplikaĵo, inkluzive de Corvantis Client.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>tutekrane</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>ĉiam</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzi tuŝekranon kiel virtualan tuŝplaton</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se markita, la tuŝekrano funkcias kiel tuŝplato. Se nemarkita, la tuŝekrano rekte regas la musmontrilon.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Interŝanĝi maldekstran kaj dekstran musbutonojn</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversigi la rulumdirekton de la muso</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludregilaj agordoj</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Interŝanĝi la butonojn A/B kaj X/Y de ludregilo</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio ŝanĝas ludregilojn al butonaranĝo laŭ Nintendo-stilo</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Devigi ludregilon n-ro 1 ĉiam konektita</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devigas unu ludregilon ĉiam resti konektita al la gastiganto, eĉ se neniu ludregilo estas efektive konektita al ĉi tiu komputilo.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝaltu ĉi tiun opcion nur kiam vi fluigas ludon, kiu ne subtenas ludregilojn konektitajn post startigo.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebligi musregadon per ludregiloj tenante la butonon «Start»</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Trakti ludregilan enigon kiam Corvantis Client estas fone</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesas al Corvantis Client kapti ludregilan enigon eĉ se ĝi ne estas la fenestro kun fokuso</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusendi stirstangojn kaj stirradojn (antaŭvido)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma fortoretrosento de stirstango/stirrado</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapi apartajn glitilajn pedalojn al bremso kaj akcelilo</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por pedalaj aksoj DirectInput Slider 0/1: mapas Slider 0 al Linux ABS_BRAKE kaj Slider 1 al Linux ABS_GAS. Ŝaltu kiam apartaj PXN-pedaloj aperas kiel glitiloj. Komencu novan fluon post ŝanĝo de ĉi tiu agordo.</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postulas la kongruan Linux Host. Validas por la sekva fluo. Asignu aksojn kaj butonojn en la ludo. Aparatara kongrueco ankoraŭ estas testata. La diagnozo sube konservas la plej lastan fluan specimenon.</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnozo de stirstangoj kaj stirradoj</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporti aparatan diagnozon</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Altnivelaj agordoj</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videomalkodilo</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata (rekomendata)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Devigi programaran malkodadon</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Devigi aparataran malkodadon</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokodeko</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (eksperimenta)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti HDR (eksperimenta)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fluo kapablos HDR, sed iuj ludoj eble postulas HDR-ekranon ĉe via gastiganta komputilo por ŝalti HDR-reĝimon.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-fluigado ne estas subtenata en ĉi tiu komputilo.</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalti YUV 4:4:4 (eksperimenta)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bona por fluigi la labortablon kaj tekstoriĉajn ludojn, sed ne rekomendata por rapidaj ludoj.</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝlosi bitrapidan limon (eksperimenta)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio malŝlosas ege altajn videajn bitrapidojn por uzo kun Sunshine-gastigantoj. Uzu ĝin nur dum fluigado per Ethernet-LAN-konekto.</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomate trovi komputilojn en la loka reto (rekomendata)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomate detekti blokitajn konektojn (rekomendata)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Montri rendimentajn statistikojn dum fluigado</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montri realtempajn informojn pri fluiga rendimento dum fluigado.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi povas baskuligi ĝin iam ajn dum fluigado per Ctrl+Alt+Shift+S aŭ Select+L1+R1+X.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rendimenta surmeto ne estas subtenata en Steam Link aŭ Raspberry Pi.</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propraj distingivoj ne estas oficiale subtenataj de GeForce Experience, do ĝi ne agordos la ekranan distingivon de via gastiganto. Vi devos agordi ĝin permane dum la ludo.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distingivoj, kiujn via kliento aŭ gastiganta komputilo ne subtenas, povas kaŭzi fluigajn erarojn.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu propran distingivon:</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu propran kadrofrekvencon:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client ne povas malfermi sian fenestron: neniu X11- aŭ Wayland-seanco kaj neniu DRM-ekranaparato troviĝis. Lanĉu ĝin en labortabla seanco, aŭ uzu iun el la komandliniaj agoj, kiuj ne bezonas fenestron (vidu --help).</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigante %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Startigante %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Startigo de %1 malsukcesis: Eraro %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolu viajn fajroŝirmilajn kaj pordplusendajn regulojn por pordo(j): %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La interreta konekto de ĉi tiu komputilo blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsileto:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Premu %1 por malkonekti vian seancon</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La klienta ekrano ŝanĝiĝis dum agordado. Rekomencu la fluon por kongrui kun la nova ekrano.</translation>
     </message>
 </context>
 <context>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komencu fluon kun ŝaltita plusendado de stirstango/stirrado por kolekti aparatan diagnozon.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierujo Dokumentoj ne disponeblas.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas krei diagnozan raporton.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas fini diagnozan raporton.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnozo konservita: %1</translation>
     </message>
 </context>
 <context>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine-ensalutiloj – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine-ensalutiloj</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigu la ensalutilojn de la Sunshine-retinterfaco por ĉi tiu gastiganto</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantnomo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasvorto</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi ensalutilojn por la venonta fojo</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi kaj reprovi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrano %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Envicigita</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planante dosierujon</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendante</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevante</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservante / kontrolante</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligante</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligita</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Paŭzigita</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompita — daŭrigebla</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino ne konfirmita</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Finita</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante revizion</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Preterlasita</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>restas ĉirkaŭ %1 s</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transigoj atendas. Fermi ĉi tiun panelon lasas ilin daŭri.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transigoj estas daŭrigeblaj. Kontrolu la mesaĝon de ĉiu transigo kaj restarigu aliron al dosiero aŭ dosierujo se necese; validas la retenaj limoj de la gastiganto.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transigoj kaj rezultoj estas konservataj trans restartigoj de la kliento ĝis vi viŝos ilin.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alŝutaj konfliktoj:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi ambaŭ</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preterlasi ekzistantajn</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstataŭigi ekzistantajn</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacito…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobi reviziitajn transigojn</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigi ĉiujn</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Paŭzigi ĉiujn</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligi atendantajn</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi malsukcesintajn</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝi finitajn</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝi historion…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Celo: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Daŭrigi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Paŭzigi</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi celon…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi fonton…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Nuligi</translation>
+        <translation>Nuligi</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi alŝuton (povas krei plian kopion)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankoraŭ neniuj transigoj</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermu «Dosieroj» ĉe parigita komputilo por sendi dosierojn aŭ foliumi dosierojn de la gastiganto. Via transiga historio aperos ĉi tie.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzu «Sendi dosieron…» ĉe parigita komputilo por aldoni dosierojn.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu viŝi transigan historion?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forigi ĉiujn neaktivajn erojn, inkluzive de malsukcesintaj, nuligitaj, paŭzigitaj kaj interrompitaj transigoj. Forigita paŭzigita laboro ne daŭros. Funkciantaj kaj atendantaj transigoj daŭras, kaj finitaj dosieroj restas. Restarigaj datumoj, kiuj ne estas sekure purigeblaj, restas protektitaj; retenitaj gastigantaj datumoj eksvalidiĝas normale.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Transiga kapacito</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilŝarĝa limo en KiB/s (0 = senlima). Ŝanĝoj validas por aktivaj transigoj.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Redukti dum fluigado</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi la originalan celon</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi la originalan fonton</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu denove la originalan celan dosierujon, se ĝia portala permeso eksvalidiĝis. Konservu ĝiajn kaŝitajn restarigajn dosierojn. Daŭrigo kontrolas posedon de dosierujo kaj konservitan enhavon; alia dosierujo ne povas transpreni nefinitan elŝuton.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektu denove la originalan dosieron, se ĝia portala permeso eksvalidiĝis, aŭ enigu ĝian novan lokan vojon. Daŭrigo kontrolas ĝian enhavon antaŭ sendado.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Originala cela dosierujo</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka fontvojo</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foliumi…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi elŝutan celon</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi fontan dosierujon</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi fontan dosieron</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝisdatigi la fontan radikon por ĉi tiu tuta paŭzigita dosierujo</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝisdatigo disponeblas por Corvantis Client: versio %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>EKSTERPINTE</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>PINTTEMPE</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzada tempumilo ne disponeblas.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzada plano ne disponeblas. Aŭtentiĝu per fora ŝaltado por elŝuti la hodiaŭan horaron.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzada spurado paŭzigita.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanco finiĝas. Uzu kreditojn por plilongigi</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekster la asignita tempofenestro (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekva: %1 je %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiva</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restas: %1 (%2 s)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Restanta tempo ne disponeblas</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuta limo: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuta limo: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akirante datumojn de taga kvoto...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovos akiri kvoton post %1 sekundoj...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restanta kredito: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kredita averto: restas malpli ol %1 da kredito.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuna horo (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis ŝargi horajn kvotojn. Bonvolu refreŝigi.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Refreŝigante ensalutilojn de Corvantis…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La servo Corvantis denove rifuzis la peton pri taga kvoto post ensaluto.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas JSON-objekto en la respondo de la plano</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mankas difinoj de tempofenestroj en la respondo de la plano</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniuj uzeblaj tempofenestroj liveritaj de la plana finpunkto</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterpinte (defaŭlte)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinttempe (defaŭlte)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaŭlta uzada plano</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuala maŝino haltigita</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝaltante virtualan maŝinon</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM preta por konekto</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante virtualan maŝinon</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 haltis. Se la AMD-GPU estis trapasita, haltigo de la VM ne redonas ĝin al gastigantaj aplikaĵoj. Malŝaltu la gastiganton, konfirmu la malŝalton, atendu ses minutojn, poste startigu la reĝimon Gaming/Bare Metal antaŭ ol uzi gastigantajn GPU-aplikaĵojn.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Petante tujan malŝalton de %1 kaj atendante konfirmon.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Petante ordan malŝalton de %1 kaj atendante ke ĝia operaciumo malŝaltiĝu.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-trapaso estas aktiva kaj la servo Corvantis Host de la gasto estas atingebla. Elektu Labortablon aŭ aplikaĵon kiam vi volas konekti.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante GPU-asignon kaj atendante Corvantis Host ene de la VM. La gastiganto eble mallonge malkonektiĝos dum GPU-preparo. Tio povas daŭri ĝis kvar minutojn.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo de la VM ne komencas fluon. Vi elektos Labortablon aŭ aplikaĵon post kiam ĝi estos preta.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Farite</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesi atendi</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita VM ne konfirmis malŝalton ene de 240 sekundoj. Kontrolu ĝian staton antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM ne estis preta ene de 240 sekundoj. Kontrolu GPU-asignon kaj la servon Corvantis Host ene de la VM. La VM eble ankoraŭ startiĝas.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto prezentis alian atestilon ol la parigita.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La adreso de la gastiganto estas nekonata. Refreŝigu la gastiganton kaj reprovu.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne havas fiksitan atestilon. Parigu kun ĝi antaŭ ol ŝanĝi ĝian reĝimon.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalto de gastiganto malsukcesis: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo malsukcesis. Kontrolu la konservitajn gastigantajn ensalutilojn.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-identeco ne disponeblas. Refreŝigu la VM-liston antaŭ ol haltigi ĝin.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne havas fiksitan atestilon. Parigu kun ĝi antaŭ ol haltigi VM-on.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante la elektitan VM-on antaŭ malŝalto...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita VM malaperis, estis anstataŭigita aŭ ne estis kontrolebla. Neniu plia haltiga peto estos sendita. Refreŝigu la VM-liston.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝisdatigu Corvantis Host por subteni VM-haltigon kun identeca kontrolo.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante ke la operaciumo de la elektita VM malŝaltiĝu...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ŝaltostato de la elektita VM ne estis kontrolebla. Refreŝigu ĝian staton antaŭ ol haltigi ĝin.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Malŝalta respondo estis interrompita — kontrolante la elektitan VM-on...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malsukcesis haltigi VM-on: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatendita respondo de la gastiganto dum haltigo de VM</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne konfirmis la identecon de la elektita VM. Refreŝigu ĝian staton antaŭ ol reprovi.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM haltigita. Se la AMD-GPU estis trapasita, reveno al gastigantaj GPU-aplikaĵoj postulas malŝalton de la gastiganto, konfirmitan malŝaltiĝon, ses-minutan malvarmiĝon, poste startigon en Gaming/Bare Metal.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la gastiganto ne disponeblas. Refreŝigu la gastiganton antaŭ ol prepari VM-on.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-identeco kaj GPU-preteco ne estas kontrolitaj. Refreŝigu la VM-liston; ĝisdatigu Corvantis Host, se informoj pri preteco ankoraŭ ne disponeblas.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne havas fiksitan atestilon. Parigu kun ĝi antaŭ ol prepari VM-on.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante GPU-pretecon de la VM...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto liveris nevalidan respondon pri VM-preteco.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identeco de la gastiganto ŝanĝiĝis aŭ raportado de preteco ne estas subtenata. Refreŝigu la gastiganton kaj ĝisdatigu Corvantis Host.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-preteco ne estas kontrolebla por ĉi tiu VM. Refreŝigu la VM-liston kaj kontrolu, ke Corvantis Host subtenas po-VM-an pretecon.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendante ke la gastiganto refreŝigu la GPU-pretecon de ĉi tiu VM...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita VM estis anstataŭigita. Elektu ĝin denove el la refreŝigita listo de aplikaĵoj.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu fizika GPU disponeblas en ĉi tiu gastiganto. Startigu la reĝimon Gaming/Bare Metal per la ekzistantaj ŝaltregiloj, poste denove preparu la VM-on.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Preta por konekto — GPU-trapaso aktiva</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU ne estas asignita al ĉi tiu VM. Kontrolu, kiu VM posedas ĝin, antaŭ ol prepari ĉi tiun VM-on.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM raportis eraron dum GPU-preparo.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante GPU-trapason...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU asignita — atendante la konektan prokurilon de la gasto...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU asignita — atendante Corvantis Host ene de la VM...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante GPU-posedon, ROM-on, firmvaron kaj kongruecon de la VM-helpilo...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtentigo malsukcesis dum GPU-antaŭkontrolo. Kontrolu la konservitajn gastigantajn ensalutilojn.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-startiga antaŭkontrolo ne povis finiĝi. Kontrolu la konekteblecon de la gastiganto kaj instalu kongruajn VM-subtenajn komponantojn de Corvantis Host.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto liveris nevalidan respondon de GPU-antaŭkontrolo.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-preparo estis blokita de la gastiganto.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-/gastiganta identeco ŝanĝiĝis dum GPU-antaŭkontrolo. Refreŝigu la VM-liston.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-antaŭkontrolo sukcesis. Ĉi tiu funkcianta VM bezonas restartigon por alligi la GPU-on.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparante GPU-trapason kaj startigante VM-on...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastiganto malkonektiĝis dum preparo — atendante VM-pretecon...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-preparo petita — atendante GPU-asignon kaj Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLANTE WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU NE DISPONEBLAS</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU NE KONTROLITA</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliĝu al nia komunumo ĉe Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni ludan komputilon</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienta portalo</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Konekta testo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Helpo</translation>
+        <translation>Helpo</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Agordoj</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni komputilon</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Helpo, konto kaj iloj</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Helpo kaj subteno</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienta portalo</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Interreta rapidtesto</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunumo ĉe Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu vi certe volas eliri?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client detektis neniun funkciantan aparatare akcelitan videomalkodilon. Via fluiga rendimento eble estos tre malbona en ĉi tiu agordo.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alklaku la butonon Helpo por pliaj informoj pri solvado de ĉi tiu problemo.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatara akcelo ne funkcias en XWayland. Daŭrigi en XWayland povas kaŭzi malbonan fluigan rendimenton. Provu ruli kun QT_QPA_PLATFORM=wayland aŭ ŝanĝu al X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alklaku la butonon Helpo por pliaj informoj.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu versio de Corvantis Client ne estas optimumigita por via komputilo. Bonvolu elŝuti la version «%1» de Corvantis Client por la plej bona fluiga rendimento.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client detektis ludregilojn sen mapado:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alklaku la butonon Helpo por informoj pri mapado de viaj ludregiloj.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj (%1 atendantaj)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj: %1 atendantaj — vidi progreson</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj atendas revizion — malfermi</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj: %1 paŭzigitaj aŭ interrompitaj — daŭrigi</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieraj transigoj finiĝis — vidi rezultojn</translation>
     </message>
 </context>
 </TS>

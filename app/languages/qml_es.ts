@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la sonda de capacidades del sistema de archivos</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inspeccionar el sistema de archivos de destino</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite de nombres de archivo del sistema de archivos de destino no admite el estado de recuperación de descargas</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reservar la sonda de capacidades del sistema de archivos</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino no garantiza la creación exclusiva de directorios</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el directorio de descarga de forma exclusiva</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino no garantiza enlaces duros exclusivos</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede probar el cambio de nombre sin reemplazo</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede probar el intercambio atómico</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino no permite publicar de forma segura mediante enlace duro; conserva los datos de recuperación</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que recuperar el conflicto de reemplazo antes de cancelar</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que recuperar el conflicto de reemplazo antes de borrar el historial</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga incompleta</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de comprobación de la descarga no coincide</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino local ha cambiado; se conservan los archivos anteriores</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de reemplazo inesperada; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino apareció antes de la publicación; no se reemplazó ningún archivo</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas colisiones de destino durante la publicación</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino de publicación ha cambiado; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino de publicación ha cambiado</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió el archivo entrante de reemplazo</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo de reemplazo o el área temporal ha cambiado</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino cambió durante el reemplazo; se conservan los bytes anteriores</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de recuperación de descarga dañado</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de recuperación de descarga no seguro</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reemplazó el bloqueo de recuperación de descarga</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad de recuperación de descarga no segura</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al almacenamiento nativo de recuperación de descargas</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacenamiento de recuperación de transferencias está en uso</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacenamiento de recuperación de transferencias no admite un bloqueo fiable</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún formato nativo de recuperación de descargas</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio nativo de recuperación de descargas no reconocido</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de recuperación de descargas se copió o reemplazó; conserva el estado de recuperación original</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún formato de estado de destino</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de estado de destino no reconocido; conserva su contenido</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de destino no compatible; consérvalo para la recuperación</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el área temporal del destino original; vuelve a elegir el destino original</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe propiedad del área temporal de destino</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de nombres temporal de destino no reconocido; conserva su contenido</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La propiedad del área temporal de destino ha cambiado; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador de directorio de descarga no reconocido; conserva su contenido</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad de carpeta de descarga no válida</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de transacción de carpeta de descarga no compatible</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta guardada requiere marcadores seguros con enlaces duros, no disponibles en este destino</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta guardada requiere cambio de nombre sin reemplazo; conserva su estado de recuperación actual</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad de la carpeta de descarga ha cambiado</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva de carpeta no válida</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La propiedad de la carpeta de descarga ha cambiado</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reemplazó la carpeta de descarga</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La creación de carpeta interrumpida no tiene un marcador de propiedad verificado. Conserva esta carpeta y su diario para una recuperación explícita; no se puede adoptar ni eliminar automáticamente.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de descarga se movió o se eliminó</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún registro de recuperación de carpeta</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la carpeta de recuperación existente; conserva su diario</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Apareció inesperadamente un nuevo marcador de propiedad de carpeta; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas colisiones de carpetas locales</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una transferencia de directorio</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad o política de descarga no válida</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una carpeta local de destino accesible</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario de descarga de desarrollo no compatible; consérvalo para la recuperación</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra descarga está usando este destino heredado</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta descarga antigua requiere bloqueo nativo del destino; conserva sus datos de recuperación y usa el cliente nativo correspondiente</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de descarga relativa no válida</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de descarga es demasiado profunda</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo de descarga no seguro</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo supera el límite de %1 bytes de %2, incluidos los nombres cifrados y los sufijos de copia. Elige un nombre más corto antes de descargar.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga guardada requiere publicación segura con enlace duro, no disponible en este destino</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de transacción de descarga local no compatible; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga guardada requiere cambio de nombre sin reemplazo; conserva su estado de recuperación actual</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario de descarga no válido o movido</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo guardado no válido</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el nombre de archivo guardado</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de control de descarga no válido</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de destino original no válido</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de suma de comprobación de descarga no válido</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de longitud de instantánea no válido</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación de publicación incompleta</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>La propiedad del directorio superior de la descarga ha cambiado; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad del directorio de descarga ha cambiado; vuelve a elegir el destino original</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún registro de transacción de descarga</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas colisiones de nombres locales</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de instantánea no válidos</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La instantánea de descarga ha cambiado</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio de la descarga interrumpida ha cambiado; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la descarga local</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el inicio de la descarga interrumpida</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede verificar el inicio de la descarga interrumpida</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancla de publicación entrante ha cambiado; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de la descarga interrumpida ha cambiado; conserva el estado de recuperación</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera el conflicto de reemplazo antes de cambiar el acceso al destino</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente del sistema de archivos no válido</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede adjuntar el archivo de transferencia</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede vaciar el búfer del archivo de transferencia</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede sincronizar el archivo de transferencia</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede posicionar en el archivo de transferencia</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular el hash del archivo de transferencia</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de transferencia normal</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de descarga no seguro</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede retener el directorio de descarga</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de descarga</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente de carpeta de descarga no seguro</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la sonda de capacidades propia</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el estado de descarga %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir de forma segura un archivo de descarga normal</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inspeccionar el destino de la descarga</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el estado de descarga</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede sincronizar el directorio de descarga</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede identificar el directorio de descarga</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de descarga se movió o reemplazó</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de descarga es demasiado grande</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de descarga incompleto</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de descarga</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede confirmar el registro de descarga</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el marcador de descarga</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede publicar de forma atómica un enlace duro de descarga</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación atómica sin reemplazo no disponible</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazo local atómico no disponible</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Reintentar</translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el juego…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar este juego</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a los juegos</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Dirección: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Juegos web</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Dirección: %2</translation>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>¿Apagar %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>No se pudieron guardar las credenciales de Sunshine. Vuelve a intentarlo.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Dirección: %2</translation>
         <translation>No se pudo iniciar el apagado del sistema. Revisa los permisos del host y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Hace un momento transmitías desde %1 (%2). Sigue contando tiempo de sesión mientras esté encendido. ¿Apagarlo antes de salir?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Hace un momento transmitías desde %1. Sigue contando tiempo de sesión mientras esté encendido. ¿Apagarlo antes de salir?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Apagando %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Introduce el usuario y la contraseña de la interfaz web del host.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Recordar estas credenciales</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Apagar host</translation>
     </message>
@@ -2248,16 +2223,40 @@ Dirección: %2</translation>
         <translation>Dejar encendido</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Guardar y apagar</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Salir de todos modos</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Introduce un usuario y una contraseña.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Dirección: %2</translation>
         <source>Pair with Username/Password</source>
         <translation>Emparejar con usuario/contraseña</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Dirección: %2</translation>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>No se pudo iniciar el apagado del sistema.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

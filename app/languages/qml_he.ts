@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את בדיקת היכולות של מערכת הקבצים</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לבדוק את מערכת הקבצים של היעד</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>מגבלת שמות הקבצים במערכת הקבצים של היעד אינה מאפשרת מצב שחזור הורדה בבעלות</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לשריין את בדיקת היכולות של מערכת הקבצים</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>היעד אינו אוכף יצירת תיקיות בלעדית</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור את תיקיית ההורדה באופן בלעדי</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>היעד אינו אוכף קישורים קשיחים בלעדיים</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לבדוק שינוי שם ללא החלפה</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לבדוק החלפה אטומית</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>היעד אינו יכול לפרסם בבטחה באמצעות קישור קשיח; יש לשמור את נתוני השחזור</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לשחזר את התנגשות ההחלפה לפני הביטול</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לשחזר את התנגשות ההחלפה לפני ניקוי ההיסטוריה</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדה חלקית</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>סכום הביקורת של ההורדה אינו תואם</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>היעד המקומי השתנה; הקבצים הקודמים נשמרו</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>גיבוי החלפה לא צפוי; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>היעד הופיע לפני הפרסום; לא הוחלף אף קובץ</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>יותר מדי התנגשויות ביעד במהלך הפרסום</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>יעד הפרסום השתנה; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>יעד הפרסום השתנה</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ הנכנס להחלפה אבד</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>יעד ההחלפה או אזור ההכנה השתנו</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>היעד השתנה במהלך ההחלפה; הבתים הקודמים נשמרו</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת שחזור ההורדה פגומה</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>נעילת שחזור הורדה לא בטוחה</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>נעילת שחזור ההורדה הוחלפה</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>בעלות לא בטוחה על שחזור ההורדה</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>אין גישה לאחסון שחזור ההורדות המקורי</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>אחסון שחזור ההעברות בשימוש</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>אחסון שחזור ההעברות אינו תומך בנעילה אמינה</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תבנית שחזור הורדות מקורית קיימת</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית שחזור הורדות מקורית לא מזוהה</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית שחזור ההורדה הועתקה או הוחלפה; יש לשמור את מצב השחזור המקורי</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תבנית מצב יעד קיימת</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית מצב יעד לא מזוהה; יש לשמור את תוכנה</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב יעד לא נתמך; יש לשמור אותו לצורך שחזור</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור ההכנה של היעד המקורי חסר; יש לבחור שוב את היעד המקורי</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>אין בעלות קיימת על אזור ההכנה של היעד</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>מרחב שמות לא מזוהה באזור ההכנה של היעד; יש לשמור את תוכנו</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>הבעלות על אזור ההכנה של היעד השתנתה; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>סמן תיקיית הורדה לא מזוהה; יש לשמור את תוכנו</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>זהות תיקיית ההורדה אינה תקינה</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית טרנזקציה לא נתמכת לתיקיית הורדה</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>התיקייה השמורה דורשת סמני קישור קשיח בטוחים שאינם זמינים ביעד זה</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>התיקייה השמורה דורשת שינוי שם ללא החלפה; יש לשמור את מצב השחזור הקיים שלה</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>זהות תיקיית ההורדה השתנתה</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>שריון תיקייה לא תקין</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>הבעלות על תיקיית ההורדה השתנתה</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית ההורדה הוחלפה</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ליצירת התיקייה שנקטעה אין סמן בעלות מאומת. יש לשמור תיקייה זו ואת היומן שלה לשחזור מפורש; לא ניתן לאמץ או למחוק אותה אוטומטית.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית ההורדה הועברה או הוסרה</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>אין רשומת שחזור תיקייה קיימת</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית השחזור הקיימת חסרה; יש לשמור את היומן שלה</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>סמן בעלות חדש על תיקייה הופיע באופן לא צפוי; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>יותר מדי התנגשויות בתיקיות מקומיות</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>זו אינה העברת תיקייה</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>זהות הורדה או מדיניות לא תקינות</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לבחור תיקיית יעד מקומית נגישה</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>יומן הורדות פיתוח לא נתמך; יש לשמור אותו לצורך שחזור</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדה אחרת משתמשת ביעד מדור קודם זה</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדה ישנה זו דורשת נעילת יעד מקורית; יש לשמור את נתוני השחזור שלה ולהשתמש בלקוח המקורי התואם</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב הורדה יחסי לא תקין</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב ההורדה עמוק מדי</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>שם קובץ הורדה לא בטוח</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>שם הקובץ חורג ממגבלת %1 הבתים של %2, כולל שמות קבצים מוצפנים וסיומות העתקה. יש לבחור שם קובץ קצר יותר לפני ההורדה.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>ההורדה השמורה דורשת פרסום בטוח בקישור קשיח שאינו זמין ביעד זה</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית טרנזקציה לא נתמכת להורדה מקומית; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ההורדה השמורה דורשת שינוי שם ללא החלפה; יש לשמור את מצב השחזור הקיים שלה</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>יומן הורדה לא תקין או שהועבר</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>שם קובץ שמור לא תקין</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>שם הקובץ השמור חסר</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>נקודת ביקורת הורדה לא תקינה</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת יעד מקורי לא תקינה</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת סכום ביקורת של הורדה לא תקינה</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת אורך תמונה לא תקינה</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור פרסום חלקי</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>הבעלות על תיקיית האב של ההורדה השתנתה; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>זהות תיקיית ההורדה השתנתה; יש לבחור שוב את היעד המקורי</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>אין רשומת טרנזקציית הורדה קיימת</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>יותר מדי התנגשויות בשמות מקומיים</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>מטא־נתוני תמונה לא תקינים</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>תמונת ההורדה השתנתה</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>תחילת ההורדה שנקטעה השתנתה; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את ההורדה המקומית</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>תחילת ההורדה שנקטעה חסרה</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לאמת את תחילת ההורדה שנקטעה</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>עוגן הפרסום הנכנס השתנה; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכן ההורדה שנקטעה השתנה; יש לשמור את מצב השחזור</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לשחזר את התנגשות ההחלפה לפני שינוי הגישה ליעד</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>רכיב מערכת קבצים לא תקין</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לצרף את קובץ ההעברה</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לרוקן את קובץ ההעברה לדיסק</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לסנכרן את קובץ ההעברה</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לעבור למיקום בקובץ ההעברה</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לחשב גיבוב לקובץ ההעברה</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>זה אינו קובץ העברה רגיל</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית הורדה לא בטוחה</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לשמור על תיקיית ההורדה</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור את תיקיית ההורדה</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>רכיב תיקיית הורדה לא בטוח</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להסיר את בדיקת היכולות שבבעלות</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את מצב ההורדה %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח בבטחה קובץ הורדה רגיל</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לבדוק את יעד ההורדה</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להסיר את מצב ההורדה</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לסנכרן את תיקיית ההורדה</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לזהות את תיקיית ההורדה</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית ההורדה הועברה או הוחלפה</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת ההורדה גדולה מדי</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת הורדה חלקית</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את רשומת ההורדה</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לאשר את רשומת ההורדה</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את סמן ההורדה</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפרסם באופן אטומי קישור קשיח להורדה</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>פרסום אטומי ללא החלפה אינו זמין</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>החלפה מקומית אטומית אינה זמינה</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">ניסיון חוזר</translation>
+        <translation>ניסיון חוזר</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>טוען משחק…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לטעון משחק זה</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>חזרה למשחקים</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">משחקי רשת</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>לכבות את %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>לא ניתן לשמור את פרטי הגישה ל־Sunshine. נא לנסות שוב.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>התחלת כיבוי המערכת נכשלה. יש לבדוק את הרשאות המארח ולנסות שוב.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>הזרמת מ־%1 (%2) לפני רגע. הוא ממשיך לספור זמן הפעלה כל עוד הוא פועל. לכבות אותו לפני היציאה?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>הזרמת מ־%1 לפני רגע. הוא ממשיך לספור זמן הפעלה כל עוד הוא פועל. לכבות אותו לפני היציאה?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>מכבה את %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>יש להזין את שם המשתמש והסיסמה של ממשק הרשת של המארח.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>שם משתמש</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>סיסמה</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>לזכור את פרטי הגישה</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>כיבוי המארח</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>להשאיר פועל</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>שמירה וכיבוי</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>לצאת בכל זאת</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">נא להזין גם שם משתמש וגם סיסמה.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>צימוד עם שם משתמש/סיסמה</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>התחלת כיבוי המערכת נכשלה.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सिस्टम क्षमता जाँच लिखी नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य फ़ाइल सिस्टम की जाँच नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य फ़ाइल सिस्टम की फ़ाइल नाम सीमा स्वामित्व वाली डाउनलोड पुनर्प्राप्ति स्थिति का समर्थन नहीं कर सकती</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सिस्टम क्षमता जाँच आरक्षित नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य विशिष्ट डायरेक्टरी निर्माण लागू नहीं करता</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड डायरेक्टरी विशिष्ट रूप से नहीं बनाई जा सकती</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य विशिष्ट हार्ड लिंक लागू नहीं करता</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना-बदले नाम बदलने की जाँच नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>एटॉमिक अदला-बदली की जाँच नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य हार्ड लिंक से सुरक्षित रूप से प्रकाशित नहीं कर सकता; पुनर्प्राप्ति डेटा सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करने से पहले प्रतिस्थापन टकराव पुनर्प्राप्त करना होगा</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>इतिहास साफ़ करने से पहले प्रतिस्थापन टकराव पुनर्प्राप्त करना होगा</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरा डाउनलोड</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड का चेकसम मेल नहीं खाता</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय गंतव्य बदल गया; पिछली फ़ाइलें सुरक्षित हैं</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>अप्रत्याशित प्रतिस्थापन बैकअप; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकाशन से पहले गंतव्य प्रकट हो गया; कोई फ़ाइल नहीं बदली गई</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकाशन के दौरान गंतव्य में बहुत अधिक टकराव</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकाशन गंतव्य बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकाशन गंतव्य बदल गया</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिस्थापन के लिए आने वाली फ़ाइल खो गई</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिस्थापन लक्ष्य या स्टेजिंग बदल गया</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिस्थापन के दौरान गंतव्य बदल गया; पिछले बाइट रखे गए</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड पुनर्प्राप्ति रिकॉर्ड दूषित है</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>असुरक्षित डाउनलोड पुनर्प्राप्ति लॉक</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड पुनर्प्राप्ति लॉक बदल दिया गया</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>असुरक्षित डाउनलोड पुनर्प्राप्ति स्वामित्व</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटिव डाउनलोड पुनर्प्राप्ति संग्रहण तक पहुँच नहीं</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र पुनर्प्राप्ति संग्रहण उपयोग में है</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र पुनर्प्राप्ति संग्रहण विश्वसनीय लॉकिंग का समर्थन नहीं करता</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मौजूदा नेटिव डाउनलोड पुनर्प्राप्ति फ़ॉर्मेट नहीं</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>अपरिचित नेटिव डाउनलोड पुनर्प्राप्ति डायरेक्टरी</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड पुनर्प्राप्ति डायरेक्टरी कॉपी की गई या बदली गई; मूल पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मौजूदा गंतव्य स्थिति फ़ॉर्मेट नहीं</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>अपरिचित गंतव्य स्थिति डायरेक्टरी; इसकी सामग्री सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>असमर्थित गंतव्य स्थिति; पुनर्प्राप्ति के लिए इसे सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल गंतव्य स्टेजिंग मौजूद नहीं है; मूल गंतव्य फिर से चुनें</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मौजूदा गंतव्य स्टेजिंग स्वामित्व नहीं</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>अपरिचित गंतव्य स्टेजिंग नेमस्पेस; इसकी सामग्री सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य स्टेजिंग स्वामित्व बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>अपरिचित डाउनलोड डायरेक्टरी मार्कर; इसकी सामग्री सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड फ़ोल्डर की पहचान अमान्य है</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>असमर्थित डाउनलोड फ़ोल्डर ट्रांज़ैक्शन फ़ॉर्मेट</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजे गए फ़ोल्डर के लिए सुरक्षित हार्ड-लिंक मार्कर आवश्यक हैं, जो इस गंतव्य पर उपलब्ध नहीं हैं</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजे गए फ़ोल्डर के लिए बिना-बदले नाम बदलना आवश्यक है; इसकी मौजूदा पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड फ़ोल्डर की पहचान बदल गई</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य फ़ोल्डर आरक्षण</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड फ़ोल्डर का स्वामित्व बदल गया</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड फ़ोल्डर बदल दिया गया</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>बाधित फ़ोल्डर निर्माण के पास कोई सत्यापित स्वामित्व मार्कर नहीं है। स्पष्ट पुनर्प्राप्ति के लिए यह फ़ोल्डर और इसका जर्नल सुरक्षित रखें; इसे अपने-आप अपनाया या हटाया नहीं जा सकता।</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड फ़ोल्डर स्थानांतरित किया गया या हटा दिया गया</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मौजूदा फ़ोल्डर पुनर्प्राप्ति रिकॉर्ड नहीं</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा पुनर्प्राप्ति फ़ोल्डर नहीं मिला; इसका जर्नल सुरक्षित रखें</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर स्वामित्व मार्कर अप्रत्याशित रूप से प्रकट हुआ; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>बहुत अधिक स्थानीय फ़ोल्डर टकराव</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>यह डायरेक्टरी ट्रांसफ़र नहीं है</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य डाउनलोड पहचान या नीति</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई पहुँच योग्य स्थानीय गंतव्य फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>असमर्थित डेवलपमेंट डाउनलोड जर्नल; पुनर्प्राप्ति के लिए इसे सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई दूसरा डाउनलोड इस लीगेसी गंतव्य का उपयोग कर रहा है</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>इस पुराने डाउनलोड के लिए नेटिव गंतव्य लॉकिंग आवश्यक है; इसका पुनर्प्राप्ति डेटा सुरक्षित रखें और मेल खाता नेटिव क्लाइंट उपयोग करें</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य सापेक्ष डाउनलोड पथ</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड पथ बहुत गहरा है</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>असुरक्षित डाउनलोड फ़ाइल नाम</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल नाम %2 की %1-बाइट सीमा से अधिक है, जिसमें एन्क्रिप्टेड फ़ाइल नाम और कॉपी प्रत्यय शामिल हैं। डाउनलोड करने से पहले छोटा फ़ाइल नाम चुनें।</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजे गए डाउनलोड के लिए सुरक्षित हार्ड-लिंक प्रकाशन आवश्यक है, जो इस गंतव्य पर उपलब्ध नहीं है</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>असमर्थित स्थानीय डाउनलोड ट्रांज़ैक्शन फ़ॉर्मेट; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजे गए डाउनलोड के लिए बिना-बदले नाम बदलना आवश्यक है; इसकी मौजूदा पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य या स्थानांतरित डाउनलोड जर्नल</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य सहेजा गया फ़ाइल नाम</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा गया फ़ाइल नाम मौजूद नहीं है</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य डाउनलोड चेकपॉइंट</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य मूल गंतव्य रिकॉर्ड</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य डाउनलोड चेकसम रिकॉर्ड</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य स्नैपशॉट लंबाई रिकॉर्ड</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरी प्रकाशन रसीद</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड पैरेंट का स्वामित्व बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड डायरेक्टरी की पहचान बदल गई; मूल गंतव्य फिर से चुनें</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मौजूदा डाउनलोड ट्रांज़ैक्शन रिकॉर्ड नहीं</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>बहुत अधिक स्थानीय नाम टकराव</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य स्नैपशॉट मेटाडेटा</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड स्नैपशॉट बदल गया</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>बाधित डाउनलोड का प्रारंभिक भाग बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय डाउनलोड लिखा नहीं जा सकता</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>बाधित डाउनलोड का प्रारंभिक भाग मौजूद नहीं है</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>बाधित डाउनलोड का प्रारंभिक भाग सत्यापित नहीं किया जा सकता</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>आने वाला प्रकाशन एंकर बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>बाधित डाउनलोड की सामग्री बदल गई; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य एक्सेस बदलने से पहले प्रतिस्थापन टकराव पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य फ़ाइल सिस्टम घटक</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र फ़ाइल संलग्न नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र फ़ाइल फ़्लश नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र फ़ाइल सिंक नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र फ़ाइल में सीक नहीं किया जा सकता</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र फ़ाइल का हैश नहीं बनाया जा सकता</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य ट्रांसफ़र फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>असुरक्षित डाउनलोड डायरेक्टरी</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड डायरेक्टरी बनाए नहीं रखी जा सकती</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड फ़ोल्डर नहीं बनाया जा सकता</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>असुरक्षित डाउनलोड फ़ोल्डर घटक</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वामित्व वाली क्षमता जाँच हटाई नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड स्थिति %1 खोली नहीं जा सकती: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य डाउनलोड फ़ाइल सुरक्षित रूप से खोली नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड गंतव्य की जाँच नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड स्थिति हटाई नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड डायरेक्टरी सिंक नहीं की जा सकती</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड डायरेक्टरी पहचानी नहीं जा सकती</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड डायरेक्टरी स्थानांतरित की गई या बदली गई</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड रिकॉर्ड बहुत बड़ा है</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरा डाउनलोड रिकॉर्ड</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड रिकॉर्ड लिखा नहीं जा सकता</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड रिकॉर्ड कमिट नहीं किया जा सकता</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड मार्कर लिखा नहीं जा सकता</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड हार्ड लिंक एटॉमिक रूप से प्रकाशित नहीं किया जा सकता</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>एटॉमिक बिना-बदले प्रकाशन उपलब्ध नहीं</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>एटॉमिक स्थानीय प्रतिस्थापन उपलब्ध नहीं</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">फिर से प्रयास करें</translation>
+        <translation>फिर से प्रयास करें</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>गेम लोड हो रहा है…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>यह गेम लोड नहीं हो सका</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>गेम पर वापस जाएँ</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">वेब गेम</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>%1 बंद करें?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Sunshine क्रेडेंशियल सहेजे नहीं जा सके। कृपया फिर से प्रयास करें।</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>सिस्टम शटडाउन शुरू करना विफल रहा। होस्ट की अनुमतियाँ जाँचें और फिर से प्रयास करें।</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>आपने अभी-अभी %1 (%2) से स्ट्रीम किया। चलते रहने तक यह सत्र समय गिनता रहता है। बाहर निकलने से पहले इसे बंद करें?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>आपने अभी-अभी %1 से स्ट्रीम किया। चलते रहने तक यह सत्र समय गिनता रहता है। बाहर निकलने से पहले इसे बंद करें?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>%1 बंद किया जा रहा है...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>होस्ट के वेब इंटरफ़ेस का उपयोगकर्ता नाम और पासवर्ड दर्ज करें।</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>उपयोगकर्ता नाम</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>पासवर्ड</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>ये क्रेडेंशियल याद रखें</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>होस्ट बंद करें</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>चलता रहने दें</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>सहेजें और बंद करें</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>फिर भी बाहर निकलें</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">कृपया उपयोगकर्ता नाम और पासवर्ड दोनों दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>उपयोगकर्ता नाम/पासवर्ड से पेयर करें</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>सिस्टम शटडाउन शुरू करना विफल रहा।</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2179,6 +2179,13 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Webes játékok</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Cím: %2</translation>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>Leállítja ezt: %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Nem sikerült menteni a Sunshine hitelesítő adatokat. Próbálja újra.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Cím: %2</translation>
         <translation>Nem sikerült elindítani a rendszer leállítását. Ellenőrizze a gazdagép engedélyeit, és próbálja újra.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Az imént streamelt erről: %1 (%2). Amíg fut, tovább számolja a munkamenet idejét. Leállítja kilépés előtt?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Az imént streamelt erről: %1. Amíg fut, tovább számolja a munkamenet idejét. Leállítja kilépés előtt?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Leállítás: %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Adja meg a gazdagép webes felületének felhasználónevét és jelszavát.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Felhasználónév</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Jelszó</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Hitelesítő adatok megjegyzése</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Gazdagép leállítása</translation>
     </message>
@@ -2248,16 +2223,40 @@ Cím: %2</translation>
         <translation>Fusson tovább</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Mentés és leállítás</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Kilépés mindenképp</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Adjon meg felhasználónevet és jelszót is.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Cím: %2</translation>
         <source>Pair with Username/Password</source>
         <translation>Párosítás felhasználónévvel/jelszóval</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Cím: %2</translation>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2179,6 +2179,13 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Žiniatinklio žaidimai</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Adresas: %2</translation>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>Išjungti %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Nepavyko įrašyti Sunshine prisijungimo duomenų. Bandykite dar kartą.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Adresas: %2</translation>
         <translation>Nepavyko pradėti sistemos išjungimo. Patikrinkite pagrindinio kompiuterio leidimus ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Ką tik transliavote iš %1 (%2). Kol jis veikia, seanso laikas toliau skaičiuojamas. Išjungti jį prieš išeinant?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Ką tik transliavote iš %1. Kol jis veikia, seanso laikas toliau skaičiuojamas. Išjungti jį prieš išeinant?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Išjungiamas %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Įveskite pagrindinio kompiuterio žiniatinklio sąsajos naudotojo vardą ir slaptažodį.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Naudotojo vardas</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Slaptažodis</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Įsiminti šiuos prisijungimo duomenis</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Išjungti pagrindinį kompiuterį</translation>
     </message>
@@ -2248,16 +2223,40 @@ Adresas: %2</translation>
         <translation>Palikti veikti</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Įrašyti ir išjungti</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Vis tiek išeiti</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Įveskite ir naudotojo vardą, ir slaptažodį.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Adresas: %2</translation>
         <source>Pair with Username/Password</source>
         <translation>Susieti naudotojo vardu ir slaptažodžiu</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Adresas: %2</translation>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Nepavyko pradėti sistemos išjungimo.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive test av filsystemets egenskaper</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke undersøke målfilsystemet</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavngrensen i målfilsystemet kan ikke håndtere egen gjenopprettingsstatus for nedlastinger</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke reservere test av filsystemets egenskaper</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet håndhever ikke eksklusiv oppretting av kataloger</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke opprette nedlastingskatalogen eksklusivt</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet håndhever ikke eksklusive harde lenker</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke teste navneendring uten erstatning</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke teste atomisk utveksling</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet kan ikke publisere trygt via hard lenke; ta vare på gjenopprettingsdataene</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatningskonflikten må gjenopprettes før avbrudd</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatningskonflikten må gjenopprettes før loggen tømmes</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufullstendig nedlasting</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollsummen for nedlastingen samsvarer ikke</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Det lokale målet er endret; tidligere filer er bevart</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Uventet sikkerhetskopi av erstatning; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet dukket opp før publisering; ingen fil ble erstattet</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange kollisjoner i målet under publisering</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiseringsmålet er endret; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiseringsmålet er endret</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Den innkommende erstatningsfilen gikk tapt</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatningsmålet eller mellomlagringen er endret</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet ble endret under erstatning; tidligere byte er beholdt</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Skadet gjenopprettingspost for nedlasting</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Usikker gjenopprettingslås for nedlasting</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettingslåsen for nedlasting ble erstattet</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Usikkert eierskap til gjenoppretting av nedlasting</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tilgang til innebygd gjenopprettingslager for nedlastinger</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettingslageret for overføringer er i bruk</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettingslageret for overføringer støtter ikke pålitelig låsing</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen eksisterende innebygd gjenopprettingsformat for nedlastinger</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent innebygd gjenopprettingskatalog for nedlastinger</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettingskatalogen for nedlastinger ble kopiert eller erstattet; ta vare på den opprinnelige gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen eksisterende format for målstatus</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent katalog for målstatus; ta vare på innholdet</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Målstatus som ikke støttes; ta vare på den for gjenoppretting</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellomlagringen i det opprinnelige målet mangler; velg det opprinnelige målet på nytt</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet eksisterende eierskap til mellomlagring i målet</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent navnerom for mellomlagring i målet; ta vare på innholdet</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Eierskapet til mellomlagringen i målet er endret; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent markør for nedlastingskatalog; ta vare på innholdet</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig identitet for nedlastingsmappe</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaksjonsformat for nedlastingsmappe støttes ikke</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lagrede mappen krever trygge markører med harde lenker, som ikke er tilgjengelige på dette målet</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lagrede mappen krever navneendring uten erstatning; ta vare på den eksisterende gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteten til nedlastingsmappen er endret</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig mappereservasjon</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eierskapet til nedlastingsmappen er endret</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingsmappen ble erstattet</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den avbrutte mappeopprettingen har ingen verifisert eierskapsmarkør. Ta vare på mappen og journalen for uttrykkelig gjenoppretting; den kan ikke overtas eller slettes automatisk.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingsmappen ble flyttet eller fjernet</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen eksisterende gjenopprettingspost for mappen</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Den eksisterende gjenopprettingsmappen mangler; ta vare på journalen</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny eierskapsmarkør for mappen dukket uventet opp; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange lokale mappekollisjoner</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke en katalogoverføring</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig nedlastingsidentitet eller -policy</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en tilgjengelig lokal målmappe</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingsjournal fra utviklingsversjon støttes ikke; ta vare på den for gjenoppretting</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>En annen nedlasting bruker dette eldre målet</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne eldre nedlastingen krever innebygd låsing av målet; ta vare på gjenopprettingsdataene og bruk tilsvarende innebygd klient</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig relativ nedlastingsbane</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingsbanen er for dyp</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Usikkert filnavn for nedlasting</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet overskrider grensen på %1 byte for %2, inkludert krypterte filnavn og kopisuffikser. Velg et kortere filnavn før nedlasting.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lagrede nedlastingen krever trygg publisering med harde lenker, som ikke er tilgjengelig på dette målet</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaksjonsformat for lokal nedlasting støttes ikke; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lagrede nedlastingen krever navneendring uten erstatning; ta vare på den eksisterende gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig eller flyttet nedlastingsjournal</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig lagret filnavn</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagret filnavn mangler</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig kontrollpunkt for nedlasting</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig post for opprinnelig mål</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig post for kontrollsum</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig post for lengde på øyeblikksbilde</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufullstendig publiseringskvittering</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Eierskapet til nedlastingens overordnede mappe er endret; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteten til nedlastingskatalogen er endret; velg det opprinnelige målet på nytt</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen eksisterende transaksjonspost for nedlasting</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange lokale navnekollisjoner</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldige metadata for øyeblikksbilde</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingsøyeblikksbildet er endret</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten av den avbrutte nedlastingen er endret; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive lokal nedlasting</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten av den avbrutte nedlastingen mangler</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke verifisere starten av den avbrutte nedlastingen</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankeret for innkommende publisering er endret; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Innholdet i den avbrutte nedlastingen er endret; ta vare på gjenopprettingsstatusen</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprett erstatningskonflikten før du endrer tilgangen til målet</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig filsystemkomponent</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke knytte til overføringsfilen</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke tømme bufferen for overføringsfilen</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke synkronisere overføringsfilen</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke søke i overføringsfilen</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke beregne hash for overføringsfilen</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke en vanlig overføringsfil</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Usikker nedlastingskatalog</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke beholde nedlastingskatalogen</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke opprette nedlastingsmappe</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Usikker komponent i nedlastingsmappen</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke fjerne egen test av filsystemets egenskaper</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne nedlastingsstatus %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne en vanlig nedlastingsfil på en trygg måte</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke undersøke nedlastingsmålet</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke fjerne nedlastingsstatus</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke synkronisere nedlastingskatalogen</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke identifisere nedlastingskatalogen</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingskatalogen ble flyttet eller erstattet</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingsposten er for stor</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufullstendig nedlastingspost</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive nedlastingspost</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke bekrefte nedlastingspost</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive nedlastingsmarkør</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke publisere en hard lenke for nedlastingen atomisk</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomisk publisering uten erstatning er utilgjengelig</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomisk lokal erstatning er utilgjengelig</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Prøv igjen</translation>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn spill…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn dette spillet</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake til spill</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Nettspill</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Adresse: %2</translation>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>Slå av %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Kan ikke lagre Sunshine-påloggingsinformasjonen. Prøv igjen.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Adresse: %2</translation>
         <translation>Kunne ikke starte avslåing av systemet. Kontroller tillatelsene på verten og prøv igjen.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Du strømmet fra %1 (%2) nettopp. Økttiden telles så lenge den kjører. Vil du slå den av før du avslutter?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Du strømmet fra %1 nettopp. Økttiden telles så lenge den kjører. Vil du slå den av før du avslutter?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Slår av %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Skriv inn brukernavn og passord for vertens nettgrensesnitt.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Brukernavn</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passord</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Husk denne påloggingsinformasjonen</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Slå av verten</translation>
     </message>
@@ -2248,16 +2223,40 @@ Adresse: %2</translation>
         <translation>La den kjøre</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Lagre og slå av</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Avslutt likevel</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Skriv inn både brukernavn og passord.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2423,7 @@ Adresse: %2</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation>%1 på pause eller avbrutt</translation>
+        <translation>%1 på pause eller brutt</translation>
     </message>
     <message>
         <source>Recent activity</source>
@@ -2850,6 +2849,14 @@ Adresse: %2</translation>
         <source>Pair with Username/Password</source>
         <translation>Koble sammen med brukernavn/passord</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Adresse: %2</translation>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Kunne ikke starte avslåing av systemet.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4413,725 +4432,725 @@ Hold inne Start for å deaktivere</translation>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>I kø</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlegger mappe</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbereder</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottar</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagrer / verifiserer</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryter</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrutt</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>På pause</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutt – kan gjenopptas</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislyktes</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullføring ubekreftet</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullført</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished">Venter på gjennomgang</translation>
+        <translation>Venter på gjennomgang</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppet over</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>omtrent %1 s igjen</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overføringer venter. De fortsetter selv om du lukker dette panelet.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overføringer kan gjenopptas. Les meldingen for hver overføring og gjenopprett tilgang til fil eller mappe ved behov; vertens oppbevaringsgrenser gjelder.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overføringer og resultater lagres på tvers av omstarter av klienten til du tømmer dem.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opplastingskonflikter:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished">Behold begge</translation>
+        <translation>Behold begge</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished">Hopp over eksisterende</translation>
+        <translation>Hopp over eksisterende</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished">Erstatt eksisterende</translation>
+        <translation>Erstatt eksisterende</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Båndbredde…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkjenn gjennomgåtte overføringer</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenoppta alle</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett alle på pause</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt ventende</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv mislykkede igjen</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern fullførte</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm logg…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Gjenoppta</translation>
+        <translation>Gjenoppta</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn mål…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn kilde…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv opplasting igjen (kan lage en ny kopi)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Prøv igjen</translation>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen overføringer ennå</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne Filer på en sammenkoblet PC for å sende filer eller bla gjennom vertsfiler. Overføringsloggen vises her.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk Send fil… på en sammenkoblet PC for å legge til filer.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tømme overføringsloggen?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern alle inaktive oppføringer, inkludert mislykkede, avbrutte, pausede og brutte overføringer. Fjernet arbeid på pause gjenopptas ikke. Pågående og ventende overføringer fortsetter, og fullførte filer beholdes. Gjenopprettingsdata som ikke kan ryddes trygt, forblir beskyttet; beholdte vertsdata utløper som normalt.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Båndbredde for overføringer</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grense for nyttelast i KiB/s (0 = ubegrenset). Endringer gjelder aktive overføringer.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduser under strømming</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn det opprinnelige målet</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn den opprinnelige kilden</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg den opprinnelige målmappen på nytt hvis portaltillatelsen er utløpt. Behold de skjulte gjenopprettingsfilene. Ved gjenopptaking kontrolleres katalogeierskap og lagret innhold; en annen mappe kan ikke overta en ufullstendig nedlasting.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg originalfilen på nytt hvis portaltillatelsen er utløpt, eller skriv inn den nye lokale banen. Ved gjenopptaking verifiseres innholdet før sending.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprinnelig målmappe</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal kildebane</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished">Bla gjennom…</translation>
+        <translation>Bla gjennom…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn nedlastingsmål</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn kildemappe</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn kildefil</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater kilderoten for hele denne mappen på pause</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatering tilgjengelig for Corvantis Client: versjon %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>LAVTRAFIKK</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>HØYTRAFIKK</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukstidtakeren er utilgjengelig.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruksplanen er utilgjengelig. Autentiser via Fjernpåslåing for å laste ned dagens timeplan.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruksmålingen er satt på pause.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Økten avsluttes. Bruk kreditter for å forlenge</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenfor kvotevinduet (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste: %1 kl. %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenstår: %1 (%2 s)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenværende tid er utilgjengelig</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total grense: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Total grense: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter data om daglig kvote...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøver å hente kvoten igjen om %1 sekunder...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenværende kreditt: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kredittvarsel: mindre enn %1 kreditt igjen.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nåværende tid (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn timekvotene. Oppdater.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdaterer Corvantis-påloggingsinformasjon…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis-tjenesten avviste forespørselen om daglig kvote igjen etter påloggingen.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansvaret mangler JSON-objekt</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansvaret mangler vindusdefinisjoner</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Planens endepunkt returnerte ingen brukbare vinduer</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavtrafikk (standard)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Høytrafikk (standard)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard bruksplan</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Den virtuelle maskinen er stoppet</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Slår av den virtuelle maskinen</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM klar til å koble til</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Klargjør den virtuelle maskinen</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er stoppet. Hvis AMD-GPU-en var gjennomkoblet, blir den ikke gjenopprettet for vertsapper når VM-en stoppes. Slå av verten, bekreft at den er av, vent seks minutter, og start deretter spill-/bare metal-modus før du bruker GPU-apper på verten.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber om umiddelbar avslåing av %1 og venter på bekreftelse.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber om ryddig avslåing av %1 og venter på at operativsystemet slår seg av.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-gjennomkobling er aktiv, og tjenesten Corvantis Host i gjesten kan nås. Velg Skrivebord eller en app når du vil koble til.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer GPU-tildelingen og venter på Corvantis Host i VM-en. Verten kan kobles fra et øyeblikk under GPU-klargjøringen. Dette kan ta opptil fire minutter.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klargjøring av VM-en starter ingen strøm. Du velger Skrivebord eller en app når den er klar.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutt å vente</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte VM-en bekreftet ikke avslåing innen 240 sekunder. Kontroller statusen før du prøver igjen.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-en var ikke klar innen 240 sekunder. Kontroller GPU-tildelingen og tjenesten Corvantis Host i VM-en. VM-en kan fortsatt holde på å starte.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten viste et annet sertifikat enn det sammenkoblede.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsadressen er ukjent. Oppdater verten og prøv igjen.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten har ikke noe festet sertifikat. Koble sammen med den før du endrer modusen.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslåing av verten mislyktes: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentiseringen mislyktes. Kontroller vertens lagrede påloggingsinformasjon.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-identiteten er utilgjengelig. Oppdater VM-listen før du stopper den.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten har ikke noe festet sertifikat. Koble sammen med den før du stopper en VM.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiserer valgt VM før avslåing...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte VM-en er borte, erstattet eller kunne ikke verifiseres. Ingen flere stoppforespørsler sendes. Oppdater VM-listen.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater Corvantis Host for å støtte identitetskontrollert stopp av VM.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på at operativsystemet i valgt VM slår seg av...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strømstatusen til valgt VM kunne ikke verifiseres. Oppdater statusen før du stopper den.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaret på avslåingen ble avbrutt – kontrollerer valgt VM...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke stoppe VM: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Uventet svar fra verten ved stopp av VM</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten bekreftet ikke identiteten til valgt VM. Oppdater statusen før du prøver igjen.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-en er stoppet. Hvis AMD-GPU-en var gjennomkoblet, krever retur til GPU-apper på verten avslåing av verten, bekreftet strømbrudd, seks minutters pause og deretter oppstart i spill-/bare metal-modus.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertens identitet er utilgjengelig. Oppdater verten før du klargjør en VM.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-identitet og GPU-beredskap er ikke verifisert. Oppdater VM-listen; oppdater Corvantis Host hvis beredskapsinformasjonen fortsatt mangler.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten har ikke noe festet sertifikat. Koble sammen med den før du klargjør en VM.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer VM-ens GPU-beredskap...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten returnerte et ugyldig svar om VM-beredskap.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertens identitet er endret, eller beredskapsrapportering støttes ikke. Oppdater verten i listen og oppgrader Corvantis Host.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-beredskap kan ikke verifiseres for denne VM-en. Oppdater VM-listen og kontroller at Corvantis Host støtter beredskap per VM.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på at verten oppdaterer GPU-beredskapen til denne VM-en...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte VM-en ble erstattet. Velg den på nytt i den oppdaterte applisten.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fysisk GPU er tilgjengelig på denne verten. Start spill-/bare metal-modus med de eksisterende strømkontrollene, og klargjør deretter VM-en på nytt.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished">Klar til å koble til – GPU-gjennomkobling aktiv</translation>
+        <translation>Klar til å koble til – GPU-gjennomkobling aktiv</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-en er ikke tildelt denne VM-en. Kontroller hvilken VM som eier den, før du klargjør denne VM-en.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-en rapporterte en feil under GPU-klargjøringen.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klargjør GPU-gjennomkobling...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU tildelt – venter på gjestens tilkoblingsproxy...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU tildelt – venter på Corvantis Host i VM-en...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer GPU-eierskap, ROM, fastvare og kompatibilitet for VM-hjelperen...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentiseringen mislyktes under GPU-forhåndskontrollen. Kontroller vertens lagrede påloggingsinformasjon.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-forhåndskontrollen kunne ikke fullføres. Kontroller tilkoblingen til verten og installer tilsvarende VM-støttekomponenter for Corvantis Host.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten returnerte et ugyldig svar på GPU-forhåndskontrollen.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-klargjøringen ble blokkert av verten.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-/vertsidentiteten ble endret under GPU-forhåndskontrollen. Oppdater VM-listen.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-forhåndskontrollen er bestått. Denne VM-en som kjører, må startes på nytt for å koble til GPU-en.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klargjør GPU-gjennomkobling og starter VM...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten ble frakoblet under klargjøringen – venter på VM-beredskap...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-klargjøring forespurt – venter på GPU-tildeling og Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLLERER WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU UTILGJENGELIG</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU IKKE KONTROLLERT</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Tilbake</translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">Versjon %1</translation>
+        <translation>Versjon %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli med i fellesskapet vårt på Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished">Legg til spill-PC</translation>
+        <translation>Legg til spill-PC</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundeportal</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblingstest</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hjelp</translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Innstillinger</translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til PC</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp, konto og verktøy</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished">Hjelp og støtte</translation>
+        <translation>Hjelp og støtte</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished">Kundeportal</translation>
+        <translation>Kundeportal</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighetstest for Internett</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Fellesskap på Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil avslutte?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client fant ingen fungerende maskinvareakselerert videodekoder. Strømmeytelsen kan bli kraftig redusert med denne konfigurasjonen.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk på Hjelp-knappen for mer informasjon om hvordan du løser problemet.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinvareakselerasjon fungerer ikke i XWayland. Å fortsette i XWayland kan gi dårlig strømmeytelse. Prøv å kjøre med QT_QPA_PLATFORM=wayland, eller bytt til X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk på Hjelp-knappen for mer informasjon.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne versjonen av Corvantis Client er ikke optimalisert for PC-en din. Last ned versjonen &apos;%1&apos; av Corvantis Client for best strømmeytelse.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client fant spillkontrollere uten tilordning:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk på Hjelp-knappen for informasjon om hvordan du tilordner spillkontrollerne.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer (%1 venter)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer: %1 venter – vis fremdrift</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer venter på gjennomgang – åpne</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer: %1 på pause eller brutt – gjenoppta</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverføringer fullført – vis resultater</translation>
     </message>
 </context>
 </TS>

@@ -2179,6 +2179,13 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Webgames</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Adres: %2</translation>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>%1 uitschakelen?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Kan Sunshine-inloggegevens niet opslaan. Probeer het opnieuw.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Adres: %2</translation>
         <translation>Kan het uitschakelen van het systeem niet starten. Controleer de rechten op de host en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>U streamde zojuist vanaf %1 (%2). Zolang deze draait, telt de sessietijd door. Uitschakelen voordat u afsluit?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>U streamde zojuist vanaf %1. Zolang deze draait, telt de sessietijd door. Uitschakelen voordat u afsluit?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>%1 wordt uitgeschakeld...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Voer de gebruikersnaam en het wachtwoord van de webinterface van de host in.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Deze inloggegevens onthouden</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Host uitschakelen</translation>
     </message>
@@ -2248,16 +2223,40 @@ Adres: %2</translation>
         <translation>Laten draaien</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Opslaan en uitschakelen</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Toch afsluiten</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Voer zowel een gebruikersnaam als een wachtwoord in.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Adres: %2</translation>
         <source>Pair with Username/Password</source>
         <translation>Koppelen met gebruikersnaam/wachtwoord</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Adres: %2</translation>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Kan het uitschakelen van het systeem niet starten.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

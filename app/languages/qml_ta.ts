@@ -2178,6 +2178,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2195,10 +2202,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2211,34 +2214,6 @@ Address: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2247,16 +2222,40 @@ Address: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
+        <source>Quit Corvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished">ரத்துசெய்</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2849,6 +2848,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3037,6 +3044,18 @@ Address: %2</source>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,944 +5,944 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่อให้พีซีเครื่องนี้ (ไม่บังคับ)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีดี ๆ ทุกเครื่องควรมีชื่อ ของคุณชื่ออะไร? (ไม่บังคับเลย)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อพีซีเกมมิ่ง (ไม่บังคับ)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนที่อยู่ IP ของพีซีโฮสต์:</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ของโฮสต์</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IP โฮสต์</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงชื่อเข้าใช้เพื่อเปิดและจับคู่พีซีเกมมิ่งของคุณ</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากไม่เปลี่ยนขีดจำกัดเซสชัน พีซีเกมมิ่งจะปิดเองโดยอัตโนมัติหลังจาก 2 ชั่วโมง คุณขยายขีดจำกัดได้สูงสุด 12 ชั่วโมงในเว็บไซต์บัญชี</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเว็บไซต์บัญชี</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้หรือตัวระบุ</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านหรือโทเค็นลับ</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ข้อมูลรับรองเดียวกันสำหรับ Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรอง Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน Corvantis Host</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรองไว้ในอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดและจับคู่</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ IP โฮสต์แทน</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับไปที่การจับคู่อัตโนมัติ</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อมเชื่อมต่อ — GPU passthrough ทำงานอยู่</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลสถานะ VM</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ยืนยันความพร้อมของ GPU</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนด GPU แล้ว — กำลังรอการเชื่อมต่อจากเกสต์</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องเตรียม GPU</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ยังไม่พร้อมเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ไม่ได้ขณะที่ GPU passthrough ทำงานอยู่</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์และพร้อมเปิด</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>VM กำลังเริ่มทำงาน</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM เกิดข้อผิดพลาด</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ยืนยันความพร้อมของ GPU — เลือกเพื่อตรวจสอบ</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนด GPU แล้ว — กำลังรอ Corvantis Host และพร็อกซีการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ทำงานโดยไม่มี GPU passthrough — เลือกเพื่อเตรียม</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM หยุดอยู่ การเลือกจะเริ่ม VM</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ไม่ได้ขณะที่ VM ครอบครอง GPU อยู่</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอการดำเนินการของ VM</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปกำลังทำงาน · พร้อมเล่นต่อ</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อมเปิด</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อมเล่นต่อ · GPU passthrough ทำงานอยู่</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อมเชื่อมต่อ · GPU passthrough ทำงานอยู่</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนด GPU แล้ว · กำลังรอเกสต์</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VM หยุดอยู่</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปที่เลือกไม่มีอยู่แล้ว โปรดเลือกอีกครั้ง</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปที่กำลังทำงานเปลี่ยนไปแล้ว ตรวจดูรายการแอปก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปที่เลือกเปลี่ยนไปหรือไม่พร้อมเปิดแล้ว โปรดเลือกอีกครั้ง</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเหมือนคอมพิวเตอร์เครื่องนี้ไม่มีแอปพลิเคชัน หรือแอปพลิเคชันบางตัวถูกซ่อนไว้</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปทั้งหมด / รวมที่ซ่อนไว้</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปและเครื่องเสมือนของคุณ</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง %1 รายการ</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องปิดโฮสต์ก่อนเปิดแอปนี้ในโหมด Bare Metal หลังปิดแล้ว ให้รอ 6 นาทีก่อนเปิดโฮสต์ Bare Metal อีกครั้ง</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเกมต่อ</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเกม</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>เตรียม VM สำหรับการเชื่อมต่อ GPU</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับ VM</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเกม</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโดยตรง</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแอปนี้ทันทีเมื่อเลือกโฮสต์ โดยข้ามตารางเลือกแอป</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนเกม</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนเกมนี้จากตารางแอป หากต้องการเข้าถึงเกมที่ซ่อน ให้คลิกขวาที่โฮสต์แล้วเลือก %1</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูแอปทั้งหมด</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการออกจาก %1 ใช่หรือไม่? ความคืบหน้าที่ไม่ได้บันทึกจะหายไป</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการกับแอปไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>การจับคู่อัตโนมัติ</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงชื่อเข้าใช้เพื่อเปิดและจับคู่พีซีเกมมิ่งของคุณ</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้หรือตัวระบุ</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านหรือโทเค็นลับ</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรองไว้ใช้ครั้งหน้า</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดและจับคู่</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาด – ดูข้อความ…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนทั้งชื่อผู้ใช้และรหัสผ่าน</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังลองเข้าสู่ระบบ Corvantis อีกครั้ง…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตน API (แผงควบคุมออนไลน์)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรองการจับคู่ Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตนสำหรับปิดเครื่อง</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรองสำหรับ %1 แล้ว</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่แล้ว แต่บันทึก %1 ไม่สำเร็จ ตรวจสอบการตั้งค่าที่เก็บข้อมูลรับรอง</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>การจับคู่หมดเวลาขณะที่โฮสต์ Corvantis ยังเริ่มทำงานอยู่ โปรดรอสักครู่แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเกมมิ่งออนไลน์ – กำลังจับคู่…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่แล้ว แต่บันทึกข้อมูลรับรองไม่ได้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้ข้อมูลรับรอง Corvantis – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้ข้อมูลรับรอง Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน Corvantis</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเกมบนเว็บ</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับพีซีเกม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับปิดพีซีเกมมิ่งเครื่องนี้ (ต้องยืนยัน)</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดการแจ้งเตือนนี้</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>เหลือ %1 นาที %2 วินาที</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มในเบื้องหลัง</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียมเปิด %1…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเครื่องนี้ถูกนำออกแล้ว เลือกพีซีเพื่อเริ่มอีกครั้ง</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 พร้อมเชื่อมต่อแล้ว เล่นเกมให้จบเมื่อไหร่ก็ได้</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ไม่ออนไลน์แล้ว กลับไปที่พีซีเกมมิ่งเพื่อตรวจสอบสถานะ</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ออนไลน์อยู่ แต่ไม่รองรับเวอร์ชันเซิร์ฟเวอร์สตรีมของเครื่องนี้</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 กำลังเริ่มทำงาน — เล่นเกมบนเว็บระหว่างรอได้</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนบัญชีเปิดเครื่องเพื่อเปิด %1</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ตอบสนองแล้ว กำลังตรวจสอบบริการสตรีม…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดติดตามการเริ่มต้นแล้ว ตรวจสอบสถานะพีซีก่อนเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียมบังคับปิด %1…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>บริการสตรีมยังไม่พร้อม ตรวจสอบพีซีแล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดกล้องแล้ว</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่เลือกใช้งานไม่ได้ เลือกกล้องในการตั้งค่า</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบกล้องในเครื่อง</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเปิดกล้อง…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องนี้ไม่รองรับความละเอียด/อัตราเฟรมที่เลือก เลือกโหมดที่รองรับ</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงกล้องไม่สำเร็จ ตรวจสอบสิทธิ์และดูว่ามีแอปพลิเคชันอื่นใช้กล้องอยู่หรือไม่</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องถูกตัดการเชื่อมต่อหรือถูกเพิกถอนสิทธิ์เข้าถึง</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้กล้องไม่ได้ เปิดใช้ camera passthrough บนโฮสต์ Linux แล้วเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์นี้ไม่รองรับโหมดกล้องที่เลือก</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 กำลังสลับช่องทางส่งภาพกล้อง…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องเปิด - %1x%2 สูงสุด %3 FPS · %4 - Ctrl+Alt+Shift+B: ปิด</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>การจับภาพหรืออัปโหลดจากกล้องหยุดคืบหน้า</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดค่าเซสชันกล้องไม่ได้</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องเริ่มต้น</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพจากกล้องไม่ตรงกับความละเอียดหรือรูปแบบที่เลือก</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรมกล้องเกินขีดจำกัดของโหมดที่เลือก</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสภาพกล้องไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสภาพกล้องด้วยฮาร์ดแวร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเข้ารหัสกล้องให้ผลลัพธ์ที่ไม่คาดคิด</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกล้องแบบบีบอัดไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera passthrough (โฮสต์ Linux)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่บันทึกไว้ (รีเฟรชเพื่อดู)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องเริ่มต้น</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรชรายการกล้อง</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระหว่างสตรีม กด Ctrl+Alt+Shift+B เพื่อเปิดหรือปิดกล้อง กล้องจะปิดอยู่เมื่อเริ่มทุกเซสชัน ต้องมี Qt 6.4+ Multimedia และกล้องเสมือนที่กำหนดค่าไว้บนโฮสต์ Linux ใช้สตรีม H.264/H.265 ของกล้องหากมี มิฉะนั้นใช้ H.264 แบบฮาร์ดแวร์ แล้วจึงใช้ JPEG เพื่อความเข้ากันได้ สถานะกล้องจะแสดงเส้นทางที่เลือก โหมดที่สูงขึ้นต้องมีความสามารถของกล้องที่ตรงกัน และปริมาณงานของไคลเอนต์ โฮสต์ และเครือข่ายที่เพียงพอ</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดและอัตราเฟรมของกล้อง</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้จับคู่คอมพิวเตอร์ %1 โปรดเปิด Corvantis Client เพื่อจับคู่ก่อนดึงรายการเกม</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อกับพีซี...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังจับคู่... โปรดป้อน &apos;%1&apos; บน %2</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่สำเร็จแล้ว</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 จับคู่ไว้แล้ว</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อกับพีซี...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังออกจากแอป...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบแอปพลิเคชัน %1</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อกับพีซี...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลดรายการแอป...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการออกจาก %1 ใช่หรือไม่? ความคืบหน้าที่ไม่ได้บันทึกจะหายไป</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้จับคู่คอมพิวเตอร์ %1 โปรดเปิด Corvantis Client เพื่อจับคู่ก่อนสตรีม</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากแอปไม่สำเร็จ สาเหตุ: %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบ</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่แล้ว</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่จับคู่</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ที่ใช้งาน: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ภายใน: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ระยะไกล: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IPv6: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ที่ระบุเอง: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ MAC: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการจับคู่: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID เกมที่กำลังทำงาน: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTPS: %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มปิดระบบไม่ได้</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเลือกพีซีไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเครื่องนี้ออฟไลน์อยู่</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเครื่องนี้ไม่รองรับการปิดโฮสต์</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีที่อยู่ที่เข้าถึงได้สำหรับพีซีเครื่องนี้</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีใบรับรองของโฮสต์ จับคู่กับพีซีเครื่องนี้ก่อนแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>การปิดโฮสต์ต้องใช้ข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับพีซีเครื่องนี้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อบันทึกข้อมูลรับรองแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับการยืนยันการปิดเครื่อง: %1 ไม่ตอบสนอง อาจปิดอยู่แล้ว หรือเข้าถึงจากเครือข่ายนี้ไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังบันทึก…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเครื่องนี้ไม่พร้อมใช้งานแล้ว ยกเลิกแล้วเลือกอีกครั้ง</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกการตั้งค่าจอแสดงผลสำหรับอุปกรณ์ไคลเอนต์นี้และพีซีเครื่องนี้ การจับคู่อัตโนมัติจะใช้หน้าจอที่คุณเริ่มสตรีม ที่ 60 Hz / 60 FPS และจะตรวจซ้ำก่อนทุกสตรีม ไม่ตรวจระหว่างเล่น</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือแอปพลิเคชัน VM ที่ผ่านพร็อกซี หากต้องการจับคู่จอแสดงผลอัตโนมัติ ให้จับคู่กับรายการโฮสต์ของ VM นั้นเองและใช้การตั้งค่าจอแสดงผลที่นั่น จอแสดงผลของพีซีเกมมิ่งจริงจะไม่เปลี่ยน สำหรับการเชื่อมต่อนี้ ให้ตั้งค่าจอแสดงผลของเกสต์และความละเอียดของไคลเอนต์เอง</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุจอภาพปัจจุบันพร้อมโหมดพิกเซลดั้งเดิมไม่ได้ ตรวจสอบการเชื่อมต่อจอแล้วลองอัตโนมัติอีกครั้ง หรือเลือกแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าด้วยตนเองจะคงความละเอียดและ FPS จากการตั้งค่าไคลเอนต์ บนโฮสต์ ให้เปิดการตั้งค่าจอแสดงผลของระบบปฏิบัติการ เลือกจอที่ใช้สตรีม (VDD บน Windows) แล้วเลือกความละเอียดเดียวกัน เริ่มที่ 60 Hz และ 60 FPS คุณเปลี่ยนตัวเลือกนี้ภายหลังได้ในเมนูการตั้งค่าจอแสดงผลของพีซี</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้การตั้งค่าสตรีมที่คุณกำหนดเอง</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบพีซีที่เลือกก่อนใช้ %1 × %2 ที่ 60 Hz…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่รองรับความละเอียด %1 × %2 ของหน้าจอคุณที่ 60 Hz เลือกความละเอียดที่รองรับด้านล่าง (อัตราส่วนที่ใกล้ที่สุดอยู่ก่อน) หรือตั้งค่าทั้งสองฝั่งเองในการตั้งค่าจอแสดงผลและการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไคลเอนต์และโฮสต์ที่ %1 × %2 ที่ 60 Hz / 60 FPS แล้ว</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพของไคลเอนต์เปลี่ยนขณะที่คำขอของโฮสต์ยังค้างอยู่ โหมดของโฮสต์อาจเปลี่ยนไปแล้ว ตรวจสอบหรือลองอัตโนมัติอีกครั้งสำหรับจอภาพที่แสดงด้านบน</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพของไคลเอนต์เปลี่ยนไป การจับคู่อัตโนมัติจะใช้จอภาพที่แสดงด้านบน ลองอีกครั้งเพื่อตรวจสอบโหมดที่รองรับ</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้การเชื่อมต่อโฮสต์ที่จับคู่แล้วและยืนยันใบรับรองแล้ว จับคู่กับพีซีเครื่องนี้ก่อนใช้การจับคู่อัตโนมัติ</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้และยืนยันโหมดจอแสดงผลของโฮสต์…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบโหมดที่รองรับบนจอแสดงผลของโฮสต์ที่เลือก…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับการยืนยันการเปลี่ยนจอแสดงผล อาจมีผลไปแล้ว ตรวจสอบการตั้งค่าจอแสดงผลของโฮสต์ก่อนลองอีกครั้ง หรือดำเนินการต่อด้วยการตั้งค่าไคลเอนต์แบบกำหนดเอง</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์นี้ไม่ได้ให้รายการโหมดจอแสดงผลที่ยืนยันแล้ว อัปเดตเป็นโฮสต์ที่รองรับการจับคู่จอแสดงผล หรือตั้งค่าด้วยตนเอง: เลือกจอที่ใช้สตรีมในการตั้งค่าจอแสดงผลของโฮสต์ แล้วตั้งความละเอียดเดียวกันและ 60 FPS ในการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์นี้ไม่ได้ให้รายการโหมดจอแสดงผลที่เข้ากันได้ อัปเดตโฮสต์เป็นรุ่นที่รองรับการจับคู่จอแสดงผล หรือตั้งค่าด้วยตนเอง: เลือกจอที่ใช้สตรีมในการตั้งค่าจอแสดงผลของโฮสต์ แล้วตั้งความละเอียดเดียวกันและ 60 FPS ในการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับเรื่องจอแสดงผลไม่ตรงกับโฮสต์ที่เลือก จะไม่มีการเริ่มสตรีมโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์จับคู่จอแสดงผลนี้ไม่ได้ ให้ตั้งค่าด้วยตนเองหรือลองอีกครั้งเมื่อโฮสต์ว่าง</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถควบคุมจอแสดงผลอัตโนมัติได้ กำหนดค่าจอแสดงผลของโฮสต์และความละเอียดของไคลเอนต์เอง</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ส่งข้อมูลระบุจอแสดงผลมาไม่ครบ ให้ตั้งค่าด้วยตนเอง</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ได้ยืนยันความละเอียดและอัตรารีเฟรชที่ขอ ตรวจสอบการตั้งค่าจอแสดงผลของโฮสต์เอง</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ส่งรายการโหมดที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 ที่ 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าจอแสดงผล</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพ %1: %2 × %3 พิกเซลดั้งเดิม ค่าเริ่มต้นอัตโนมัติ: 60 Hz / 60 FPS</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพ %1: ไม่มีโหมดพิกเซลดั้งเดิม ให้ตั้งค่าด้วยตนเองหรือลองอีกครั้งหลังตรวจสอบการเชื่อมต่อจอ</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>จำไว้สำหรับหน้าจอและพีซีนี้</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอแสดงผลของโฮสต์อาจดับไปชั่วครู่ การยกเลิกตอนนี้ไม่สามารถย้อนการเปลี่ยนโหมดที่โฮสต์ยอมรับไปแล้ว</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่อัตโนมัติ (แนะนำ)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด้วยตนเอง</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ความละเอียดที่รองรับซึ่งเลือกไว้</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้การตั้งค่าด้วยตนเองสำหรับพีซีเครื่องนี้</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองจับคู่อัตโนมัติอีกครั้ง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -1416,585 +1416,585 @@
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสถานะการดาวน์โหลดในเครื่องไม่ได้ ให้คืนสิทธิ์เข้าถึงปลายทางก่อน</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติการถ่ายโอนที่บันทึกไว้ไม่ได้</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดคิวการถ่ายโอน</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีประวัติที่ไม่ใช้งานให้ล้าง การถ่ายโอนที่กำลังทำงานและอยู่ในคิวจะยังคงอยู่</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกคำสั่งล้างประวัติไม่ได้ ให้คืนสิทธิ์เข้าถึงที่เก็บข้อมูลของไคลเอนต์ก่อนล้าง</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง %1 รายการที่ไม่ใช้งานแล้ว การถ่ายโอนที่กำลังทำงานและอยู่ในคิวยังดำเนินต่อ ไฟล์ที่เสร็จแล้วยังคงอยู่</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจทาน: ไฟล์ใหม่ %1 ไฟล์, สำเนาแบบเก็บทั้งคู่ %2, ข้าม %3, แทนที่ %4, โฟลเดอร์ %5</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนหรือการจับคู่ของโฮสต์เปลี่ยนไป เลือกโฮสต์ที่ต้องการอีกครั้ง</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดไคลเอนต์แล้ว เซสชันโฮสต์ที่เก็บไว้จะหมดอายุโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>คิวการถ่ายโอนเต็มแล้ว ล้างรายการที่เสร็จแล้วก่อนเพิ่มรายการใหม่</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ที่เลือกไม่พร้อมใช้งานหรือไม่ได้จับคู่แล้ว</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ที่เลือกเปลี่ยนไประหว่างการให้สิทธิ์เข้าถึงไฟล์ เลือกอีกครั้ง</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเลือกไฟล์</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่พร้อมใช้งานหรือยังไม่จับคู่</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอ่านโฟลเดอร์โฮสต์ที่ได้รับอนุญาต…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนของโฮสต์เปลี่ยนไป รีเฟรชก่อนดาวน์โหลด</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโฟลเดอร์ปลายทางในเครื่องที่มีอยู่</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 รายการ ละเว้นรายการที่ไม่รองรับ %2 รายการ</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแสดงรายการหนึ่งหน้า ใช้ &quot;ถัดไป&quot; เพื่อดูต่อ</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนของโฮสต์เปลี่ยนไประหว่างการเลือกโฟลเดอร์</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ไม่สมบูรณ์หรือเกินขีดจำกัด ให้เลือกไฟล์ที่รองรับทีละไฟล์</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ manifest ของโฟลเดอร์โฮสต์ไม่ถูกต้องหรือย้ายข้ามระบบไม่ได้</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแผนการดาวน์โหลดทั้งหมดไม่ได้ คืนค่าที่เก็บข้อมูลแล้วเริ่มไคลเอนต์ใหม่</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มการดาวน์โหลดโฟลเดอร์ลงในคิวแล้ว</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอยกเลิกข้อมูลที่โฮสต์เก็บไว้…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกในเครื่องแล้ว เซสชันโฮสต์ที่ยังไม่ยืนยันจะหมดอายุโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราวก่อนอัปโหลด</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังลองยกเลิกที่ค้างอยู่อีกครั้ง…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอดำเนินการต่อ…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการต่อไม่ได้: โฮสต์ไม่พร้อมใช้งานหรือการจับคู่เปลี่ยนไป</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนของโฮสต์เปลี่ยนไป รีเฟรชไฟล์ของโฮสต์</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองอีกครั้งไม่ได้: โฮสต์ไม่พร้อมใช้งานหรือการจับคู่เปลี่ยนไป เลือกโฮสต์ที่ต้องการอีกครั้ง</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตตำแหน่งต้นทางแล้ว การดำเนินการต่อจะยืนยันเนื้อหาต้นฉบับ</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตสิทธิ์เข้าถึงโฟลเดอร์แล้ว การดำเนินการต่อจะยืนยันไฟล์ที่เริ่มไว้ก่อนหน้า</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตสิทธิ์เข้าถึงปลายทางแล้ว การดำเนินการต่อจะตรวจสอบพื้นที่พักไฟล์เดิม ความเป็นเจ้าของไดเรกทอรี และเนื้อหาก่อนทำต่อ</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสถานะการกู้คืนการถ่ายโอนไม่ได้ คืนค่าที่เก็บข้อมูลในเครื่องและสิทธิ์ แล้วเริ่มไคลเอนต์ใหม่</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไดเรกทอรีประวัติการถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกประวัติการถ่ายโอนไม่ได้ ไคลเอนต์อื่นอาจกำลังใช้อยู่</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดล็อกประวัติการถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านการล้างประวัติที่ค้างอยู่ไม่ได้</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>การล้างประวัติที่ค้างอยู่ไม่ถูกต้อง ให้เก็บข้อมูลกู้คืนไว้</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุการถ่ายโอนที่ล้างแล้วไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนแผนโฟลเดอร์ไม่ได้</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนโฟลเดอร์ที่บันทึกไว้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุแผนโฟลเดอร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านรายการกู้คืนโฟลเดอร์ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าแผนโฟลเดอร์ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันแผนโฟลเดอร์ที่กู้คืนไม่ได้</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>คิวการถ่ายโอนที่บันทึกไว้เกินขีดจำกัด</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านประวัติการถ่ายโอนที่บันทึกไว้ไม่ได้</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติการถ่ายโอนที่บันทึกไว้ไม่ถูกต้อง เก็บไดเรกทอรีประวัติไว้เพื่อกู้คืน</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>การยกเลิกถูกขัดจังหวะ การดำเนินการต่อจะลองยกเลิกอีกครั้ง ไม่ใช่อัปโหลด</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบว่าการอัปโหลดครั้งก่อนเสร็จหรือไม่ ตรวจสอบปลายทางก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าการถ่ายโอนแล้ว ดำเนินการต่อเพื่อตรวจสอบสิทธิ์เข้าถึงโฮสต์และต้นทาง</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์มีชื่อไฟล์ที่ไม่รองรับหรือสงวนไว้</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับโฟลเดอร์ที่มีลิงก์หรือไฟล์พิเศษ</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์เกินขีดจำกัด 4096 รายการ 32 ระดับ หรือความยาวพาธ</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>คิวการถ่ายโอนเต็มแล้ว</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแผนโฟลเดอร์ทั้งหมดไม่ได้ ไม่มีการส่งข้อมูลโฟลเดอร์</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแผนโฟลเดอร์ให้เสร็จไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนการเสร็จสิ้นในเครื่องที่ยืนยันแล้ว</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการดาวน์โหลดแล้ว</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างโฟลเดอร์ในเครื่องแล้ว</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามไฟล์ในเครื่องที่มีอยู่แล้ว</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียมสแนปช็อตการดาวน์โหลดของโฮสต์ที่เปลี่ยนแปลงไม่ได้…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดและยืนยัน checksum แล้ว</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อตการดาวน์โหลดหมดอายุหรือถูกปล่อยแล้ว รีเฟรชไฟล์ของโฮสต์และเลือกดาวน์โหลดใหม่</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุสแนปช็อตการดาวน์โหลดเปลี่ยนไป</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชิ้นส่วนการดาวน์โหลดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรับสแนปช็อตที่ยืนยันแล้ว…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จและยืนยันแล้ว</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดไคลเอนต์แล้ว เซสชันโฮสต์ที่เก็บไว้จะหมดอายุโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปโหลด…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปโหลดไปยังโฮสต์รุ่นเก่า ไม่สามารถยืนยันการจัดเก็บได้</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์กำลังบันทึกและยืนยันไฟล์…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนหมดเวลาโดยเครือข่ายไม่คืบหน้า</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองของโฮสต์เปลี่ยนไป ตรวจสอบโฮสต์แล้วจับคู่อีกครั้ง</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของโฮสต์ใหญ่เกินไป</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว การดำเนินการต่อจะตรวจสอบออฟเซ็ตที่โฮสต์ได้รับ</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกในเครื่องแล้ว แต่ยืนยันการยกเลิกบนโฮสต์ไม่ได้</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดในเครื่องแล้ว แต่ยืนยันการยกเลิกบนโฮสต์ไม่ได้ ข้อมูลที่เก็บไว้จะหมดอายุ</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว โฮสต์อาจบันทึกไฟล์นี้ไปแล้ว ตรวจสอบก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างการเชื่อมต่อโฮสต์แบบตรึงใบรับรองไม่ได้ ตรวจสอบการเชื่อมต่อและการจับคู่</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสถานะการกู้คืนการถ่ายโอนไม่ได้ คืนค่าที่เก็บข้อมูลในเครื่องและเริ่มไคลเอนต์ใหม่ก่อนดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกในเครื่องแล้ว ข้อมูลโฮสต์ที่ยังไม่ยืนยันจะหมดอายุ</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เกินช่วงตัวนับไบต์ของโปรโตคอล</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบการถ่ายโอนที่โฮสต์เก็บไว้…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านโฟลเดอร์ที่เลือกไม่ได้</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ปกติที่เลือกไม่ได้</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบการตั้งค่าอัปโหลดของโฮสต์…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปโหลดโฟลเดอร์ต้องใช้โฮสต์รุ่นใหม่</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่รองรับเซสชันการถ่ายโอนนี้แล้ว ตรวจสอบปลายทางก่อนเริ่มใหม่</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ที่โฮสต์กำหนด (โฮสต์รุ่นเก่า)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียม checksum ของไฟล์…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ปฏิเสธคำขอ (%1): %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไม่สำเร็จ (HTTP %1): %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ได้ส่งการตั้งค่าอัปโหลดที่ถูกต้อง ตรวจสอบการจับคู่และอัปเดตโฮสต์</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์ถูกปิดใช้งานบนโฮสต์ เปิดใช้งานใน Web UI แล้วเริ่มใหม่</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เกินขีดจำกัดขนาดอัปโหลดของโฮสต์ (%1 MiB)</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตรวจทานการอัปโหลดและการจัดการไฟล์ซ้ำต้องใช้โฮสต์รุ่นใหม่</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดชิ้นส่วนของโฮสต์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ต้นทางไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ต้นทางมีขนาดใหญ่ขึ้นระหว่างเตรียมอัปโหลด</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ต้นทางเปลี่ยนไประหว่างเตรียมอัปโหลด บันทึกไฟล์แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาต้นทางเปลี่ยนไป คืนไฟล์ต้นฉบับเพื่อดำเนินการต่อ หรือยกเลิกการถ่ายโอนนี้แล้วเลือกไฟล์อีกครั้ง</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจทาน: %1 รอการอนุมัติจากคุณ</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจทานการอัปโหลดไม่ได้: %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันการถ่ายโอนหมดอายุหรือโฮสต์เริ่มใหม่ ตรวจสอบปลายทางก่อนลองอีกครั้งเป็นการอัปโหลดใหม่</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของเซสชันการถ่ายโอนไม่ถูกต้อง ดำเนินการต่อเพื่อตรวจสอบสถานะโฮสต์</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเมตาของโฟลเดอร์โฮสต์ไม่ตรงกับรายการที่เลือก</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเมตาการถ่ายโอนของโฮสต์ไม่ตรงกับต้นทาง ไม่มีการส่งข้อมูลเพิ่ม</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว โฮสต์ลบการอัปโหลดที่ยังไม่เสร็จแล้ว</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามไฟล์ที่มีอยู่ ไม่มีการแทนที่</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ได้ส่งชื่อไฟล์ที่บันทึก</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างและบันทึกโฟลเดอร์บนโฮสต์แล้ว</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดและยืนยัน checksum แล้ว ได้รับการยืนยันการเสร็จสิ้นจากโฮสต์แล้ว</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนของโฮสต์อยู่ในสถานะ %1 การลองอีกครั้งจะเริ่มอัปโหลดใหม่</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะเซสชันโฮสต์ไม่คาดคิด ดำเนินการต่อเพื่อตรวจสอบสถานะ</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟเซ็ตการถ่ายโอนของโฮสต์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ได้ยืนยันการรับชิ้นส่วนครบ ดำเนินการต่อเพื่อตรวจสอบสถานะ</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนไฟล์ต้นทางต้นฉบับก่อนดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังยืนยันต้นทางต้นฉบับก่อนดำเนินการต่อ…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดในเครื่องแล้ว แต่โฮสต์ไม่ได้ยืนยันการยกเลิก เซสชันที่เก็บไว้จะหมดอายุ</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนถูกขัดจังหวะ: %1 การดำเนินการต่อจะตรวจสอบสถานะโฮสต์ก่อน</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นทางเปลี่ยนไปหรืออ่านไม่ได้แล้ว คืนไฟล์ต้นฉบับก่อนดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ต้นทางไม่ได้ คืนสิทธิ์เข้าถึงก่อนดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ปฏิเสธการอัปโหลด</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ได้ยืนยันการอัปโหลดที่สมบูรณ์ ตรวจสอบปลายทางก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum ของโฮสต์ไม่ตรงกัน ตรวจสอบปลายทางและต้นทางก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดและยืนยัน checksum แล้ว</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดแล้ว โฮสต์รุ่นเก่าไม่ยืนยันเนื้อหาที่จัดเก็บ อัปเดตโฮสต์เพื่อให้ยืนยันได้</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> โฮสต์อาจบันทึกไฟล์ไปแล้ว ตรวจสอบก่อนลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมบนเว็บ</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเกมง่าย ๆ ที่นี่ระหว่างที่พีซีเริ่มทำงานหรือกู้คืน GPU</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมบนเว็บไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังหาเกมถัดไปของคุณ</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลดคลังเกม…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมบนเว็บ</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเกม</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำงานบนอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเรนเดอร์เว็บหยุดทำงาน เปิดเกมใหม่เพื่อลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Loading game…</source>
@@ -2013,840 +2013,848 @@
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>การแมปเกมแพด</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมบนเว็บ</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับ</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกเกมสั้น ๆ — พีซีของคุณยังเริ่มทำงานต่อในเบื้องหลัง</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>โชว์เคสที่ใช้ GPU หนัก</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โชว์เคส WebGL/WebGPU นี้ทำงานบน GPU ของคอมพิวเตอร์เครื่องนี้ อาจต้องใช้ GPU ระดับสูง และอาจทำงานได้ไม่ดี — หรือไม่ทำงานเลย — บนอุปกรณ์ของคุณ</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพื่อประสบการณ์ที่ดีที่สุด ให้ติดตั้ง Corvantis Client บนพีซีเกมมิ่งแล้วเปิดเกมบนเว็บที่นั่น จากนั้นสตรีมพีซีเกมมิ่งมายังอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำต่อบนอุปกรณ์นี้</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับปิดพีซีเกมมิ่งเครื่องนี้?</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับปิดพีซี</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการนี้ไม่ใช่พีซี Bare Metal โดยตรงที่มีการควบคุมไฟจากผู้ให้บริการ ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีที่เลือกถูกนำออกหรือรายละเอียดการควบคุมไฟเปลี่ยนไป ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซี: %1
+ที่อยู่: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>การบังคับปิดจะตัดไฟทั้งพีซีเกมมิ่ง Bare Metal ทันที รวมถึง VM ที่ทำงานอยู่ งานที่ไม่ได้บันทึกจะหายไป และอาจทำให้ระบบไฟล์หรือระบบปฏิบัติการเสียหาย</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ &quot;ปิดพีซี&quot; แบบปกติเมื่อทำได้ การบังคับปิดอาจจำเป็นหากการเริ่มระบบค้างก่อนระบบปฏิบัติการโหลดเสร็จ</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนบัญชีแผงควบคุมของพีซีเครื่องนี้เพื่อส่งคำสั่งบังคับปิดที่ยืนยันแล้ว เป็นข้อมูลรับรองเดียวกับที่ใช้เปิดพีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งคำสั่งบังคับปิด… รอการตอบรับจากผู้ให้บริการ</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังยืนยันตัวตนและตรวจสอบพีซี Bare Metal ที่เลือก…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้แผงควบคุม</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านแผงควบคุม</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับปิด</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มทำงานต่อ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีหรือที่อยู่ควบคุมไฟแบบปลอดภัยไม่ถูกต้อง ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการบังคับปิดแล้ว ไม่มีการส่งคำสั่ง พีซีอาจยังกำลังเริ่มทำงาน</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของระบบควบคุมไฟใหญ่เกินไป ตรวจสอบสถานะไฟของพีซีในแผงควบคุม</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดเครือข่ายหรือ TLS</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับการตอบรับการบังคับปิด (%1) พีซีอาจยังปิดลง ตรวจสอบแผงควบคุมก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบควบคุมไฟไม่สำเร็จ (%1) ตรวจสอบข้อมูลรับรองแผงควบคุม ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าสู่ระบบควบคุมไฟไม่ได้รับการยอมรับ ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>บัญชีนี้ไม่ได้ระบุพีซี Bare Metal ที่ตรงกับที่อยู่และ ID ระบบที่เลือกเพียงเครื่องเดียว ไม่มีการส่งคำสั่ง ตรวจสอบที่อยู่สาธารณะของพีซีและบัญชีแผงควบคุม</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับคำขอบังคับปิดแล้ว แต่ยังไม่ยืนยันว่าพีซีปิดแล้ว ตรวจสอบแผงควบคุมก่อนเปิดใหม่</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ให้บริการไม่ได้ยืนยันการบังคับปิด ตรวจสอบสถานะไฟของพีซีในแผงควบคุมก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับการตอบรับ พีซีอาจยังปิดลง ตรวจสอบแผงควบคุมก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตนกับระบบควบคุมไฟหมดเวลา ไม่มีการส่งคำสั่งบังคับปิด</translation>
+    </message>
+</context>
+<context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">เกมบนเว็บ</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโฮสต์ที่ใช้งานล่าสุดให้ปิด</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันที่ใช้งานอยู่ไม่รองรับการปิดโฮสต์</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>การปิดโฮสต์ต้องใช้ข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับพีซีเครื่องนี้ อัปเดตการตั้งค่าโฮสต์เพื่อบันทึกข้อมูลรับรองแล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรอง Sunshine ไม่ได้ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>รับคำสั่งปิดเครื่องแล้ว จะปิดใน 3 วินาที...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มปิดระบบไม่สำเร็จ ตรวจสอบสิทธิ์ของโฮสต์แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดโฮสต์</translation>
     </message>
     <message>
         <source>Leave Running</source>
+        <translation>ปล่อยให้ทำงานต่อ</translation>
+    </message>
+    <message>
+        <source>Quit Corvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">โปรดป้อนทั้งชื่อผู้ใช้และรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งรหัสผ่านเข้ารหัสในเครื่อง</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างรหัสผ่านเข้ารหัสในเครื่องเพื่อจัดเก็บข้อมูลรับรอง API อย่างปลอดภัยบนอุปกรณ์นี้ นี่ไม่ใช่รหัสผ่านบัญชีของคุณ</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนรหัสผ่านเข้ารหัส</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่านเข้ารหัส</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>จดจำบนอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไดเรกทอรี: %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการข้อมูลรับรอง – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการข้อมูลรับรอง</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ตั้งค่า</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกอยู่</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องระบุชื่อผู้ใช้และรหัสผ่าน</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีตัวระบุโฮสต์</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้รหัสผ่านเข้ารหัสเพื่อบันทึกข้อมูลรับรอง</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรองไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแล้ว</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างข้อมูลรับรองไม่ได้</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างแล้ว</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตน API (แผงควบคุมออนไลน์)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรองการจับคู่ Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตนสำหรับปิดเครื่อง</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้นของระบบ</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ไม่พบ)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมโครโฟน (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ไมโครโฟน (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้กับโฮสต์ทั้งหมด</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดทดสอบไมค์</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบไมค์</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มทดสอบไมโครโฟนไม่ได้</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าไมค์ขั้นสูง</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด Sonobus แล้ว</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบ Sonobus ติดตั้งหรือวางไว้ข้าง Corvantis Client</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีการถ่ายโอนที่ทำงานอยู่</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>รอดำเนินการ %1</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>รอการตรวจทาน</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราวหรือถูกขัดจังหวะ %1</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>กิจกรรมล่าสุด</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอน</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูความคืบหน้า  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูการถ่ายโอน  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเสมือน</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>เดสก์ท็อป</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปพลิเคชัน</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>เตรียม VM</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำต่อ</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแอป</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · ซ่อนอยู่</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการเพิ่มเติมสำหรับ %1</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบ</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเข้ากันได้</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องจับคู่</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบความพร้อมของพีซีเครื่องนี้</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์ · มีตัวเลือกการเปิดเครื่องและการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>ไคลเอนต์นี้ไม่รองรับเวอร์ชันของโฮสต์</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่พีซีเครื่องนี้เพื่อเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่แล้วและพร้อมใช้งาน · มีแอปทำงานอยู่</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่แล้วและพร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบสถานะ…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัญหาความเข้ากันได้</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องจับคู่</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์ · จับคู่แล้ว</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันล่าสุด: %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันล่าสุด: เชื่อมต่อแล้ว</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีเซสชันสตรีมที่บันทึกบนอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการเพิ่มเติมสำหรับ %1</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีที่ใช้ล่าสุด</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเกมมิ่งของคุณ</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าจอแสดงผล</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกพีซี</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมพิวเตอร์ของคุณ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพีซีเกมมิ่งของคุณ</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงชื่อเข้าใช้ Halvenor หรือเชื่อมต่อกับโฮสต์ของคุณเอง</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ เพิ่มพีซีเกมมิ่ง</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบ…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบความเข้ากันได้</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดพีซี  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่พีซี</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดพีซี</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกพีซี</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>ความช่วยเหลือและการสนับสนุน</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ทัลลูกค้า</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมบนเว็บ</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอน</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ตั้งค่า</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราเฟรม</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณ</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรต</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าที่บันทึกไว้</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าสตรีม</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าที่บันทึกไว้สำหรับสตรีมครั้งถัดไป</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่ากำหนดการสตรีม</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับค่ากำหนด  ›</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่มีใบรับรองที่ตรึงไว้ จับคู่ก่อนปิดเครื่อง</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ได้รับการตอบกลับที่ไม่คาดคิดจาก Sunshine ขณะขอปิดเครื่อง</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึง Sunshine ไม่ได้ ถือว่าโฮสต์ออฟไลน์อยู่แล้ว จะปิดใน 3 วินาที...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอปิดเครื่องหมดเวลา โฮสต์อาจออฟไลน์อยู่แล้ว จะปิดใน 3 วินาที...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันตัวตนกับ Sunshine ไม่สำเร็จ ตรวจสอบข้อมูลรับรองและสิทธิ์ของโฮสต์</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับคำสั่งปิดเครื่องแล้ว</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนของโฮสต์เปลี่ยนไป: โฮสต์ไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว จับคู่ใหม่ด้วย PIN หรือลบออก</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีใบรับรองที่ตรึงไว้สำหรับโฮสต์นี้ จับคู่ก่อน</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการจับคู่แล้ว</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบอุปกรณ์บันทึกเสียง การติดตั้ง GeForce Experience ใหม่น่าจะแก้ไขข้อผิดพลาดนี้ได้</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของโฮสต์ใหญ่กว่า %1 MiB</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ตอบกลับด้วยการเปลี่ยนเส้นทาง (HTTP %1) ซึ่งจะไม่ติดตาม</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะพีซี: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดพีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดพีซี</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูแอปทั้งหมด</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งไฟล์…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกดูไฟล์ของโฮสต์…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าจอแสดงผล…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบเครือข่าย</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อพีซี</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพีซี</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูรายละเอียด</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการข้อมูลรับรอง</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
+        <translation>จับคู่ด้วยชื่อผู้ใช้/รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2854,189 +2862,201 @@ Address: %2</source>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>วางไฟล์หรือโฟลเดอร์ที่นี่เพื่ออัปโหลด</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ที่เลือกไม่พร้อมใช้งานแล้ว</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client รุ่นนี้ไม่รองรับ GeForce Experience เวอร์ชันที่อยู่บน %1 คุณต้องอัปเดต Corvantis Client เพื่อสตรีมจาก %1</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบสถานะโฮสต์</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์และพร้อมสตรีม</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์ ต้องจับคู่</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการแอปพลิเคชันยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับพีซีที่ระบุไม่ได้</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่ออินเทอร์เน็ตของพีซีเครื่องนี้กำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกปุ่มความช่วยเหลือเพื่อดูวิธีแก้ไขที่เป็นไปได้</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังค้นหาโฮสต์ที่เข้ากันได้ในเครือข่ายภายใน...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการเชื่อมต่อกับพีซีเกมมิ่ง ให้คลิกสัญลักษณ์ &apos;+&apos; ด้านบน</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> ออนไลน์อยู่ — คลิกที่พีซีเพื่อเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่กับ %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบและเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ด้วย PIN (แบบคลาสสิก)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มจับคู่ด้วย PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อน %1 บนพีซีโฮสต์ กล่องโต้ตอบนี้จะปิดเมื่อจับคู่เสร็จ</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากพีซีโฮสต์ใช้ Corvantis อยู่ ให้ไปที่เว็บ UI ของ Corvantis เพื่อป้อน PIN</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการนำ &apos;%1&apos; ออกใช่หรือไม่?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนชื่อใหม่ของพีซีเครื่องนี้:</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client กำลังทดสอบการเชื่อมต่อเครือข่ายเพื่อดูว่ามีพอร์ตที่จำเป็นถูกบล็อกหรือไม่</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>อาจใช้เวลาสักครู่…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบเครือข่ายไม่ได้ เนื่องจากพีซีเครื่องนี้เข้าถึงเซิร์ฟเวอร์ทดสอบการเชื่อมต่อของ Corvantis Client ไม่ได้เลย ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตหรือลองใหม่ภายหลัง</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเหมือนเครือข่ายนี้ไม่ได้บล็อก Corvantis Client หากยังเชื่อมต่อไม่ได้ ให้ตรวจสอบการตั้งค่าไฟร์วอลล์ของพีซี</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการสตรีมผ่านอินเทอร์เน็ต ให้ติดตั้ง Internet Hosting Tool บนพีซีเกมมิ่ง แล้วเรียกใช้ Internet Streaming Tester ที่มาด้วยเพื่อตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของพีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเหมือนการเชื่อมต่อเครือข่ายปัจจุบันของพีซีกำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเครือข่ายต่อไปนี้ถูกบล็อก:</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดพีซี</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด %1? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่บนพีซีเครื่องนั้น</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดพีซีเครื่องนี้? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งคำขอปิดเครื่องไปยัง %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งคำขอปิดเครื่อง…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังปิดเครื่อง</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งคำขอปิดเครื่องแล้ว</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับคำสั่งปิดเครื่องแล้ว</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ยืนยันการปิดเครื่อง</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
+        <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3044,297 +3064,297 @@ Address: %2</source>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่สำเร็จ: ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง โปรดตรวจสอบข้อมูลรับรองแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่สำเร็จ (HTTP %1) โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience ส่งข้อผิดพลาด: %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่สำเร็จ โปรดลองอีกครั้งเมื่อโฮสต์พร้อม</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ Sunshine นี้ไม่รองรับการยืนยันตัวตนด้วยชื่อผู้ใช้/รหัสผ่าน โปรดเปิดใช้ &apos;AuthMethod = SQLITE&apos; ในการกำหนดค่า Sunshine ของโฮสต์ หรือใช้การจับคู่ด้วยตนเอง</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่สำเร็จ: เข้าถึงโฮสต์ไม่ได้ โปรดตรวจสอบการเชื่อมต่อเครือข่ายแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่สำเร็จ: Sunshine ยังเริ่มทำงานอยู่ โปรดรอสักครู่แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ข้อผิดพลาด %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN จากพีซีไม่ตรงกัน โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่ได้ขณะที่เซสชันก่อนหน้ายังทำงานอยู่บนพีซีโฮสต์ ออกจากเกมที่กำลังทำงานหรือรีบูตพีซีโฮสต์ แล้วลองจับคู่อีกครั้ง</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการพยายามจับคู่อื่นกำลังดำเนินอยู่</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปที่กำลังทำงานเปลี่ยนไปแล้ว ตรวจดูรายการแอปก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมที่กำลังทำงานไม่ได้เริ่มจากพีซีเครื่องนี้ คุณต้องออกจากเกมบนพีซีโฮสต์เอง หรือใช้อุปกรณ์ที่เริ่มเกมนั้น</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากแอปที่กำลังทำงานไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ล้มเหลว: หน้าต่างหลักไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ล้มเหลว: รอรับการตอบกลับจากพอร์ทัลไม่ได้</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ล้มเหลว: %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ล้มเหลว: การตอบกลับจากพอร์ทัลไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ของเดสก์ท็อปดำเนินการตามคำขอไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ของเดสก์ท็อปส่งไฟล์มามากเกินไป</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ล้มเหลว: ไม่ได้เลือกไฟล์</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ของเดสก์ท็อปส่งไฟล์ที่ไม่ได้อยู่ในเครื่อง เลือกไฟล์ในเครื่องหรือโฟลเดอร์ที่เมานต์ไว้</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกไฟล์ของเดสก์ท็อปส่งพาธในเครื่องที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>โทเค็นพอร์ทัลของไฟล์ที่ลากมาวางไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงไฟล์ที่ลากมาวางไม่ได้: %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการไฟล์ที่ลากมาวางไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ทัลส่งพาธไฟล์ที่ไม่ได้อยู่ในเครื่อง</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>รอให้คำขอบังคับปิดเสร็จก่อนเปิดพีซี</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่ม… เหลือ 5 นาที 30 วินาที</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่ม… เหลือ %1 นาที %2 วินาที</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>รับคำขอเปิดเครื่องแล้ว</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>บัญชีการจับคู่อัตโนมัติ</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ API</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน API</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรอง Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน Corvantis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองเข้าสู่ระบบ Corvantis อีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรองไม่ได้ การเข้าสู่ระบบนี้ดำเนินต่อได้ แต่คุณต้องป้อนอีกครั้งหลังเริ่มไคลเอนต์ใหม่</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>การจับภาพกล้องแบบบีบอัดหยุดลง การลองอีกครั้งจะใช้เส้นทางจับภาพแบบถอดรหัสแล้ว</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบรับจากกล้องของโฮสต์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพกล้องไม่สำเร็จ ตรวจสอบการตั้งค่ากล้องและการเชื่อมต่อของโฮสต์ Linux</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องของโฮสต์กำลังถูกใช้โดยเซสชันอื่น</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องของโฮสต์ใช้งานไม่ได้ ตรวจสอบ v4l2loopback และสิทธิ์ แล้วปิดแอปที่ยังใช้รูปแบบกล้องเดิมอยู่</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกินความจุการอัปโหลดภาพกล้อง</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพกล้องไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เตรียมเฟรมกล้องด้วยฮาร์ดแวร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพกล้องด้วยฮาร์ดแวร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสภาพกล้องด้วยฮาร์ดแวร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตกล้องจากฮาร์ดแวร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่ากล้องแบบฮาร์ดแวร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชุดพารามิเตอร์ของกล้องแบบฮาร์ดแวร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเข้ารหัสฮาร์ดแวร์ไม่ได้ให้สตรีมกล้อง Annex-B ที่รองรับ</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตกล้องจากฮาร์ดแวร์เกินคิวที่จำกัดไว้</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ่ายโอนคลิปบอร์ดไม่เสร็จ ไม่มีการส่งการวาง ลองอีกครั้งเมื่อโฮสต์พร้อม</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ปฏิเสธการถ่ายโอนคลิปบอร์ดนี้ ไม่มีการส่งการวาง</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิปบอร์ดเดสก์ท็อปของโฮสต์ใช้งานไม่ได้ ตรวจสอบเซสชันเดสก์ท็อปแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันโฮสต์นี้ไม่รองรับการเข้าถึงคลิปบอร์ดโดยตรง สามารถเลือกการป้อนข้อความแบบเดิมได้ในการตั้งค่าอินพุต</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการถ่ายโอนคลิปบอร์ดแล้ว</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนคลิปบอร์ดต้องใช้การเชื่อมต่อโฮสต์ที่จับคู่แล้วและปลอดภัย</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความในคลิปบอร์ดไม่ถูกต้องหรือเกิน 1 MiB</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบรับคลิปบอร์ดจากโฮสต์ไม่ถูกต้อง ไม่มีการส่งการวาง</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ่ายโอนคลิปบอร์ดไม่สำเร็จ ไม่มีการส่งการวาง</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิปบอร์ดในเครื่องไม่มีข้อความ ใช้ &quot;ส่งไฟล์&quot; เพื่อถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องมีข้อมูลรับรอง API ของ Corvantis ที่บันทึกไว้เพื่อโหลดโควตารายวัน</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรชโควตาไม่สำเร็จ: บัญชี Corvantis ไม่ได้ส่งตัวระบุ VM</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรชโควตาไม่สำเร็จ: %1</translation>
     </message>
 </context>
 <context>
@@ -3364,981 +3384,983 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังออกจาก %1...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ของโฮสต์</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้น</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกใน:</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ปลายทางในเครื่องที่มีอยู่</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกปลายทางการดาวน์โหลด</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ซ้ำในเครื่อง:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บทั้งคู่</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามไฟล์ที่มีอยู่</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่ไฟล์ที่มีอยู่</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเฉพาะพื้นที่ดาวน์โหลดที่โฮสต์กำหนด Alt+L แก้ไขปลายทางในเครื่อง Alt+D ดาวน์โหลดรายการที่เลือก</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จหลายครั้งเกินไป โปรดรอ 24 ชั่วโมงก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรองไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกจำกัดอัตรา โปรดลองใหม่ภายหลัง</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอหมดเวลา</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันตัวตนไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันตัวตนไม่สำเร็จ (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนบัญชีของคุณเพื่อเปิดพีซีเกมมิ่งเครื่องนี้</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้หรือตัวระบุ</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านหรือโทเค็นลับ</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลรับรองไว้ใช้ครั้งหน้า</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่อง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอย่างน้อยหนึ่งไฟล์</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ตกลง</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์หรือโฟลเดอร์ในเครื่องเพื่ออัปโหลดไปยัง %1:</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างไฟล์ที่เลือก</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/path/to/file (บรรทัดละหนึ่งรายการ)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกดู…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์ที่จะอัปโหลด</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโฟลเดอร์ที่จะอัปโหลด</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์หรือโฟลเดอร์ หรือลากไปวางบนพีซีที่จับคู่แล้ว โฟลเดอร์จะคงโครงสร้างเดิม Ctrl+Enter เพื่ออัปโหลด</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้น</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มโฟลเดอร์นี้</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มรายการที่เลือก</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกแล้ว: 1 ไฟล์</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกแล้ว: %1 ไฟล์</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ AV1 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์โฮสต์หรือ GPU ของคุณไม่รองรับการเข้ารหัส AV1</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ HEVC โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์ของคุณไม่รองรับการเข้ารหัส HEVC</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ H.264 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์และพีซีไคลเอนต์ของคุณไม่รองรับตัวแปลงสัญญาณวิดีโอเดียวกัน ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ของไคลเอนต์ไม่รองรับการถอดรหัส H.264 ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับ HDR เมื่อใช้ตัวแปลงสัญญาณ H.264</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส HEVC หรือ AV1 แบบ 10 บิตสำหรับการสตรีม HDR</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม HDR</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ HDR โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส AV1 Main10 สำหรับการสตรีม HDR</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส HEVC Main10 สำหรับการสตรีม HDR</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์และพีซีไคลเอนต์ของคุณไม่รองรับตัวแปลงสัญญาณวิดีโอ HDR เดียวกัน</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม YUV 4:4:4</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม YUV 4:4:4 สำหรับตัวแปลงสัญญาณวิดีโอที่เลือก</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ YUV 4:4:4 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส YUV 4:4:4 สำหรับตัวแปลงสัญญาณวิดีโอที่เลือก</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์เสียงปัจจุบันไม่รองรับการตั้งค่าเสียงเซอร์ราวด์ที่คุณเลือก</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดอุปกรณ์เสียงไม่สำเร็จ จะไม่มีเสียงในเซสชันนี้</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client รุ่นนี้ไม่รองรับ GeForce Experience เวอร์ชันที่อยู่บน %1 คุณต้องอัปเดต Corvantis Client เพื่อสตรีมจาก %1</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปิดใช้โหมดเมาส์สำหรับรีโมตเดสก์ท็อปที่คุณเลือกอาจทำให้เกิดปัญหาในเกม</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าบังคับถอดรหัสด้วยซอฟต์แวร์ที่คุณเลือกอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>การสตรีม 4K ต้องใช้ GeForce Experience 3.0 ขึ้นไป</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมแพดที่เชื่อมต่ออยู่ไม่มีการแมปและจะใช้งานไม่ได้ ไปที่หน้าความช่วยเหลือเพื่อแก้ไข</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ของพีซีโฮสต์ไม่รองรับการสตรีมวิดีโอความละเอียดเกิน 4K</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณ H.264 ไม่รองรับความละเอียดวิดีโอเกิน 4K</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณที่เลือกกับการตั้งค่าบังคับถอดรหัสด้วยฮาร์ดแวร์ใช้ร่วมกันไม่ได้ GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัสตัวแปลงสัญญาณที่คุณเลือก</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบังคับถอดรหัสด้วยฮาร์ดแวร์ตามที่เลือกได้ เนื่องจาก GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัสด้วยฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพในเครื่องที่เลือกเปลี่ยนไปหรือใช้งานไม่ได้ เริ่มใหม่บนจอภาพที่ต้องการใช้</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับวิดีโอจากโฮสต์</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อเครือข่ายของคุณทำงานได้ไม่ดี ลดการตั้งค่าบิตเรตวิดีโอหรือลองใช้การเชื่อมต่อที่เร็วกว่า</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดปัญหาบนพีซีโฮสต์ขณะเริ่มสตรีม</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบว่าไม่มีเนื้อหาที่ป้องกันด้วย DRM เปิดอยู่บนพีซีโฮสต์ หรือลองรีสตาร์ทพีซีโฮสต์</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีโฮสต์รายงานข้อผิดพลาดร้ายแรงในการเข้ารหัสวิดีโอ</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองปิดโหมด HDR เปลี่ยนความละเอียดการสตรีม หรือเปลี่ยนความละเอียดจอแสดงผลของพีซีโฮสต์</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อสิ้นสุดลง</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสข้อผิดพลาด: %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อกับพีซีช้า
+ลดบิตเรตลง</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อกับพีซีไม่ดี</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพในเครื่องเปลี่ยนไประหว่างเริ่มต้น เริ่มสตรีมใหม่บนจอภาพที่คุณเลือก</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอให้ VM บูตเสร็จ (ครั้งที่ %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ทำงานอยู่ แต่บริการสตรีม (Corvantis Host) ภายในไม่ตอบสนอง เปิดคอนโซลของ VM และตรวจสอบว่าติดตั้ง Corvantis Host และกำลังทำงานในเกสต์ แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ส่งข้อผิดพลาด: %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตัวถอดรหัสวิดีโอไม่ได้ โปรดตรวจสอบการตั้งค่าการสตรีมแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan ล้มเหลวและไม่มีตัวเรนเดอร์ HDR ที่เข้ากันได้ เชื่อมต่อใหม่ด้วยรูปแบบวิดีโอที่รองรับ</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างตัวถอดรหัสเปิดบนจอภาพอื่น ลองตั้งค่าจอแสดงผลอีกครั้งบนจอภาพที่คุณเลือก</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเมาส์ของเกมแพดทำงานอยู่
+กด Start ค้างไว้เพื่อปิด</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพที่เลือกหรือโหมดดั้งเดิมของจอเปลี่ยนไป ลองตั้งค่าจอแสดงผลอีกครั้งบนจอภาพที่ต้องการใช้</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพในเครื่องเปลี่ยนไปก่อนหน้าต่างสตรีมจะเปิด เริ่มใหม่บนจอภาพที่คุณเลือก</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพที่เลือกเปลี่ยนไประหว่างสร้างหน้าต่างสตรีม ลองอีกครั้งบนจอภาพที่คุณเลือก</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแบบเต็มหน้าจอบนจอภาพที่เลือกไม่ได้: %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวจัดการหน้าต่างวางสตรีมไว้บนจอภาพอื่น ลองอีกครั้งบนจอภาพที่เลือก บน Wayland ให้ใช้เต็มหน้าจอหรือกฎการวางหน้าต่างของคอมโพสิเตอร์</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงไมค์อยู่</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่องระยะไกล (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การเปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแอปอัตโนมัติหลังการจับคู่อัตโนมัติ</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน &quot;พร้อมเชื่อมต่อ&quot; เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการวินิจฉัยการเปิดเครื่องระยะไกล (ปกปิดข้อมูลสำคัญ)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเฉพาะโฮสต์ (VM ID, โหมด, Bare Metal) จะถูกกำหนดโดยอัตโนมัติจากบริการของคุณหรือเครื่องมือขั้นสูง</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงโอเวอร์เลย์การใช้งานรายวันเป็นค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเวลาที่เหลือในโควตารายวันของ Corvantis โดยอัตโนมัติทุกครั้งที่เริ่มสตรีม</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังเปิด/ปิดได้ทุกเมื่อด้วย Ctrl+Alt+Shift+Y</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพื้นฐาน</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดและ FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเหล่านี้เป็นค่าการสตรีมแบบกำหนดเองที่คงที่ ค่าสำเร็จรูปที่ตรวจพบจะแสดงขนาดพิกเซลของแต่ละจอภาพ และไม่ปรับตามหน้าต่าง ใช้เมนูการตั้งค่าจอแสดงผลของพีซีเพื่อจับคู่อัตโนมัติบนจอภาพที่คุณเริ่มสตรีม</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าสูงเกินกว่าที่พีซีหรือการเชื่อมต่อเครือข่ายรองรับอาจทำให้เกิดการหน่วง ภาพกระตุก หรือข้อผิดพลาด การรองรับของตัวถอดรหัสจะตรวจสอบบนจอภาพที่เลือกเมื่อเริ่มสตรีม</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดั้งเดิม: %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดั้งเดิม (ไม่รวมรอยบาก): %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตวิดีโอ:</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตวิดีโอ: %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดบิตเรตเมื่อการเชื่อมต่อช้า เพิ่มบิตเรตเพื่อให้ภาพคมชัดขึ้น</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ค่าเริ่มต้น (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการแสดงผล</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอมักให้ประสิทธิภาพดีที่สุด แต่หน้าต่างไร้ขอบอาจทำงานได้ดีกว่ากับฟีเจอร์อย่าง macOS Spaces, Alt+Tab, เครื่องมือจับภาพหน้าจอ, โอเวอร์เลย์บนหน้าจอ ฯลฯ</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างไร้ขอบ</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(แนะนำ)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>การปิด V-Sync ช่วยให้ความหน่วงการเรนเดอร์ต่ำกว่าหนึ่งเฟรม แต่อาจเห็นภาพฉีกขาด</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมจังหวะเฟรม</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมจังหวะเฟรมช่วยลดอาการกระตุกเล็ก ๆ โดยหน่วงเฟรมที่มาเร็วเกินไป</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเสียง</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่าเสียง</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>สเตอริโอ</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเซอร์ราวด์ 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเซอร์ราวด์ 7.1</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงลำโพงของพีซีโฮสต์ขณะสตรีม</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องเริ่มเกมที่กำลังเล่นอยู่ใหม่เพื่อให้การตั้งค่านี้มีผล</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงสตรีมเมื่อ Corvantis Client ไม่ใช่หน้าต่างที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงของ Corvantis Client เมื่อคุณกด Alt+Tab ออกจากสตรีมหรือคลิกหน้าต่างอื่น</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าโฮสต์</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับการตั้งค่าเกมให้เหมาะกับการสตรีม</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากแอปบนพีซีโฮสต์หลังสิ้นสุดสตรีม</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกนี้จะปิดแอปหรือเกมที่คุณสตรีมเมื่อสิ้นสุดสตรีม ความคืบหน้าที่ไม่ได้บันทึกจะหายไป!</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า UI</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ธีมอินเทอร์เฟซ</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>คลาสสิก</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดิร์น</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม Corvantis Client ใหม่เพื่อใช้ธีมที่เลือก</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลาสสิกคืออินเทอร์เฟซดั้งเดิม โมเดิร์นใช้แดชบอร์ดโทนกรมท่าและเขียวมินต์ การเปลี่ยนธีมจะมีผลหลังเริ่มใหม่</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการแสดงผล GUI</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายเต็ม</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงคำเตือนคุณภาพการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวเลือกจับคู่ด้วยข้อมูลรับรองเมื่อคลิกพีซี</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเปิดใช้ การคลิกพีซีที่ยังไม่จับคู่จะเปิดกล่องโต้ตอบให้เลือกระหว่าง PIN หรือชื่อผู้ใช้/รหัสผ่าน</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงคำเตือนการกำหนดค่า</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>การผสานรวม Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตสถานะ Discord ของคุณให้แสดงชื่อเกมที่คุณกำลังสตรีม</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ให้หน้าจอดับขณะสตรีม</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้องกันไม่ให้โปรแกรมรักษาหน้าจอเริ่มทำงานหรือหน้าจอเข้าสู่โหมดพักขณะสตรีม</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอินพุต</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้คลิปบอร์ดของโฮสต์โดยตรงสำหรับ Ctrl+Alt+Shift+V</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>แนะนำสำหรับแอปพลิเคชันเดสก์ท็อป โฮสต์รุ่นเก่าใช้การป้อนข้อความแบบเดิม ปิดตัวเลือกนี้หากต้องการใช้การป้อนข้อความแบบเดิมกับโฮสต์รุ่นใหม่</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>การวางบนโฮสต์</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (เทอร์มินัล)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับเมาส์ให้เหมาะกับรีโมตเดสก์ท็อปแทนเกม</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วยให้ควบคุมเมาส์ได้ลื่นไหลโดยไม่จับเคอร์เซอร์เมาส์ของไคลเอนต์ เหมาะกับการใช้รีโมตเดสก์ท็อป แต่จะใช้ไม่ได้กับเกมส่วนใหญ่</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับตัวเลือกนี้ระหว่างสตรีมได้ด้วย Ctrl+Alt+Shift+M</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุ: เนื่องจากบั๊กใน GeForce Experience ตัวเลือกนี้อาจทำงานไม่ถูกต้องหากพีซีโฮสต์มีหลายจอภาพ</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคีย์ลัดของระบบ</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดให้จับคีย์ลัดระดับระบบอย่าง Alt+Tab ซึ่งปกติระบบปฏิบัติการของไคลเอนต์จะจัดการระหว่างสตรีม</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุ: คีย์ลัดบางอย่าง เช่น Ctrl+Alt+Del บน Windows ไม่มีแอปพลิเคชันใดดักจับได้ รวมถึง Corvantis Client</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเต็มหน้าจอ</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>เสมอ</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้หน้าจอสัมผัสเป็นแทร็กแพดเสมือน</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเลือกไว้ หน้าจอสัมผัสจะทำงานเหมือนแทร็กแพด เมื่อไม่ได้เลือก หน้าจอสัมผัสจะควบคุมตัวชี้เมาส์โดยตรง</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับปุ่มเมาส์ซ้ายและขวา</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับทิศทางการเลื่อนของเมาส์</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเกมแพด</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับปุ่ม A/B และ X/Y ของเกมแพด</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนเกมแพดเป็นรูปแบบปุ่มแบบ Nintendo</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับให้เกมแพด #1 เชื่อมต่ออยู่เสมอ</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับให้เกมแพดหนึ่งตัวเชื่อมต่อกับโฮสต์อยู่เสมอ แม้ไม่มีเกมแพดเชื่อมต่อกับพีซีเครื่องนี้จริง</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ตัวเลือกนี้เฉพาะเมื่อสตรีมเกมที่ไม่รองรับการเชื่อมต่อเกมแพดหลังเริ่มเกม</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม &apos;Start&apos; ค้างไว้</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมวลผลอินพุตเกมแพดเมื่อ Corvantis Client อยู่ในเบื้องหลัง</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>ให้ Corvantis Client รับอินพุตเกมแพดได้แม้ไม่ใช่หน้าต่างที่โฟกัสอยู่</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งต่อจอยสติ๊กและพวงมาลัย (ตัวอย่าง)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบสนองแรงสะท้อนมาตรฐานของจอยสติ๊ก/พวงมาลัย</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>แมปแป้นเหยียบแบบสไลเดอร์แยกเป็นเบรกและคันเร่ง</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำหรับแกนแป้นเหยียบ DirectInput Slider 0/1: แมป Slider 0 เป็น ABS_BRAKE ของ Linux และ Slider 1 เป็น ABS_GAS ของ Linux เปิดใช้เมื่อแป้นเหยียบ PXN แบบแยกแสดงเป็นสไลเดอร์ เริ่มสตรีมใหม่หลังเปลี่ยนการตั้งค่านี้</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้โฮสต์ Linux ที่ตรงกัน มีผลกับสตรีมถัดไป กำหนดแกนและปุ่มในเกม ความเข้ากันได้ของฮาร์ดแวร์ยังอยู่ระหว่างทดสอบ ข้อมูลวินิจฉัยด้านล่างเก็บตัวอย่างจากสตรีมล่าสุด</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>การวินิจฉัยจอยสติ๊กและพวงมาลัย</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกข้อมูลวินิจฉัยอุปกรณ์</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสวิดีโอ</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ (แนะนำ)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับถอดรหัสด้วยซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับถอดรหัสด้วยฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณวิดีโอ</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (ทดลอง)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ HDR (ทดลอง)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมจะรองรับ HDR แต่บางเกมอาจต้องมีจอภาพ HDR บนพีซีโฮสต์เพื่อเปิดโหมด HDR</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเครื่องนี้ไม่รองรับการสตรีม HDR</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ YUV 4:4:4 (ทดลอง)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>เหมาะสำหรับสตรีมเดสก์ท็อปและเกมที่มีข้อความมาก แต่ไม่แนะนำสำหรับเกมที่เคลื่อนไหวเร็ว</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกขีดจำกัดบิตเรต (ทดลอง)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกบิตเรตวิดีโอที่สูงมากสำหรับใช้กับโฮสต์ Sunshine ควรใช้เฉพาะเมื่อสตรีมผ่านการเชื่อมต่อ Ethernet LAN</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาพีซีในเครือข่ายภายในโดยอัตโนมัติ (แนะนำ)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาการเชื่อมต่อที่ถูกบล็อกโดยอัตโนมัติ (แนะนำ)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงสถิติประสิทธิภาพขณะสตรีม</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อมูลประสิทธิภาพของสตรีมแบบเรียลไทม์ขณะสตรีม</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด/ปิดได้ทุกเมื่อระหว่างสตรีมด้วย Ctrl+Alt+Shift+S หรือ Select+L1+R1+X</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับโอเวอร์เลย์ประสิทธิภาพบน Steam Link หรือ Raspberry Pi</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience ไม่รองรับความละเอียดที่กำหนดเองอย่างเป็นทางการ จึงจะไม่ตั้งความละเอียดจอแสดงผลของโฮสต์ให้ คุณต้องตั้งค่าเองขณะอยู่ในเกม</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดที่ไคลเอนต์หรือพีซีโฮสต์ไม่รองรับอาจทำให้เกิดข้อผิดพลาดในการสตรีม</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนความละเอียดที่กำหนดเอง:</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนอัตราเฟรมที่กำหนดเอง:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client เปิดหน้าต่างไม่ได้: ไม่พบเซสชัน X11 หรือ Wayland และไม่พบอุปกรณ์แสดงผล DRM ให้เริ่มในเซสชันเดสก์ท็อป หรือใช้คำสั่งบรรทัดคำสั่งที่ไม่ต้องใช้หน้าต่าง (ดู --help)</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเล่นต่อ %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่ม %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม %1 ไม่สำเร็จ: ข้อผิดพลาด %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่ออินเทอร์เน็ตของพีซีเครื่องนี้กำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>เคล็ดลับ:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>กด %1 เพื่อตัดการเชื่อมต่อเซสชัน</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอไคลเอนต์เปลี่ยนไประหว่างการตั้งค่า เริ่มสตรีมใหม่เพื่อให้ตรงกับหน้าจอใหม่</translation>
     </message>
 </context>
 <context>
@@ -4380,15 +4402,15 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">รหัสผ่าน</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">บันทึกข้อมูลรับรองไว้ใช้ครั้งหน้า</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
@@ -4466,7 +4488,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">รอการตรวจทาน</translation>
     </message>
     <message>
         <source>Skipped</source>
@@ -4494,15 +4516,15 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">เก็บทั้งคู่</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ข้ามไฟล์ที่มีอยู่</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">แทนที่ไฟล์ที่มีอยู่</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
@@ -4542,7 +4564,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ทำต่อ</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -4566,7 +4588,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>No transfers yet</source>
@@ -4626,7 +4648,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">เรียกดู…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
@@ -4938,7 +4960,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">พร้อมเชื่อมต่อ — GPU passthrough ทำงานอยู่</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
@@ -5020,11 +5042,11 @@ Long press Start to deactivate</source>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">กลับ</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">เวอร์ชัน %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
@@ -5032,7 +5054,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">เพิ่มพีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Customer Portal</source>
@@ -5048,7 +5070,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">การตั้งค่า</translation>
     </message>
     <message>
         <source>Add PC</source>
@@ -5060,11 +5082,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ความช่วยเหลือและการสนับสนุน</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">พอร์ทัลลูกค้า</translation>
     </message>
     <message>
         <source>Internet speed test</source>

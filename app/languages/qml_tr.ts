@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi yetenek sınaması yazılamıyor</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya sistemi incelenemiyor</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya sisteminin dosya adı sınırı, sahipli indirme kurtarma durumunu destekleyemiyor</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi yetenek sınaması için yer ayrılamıyor</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef, özel dizin oluşturmayı zorunlu kılmıyor</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme dizini özel olarak oluşturulamıyor</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef, özel sabit bağlantıları zorunlu kılmıyor</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yazmayan yeniden adlandırma sınanamıyor</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomik değiş tokuş sınanamıyor</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef, sabit bağlantıyla güvenli yayımlama yapamıyor; kurtarma verilerini koruyun</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal etmeden önce değiştirme çakışması kurtarılmalıdır</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi temizlemeden önce değiştirme çakışması kurtarılmalıdır</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik indirme</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen dosyanın sağlama toplamı eşleşmiyor</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel hedef değişti; önceki dosyalar korundu</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen değiştirme yedeği; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef yayımlamadan önce ortaya çıktı; hiçbir dosya değiştirilmedi</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayımlama sırasında çok fazla hedef çakışması</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayımlama hedefi değişti; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayımlama hedefi değişti</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirme için gelen dosya kayboldu</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirme hedefi veya ara depolama değişti</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirme sırasında hedef değişti; önceki baytlar korundu</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk indirme kurtarma kaydı</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli olmayan indirme kurtarma kilidi</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kurtarma kilidi değiştirildi</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli olmayan indirme kurtarma sahipliği</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel indirme kurtarma deposuna erişilemiyor</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kurtarma deposu kullanımda</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kurtarma deposu güvenilir kilitlemeyi desteklemiyor</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut bir yerel indirme kurtarma biçimi yok</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan yerel indirme kurtarma dizini</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kurtarma dizini kopyalandı veya değiştirildi; özgün kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut bir hedef durum biçimi yok</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan hedef durum dizini; içeriğini koruyun</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen hedef durumu; kurtarma için koruyun</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün hedef ara depolaması eksik; özgün hedefi yeniden seçin</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut bir hedef ara depolama sahipliği yok</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan hedef ara depolama ad alanı; içeriğini koruyun</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef ara depolama sahipliği değişti; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan indirme dizini işaretçisi; içeriğini koruyun</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz indirme klasörü kimliği</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen indirme klasörü işlem biçimi</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı klasör, bu hedefte bulunmayan güvenli sabit bağlantı işaretçileri gerektiriyor</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı klasör, üzerine yazmayan yeniden adlandırma gerektiriyor; mevcut kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü kimliği değişti</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz klasör ayırma</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü sahipliği değişti</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü değiştirildi</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesilen klasör oluşturma işleminin doğrulanmış bir sahiplik işaretçisi yok. Açık kurtarma için bu klasörü ve günlüğünü koruyun; otomatik olarak devralınamaz veya silinemez.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü taşındı veya kaldırıldı</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut bir klasör kurtarma kaydı yok</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut kurtarma klasörü eksik; günlüğünü koruyun</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör sahiplik işaretçisi beklenmedik şekilde ortaya çıktı; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok fazla yerel klasör çakışması</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin aktarımı değil</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz indirme kimliği veya ilkesi</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilir bir yerel hedef klasör seçin</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen geliştirme indirme günlüğü; kurtarma için koruyun</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eski hedefi başka bir indirme kullanıyor</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eski indirme yerel hedef kilitlemesi gerektiriyor; kurtarma verilerini koruyun ve eşleşen yerel istemciyi kullanın</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz göreli indirme yolu</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme yolu çok derin</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli olmayan indirme dosya adı</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı, şifrelenmiş dosya adları ve kopya ekleri dahil %2 için %1 baytlık sınırı aşıyor. İndirmeden önce daha kısa bir dosya adı seçin.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı indirme, bu hedefte bulunmayan güvenli sabit bağlantı yayımlaması gerektiriyor</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen yerel indirme işlem biçimi; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı indirme, üzerine yazmayan yeniden adlandırma gerektiriyor; mevcut kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz veya taşınmış indirme günlüğü</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz kayıtlı dosya adı</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı dosya adı eksik</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz indirme denetim noktası</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz özgün hedef kaydı</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz indirme sağlama toplamı kaydı</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz anlık görüntü uzunluğu kaydı</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik yayımlama makbuzu</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme üst dizininin sahipliği değişti; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme dizini kimliği değişti; özgün hedefi yeniden seçin</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut bir indirme işlem kaydı yok</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok fazla yerel ad çakışması</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz anlık görüntü meta verileri</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme anlık görüntüsü değişti</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesilen indirmenin ön eki değişti; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel indirme yazılamıyor</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesilen indirmenin ön eki eksik</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesilen indirmenin ön eki doğrulanamıyor</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen yayımlama bağlantı noktası değişti; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesilen indirmenin içeriği değişti; kurtarma durumunu koruyun</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef erişimini değiştirmeden önce değiştirme çakışmasını kurtarın</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz dosya sistemi bileşeni</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım dosyası eklenemiyor</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım dosyası boşaltılamıyor</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım dosyası eşitlenemiyor</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım dosyasında konuma gidilemiyor</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım dosyasının karması hesaplanamıyor</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal bir aktarım dosyası değil</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli olmayan indirme dizini</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme dizini tutulamıyor</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü oluşturulamıyor</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli olmayan indirme klasörü bileşeni</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahipli yetenek sınaması kaldırılamıyor</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme durumu %1 açılamıyor: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal bir indirme dosyası güvenle açılamıyor</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hedefi incelenemiyor</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme durumu kaldırılamıyor</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme dizini eşitlenemiyor</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme dizini tanımlanamıyor</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme dizini taşındı veya değiştirildi</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kaydı çok büyük</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik indirme kaydı</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kaydı yazılamıyor</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kaydı kesinleştirilemiyor</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme işaretçisi yazılamıyor</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme sabit bağlantısı atomik olarak yayımlanamıyor</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yazmayan atomik yayımlama kullanılamıyor</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomik yerel değiştirme kullanılamıyor</translation>
     </message>
 </context>
 <context>
@@ -1851,1002 +1851,1010 @@
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım oturumunun süresi doldu veya ana bilgisayar yeniden başlatıldı. Yeni bir yükleme olarak yeniden denemeden önce hedefi denetleyin.</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz aktarım oturumu yanıtı. Ana bilgisayar durumunu denetlemek için devam edin.</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın klasör meta verileri seçilen ögeyle eşleşmedi.</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın aktarım meta verileri kaynakla eşleşmedi. Başka veri gönderilmedi.</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi; ana bilgisayar tamamlanmamış yüklemeyi kaldırdı.</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olan dosya atlandı; değiştirme yapılmadı.</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kaydedilen dosya adını döndürmedi.</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluşturuldu ve ana bilgisayara kaydedildi.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi ve sağlama toplamı doğrulandı. Ana bilgisayarın tamamlanma makbuzu onaylandı.</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar aktarımı durumu: %1. Yeniden deneme yeni bir yükleme başlatır.</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen ana bilgisayar oturum durumu. Durumu denetlemek için devam edin.</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz ana bilgisayar aktarım konumu.</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar parçanın tamamını onaylamadı. Durumu denetlemek için devam edin.</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam etmeden önce özgün kaynak dosyayı geri yükleyin.</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam etmeden önce özgün kaynak doğrulanıyor…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel olarak durduruldu; ana bilgisayardaki iptal onaylanmadı. Korunan oturumunun süresi dolacak.</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kesildi: %1. Devam etme önce ana bilgisayar durumunu denetleyecek.</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak değişti veya artık okunamıyor. Devam etmeden önce özgün dosyayı geri yükleyin.</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dosya okunamıyor. Devam etmeden önce erişimi geri yükleyin.</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar yüklemeyi reddetti.</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar yüklemenin tamamlandığını onaylamadı. Yeniden denemeden önce hedefini denetleyin.</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın sağlama toplamı eşleşmedi. Yeniden denemeden önce hedefi ve kaynağı denetleyin.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi ve sağlama toplamı doğrulandı.</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklendi. Eski ana bilgisayar kaydedilen içeriği doğrulamıyor; doğrulama için ana bilgisayarı güncelleyin.</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ana bilgisayar dosyayı zaten kaydetmiş olabilir; yeniden denemeden önce denetleyin.</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Oyunları</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınız başlarken veya GPU kurtarmasını tamamlarken burada basit oyunlar oynayın.</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Web oyunları kullanılamıyor</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki oyununuz aranıyor</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun kitaplığı yükleniyor…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB OYUNU</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyna</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazda çalışır</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web oluşturucu durdu. Yeniden denemek için oyunu tekrar açın.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Yeniden Dene</translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun yükleniyor…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyun yüklenemedi</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunlara Dön</translation>
     </message>
 </context>
 <context>
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Kolu Eşlemesi</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Oyunları</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı bir oyun seçin — bilgisayarınız arka planda başlamaya devam ediyor.</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğun GPU gerektiren vitrin</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu WebGL/WebGPU vitrini bu bilgisayarın GPU&apos;sunda çalışır. Üst düzey bir GPU gerektirebilir ve yerel cihazınızda kötü çalışabilir — ya da hiç çalışmayabilir.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi deneyim için Corvantis Client&apos;ı oyun bilgisayarınıza kurun, web oyununu orada başlatın ve oyun bilgisayarını bu cihaza yayınlayın.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazda devam et</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyun bilgisayarı zorla kapatılsın mı?</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı Zorla Kapat</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kayıt, sağlayıcı güç denetimine sahip doğrudan bir Bare Metal bilgisayar değil. Hiçbir komut gönderilmedi.</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen bilgisayar kaldırıldı veya güç denetimi ayrıntıları değişti. Hiçbir komut gönderilmedi.</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar: %1
+Adres: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kapatma, çalışan VM&apos;ler dahil tüm Bare Metal oyun bilgisayarının gücünü anında keser. Kaydedilmemiş çalışmalar kaybolur ve dosya sistemi veya işletim sistemi bozulabilir.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mümkün olduğunda normal Bilgisayarı Kapat seçeneğini kullanın. Başlatma, işletim sistemi yüklenmeden önce takılırsa zorla kapatma gerekebilir.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaylanmış zorla kapatmayı göndermek için bu bilgisayarın kontrol paneli hesabını girin. Bunlar, oyun bilgisayarını başlatırken kullanılan kimlik bilgileriyle aynıdır.</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kapatma gönderiliyor… Sağlayıcının onayı bekleniyor.</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulanıyor ve seçilen Bare Metal bilgisayar denetleniyor…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol paneli kullanıcı adı</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol paneli parolası</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla Kapat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatmaya Devam Et</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bilgisayar veya güvenli güç denetimi adresi. Hiçbir komut gönderilmedi.</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kapatma iptal edildi. Hiçbir komut gönderilmedi. Bilgisayar hâlâ başlatılıyor olabilir.</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç denetimi yanıtı çok büyüktü. Bilgisayarın güç durumunu kontrol panelinden denetleyin.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>ağ veya TLS hatası</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kapatma onaylanmadı (%1). Bilgisayar yine de kapanabilir. Yeniden denemeden önce kontrol panelini denetleyin.</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç denetimi oturum açma başarısız (%1). Kontrol paneli kimlik bilgilerinizi denetleyin. Hiçbir komut gönderilmedi.</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç denetimi oturum açma kabul edilmedi. Hiçbir komut gönderilmedi.</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap, seçilen adres ve sistem kimliğiyle eşleşen tam olarak bir Bare Metal bilgisayar belirtmedi. Hiçbir komut gönderilmedi. Bilgisayarın genel adresini ve kontrol paneli hesabını denetleyin.</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kapatma isteği kabul edildi. Bu, bilgisayarın kapandığını doğrulamaz. Yeniden başlatmadan önce kontrol panelini denetleyin.</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlayıcı zorla kapatmayı onaylamadı. Yeniden denemeden önce bilgisayarın güç durumunu kontrol panelinden denetleyin.</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay alınmadı. Bilgisayar yine de kapanabilir. Yeniden denemeden önce kontrol panelini denetleyin.</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç denetimi kimlik doğrulaması zaman aşımına uğradı. Zorla kapatma komutu gönderilmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Web Oyunları</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılabilecek yakın zamanda etkin bir ana bilgisayar yok</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin oturum için ana bilgisayar kapatma desteklenmiyor</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarı kapatmak için bu bilgisayara ait kayıtlı Sunshine kimlik bilgileri gerekir. Ana bilgisayar ayarlarında kaydedip yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine kimlik bilgileri kaydedilemedi. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma komutu kabul edildi. 3 saniye içinde kapanıyor...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished">Parola</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem kapatma başlatılamadı. Ana bilgisayar izinlerini denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Bilgisayarı Kapat</translation>
     </message>
     <message>
         <source>Leave Running</source>
+        <translation>Çalışır Bırak</translation>
+    </message>
+    <message>
+        <source>Quit Corvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Lütfen hem kullanıcı adını hem parolayı girin.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel Şifreleme Parolası Belirle</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>API kimlik bilgilerini bu cihazda güvenle saklamak için yerel bir şifreleme parolası oluşturun. Bu, hesap parolanız değildir.</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme parolasını girin</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme parolasını onaylayın</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazda hatırla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Kaydet</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin mevcut değil: %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik Bilgilerini Yönet – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik Bilgilerini Yönet</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlanmadı</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı ve parola gereklidir.</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar tanımlayıcısı eksik.</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgilerini kaydetmek için şifreleme parolası gerekli.</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgileri kaydedilemedi.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedildi</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgileri temizlenemedi.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlendi</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished">API Kimlik Doğrulaması (Çevrimiçi Kontrol Paneli)</translation>
+        <translation>API Kimlik Doğrulaması (Çevrimiçi Kontrol Paneli)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished">Corvantis Eşleştirme Kimlik Bilgileri</translation>
+        <translation>Corvantis Eşleştirme Kimlik Bilgileri</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished">Kapatma Kimlik Doğrulaması</translation>
+        <translation>Kapatma Kimlik Doğrulaması</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem varsayılanı</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (eksik)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonu etkinleştir (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ana bilgisayarlara uygulanır.</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon Testini Durdur</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonu Test Et</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon testi başlatılamadı.</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş Mikrofon Ayarları</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus başlatıldı.</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonobus bulunamadı. Kurun veya Corvantis Client&apos;ın yanına yerleştirin.</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin aktarım yok</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bekliyor</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme bekliyor</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 duraklatıldı veya kesildi</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Son etkinlik</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarımlar</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerlemeyi göster  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarımları göster  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>SANAL MAKİNE</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>MASAÜSTÜ</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>UYGULAMA</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished">Kullanılamıyor</translation>
+        <translation>Kullanılamıyor</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;yi Hazırla</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam Et</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamayı aç</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · Gizli</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için diğer eylemler</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>DENETLENİYOR</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÇEVRİMDIŞI</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>UYUMLULUK</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>EŞLEŞTİRME GEREKLİ</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÇEVRİMİÇİ</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın erişilebilirliği denetleniyor</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimdışı · Güç ve bağlantı seçenekleri kullanılabilir</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar sürümü bu istemci tarafından desteklenmiyor</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanmak için bu bilgisayarı eşleştirin</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirildi ve kullanılabilir · Bir uygulama çalışıyor</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirildi ve kullanılabilir</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum denetleniyor…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Çevrimdışı</translation>
+        <translation>Çevrimdışı</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumluluk sorunu</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme gerekli</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi · Eşleştirildi</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SON OTURUM: %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>SON OTURUM: Bağlandı</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazda kayıtlı yayın oturumu yok</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için diğer eylemler</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>SON KULLANILAN BİLGİSAYAR</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>OYUN BİLGİSAYARINIZ</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kurulumu</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar seçenekleri</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>BİLGİSAYARLARINIZ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bilgisayarınızı ekleyin</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvenor&apos;da oturum açın veya kendi ana bilgisayarınıza bağlanın.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Oyun Bilgisayarı Ekle</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleniyor…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumluluğu denetle</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı aç  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştir</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar seçenekleri</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarları</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım ve destek</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri portalı</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Oyunları</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarımlar</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlanmadı</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözünürlük</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare hızı</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit hızı</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>KAYITLI TERCİHLER</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın kurulumu</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki yayınınız için kayıtlı ayarlar</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın tercihleri</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihleri düzenle  ›</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Kapatmadan önce eşleştirin.</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma istenirken Sunshine&apos;dan beklenmeyen yanıt alındı.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine&apos;a erişilemiyor; ana bilgisayarın zaten çevrimdışı olduğu varsayılıyor. 3 saniye içinde kapanıyor...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma isteği zaman aşımına uğradı. Ana bilgisayar zaten çevrimdışı olabilir. 3 saniye içinde kapanıyor...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine ile kimlik doğrulama başarısız. Ana bilgisayar kimlik bilgilerini ve izinlerini doğrulayın.</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma komutu kabul edildi.</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem kapatma başlatılamadı.</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın kimliği değişti: artık eşleştirildiği sertifikayı sunmuyor. PIN ile yeniden eşleştirin veya silin.</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar için sabitlenmiş sertifika yok. Önce eşleştirin.</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme iptal edildi</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yakalama cihazı eksik. GeForce Experience&apos;ı yeniden kurmak bu hatayı çözmelidir.</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın yanıtı %1 MiB&apos;den büyük.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar, izlenmeyen bir yönlendirmeyle (HTTP %1) yanıt verdi.</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar Durumu: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Çevrimiçi</translation>
+        <translation>Çevrimiçi</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Çevrimdışı</translation>
+        <translation>Çevrimdışı</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarını Başlat</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished">Tüm Uygulamaları Göster</translation>
+        <translation>Tüm Uygulamaları Göster</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Gönder…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyalarına göz at…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kurulumu…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağı Test Et</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı Sil</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntıları Göster</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik Bilgilerini Yönet</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
+        <translation>Kullanıcı Adı/Parola ile Eşleştir</translation>
+    </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2854,189 +2862,201 @@ Address: %2</source>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklemek için dosya veya klasörleri bırakın</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Bilgisayarları</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen ana bilgisayar artık kullanılamıyor.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki GeForce Experience sürümü, Corvantis Client&apos;ın bu derlemesi tarafından desteklenmiyor. %1 üzerinden yayın yapmak için Corvantis Client&apos;ı güncellemelisiniz.</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar durumu denetleniyor</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Çevrimdışı</translation>
+        <translation>Çevrimdışı</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi ve yayına hazır</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi, eşleştirme gerekli</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama listesi bu sürümde henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished">Oyun Bilgisayarı</translation>
+        <translation>Oyun Bilgisayarı</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen bilgisayara bağlanılamıyor.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın internet bağlantısı Corvantis Client&apos;ı engelliyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olası çözümler için Yardım düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel ağınızda uyumlu ana bilgisayarlar aranıyor...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bilgisayarınıza bağlanmak için üstteki &apos;+&apos; simgesine tıklayın.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> çevrimiçi — bağlanmak için bilgisayara tıklayın</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile eşleştir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum Aç ve Bağlan</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">Kullanıcı adı</translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Parola</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ile eşleştir (klasik)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ile Eşleştirmeyi Başlat</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen ana bilgisayarınızda %1 girin. Eşleştirme tamamlandığında bu pencere kapanacak.</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınızda Corvantis çalışıyorsa PIN&apos;i girmek için Corvantis web arayüzüne gidin.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished">Oturum açılıyor ve bağlanılıyor…</translation>
+        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar için yeni adı girin:</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client, gerekli bağlantı noktalarının engellenip engellenmediğini belirlemek için ağ bağlantınızı test ediyor.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu birkaç saniye sürebilir…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client&apos;ın bağlantı test sunucularının hiçbirine bu bilgisayardan erişilemediği için ağ testi yapılamadı. İnternet bağlantınızı denetleyin veya daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ağ Corvantis Client&apos;ı engellemiyor gibi görünüyor. Bağlanmakta hâlâ sorun yaşıyorsanız bilgisayarınızın güvenlik duvarı ayarlarını denetleyin.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet üzerinden yayın yapmaya çalışıyorsanız oyun bilgisayarınıza Internet Hosting Tool&apos;u kurun ve oyun bilgisayarınızın internet bağlantısını denetlemek için birlikte gelen Internet Streaming Tester&apos;ı çalıştırın.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızın mevcut ağ bağlantısı Corvantis Client&apos;ı engelliyor gibi görünüyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki ağ bağlantı noktaları engellendi:</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kapatılsın mı? Bu, o bilgisayardaki etkin yayınları sonlandırır.</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar kapatılsın mı? Bu, etkin yayınları sonlandırır.</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma isteği gönderiliyor: %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma isteği gönderiliyor…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılıyor</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma İstendi</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma komutu kabul edildi.</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma Onaylanmadı</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma Başarısız</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
+        <translation>Sistem kapatma başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3044,297 +3064,297 @@ Address: %2</source>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarısız: Geçersiz kullanıcı adı veya parola. Lütfen kimlik bilgilerinizi denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarısız (HTTP %1). Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience hata döndürdü: %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarısız. Lütfen ana bilgisayar hazır olduğunda yeniden deneyin.</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Sunshine ana bilgisayarı kullanıcı adı/parola ile kimlik doğrulamayı desteklemiyor. Lütfen ana bilgisayarın Sunshine yapılandırmasında &apos;AuthMethod = SQLITE&apos; seçeneğini etkinleştirin veya elle eşleştirme kullanın.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarısız: Ana bilgisayara erişilemedi. Lütfen ağ bağlantısını denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarısız: Sunshine hâlâ başlatılıyor. Lütfen birkaç saniye bekleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Hata %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayardaki PIN eşleşmedi. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarda önceki bir oturum hâlâ çalışırken eşleştirme yapamazsınız. Çalışan oyunlardan çıkın veya ana bilgisayarı yeniden başlatın, ardından eşleştirmeyi yeniden deneyin.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleştirme başarısız. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir eşleştirme girişimi zaten sürüyor.</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished">Çalışan uygulama değişti. Yeniden denemeden önce uygulama listesini gözden geçirin.</translation>
+        <translation>Çalışan uygulama değişti. Yeniden denemeden önce uygulama listesini gözden geçirin.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan oyun bu bilgisayar tarafından başlatılmadı. Oyundan ana bilgisayarda elle çıkmalı veya oyunu başlatan cihazı kullanmalısınız.</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan uygulamadan çıkılamadı. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçici kullanılamıyor.</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçici başarısız: üst pencere kullanılamıyor.</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçici başarısız: portal yanıtı dinlenemiyor.</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçici başarısız: %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçici başarısız: geçersiz portal yanıtı.</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü dosya seçici isteği tamamlayamadı.</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü dosya seçici çok fazla dosya döndürdü.</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya seçici başarısız: dosya seçilmedi.</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü dosya seçici yerel olmayan bir dosya döndürdü. Yerel bir dosya veya bağlanmış bir klasör seçin.</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü dosya seçici geçersiz bir yerel yol döndürdü.</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bırakılan dosyalar için geçersiz portal belirteci.</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bırakılan dosyalara erişilemiyor: %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bırakılan dosya listesi.</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal yerel olmayan bir dosya yolu döndürdü.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bilgisayarı başlatmadan önce zorla kapatma isteğinin bitmesini bekleyin.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor… 5 dk 30 sn kaldı</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor… %1 dk %2 sn kaldı</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Açma İsteği Kabul Edildi</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Eşleştirme Hesabı</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>API Kullanıcı Adı</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>API Parolası</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Kimlik Bilgileri</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished">Corvantis Kullanıcı Adı</translation>
+        <translation>Corvantis Kullanıcı Adı</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished">Corvantis Parolası</translation>
+        <translation>Corvantis Parolası</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Oturumunu Yeniden Dene</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik bilgileri kaydedilemedi. Bu oturum açma devam edebilir, ancak istemciyi yeniden başlattıktan sonra bunları tekrar girmeniz gerekecek.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmış kamera yakalama durdu. Yeniden deneme, çözülmüş yakalama yolunu kullanır.</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz ana bilgisayar kamera onayı.</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera yüklemesi başarısız. Linux Host kamera kurulumunu ve bağlantıyı denetleyin.</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kamerası başka bir oturum tarafından kullanılıyor.</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kamerası kullanılamıyor. v4l2loopback&apos;i ve izinleri denetleyin, eski kamera biçimini tutan uygulamaları kapatın.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera yükleme kapasitesi aşıldı.</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera yüklemesi başarısız.</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanımsal kamera karesi hazırlanamadı.</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanımsal kamera yüklemesi başarısız.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished">Donanımsal kamera kodlaması başarısız oldu.</translation>
+        <translation>Donanımsal kamera kodlaması başarısız oldu.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz donanımsal kamera çıktısı.</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz donanımsal kamera yapılandırması.</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz donanımsal kamera parametre kümeleri.</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım kodlayıcı desteklenen bir Annex-B kamera akışı sağlamadı.</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanımsal kamera çıktısı sınırlı kuyruğunu aştı.</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano aktarımı tamamlanmadı. Yapıştırma gönderilmedi; ana bilgisayar hazır olduğunda yeniden deneyin.</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar bu pano aktarımını reddetti. Yapıştırma gönderilmedi.</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın masaüstü panosu kullanılamıyor. Masaüstü oturumunu denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar oturumunda yerel pano erişimi kullanılamıyor. Giriş Ayarları&apos;ndan eski metin girişi seçilebilir.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano aktarımı iptal edildi.</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano aktarımı, eşleştirilmiş ve güvenli bir ana bilgisayar bağlantısı gerektirir.</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano metni geçersiz veya 1 MiB&apos;yi aşıyor.</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın pano onayı geçersizdi. Yapıştırma gönderilmedi.</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano aktarımı başarısız. Yapıştırma gönderilmedi.</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel panoda metin yok. Dosya aktarmak için Dosya Gönder&apos;i kullanın.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük kotaları yüklemek için kayıtlı Corvantis API kimlik bilgileri gerekir.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotalar yenilenemedi: Corvantis hesabı bir VM tanımlayıcısı döndürmedi.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotalar yenilenemedi: %1</translation>
     </message>
 </context>
 <context>
@@ -3364,1771 +3384,1773 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kapatılıyor...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme yeri:</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olan yerel hedef klasör</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hedefini seçin</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel çakışmalar:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisini de tut</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olanları atla</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olanları değiştir</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ana bilgisayarın yapılandırdığı indirme alanı gösterilir. Alt+L yerel hedefi düzenler; Alt+D seçilen ögeyi indirir.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok fazla başarısız oturum açma girişimi. Lütfen yeniden denemeden önce 24 saat bekleyin.</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz kimlik bilgileri</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek sınırına ulaşıldı. Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek zaman aşımına uğradı</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama başarısız</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama başarısız (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaktan Açma</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyun bilgisayarını açmak için hesabınızı girin</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished">Kullanıcı adı veya tanımlayıcı</translation>
+        <translation>Kullanıcı adı veya tanımlayıcı</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished">Parola veya gizli belirteç</translation>
+        <translation>Parola veya gizli belirteç</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished">Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
+        <translation>Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen en az bir dosya seçin.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hedefine yüklenecek yerel dosya veya klasörleri seçin:</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyaları temizle</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/dosya/yolu (her satıra bir tane)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Göz at…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek Dosyaları Seç</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek Klasörü Seç</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya veya klasör seçin ya da bunları eşleştirilmiş bir bilgisayarın üzerine bırakın. Klasörler yapılarını korur. Ctrl+Enter yükler.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları Seç</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Klasörü Ekle</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Temizle</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenleri Ekle</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen: 1 dosya</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen: %1 dosya</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU desteği olmadan AV1&apos;i zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar yazılımınız veya GPU&apos;nuz AV1 kodlamayı desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU desteği olmadan HEVC&apos;yi zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınız HEVC kodlamayı desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU desteği olmadan H.264&apos;ü zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınız ve istemci bilgisayarınız aynı video codec&apos;lerini desteklemiyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemci GPU&apos;nuz H.264 kod çözmeyi desteklemiyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 codec&apos;i ile HDR desteklenmez.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın GPU&apos;su HDR yayını için 10 bit HEVC veya AV1 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınız HDR yayınını desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU desteği olmadan HDR&apos;yi zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın GPU&apos;su HDR yayını için AV1 Main10 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın GPU&apos;su HDR yayını için HEVC Main10 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınız ve istemci bilgisayarınız aynı HDR video codec&apos;lerini desteklemiyor.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınız YUV 4:4:4 yayınını desteklemiyor.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınız seçilen video codec&apos;i için YUV 4:4:4 yayınını desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU desteği olmadan YUV 4:4:4&apos;ü zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın GPU&apos;su seçilen video codec&apos;i için YUV 4:4:4 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz surround ses ayarı mevcut ses cihazı tarafından desteklenmiyor.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses cihazı açılamadı. Bu oturum boyunca ses kullanılamayacak.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki GeForce Experience sürümü, Corvantis Client&apos;ın bu derlemesi tarafından desteklenmiyor. %1 üzerinden yayın yapmak için Corvantis Client&apos;ı güncellemelisiniz.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak masaüstü fare modunu etkinleştirme seçiminiz oyunlarda sorunlara yol açabilir.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılımsal kod çözmeyi zorlama ayarınız yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>4K yayın için GeForce Experience 3.0 veya üstü gerekir.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı bir oyun kolunun eşlemesi yok ve kullanılamayacak. Çözmek için Yardım sayfasını ziyaret edin.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınızın GPU&apos;su 4K&apos;nın üzerindeki video çözünürlüklerinde yayını desteklemiyor.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>4K&apos;nın üzerindeki video çözünürlükleri H.264 codec&apos;i tarafından desteklenmez.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec seçiminiz ile donanımsal kod çözmeyi zorlama ayarınız uyumlu değil. Bu bilgisayarın GPU&apos;su seçtiğiniz codec&apos;in kodunu çözmeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın GPU&apos;sunda donanımsal kod çözme desteği olmadığından donanımsal kod çözmeyi zorlama seçiminiz karşılanamıyor.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen yerel monitör değişti veya kullanılamıyor. Kullanmak istediğiniz monitörde yeniden başlatın.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayardan video alınmadı.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu bağlantı noktaları için güvenlik duvarınızı ve bağlantı noktası yönlendirme kurallarınızı denetleyin: %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ bağlantınız iyi performans göstermiyor. Video bit hızı ayarınızı düşürün veya daha hızlı bir bağlantı deneyin.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın başlatılırken ana bilgisayarınızda bir sorun oluştu.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarınızda DRM korumalı içerik açık olmadığından emin olun. Ana bilgisayarınızı yeniden başlatmayı da deneyebilirsiniz.</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kritik bir video kodlama hatası bildirdi.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR modunu kapatmayı, yayın çözünürlüğünü veya ana bilgisayarınızın ekran çözünürlüğünü değiştirmeyi deneyin.</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı sonlandırıldı</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata kodu: %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara bağlantı yavaş
+Bit hızınızı düşürün</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara bağlantı zayıf</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatma sırasında yerel monitör değişti. Yayını seçtiğiniz monitörde yeniden başlatın.</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;nin önyüklemeyi bitirmesi bekleniyor (deneme %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM çalışıyor, ancak içindeki yayın hizmeti (Corvantis Host) yanıt vermiyor. VM konsolunu açın, Corvantis Host&apos;un konukta kurulu ve çalışır durumda olduğundan emin olun, ardından yeniden deneyin.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar hata döndürdü: %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kod çözücü başlatılamıyor. Lütfen yayın ayarlarınızı denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan başarısız oldu ve uyumlu bir HDR oluşturucu yok. Desteklenen bir video biçimiyle yeniden bağlanın.</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod çözücü penceresi farklı bir monitörde açıldı. Ekran kurulumunu seçtiğiniz monitörde yeniden deneyin.</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun kolu fare modu etkin
+Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen monitör veya yerel modu değişti. Ekran kurulumunu kullanmak istediğiniz monitörde yeniden deneyin.</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın penceresi açılmadan önce yerel monitör değişti. Seçtiğiniz monitörde yeniden başlatın.</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın penceresi oluşturulurken seçilen monitör değişti. Seçtiğiniz monitörde yeniden deneyin.</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen monitörde tam ekran açılamıyor: %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yöneticisi yayını farklı bir monitöre yerleştirdi. Seçilen monitörde yeniden deneyin; Wayland&apos;de tam ekranı veya bir bileşikleyici pencere yerleşim kuralını kullanın.</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon sessiz</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaktan Açma (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaktan Açmayı Etkinleştir</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik eşleştirmeden sonra uygulamaları otomatik aç</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı bir oyun bilgisayarını başlatmak Bağlanmaya Hazır bildirimi gösterir; böylece web oyunları kesintiye uğramaz.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaktan Açma tanılamalarını günlüğe kaydet (hassas veriler gizlenir)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayara özel ayarlar (VM kimliği, mod, baremetal) hizmetiniz veya gelişmiş araçlar tarafından otomatik olarak yapılandırılır.</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük kullanım katmanını varsayılan olarak göster</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yayın başladığında Corvantis günlük kotanızdaki kalan süreyi otomatik olarak göster.</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstediğiniz zaman Ctrl+Alt+Shift+Y ile açıp kapatabilirsiniz.</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel Ayarlar</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözünürlük ve FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar sabit, elle girilen yayın değerleridir. Algılanan ön ayarlar her monitörün piksel boyutunu gösterir; pencereyi izlemez. Yayını başlattığınız monitörde otomatik eşleme için bilgisayarın Ekran Kurulumu menüsünü kullanın.</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınız veya ağ bağlantınız için çok yüksek değerler gecikme, takılma veya hatalara yol açabilir. Kod çözücü desteği, yayın başladığında seçilen monitörde denetlenir.</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel: %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel (çentik hariç): %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bit hızı:</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bit hızı: %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yavaş bağlantılarda bit hızını düşürün. Görüntü kalitesini artırmak için bit hızını yükseltin.</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanı kullan (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü modu</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran genellikle en iyi performansı sağlar, ancak kenarlıksız pencere macOS Spaces, Alt+Tab, ekran görüntüsü araçları, ekran katmanları gibi özelliklerle daha iyi çalışabilir.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenarlıksız pencere</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereli</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Önerilir)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync&apos;i kapatmak kare altı oluşturma gecikmesi sağlar, ancak görünür yırtılmaya neden olabilir</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare zamanlama</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare zamanlama, çok erken gelen kareleri geciktirerek mikro takılmaları azaltır</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Ayarları</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yapılandırması</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1 surround ses</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>7.1 surround ses</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında ana bilgisayar hoparlörlerini sessize al</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ayarın etkili olması için devam eden oyunları yeniden başlatmanız gerekir</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client etkin pencere değilken yayın sesini kapat</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Tab ile yayından çıktığınızda veya başka bir pencereye tıkladığınızda Corvantis Client&apos;ın sesini kapatır.</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Bilgisayar Ayarları</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun ayarlarını yayın için iyileştir</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın bitince ana bilgisayardaki uygulamadan çık</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayını bitirdiğinizde yayınladığınız uygulama veya oyun kapanır. Kaydedilmemiş ilerlemeyi kaybedersiniz!</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz Ayarları</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz teması</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modern</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen temayı uygulamak için Corvantis Client&apos;ı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik, özgün arayüzdür. Modern, lacivert ve nane yeşili panoyu kullanır. Tema değişiklikleri yeniden başlatmadan sonra uygulanır.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz görüntü modu</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kapla</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kalitesi uyarılarını göster</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara tıklandığında kimlik bilgisiyle eşleştirme seçeneğini göster</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleştirildiğinde, eşleştirilmemiş bir bilgisayara tıklamak PIN veya kullanıcı adı/parola seçebileceğiniz bir seçenekler penceresi açar.</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma uyarılarını göster</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord Rich Presence entegrasyonu</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord durumunuzu yayınladığınız oyunun adını gösterecek şekilde günceller.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında ekranı uyanık tut</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında ekran koruyucunun başlamasını veya ekranın uykuya geçmesini önler.</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş Ayarları</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+Shift+V için ana bilgisayarın yerel panosunu kullan</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü uygulamaları için önerilir. Eski ana bilgisayarlar eski metin girişini kullanır. Yeni bir ana bilgisayarda açıkça eski metin girişini kullanmak için bu seçeneği kapatın.</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarda yapıştırma eylemi</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (uçbirimler)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Fareyi oyunlar yerine uzak masaüstü için iyileştir</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemcinin fare imlecini yakalamadan kesintisiz fare denetimi sağlar. Uzak masaüstü kullanımı için idealdir, ancak çoğu oyunda çalışmaz.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında Ctrl+Alt+Shift+M ile açıp kapatabilirsiniz.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOT: GeForce Experience&apos;taki bir hata nedeniyle ana bilgisayarınızda birden fazla monitör varsa bu seçenek düzgün çalışmayabilir.</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem klavye kısayollarını yakala</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında normalde istemci işletim sistemi tarafından işlenecek Alt+Tab gibi sistem genelindeki klavye kısayollarının yakalanmasını sağlar.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOT: Windows&apos;taki Ctrl+Alt+Del gibi bazı klavye kısayolları, Corvantis Client dahil hiçbir uygulama tarafından yakalanamaz.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>tam ekranda</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>her zaman</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokunmatik ekranı sanal dokunmatik yüzey olarak kullan</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretlendiğinde dokunmatik ekran bir dokunmatik yüzey gibi davranır. İşaretlenmediğinde dokunmatik ekran fare işaretçisini doğrudan denetler.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol ve sağ fare düğmelerini değiştir</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare kaydırma yönünü ters çevir</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Kolu Ayarları</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun kolundaki A/B ve X/Y düğmelerini değiştir</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun kollarını Nintendo tarzı düğme düzenine geçirir</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 numaralı oyun kolunu her zaman bağlı tut</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayara gerçekte hiç oyun kolu bağlı olmasa bile tek bir oyun kolunun ana bilgisayara her zaman bağlı kalmasını sağlar.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seçeneği yalnızca başlatmadan sonra bağlanan oyun kollarını desteklemeyen bir oyunu yayınlarken etkinleştirin.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Start&apos; düğmesini basılı tutarak oyun koluyla fare denetimini etkinleştir</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client arka plandayken oyun kolu girişini işle</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client&apos;ın odaktaki pencere olmasa bile oyun kolu girişlerini yakalamasına izin verir</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick ve direksiyonları aktar (önizleme)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart joystick/direksiyon güç geri bildirimi</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı kaydırıcı pedalları frene ve gaza eşle</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>DirectInput Slider 0/1 pedal eksenleri için: Slider 0&apos;ı Linux ABS_BRAKE&apos;e, Slider 1&apos;i Linux ABS_GAS&apos;a eşler. Ayrı PXN pedalları kaydırıcı olarak göründüğünde etkinleştirin. Bu ayarı değiştirdikten sonra yeni bir yayın başlatın.</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumlu Linux Host gerekir. Sonraki yayından itibaren geçerlidir. Eksenleri ve düğmeleri oyunda atayın. Donanım uyumluluğu hâlâ test ediliyor. Aşağıdaki tanılamalar son yayın örneğini saklar.</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick ve direksiyon tanılamaları</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz tanılamalarını dışa aktar</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş Ayarlar</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kod çözücü</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik (Önerilir)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılımsal kod çözmeyi zorla</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanımsal kod çözmeyi zorla</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Video codec&apos;i</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (Deneysel)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR&apos;yi etkinleştir (Deneysel)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın HDR destekli olacak, ancak bazı oyunlar HDR modunu etkinleştirmek için ana bilgisayarınızda bir HDR monitör gerektirebilir.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda HDR yayını desteklenmiyor.</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>YUV 4:4:4&apos;ü etkinleştir (Deneysel)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü ve yoğun metin içeren oyunların yayını için iyidir, ancak hızlı tempolu oyunlar için önerilmez.</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit hızı sınırını kaldır (Deneysel)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine ana bilgisayarlarıyla kullanılmak üzere son derece yüksek video bit hızlarının kilidini açar. Yalnızca kablolu Ethernet LAN bağlantısı üzerinden yayın yaparken kullanılmalıdır.</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel ağdaki bilgisayarları otomatik bul (Önerilir)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Engellenen bağlantıları otomatik algıla (Önerilir)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında performans istatistiklerini göster</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında gerçek zamanlı yayın performansı bilgilerini göster.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında istediğiniz zaman Ctrl+Alt+Shift+S veya Select+L1+R1+X ile açıp kapatabilirsiniz.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performans katmanı Steam Link veya Raspberry Pi&apos;de desteklenmez.</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel çözünürlükler GeForce Experience tarafından resmî olarak desteklenmediğinden ana bilgisayar ekran çözünürlüğünüzü ayarlamaz. Oyundayken elle ayarlamanız gerekir.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemciniz veya ana bilgisayarınız tarafından desteklenmeyen çözünürlükler yayın hatalarına neden olabilir.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel bir çözünürlük girin:</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel bir kare hızı girin:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client penceresini açamıyor: X11 veya Wayland oturumu ya da DRM ekran cihazı bulunamadı. Bir masaüstü oturumunda başlatın veya pencere gerektirmeyen komut satırı eylemlerinden birini kullanın (bkz. --help).</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürdürülüyor...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatılıyor...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatılamadı: Hata %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu bağlantı noktaları için güvenlik duvarınızı ve bağlantı noktası yönlendirme kurallarınızı denetleyin: %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın internet bağlantısı Corvantis Client&apos;ı engelliyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>İpucu:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumunuzun bağlantısını kesmek için %1 tuşlarına basın</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum sırasında istemci ekranı değişti. Yeni ekrana uymak için yayını yeniden başlatın.</translation>
     </message>
 </context>
 <context>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz tanılamalarını toplamak için joystick/direksiyon aktarımı etkin bir yayın başlatın.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler klasörü kullanılamıyor.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanılama raporu oluşturulamıyor.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanılama raporu tamamlanamıyor.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanılamalar kaydedildi: %1</translation>
     </message>
 </context>
 <context>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine Kimlik Bilgileri – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine Kimlik Bilgileri</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar için Sunshine web arayüzü kimlik bilgilerini girin</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">Kullanıcı adı</translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Parola</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished">Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
+        <translation>Kimlik bilgilerini bir dahaki sefer için kaydet</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet ve Yeniden Dene</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımları</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyrukta</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör planlanıyor</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlanıyor</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderiliyor</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alınıyor</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor / doğrulanıyor</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal ediliyor</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesildi — sürdürülebilir</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlanma onaylanmadı</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme bekliyor</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlandı</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 sn kaldı</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktarım bekliyor. Bu paneli kapatmak onları durdurmaz.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktarım sürdürülebilir. Her aktarımın mesajını denetleyin ve gerekirse dosya veya klasör erişimini geri yükleyin; ana bilgisayarın saklama sınırları geçerlidir.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarımlar ve sonuçlar, siz temizleyene kadar istemci yeniden başlatıldığında da korunur.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme çakışmaları:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisini de tut</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olanları atla</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olanları değiştir</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bant genişliği…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>İncelenen aktarımları onayla</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü sürdür</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü duraklat</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyenleri iptal et</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısızları yeniden dene</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitenleri temizle</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi temizle…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedefi bul…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynağı bul…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklemeyi yeniden dene (başka bir kopya oluşabilir)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Yeniden Dene</translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz aktarım yok</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya göndermek veya ana bilgisayar dosyalarına göz atmak için eşleştirilmiş bir bilgisayarda Dosyalar&apos;ı açın. Aktarım geçmişiniz burada görünecek.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya eklemek için eşleştirilmiş bir bilgisayarda Dosya Gönder…&apos;i kullanın.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım geçmişi temizlensin mi?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız, iptal edilmiş, duraklatılmış ve kesilmiş aktarımlar dahil tüm etkin olmayan kayıtları kaldırır. Kaldırılan duraklatılmış işler sürdürülmez. Çalışan ve kuyruktaki aktarımlar devam eder, tamamlanan dosyalar korunur. Güvenle temizlenemeyen kurtarma verileri korumada kalır; ana bilgisayarda korunan verilerin süresi normal şekilde dolar.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım bant genişliği</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>KiB/s cinsinden veri sınırı (0 = sınırsız). Değişiklikler etkin aktarımlara uygulanır.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın sırasında azalt</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün hedefi bul</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün kaynağı bul</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal izninin süresi dolduysa özgün hedef klasörü yeniden seçin. Gizli kurtarma dosyalarını koruyun. Devam etme, dizin sahipliğini ve kayıtlı içeriği denetler; farklı bir klasör tamamlanmamış bir indirmeyi devralamaz.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal izninin süresi dolduysa özgün dosyayı yeniden seçin veya yeni yerel yolunu girin. Devam etme, göndermeden önce içeriğini doğrular.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün hedef klasör</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel kaynak yolu</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Göz at…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hedefini bul</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak klasörü bul</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dosyayı bul</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatılmış bu klasörün tamamı için kaynak kökünü güncelle</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client için güncelleme var: Sürüm %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>YOĞUN SAAT DIŞI</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>YOĞUN SAAT</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım zamanlayıcısı kullanılamıyor.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım planı kullanılamıyor. Bugünün programını indirmek için Uzaktan Açma üzerinden kimlik doğrulayın.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım takibi duraklatıldı.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum bitiyor. Uzatmak için kredi kullanın</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahsis penceresi dışında (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki: %1, %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan: %1 (%2 sn)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre kullanılamıyor</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam sınır: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam sınır: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük kota verileri alınıyor...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kota alımı %1 saniye içinde yeniden denenecek...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan kredi: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kredi uyarısı: %1 krediden az kaldı.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli saat (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saatlik kotalar yüklenemedi. Lütfen yenileyin.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis kimlik bilgileri yenileniyor…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis hizmeti, oturum açıldıktan sonra günlük kota isteğini yine reddetti.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan yanıtında JSON nesnesi eksik</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan yanıtında zaman penceresi tanımları eksik</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan uç noktası kullanılabilir zaman penceresi döndürmedi</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğun saat dışı (varsayılan)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğun saat (varsayılan)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan kullanım planı</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal Makine Durduruldu</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal Makine Kapatılıyor</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM Bağlanmaya Hazır</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal Makine Hazırlanıyor</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 durdu. AMD GPU aktarıldıysa VM&apos;yi durdurmak onu ana bilgisayar uygulamalarına geri vermez. Ana bilgisayarın GPU uygulamalarını kullanmadan önce ana bilgisayarı kapatın, kapandığını doğrulayın, altı dakika bekleyin ve ardından Gaming/Bare Metal modunu başlatın.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için anında kapatma isteniyor ve onay bekleniyor.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için düzgün kapatma isteniyor ve işletim sisteminin kapanması bekleniyor.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough etkin ve konuktaki Corvantis Host hizmetine erişilebiliyor. Bağlanmak istediğinizde Masaüstü&apos;nü veya bir uygulamayı seçin.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ataması denetleniyor ve VM içindeki Corvantis Host bekleniyor. GPU hazırlığı sırasında ana bilgisayar bağlantısı kısa süreliğine kesilebilir. Bu işlem dört dakikaya kadar sürebilir.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;yi hazırlamak yayın başlatmaz. Hazır olduğunda Masaüstü&apos;nü veya bir uygulamayı seçersiniz.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklemeyi Durdur</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen VM 240 saniye içinde kapanmayı onaylamadı. Yeniden denemeden önce durumunu denetleyin.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM 240 saniye içinde hazır olmadı. GPU atamasını ve VM içindeki Corvantis Host hizmetini denetleyin. VM hâlâ başlatılıyor olabilir.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar, eşleştirilenden farklı bir sertifika sundu.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar adresi bilinmiyor. Ana bilgisayarı yenileyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Modunu değiştirmeden önce eşleştirin.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kapatılamadı: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama başarısız. Kayıtlı ana bilgisayar kimlik bilgilerini denetleyin.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM kimliği kullanılamıyor. Durdurmadan önce VM listesini yenileyin.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Bir VM&apos;yi durdurmadan önce eşleştirin.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatmadan önce seçilen VM doğrulanıyor...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen VM kayboldu, değiştirildi veya doğrulanamadı. Başka durdurma isteği gönderilmeyecek. VM listesini yenileyin.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimliği denetlenen VM durdurmayı desteklemek için Corvantis Host&apos;u güncelleyin.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen VM&apos;nin işletim sisteminin kapanması bekleniyor...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen VM&apos;nin güç durumu doğrulanamadı. Durdurmadan önce durumunu yenileyin.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma yanıtı kesildi — seçilen VM denetleniyor...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VM durdurulamadı: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM durdurulurken ana bilgisayardan beklenmeyen yanıt</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar seçilen VM&apos;nin kimliğini onaylamadı. Yeniden denemeden önce durumunu yenileyin.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM durduruldu. AMD GPU aktarıldıysa ana bilgisayarın GPU uygulamalarına dönmek için ana bilgisayarı kapatma, kapandığını doğrulama, altı dakikalık bekleme ve ardından Gaming/Bare Metal başlatma gerekir.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kimliği kullanılamıyor. Bir VM&apos;yi hazırlamadan önce ana bilgisayarı yenileyin.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM kimliği ve GPU hazırlığı doğrulanmadı. VM listesini yenileyin; hazırlık bilgisi hâlâ yoksa Corvantis Host&apos;u güncelleyin.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Bir VM&apos;yi hazırlamadan önce eşleştirin.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>VM GPU hazırlığı denetleniyor...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar geçersiz bir VM hazırlık yanıtı döndürdü.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar kimliği değişti veya hazırlık bildirimi desteklenmiyor. Ana bilgisayarı yenileyin ve Corvantis Host&apos;u güncelleyin.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu VM için GPU hazırlığı doğrulanamıyor. VM listesini yenileyin ve Corvantis Host&apos;un VM başına hazırlığı desteklediğini denetleyin.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın bu VM&apos;nin GPU hazırlığını yenilemesi bekleniyor...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen VM değiştirildi. Yenilenen uygulama listesinden yeniden seçin.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayarda fiziksel GPU yok. Mevcut güç denetimleriyle Gaming/Bare Metal modunu başlatın, ardından VM&apos;yi yeniden hazırlayın.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished">Bağlanmaya hazır — GPU passthrough etkin</translation>
+        <translation>Bağlanmaya hazır — GPU passthrough etkin</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU bu VM&apos;ye atanmamış. Bu VM&apos;yi hazırlamadan önce GPU&apos;nun hangi VM&apos;ye ait olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM, GPU hazırlığı sırasında bir hata bildirdi.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough hazırlanıyor...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU atandı — konuk bağlantı vekil sunucusu bekleniyor...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU atandı — VM içindeki Corvantis Host bekleniyor...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU sahipliği, ROM, donanım yazılımı ve VM yardımcı uyumluluğu denetleniyor...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ön denetimi sırasında kimlik doğrulama başarısız. Kayıtlı ana bilgisayar kimlik bilgilerini denetleyin.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU başlatma ön denetimi tamamlanamadı. Ana bilgisayar bağlantısını denetleyin ve uyumlu Corvantis Host VM destek bileşenlerini kurun.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar geçersiz bir GPU ön denetim yanıtı döndürdü.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hazırlığı ana bilgisayar tarafından engellendi.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ön denetimi sırasında VM/ana bilgisayar kimliği değişti. VM listesini yenileyin.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ön denetimi geçti. GPU&apos;yu bağlamak için çalışan bu VM&apos;nin yeniden başlatılması gerekiyor.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough hazırlanıyor ve VM başlatılıyor...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlık sırasında ana bilgisayar bağlantısı kesildi — VM hazırlığı bekleniyor...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>VM hazırlığı istendi — GPU ataması ve Corvantis Host bekleniyor...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU DENETLENİYOR</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU KULLANILAMIYOR</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU DENETLENMEDİ</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord&apos;daki topluluğumuza katılın</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished">Oyun Bilgisayarı Ekle</translation>
+        <translation>Oyun Bilgisayarı Ekle</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri Portalı</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Testi</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Yardım</translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar Ekle</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım, hesap ve araçlar</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım ve destek</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri portalı</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet hız testi</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord topluluğu</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client çalışan bir donanım hızlandırmalı video kod çözücü algılamadı. Bu yapılandırmada yayın performansınız ciddi şekilde düşebilir.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sorunu çözme hakkında daha fazla bilgi için Yardım düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım hızlandırma XWayland&apos;de çalışmaz. XWayland&apos;de devam etmek yayın performansını düşürebilir. QT_QPA_PLATFORM=wayland ile çalıştırmayı deneyin veya X11&apos;e geçin.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi için Yardım düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client&apos;ın bu sürümü bilgisayarınız için iyileştirilmemiş. En iyi yayın performansı için lütfen Corvantis Client&apos;ın &apos;%1&apos; sürümünü indirin.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client eşlemesi olmayan oyun kolları algıladı:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun kollarınızı nasıl eşleyeceğiniz hakkında bilgi için Yardım düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımları (%1 bekliyor)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımları</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımları: %1 bekliyor — ilerlemeyi göster</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme bekleyen dosya aktarımları — aç</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımları: %1 duraklatıldı veya kesildi — sürdür</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aktarımları bitti — sonuçları göster</translation>
     </message>
 </context>
 </TS>

@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати пробний файл перевірки можливостей файлової системи</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити файлову систему теки призначення</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмеження довжини імен файлів у файловій системі призначення не дає змоги зберігати стан відновлення завантаження</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зарезервувати пробний файл перевірки можливостей файлової системи</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека призначення не забезпечує ексклюзивного створення каталогів</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ексклюзивно створити каталог завантаження</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека призначення не забезпечує ексклюзивних жорстких посилань</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити перейменування без заміни</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити атомарний обмін</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека призначення не дає змоги безпечно публікувати файли через жорстке посилання; збережіть дані відновлення</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед скасуванням потрібно відновити конфлікт заміни</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед очищенням історії потрібно відновити конфлікт заміни</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження не завершено</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольна сума завантаженого файлу не збігається</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна тека призначення змінилася; попередні файли збережено</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікувана резервна копія заміни; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл призначення з’явився до публікації; жоден файл не замінено</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато конфліктів імен під час публікації</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце публікації змінилося; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце публікації змінилося</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхідний файл для заміни втрачено</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль заміни або проміжна тека змінилися</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека призначення змінилася під час заміни; попередні дані збережено</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис відновлення завантаження пошкоджено</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезпечне блокування відновлення завантаження</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування відновлення завантаження було замінено</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезпечний власник даних відновлення завантаження</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до системного сховища відновлення завантажень</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище відновлення передавань використовується</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище відновлення передавань не підтримує надійного блокування</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає наявного системного формату відновлення завантажень</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерозпізнаний системний каталог відновлення завантажень</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог відновлення завантаження скопійовано або замінено; збережіть початковий стан відновлення</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає наявного формату стану теки призначення</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерозпізнаний каталог стану теки призначення; збережіть його вміст</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Непідтримуваний стан теки призначення; збережіть його для відновлення</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкова проміжна тека відсутня; знову виберіть початкову теку призначення</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає наявних відомостей про власника проміжної теки</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерозпізнаний простір імен проміжної теки; збережіть його вміст</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Власник проміжної теки змінився; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерозпізнаний маркер каталогу завантаження; збережіть його вміст</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний ідентифікатор теки завантаження</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Непідтримуваний формат транзакції теки завантаження</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Для збереженої теки потрібні безпечні маркери на жорстких посиланнях, недоступні в цій теці призначення</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Для збереженої теки потрібне перейменування без заміни; збережіть її поточний стан відновлення</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор теки завантаження змінився</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсне резервування теки</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Власник теки завантаження змінився</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Теку завантаження було замінено</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерване створення теки не має перевіреного маркера власника. Збережіть цю теку та її журнал для ручного відновлення; автоматично прийняти чи видалити її неможливо.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Теку завантаження переміщено або вилучено</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає наявного запису відновлення теки</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Наявна тека відновлення відсутня; збережіть її журнал</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікувано з’явився новий маркер власника теки; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато конфліктів імен локальних тек</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не передавання каталогу</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний ідентифікатор або політика завантаження</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть доступну локальну теку призначення</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Непідтримуваний журнал завантаження з тестової збірки; збережіть його для відновлення</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю застарілу теку призначення використовує інше завантаження</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього старого завантаження потрібне системне блокування теки призначення; збережіть його дані відновлення й використайте відповідний системний клієнт</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний відносний шлях завантаження</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Зависока вкладеність шляху завантаження</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезпечне ім’я файлу для завантаження</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я файлу перевищує обмеження %2 у %1 байт з урахуванням зашифрованих імен і суфіксів копій. Виберіть коротше ім’я перед завантаженням.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Для збереженого завантаження потрібна безпечна публікація через жорстке посилання, недоступна в цій теці призначення</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Непідтримуваний формат локальної транзакції завантаження; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Для збереженого завантаження потрібне перейменування без заміни; збережіть його поточний стан відновлення</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал завантаження недійсний або переміщений</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсне збережене ім’я файлу</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутнє збережене ім’я файлу</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсна контрольна точка завантаження</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний запис початкової теки призначення</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний запис контрольної суми завантаження</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний запис довжини знімка</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Неповне підтвердження публікації</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Власник батьківської теки завантаження змінився; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор каталогу завантаження змінився; знову виберіть початкову теку призначення</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає наявного запису транзакції завантаження</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато конфліктів локальних імен</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсні метадані знімка</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок для завантаження змінився</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкова частина перерваного завантаження змінилася; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати локальний файл завантаження</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкова частина перерваного завантаження відсутня</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити початкову частину перерваного завантаження</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорна точка публікації вхідного файлу змінилася; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст перерваного завантаження змінився; збережіть стан відновлення</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновіть конфлікт заміни, перш ніж змінювати доступ до теки призначення</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний компонент шляху файлової системи</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося під’єднати файл передавання</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скинути буфер файлу передавання</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося синхронізувати файл передавання</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перейти до позиції у файлі передавання</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося обчислити хеш файлу передавання</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл передавання не є звичайним файлом</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезпечний каталог завантаження</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося утримати каталог завантаження</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку завантаження</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Небезпечний компонент шляху теки завантаження</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити власний пробний файл перевірки можливостей</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити стан завантаження %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося безпечно відкрити звичайний файл завантаження</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити теку призначення завантаження</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити стан завантаження</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося синхронізувати каталог завантаження</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося визначити каталог завантаження</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог завантаження переміщено або замінено</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис завантаження завеликий</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Неповний запис завантаження</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати запис завантаження</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зафіксувати запис завантаження</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати маркер завантаження</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося атомарно опублікувати жорстке посилання завантаження</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомарна публікація без заміни недоступна</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомарна локальна заміна недоступна</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Повторити</translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження гри…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити цю гру</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад до ігор</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Вебігри</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>Вимкнути %1?</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>Не вдалося зберегти облікові дані Sunshine. Повторіть спробу.</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>Не вдалося ініціювати вимкнення системи. Перевірте дозволи хоста й повторіть спробу.</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Ви щойно транслювали з %1 (%2). Поки він працює, час сеансу продовжує враховуватися. Вимкнути його перед виходом?</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>Ви щойно транслювали з %1. Поки він працює, час сеансу продовжує враховуватися. Вимкнути його перед виходом?</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>Вимкнення %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>Введіть ім’я користувача та пароль вебінтерфейсу хоста.</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Ім’я користувача</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>Запам’ятати ці облікові дані</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>Вимкнути хост</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>Залишити ввімкненим</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>Зберегти й вимкнути</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>Усе одно вийти</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Введіть ім’я користувача та пароль.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>Сполучення за ім’ям і паролем</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>Не вдалося ініціювати вимкнення системи.</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,944 +5,944 @@
     <name>AddGamingPcDialog</name>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm PC chơi game</translation>
     </message>
     <message>
         <source>Give this PC a name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tên cho PC này (không bắt buộc)</translation>
     </message>
     <message>
         <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC tuyệt vời nào cũng xứng đáng có một cái tên. Tên PC của bạn là gì? (Hoàn toàn tùy chọn)</translation>
     </message>
     <message>
         <source>Gaming PC name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên PC chơi game (không bắt buộc)</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập địa chỉ IP của PC máy chủ:</translation>
     </message>
     <message>
         <source>Host IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP máy chủ</translation>
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm IP máy chủ</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập để khởi động và ghép nối PC chơi game của bạn</translation>
     </message>
     <message>
         <source>Unless you change the session limit, your Gaming PC shuts down automatically after 2 hours. You can extend the limit to up to 12 hours on your account site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn không thay đổi giới hạn phiên, PC chơi game sẽ tự động tắt sau 2 giờ. Bạn có thể kéo dài giới hạn lên đến 12 giờ trên trang tài khoản.</translation>
     </message>
     <message>
         <source>Open account site</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang tài khoản</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng hoặc mã định danh</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu hoặc token bí mật</translation>
     </message>
     <message>
         <source>Use same credentials for Corvantis Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng cùng thông tin đăng nhập cho Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng Corvantis Host</translation>
     </message>
     <message>
         <source>Corvantis Host Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu Corvantis Host</translation>
     </message>
     <message>
         <source>Save credentials on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thông tin đăng nhập trên thiết bị này</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động và ghép nối</translation>
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng IP máy chủ thay thế</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại ghép nối tự động</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng kết nối — GPU passthrough đang hoạt động</translation>
     </message>
     <message>
         <source>VM status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có trạng thái VM</translation>
     </message>
     <message>
         <source>GPU readiness unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác minh độ sẵn sàng của GPU</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gán GPU — đang chờ máy khách ảo kết nối</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần chuẩn bị GPU</translation>
     </message>
     <message>
         <source>VM is not ready to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM chưa sẵn sàng để kết nối</translation>
     </message>
     <message>
         <source>Unavailable while GPU passthrough is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng khi GPU passthrough đang hoạt động</translation>
     </message>
     <message>
         <source>Online and ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến và sẵn sàng khởi chạy</translation>
     </message>
     <message>
         <source>VM is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đang khởi động</translation>
     </message>
     <message>
         <source>VM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi VM</translation>
     </message>
     <message>
         <source>GPU readiness unverified — select to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác minh độ sẵn sàng của GPU — chọn để kiểm tra</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host and connection proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gán GPU — đang chờ Corvantis Host và proxy kết nối</translation>
     </message>
     <message>
         <source>VM running without GPU passthrough — select to prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đang chạy không có GPU passthrough — chọn để chuẩn bị</translation>
     </message>
     <message>
         <source>VM is stopped; selecting it will start the VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã dừng; chọn VM sẽ khởi động nó</translation>
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng khi một VM đang giữ GPU</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ thao tác VM</translation>
     </message>
     <message>
         <source>App running · Ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng đang chạy · Sẵn sàng tiếp tục</translation>
     </message>
     <message>
         <source>Ready to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng khởi chạy</translation>
     </message>
     <message>
         <source>Ready to resume · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng tiếp tục · GPU passthrough đang hoạt động</translation>
     </message>
     <message>
         <source>Ready to connect · GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng kết nối · GPU passthrough đang hoạt động</translation>
     </message>
     <message>
         <source>GPU assigned · Waiting for guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gán GPU · Đang chờ máy ảo khách</translation>
     </message>
     <message>
         <source>VM is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã dừng</translation>
     </message>
     <message>
         <source>The selected app is no longer available. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng đã chọn không còn khả dụng. Vui lòng chọn lại.</translation>
     </message>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng đang chạy đã thay đổi. Hãy xem lại danh sách ứng dụng trước khi thử lại.</translation>
     </message>
     <message>
         <source>The selected app changed or is no longer ready to launch. Please select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng đã chọn đã thay đổi hoặc không còn sẵn sàng khởi chạy. Vui lòng chọn lại.</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính này dường như không có ứng dụng nào hoặc một số ứng dụng đang bị ẩn</translation>
     </message>
     <message>
         <source>ALL APPS / INCLUDING HIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TẤT CẢ ỨNG DỤNG / BAO GỒM ỨNG DỤNG ẨN</translation>
     </message>
     <message>
         <source>YOUR APPS &amp; VIRTUAL MACHINES</source>
-        <translation type="unfinished"></translation>
+        <translation>ỨNG DỤNG VÀ MÁY ẢO CỦA BẠN</translation>
     </message>
     <message>
         <source>%1 entries shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hiển thị %1 mục</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng</translation>
     </message>
     <message>
         <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải tắt máy chủ trước khi khởi chạy ứng dụng này ở chế độ bare-metal. Sau khi tắt, hãy chờ 6 phút rồi mới khởi động lại máy chủ Bare Metal.</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục trò chơi</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát trò chơi</translation>
     </message>
     <message>
         <source>Prepare VM for GPU connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn bị VM cho kết nối GPU</translation>
     </message>
     <message>
         <source>Connect to VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối với VM</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi chạy trò chơi</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi chạy trực tiếp</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi chạy ứng dụng này ngay khi chọn máy chủ, bỏ qua lưới chọn ứng dụng.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn trò chơi</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn trò chơi này khỏi lưới ứng dụng. Để truy cập trò chơi ẩn, nhấp chuột phải vào máy chủ và chọn %1.</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem tất cả ứng dụng</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn thoát %1? Mọi tiến trình chưa lưu sẽ bị mất.</translation>
     </message>
     <message>
         <source>App action unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác ứng dụng không khả dụng</translation>
     </message>
 </context>
 <context>
     <name>AutoPairAuthDialog</name>
     <message>
         <source>Automatic Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối tự động</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập để khởi động và ghép nối PC chơi game của bạn</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng hoặc mã định danh</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu hoặc token bí mật</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thông tin đăng nhập cho lần sau</translation>
     </message>
     <message>
         <source>Start and Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động và ghép nối</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>AutoPairFlow</name>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC chơi game</translation>
     </message>
     <message>
         <source>Error occurred – see message…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi – xem thông báo…</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập cả tên người dùng và mật khẩu.</translation>
     </message>
     <message>
         <source>Retrying Corvantis login…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thử đăng nhập Corvantis lại…</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực API (Bảng điều khiển trực tuyến)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin ghép nối Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực tắt máy</translation>
     </message>
     <message>
         <source>Credentials saved for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu thông tin đăng nhập cho %1</translation>
     </message>
     <message>
         <source>Paired, but saving %1 failed. Check credential storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghép nối, nhưng không lưu được %1. Hãy kiểm tra cài đặt lưu trữ thông tin đăng nhập.</translation>
     </message>
     <message>
         <source>Pairing timed out while the Corvantis host was still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối hết thời gian chờ khi máy chủ Corvantis vẫn đang khởi động. Vui lòng chờ vài giây rồi thử lại.</translation>
     </message>
     <message>
         <source>Gaming PC Online – Pairing in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>PC chơi game trực tuyến – Đang ghép nối…</translation>
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghép nối, nhưng không lưu được thông tin đăng nhập. Dùng Quản lý thông tin đăng nhập để thử lại.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đăng nhập và kết nối…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần thông tin đăng nhập Corvantis – %1</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần thông tin đăng nhập Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu Corvantis</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi trò chơi web</translation>
     </message>
     <message>
         <source>Connect to Game PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối với PC chơi game</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua</translation>
     </message>
     <message>
         <source>Hard shut down this Gaming PC (confirmation required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt cưỡng bức PC chơi game này (cần xác nhận).</translation>
     </message>
     <message>
         <source>Dismiss this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua thông báo này.</translation>
     </message>
     <message>
         <source>%1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Còn %1 phút %2 giây</translation>
     </message>
     <message>
         <source>Starting in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động ở chế độ nền</translation>
     </message>
 </context>
 <context>
     <name>BootProgressController</name>
     <message>
         <source>Preparing to start %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị khởi động %1…</translation>
     </message>
     <message>
         <source>This PC was removed. Choose a PC to start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC này đã bị xóa. Hãy chọn một PC để khởi động lại.</translation>
     </message>
     <message>
         <source>%1 is ready to connect. Finish your game whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã sẵn sàng kết nối. Hãy kết thúc trò chơi bất cứ khi nào bạn muốn.</translation>
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không còn trực tuyến. Quay lại PC chơi game để kiểm tra trạng thái.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang trực tuyến, nhưng phiên bản máy chủ phát trực tuyến của nó không được hỗ trợ.</translation>
     </message>
     <message>
         <source>%1 is starting — play a Web Game while you wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang khởi động — chơi một trò chơi web trong lúc chờ.</translation>
     </message>
     <message>
         <source>Enter your power-on account to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tài khoản bật nguồn để khởi động %1.</translation>
     </message>
     <message>
         <source>%1 is responding. Checking the streaming service…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang phản hồi. Đang kiểm tra dịch vụ phát trực tuyến…</translation>
     </message>
     <message>
         <source>Startup monitoring stopped. Check the PC status before connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng theo dõi khởi động. Hãy kiểm tra trạng thái PC trước khi kết nối.</translation>
     </message>
     <message>
         <source>Preparing hard shutdown for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị tắt cưỡng bức %1…</translation>
     </message>
     <message>
         <source>The streaming service is not ready yet. Check the PC and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vụ phát trực tuyến chưa sẵn sàng. Hãy kiểm tra PC và thử lại.</translation>
     </message>
 </context>
 <context>
     <name>CameraClient</name>
     <message>
         <source>Camera off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt camera.</translation>
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera đã chọn không khả dụng. Hãy chọn camera trong Cài đặt.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy camera cục bộ.</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động camera…</translation>
     </message>
     <message>
         <source>This camera does not expose the selected resolution/frame rate. Choose a supported mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera này không cung cấp độ phân giải/tốc độ khung hình đã chọn. Hãy chọn chế độ được hỗ trợ.</translation>
     </message>
     <message>
         <source>Camera access failed. Check permissions and whether another application is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không truy cập được camera. Hãy kiểm tra quyền và xem có ứng dụng khác đang dùng camera không.</translation>
     </message>
     <message>
         <source>Camera disconnected or access was revoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera đã ngắt kết nối hoặc quyền truy cập đã bị thu hồi.</translation>
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera không khả dụng. Hãy bật chuyển tiếp camera trên Linux Host và kết nối lại.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ này không cung cấp chế độ camera đã chọn.</translation>
     </message>
     <message>
         <source>%1 Switching camera transport…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đang chuyển phương thức truyền camera…</translation>
     </message>
     <message>
         <source>Camera ON - %1x%2, up to %3 FPS · %4 - Ctrl+Alt+Shift+B: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera BẬT - %1x%2, tối đa %3 FPS · %4 - Ctrl+Alt+Shift+B: tắt</translation>
     </message>
     <message>
         <source>Camera capture or upload stopped making progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc ghi hoặc tải lên camera đã ngừng tiến triển.</translation>
     </message>
     <message>
         <source>Camera session could not be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể cấu hình phiên camera.</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera mặc định</translation>
     </message>
     <message>
         <source>Camera capture does not meet the selected resolution or format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh camera không đáp ứng độ phân giải hoặc định dạng đã chọn.</translation>
     </message>
     <message>
         <source>Camera frame exceeds the selected mode limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khung hình camera vượt quá giới hạn của chế độ đã chọn.</translation>
     </message>
     <message>
         <source>Camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã hóa camera thất bại.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã hóa camera bằng phần cứng thất bại.</translation>
     </message>
     <message>
         <source>Unexpected camera encoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra bộ mã hóa camera không mong đợi.</translation>
     </message>
     <message>
         <source>Compressed camera could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động camera nén.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsGroup</name>
     <message>
         <source>Camera passthrough (Linux Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tiếp camera (Linux Host)</translation>
     </message>
     <message>
         <source>Saved camera (refresh to view)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera đã lưu (làm mới để xem)</translation>
     </message>
     <message>
         <source>Default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera mặc định</translation>
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới danh sách camera</translation>
     </message>
     <message>
         <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong khi phát, nhấn Ctrl+Alt+Shift+B để bật hoặc tắt camera. Mỗi phiên đều bắt đầu với camera tắt. Yêu cầu Qt 6.4+ Multimedia và camera ảo Linux Host đã được cấu hình. Dùng luồng H.264/H.265 của camera nếu có, nếu không thì dùng H.264 phần cứng, sau cùng là JPEG để tương thích. Trạng thái camera cho biết đường truyền đã chọn. Các chế độ cao hơn cần camera có khả năng phù hợp và đủ băng thông ở máy khách, máy chủ và mạng.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải và tốc độ khung hình camera</translation>
     </message>
     <message>
         <source>720p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 30 FPS</translation>
     </message>
     <message>
         <source>720p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>720p · 60 FPS</translation>
     </message>
     <message>
         <source>1080p · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 30 FPS</translation>
     </message>
     <message>
         <source>1080p · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p · 60 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 30 FPS</translation>
     </message>
     <message>
         <source>4K UHD · 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD · 60 FPS</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính %1 chưa được ghép nối. Vui lòng mở Corvantis Client để ghép nối trước khi lấy danh sách trò chơi.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thiết lập kết nối với PC...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghép nối... Vui lòng nhập &apos;%1&apos; trên %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thành công</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã được ghép nối</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối với %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối với %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thiết lập kết nối với PC...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thoát ứng dụng...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối với %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy ứng dụng %1</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thiết lập kết nối với PC...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải danh sách ứng dụng...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn thoát %1? Mọi tiến trình chưa lưu sẽ bị mất.</translation>
     </message>
 </context>
 <context>
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính %1 chưa được ghép nối. Vui lòng mở Corvantis Client để ghép nối trước khi phát trực tuyến.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát ứng dụng thất bại, lý do: %1</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoại tuyến</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghép nối</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa ghép nối</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ đang dùng: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ cục bộ: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ từ xa: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IPv6: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ thủ công: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ MAC: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái ghép nối: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID trò chơi đang chạy: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng HTTPS: %1</translation>
     </message>
     <message>
         <source>Unable to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu tắt hệ thống.</translation>
     </message>
     <message>
         <source>Invalid PC selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lựa chọn PC không hợp lệ.</translation>
     </message>
     <message>
         <source>This PC is currently offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC này hiện đang ngoại tuyến.</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC này không hỗ trợ tắt máy chủ.</translation>
     </message>
     <message>
         <source>No reachable address is available for this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có địa chỉ nào truy cập được cho PC này.</translation>
     </message>
     <message>
         <source>Missing host certificate. Pair with this PC first, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu chứng chỉ máy chủ. Hãy ghép nối với PC này trước rồi thử lại.</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt máy chủ cần thông tin đăng nhập Sunshine đã lưu cho PC này. Dùng Quản lý thông tin đăng nhập để lưu rồi thử lại.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác nhận tắt máy: %1 không phản hồi. Có thể máy đã tắt, hoặc không truy cập được từ mạng này.</translation>
     </message>
 </context>
 <context>
     <name>CredentialsSection</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lưu…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC này không còn khả dụng. Hãy hủy và chọn lại.</translation>
     </message>
     <message>
         <source>Choose display setup for this client device and this PC. Automatic matching uses the screen where you start the stream, at 60 Hz / 60 FPS. It is rechecked before each stream, never while you are playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thiết lập màn hình cho thiết bị khách này và PC này. Khớp tự động dùng màn hình nơi bạn bắt đầu phát, ở 60 Hz / 60 FPS. Thiết lập được kiểm tra lại trước mỗi lần phát, không bao giờ trong lúc bạn đang chơi.</translation>
     </message>
     <message>
         <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là ứng dụng VM qua proxy. Để tự động khớp màn hình, hãy ghép nối với mục máy chủ riêng của VM và dùng Thiết lập màn hình tại đó. Màn hình của PC chơi game vật lý sẽ không bị thay đổi. Với kết nối này, hãy đặt thủ công màn hình máy ảo khách và độ phân giải máy khách.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể nhận diện màn hình hiện tại với chế độ điểm ảnh gốc. Hãy kiểm tra kết nối màn hình và thử lại Tự động, hoặc chọn Thủ công.</translation>
     </message>
     <message>
         <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập thủ công giữ nguyên độ phân giải và FPS trong Cài đặt máy khách. Trên máy chủ, mở Cài đặt hiển thị của hệ điều hành, chọn màn hình phát (VDD trên Windows) và chọn cùng độ phân giải. Bắt đầu với 60 Hz và 60 FPS. Bạn có thể đổi lựa chọn này sau trong menu Thiết lập màn hình của PC.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng cài đặt phát thủ công của bạn.</translation>
     </message>
     <message>
         <source>Checking the selected PC before applying %1 × %2 at 60 Hz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra PC đã chọn trước khi áp dụng %1 × %2 ở 60 Hz…</translation>
     </message>
     <message>
         <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không hỗ trợ độ phân giải %1 × %2 của màn hình bạn ở 60 Hz. Hãy chọn một độ phân giải được hỗ trợ bên dưới (tỷ lệ khung hình gần nhất ở đầu), hoặc đặt thủ công cả hai phía trong Cài đặt hiển thị và Cài đặt máy khách.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy khách và máy chủ đã khớp ở %1 × %2, 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình máy khách đã thay đổi trong khi yêu cầu tới máy chủ đang chờ. Chế độ của máy chủ có thể đã thay đổi. Hãy kiểm tra hoặc thử lại Tự động cho màn hình hiển thị ở trên.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình máy khách đã thay đổi. Khớp tự động sẽ dùng màn hình hiển thị ở trên; hãy thử lại để kiểm tra các chế độ được hỗ trợ.</translation>
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần kết nối máy chủ đã ghép nối và xác minh chứng chỉ. Hãy ghép nối với PC này trước khi dùng Khớp tự động.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang áp dụng và xác minh chế độ hiển thị của máy chủ…</translation>
     </message>
     <message>
         <source>Checking supported modes on the selected Host display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra các chế độ được hỗ trợ trên màn hình máy chủ đã chọn…</translation>
     </message>
     <message>
         <source>The display change was not confirmed. It may already have been applied. Check the Host display settings before retrying, or continue with manual Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác nhận thay đổi màn hình. Có thể nó đã được áp dụng. Hãy kiểm tra cài đặt hiển thị của máy chủ trước khi thử lại, hoặc tiếp tục với cài đặt máy khách thủ công.</translation>
     </message>
     <message>
         <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ này không cung cấp danh sách chế độ hiển thị đã xác minh. Hãy cập nhật lên máy chủ hỗ trợ Khớp màn hình, hoặc thiết lập thủ công: chọn màn hình phát trong Cài đặt hiển thị của máy chủ, rồi đặt cùng độ phân giải và 60 FPS trong Cài đặt máy khách.</translation>
     </message>
     <message>
         <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ này không cung cấp danh sách chế độ hiển thị tương thích. Hãy cập nhật máy chủ lên bản hỗ trợ Khớp màn hình, hoặc thiết lập thủ công: chọn màn hình phát trong Cài đặt hiển thị của máy chủ, rồi đặt cùng độ phân giải và 60 FPS trong Cài đặt máy khách.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi hiển thị không khớp với máy chủ đã chọn. Sẽ không có luồng phát nào tự động bắt đầu.</translation>
     </message>
     <message>
         <source>The Host could not match this display. Use manual setup or try again when it is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không thể khớp màn hình này. Hãy thiết lập thủ công hoặc thử lại khi máy chủ rảnh.</translation>
     </message>
     <message>
         <source>Automatic display control is unavailable. Configure the Host display and Client resolution manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển màn hình tự động không khả dụng. Hãy cấu hình thủ công màn hình máy chủ và độ phân giải máy khách.</translation>
     </message>
     <message>
         <source>The Host returned incomplete display identity information. Use manual setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả về thông tin nhận dạng màn hình không đầy đủ. Hãy thiết lập thủ công.</translation>
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không xác nhận độ phân giải và tần số quét đã yêu cầu. Hãy kiểm tra thủ công Cài đặt hiển thị của máy chủ.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả về danh sách chế độ không hợp lệ.</translation>
     </message>
     <message>
         <source>%1 × %2 at 60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 ở 60 Hz</translation>
     </message>
 </context>
 <context>
     <name>DisplayMatchDialog</name>
     <message>
         <source>Display Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập màn hình</translation>
     </message>
     <message>
         <source>Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình %1: %2 × %3 điểm ảnh gốc. Mặc định tự động: 60 Hz / 60 FPS.</translation>
     </message>
     <message>
         <source>Monitor %1: native pixel mode unavailable. Use Manual setup or retry after checking the display connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình %1: không có chế độ điểm ảnh gốc. Hãy thiết lập thủ công hoặc thử lại sau khi kiểm tra kết nối màn hình.</translation>
     </message>
     <message>
         <source>Remember for this screen and PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhớ cho màn hình và PC này</translation>
     </message>
     <message>
         <source>The Host display may briefly go blank. Cancelling now cannot undo a mode change already accepted by the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình máy chủ có thể tối đi trong giây lát. Hủy lúc này không hoàn tác được thay đổi chế độ mà máy chủ đã chấp nhận.</translation>
     </message>
     <message>
         <source>Automatic matching (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp tự động (khuyến nghị)</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập thủ công</translation>
     </message>
     <message>
         <source>Use selected supported resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng độ phân giải được hỗ trợ đã chọn</translation>
     </message>
     <message>
         <source>Use manual settings for this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng cài đặt thủ công cho PC này</translation>
     </message>
     <message>
         <source>Try automatic matching again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại khớp tự động</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -1416,585 +1416,585 @@
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa trạng thái tải xuống cục bộ; hãy khôi phục quyền truy cập đích trước.</translation>
     </message>
     <message>
         <source>Cannot clear saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa lịch sử truyền đã lưu.</translation>
     </message>
     <message>
         <source>Transfer queue limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn hàng đợi truyền</translation>
     </message>
     <message>
         <source>No inactive history to clear. Running and queued transfers are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có lịch sử không hoạt động để xóa. Các lượt truyền đang chạy và đang chờ được giữ lại.</translation>
     </message>
     <message>
         <source>Cannot save history-clearing intent. Restore Client storage access before clearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu yêu cầu xóa lịch sử. Hãy khôi phục quyền truy cập bộ nhớ của máy khách trước khi xóa.</translation>
     </message>
     <message>
         <source>Cleared %1 inactive entries. Running and queued transfers continue; completed files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa %1 mục không hoạt động. Các lượt truyền đang chạy và đang chờ vẫn tiếp tục; tệp đã hoàn tất được giữ lại.</translation>
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lại: %1 tệp mới, %2 bản sao giữ cả hai, %3 bỏ qua, %4 thay thế, %5 thư mục.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính hoặc ghép nối của máy chủ đã thay đổi. Hãy chọn lại máy chủ mong muốn.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy khách đã đóng. Các phiên máy chủ được giữ lại sẽ tự động hết hạn.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached. Clear finished entries before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đạt giới hạn hàng đợi truyền. Hãy xóa các mục đã hoàn tất trước khi thêm mới.</translation>
     </message>
     <message>
         <source>The selected Host is unavailable or no longer paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã chọn không khả dụng hoặc không còn được ghép nối.</translation>
     </message>
     <message>
         <source>The selected Host changed while file access was being granted. Select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã chọn thay đổi trong lúc cấp quyền truy cập tệp. Hãy chọn lại.</translation>
     </message>
     <message>
         <source>File selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
     <message>
         <source>Host unavailable or unpaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không khả dụng hoặc chưa ghép nối.</translation>
     </message>
     <message>
         <source>Reading authorized Host folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đọc thư mục máy chủ được cấp quyền…</translation>
     </message>
     <message>
         <source>Host identity changed; refresh before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính máy chủ đã thay đổi; hãy làm mới trước khi tải xuống.</translation>
     </message>
     <message>
         <source>Choose an existing local destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một thư mục đích cục bộ có sẵn.</translation>
     </message>
     <message>
         <source>%1 entries. %2 unsupported entries omitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mục. Đã bỏ qua %2 mục không được hỗ trợ.</translation>
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hiển thị một trang mục; dùng Tiếp để tiếp tục.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính máy chủ đã thay đổi trong lúc chọn thư mục.</translation>
     </message>
     <message>
         <source>Folder is incomplete or exceeds limits; select supported files individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục không đầy đủ hoặc vượt giới hạn; hãy chọn riêng từng tệp được hỗ trợ.</translation>
     </message>
     <message>
         <source>Invalid or non-portable Host folder manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng kê thư mục máy chủ không hợp lệ hoặc không di động.</translation>
     </message>
     <message>
         <source>Cannot save complete download plan. Restore storage and restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu toàn bộ kế hoạch tải xuống. Hãy khôi phục bộ nhớ và khởi động lại máy khách.</translation>
     </message>
     <message>
         <source>Folder downloads queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xếp hàng tải xuống thư mục.</translation>
     </message>
     <message>
         <source>Waiting to cancel retained Host data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ hủy dữ liệu được giữ trên máy chủ…</translation>
     </message>
     <message>
         <source>Canceled locally. Any unacknowledged Host session expires automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy cục bộ. Mọi phiên máy chủ chưa xác nhận sẽ tự động hết hạn.</translation>
     </message>
     <message>
         <source>Paused before upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạm dừng trước khi tải lên.</translation>
     </message>
     <message>
         <source>Retrying pending cancellation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thử lại yêu cầu hủy đang chờ…</translation>
     </message>
     <message>
         <source>Waiting to resume…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ tiếp tục…</translation>
     </message>
     <message>
         <source>Cannot resume: Host is unavailable or pairing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tiếp tục: máy chủ không khả dụng hoặc ghép nối đã thay đổi.</translation>
     </message>
     <message>
         <source>Host identity changed; refresh Host files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính máy chủ đã thay đổi; hãy làm mới tệp máy chủ.</translation>
     </message>
     <message>
         <source>Cannot retry: Host is unavailable or pairing changed. Select the intended Host again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thử lại: máy chủ không khả dụng hoặc ghép nối đã thay đổi. Hãy chọn lại máy chủ mong muốn.</translation>
     </message>
     <message>
         <source>Source location updated. Resume will verify original content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật vị trí nguồn. Khi tiếp tục sẽ xác minh nội dung gốc.</translation>
     </message>
     <message>
         <source>Folder access updated. Resume verifies previously started files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật quyền truy cập thư mục. Khi tiếp tục sẽ xác minh các tệp đã bắt đầu trước đó.</translation>
     </message>
     <message>
         <source>Destination access updated. Resume validates the original staging, directory ownership and content before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật quyền truy cập đích. Khi tiếp tục sẽ xác thực vùng tạm gốc, quyền sở hữu thư mục và nội dung trước khi chạy tiếp.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and permissions, then restart the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu trạng thái khôi phục truyền. Hãy khôi phục bộ nhớ cục bộ và quyền, rồi khởi động lại máy khách.</translation>
     </message>
     <message>
         <source>Cannot create transfer history directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục lịch sử truyền.</translation>
     </message>
     <message>
         <source>Cannot lock transfer history; another Client may be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khóa lịch sử truyền; có thể một máy khách khác đang dùng.</translation>
     </message>
     <message>
         <source>Cannot open transfer history lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở khóa lịch sử truyền.</translation>
     </message>
     <message>
         <source>Cannot read pending history cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc yêu cầu dọn lịch sử đang chờ.</translation>
     </message>
     <message>
         <source>Invalid pending history cleanup; preserve its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu dọn lịch sử đang chờ không hợp lệ; hãy giữ lại dữ liệu khôi phục của nó.</translation>
     </message>
     <message>
         <source>Invalid cleared transfer identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính lượt truyền đã xóa không hợp lệ.</translation>
     </message>
     <message>
         <source>Cannot recover folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khôi phục kế hoạch thư mục.</translation>
     </message>
     <message>
         <source>Invalid saved folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kế hoạch thư mục đã lưu không hợp lệ.</translation>
     </message>
     <message>
         <source>Invalid folder plan identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính kế hoạch thư mục không hợp lệ.</translation>
     </message>
     <message>
         <source>Cannot read folder recovery entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc mục khôi phục thư mục.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể phục hồi kế hoạch thư mục.</translation>
     </message>
     <message>
         <source>Cannot commit recovered folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xác nhận kế hoạch thư mục đã khôi phục.</translation>
     </message>
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đợi truyền đã lưu vượt quá giới hạn.</translation>
     </message>
     <message>
         <source>Cannot read saved transfer history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc lịch sử truyền đã lưu.</translation>
     </message>
     <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử truyền đã lưu không hợp lệ. Hãy giữ lại thư mục lịch sử để khôi phục.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc hủy bị gián đoạn. Tiếp tục sẽ thử lại việc hủy, không phải tải lên.</translation>
     </message>
     <message>
         <source>Previous upload completion is unknown. Check the destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không rõ lượt tải lên trước đã hoàn tất chưa. Hãy kiểm tra đích trước khi thử lại.</translation>
     </message>
     <message>
         <source>Restored transfer. Resume to check Host and source access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khôi phục lượt truyền. Tiếp tục để kiểm tra quyền truy cập máy chủ và nguồn.</translation>
     </message>
     <message>
         <source>Folder contains unsupported or reserved filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục chứa tên tệp không được hỗ trợ hoặc bị dành riêng.</translation>
     </message>
     <message>
         <source>Folders containing links or special files are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỗ trợ thư mục chứa liên kết hoặc tệp đặc biệt.</translation>
     </message>
     <message>
         <source>Folder exceeds the 4096-item, 32-level or path-length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục vượt giới hạn 4096 mục, 32 cấp hoặc độ dài đường dẫn.</translation>
     </message>
     <message>
         <source>Transfer queue limit reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đạt giới hạn hàng đợi truyền.</translation>
     </message>
     <message>
         <source>Cannot save complete folder plan. No folder data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu toàn bộ kế hoạch thư mục. Chưa gửi dữ liệu thư mục nào.</translation>
     </message>
     <message>
         <source>Cannot finish saving folder plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hoàn tất lưu kế hoạch thư mục.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
     <message>
         <source>Recovered verified local completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khôi phục trạng thái hoàn tất cục bộ đã xác minh.</translation>
     </message>
     <message>
         <source>Download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy tải xuống.</translation>
     </message>
     <message>
         <source>Local folder created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạo thư mục cục bộ.</translation>
     </message>
     <message>
         <source>Skipped existing local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bỏ qua tệp cục bộ có sẵn.</translation>
     </message>
     <message>
         <source>Preparing an immutable Host download snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị ảnh chụp tải xuống bất biến trên máy chủ…</translation>
     </message>
     <message>
         <source>Downloaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xuống và xác minh tổng kiểm.</translation>
     </message>
     <message>
         <source>Download snapshot expired or was released. Refresh Host files and select a new download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh chụp tải xuống đã hết hạn hoặc đã được giải phóng. Hãy làm mới tệp máy chủ và chọn lượt tải xuống mới.</translation>
     </message>
     <message>
         <source>Download snapshot identity changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính ảnh chụp tải xuống đã thay đổi.</translation>
     </message>
     <message>
         <source>Invalid download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối tải xuống không hợp lệ.</translation>
     </message>
     <message>
         <source>Receiving verified snapshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nhận ảnh chụp đã xác minh…</translation>
     </message>
     <message>
         <source>Download already completed and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống đã hoàn tất và được xác minh.</translation>
     </message>
     <message>
         <source>Client closed. Retained Host sessions expire automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy khách đã đóng. Các phiên máy chủ được giữ lại sẽ tự động hết hạn.</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lên…</translation>
     </message>
     <message>
         <source>Uploading to an older Host; storage verification is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lên máy chủ cũ; không có xác minh lưu trữ.</translation>
     </message>
     <message>
         <source>Host is saving and verifying the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đang lưu và xác minh tệp…</translation>
     </message>
     <message>
         <source>Transfer timed out without network progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượt truyền hết thời gian chờ vì mạng không có tiến triển.</translation>
     </message>
     <message>
         <source>Host certificate changed. Check the Host and pair again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ máy chủ đã thay đổi. Hãy kiểm tra máy chủ và ghép nối lại.</translation>
     </message>
     <message>
         <source>Host response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi của máy chủ quá lớn.</translation>
     </message>
     <message>
         <source>Paused. Resume checks the Host&apos;s received offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạm dừng. Tiếp tục sẽ kiểm tra vị trí mà máy chủ đã nhận.</translation>
     </message>
     <message>
         <source>Canceled locally; Host cancellation could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy cục bộ; không xác minh được việc hủy trên máy chủ.</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation could not be verified. Retained data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng cục bộ; không xác minh được việc hủy trên máy chủ. Dữ liệu được giữ lại sẽ hết hạn.</translation>
     </message>
     <message>
         <source>Canceled. The Host may already have saved this file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy. Máy chủ có thể đã lưu tệp này; hãy kiểm tra trước khi thử lại.</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy.</translation>
     </message>
     <message>
         <source>Could not establish the pinned Host connection. Check connectivity and pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thiết lập kết nối máy chủ đã ghim. Hãy kiểm tra kết nối mạng và ghép nối.</translation>
     </message>
     <message>
         <source>Cannot save transfer recovery state. Restore local storage and restart the Client before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu trạng thái khôi phục truyền. Hãy khôi phục bộ nhớ cục bộ và khởi động lại máy khách trước khi tiếp tục.</translation>
     </message>
     <message>
         <source>Canceled locally. Unconfirmed Host data will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy cục bộ. Dữ liệu máy chủ chưa xác nhận sẽ hết hạn.</translation>
     </message>
     <message>
         <source>File exceeds the exact protocol byte-counter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp vượt quá phạm vi bộ đếm byte của giao thức.</translation>
     </message>
     <message>
         <source>Checking retained Host transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra lượt truyền được giữ trên máy chủ…</translation>
     </message>
     <message>
         <source>Cannot read the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc thư mục đã chọn.</translation>
     </message>
     <message>
         <source>Cannot read the selected regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp thông thường đã chọn.</translation>
     </message>
     <message>
         <source>Checking Host upload settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra cài đặt tải lên của máy chủ…</translation>
     </message>
     <message>
         <source>Folder uploads require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên thư mục cần máy chủ được cập nhật.</translation>
     </message>
     <message>
         <source>Host no longer supports this transfer session. Check the destination before starting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không còn hỗ trợ phiên truyền này. Hãy kiểm tra đích trước khi bắt đầu lại.</translation>
     </message>
     <message>
         <source>Host-configured folder (older Host)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục do máy chủ cấu hình (máy chủ cũ)</translation>
     </message>
     <message>
         <source>Preparing file checksum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị tổng kiểm tệp…</translation>
     </message>
     <message>
         <source>Host rejected the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ từ chối yêu cầu (%1): %2</translation>
     </message>
     <message>
         <source>Upload failed (HTTP %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên thất bại (HTTP %1): %2</translation>
     </message>
     <message>
         <source>Host did not return valid upload settings. Check pairing and update the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không trả về cài đặt tải lên hợp lệ. Hãy kiểm tra ghép nối và cập nhật máy chủ.</translation>
     </message>
     <message>
         <source>File transfer is disabled on the Host. Enable it in the Web UI and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp đang bị tắt trên máy chủ. Hãy bật trong Web UI và khởi động lại.</translation>
     </message>
     <message>
         <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp vượt quá giới hạn kích thước tải lên của máy chủ (%1 MiB).</translation>
     </message>
     <message>
         <source>Upload review and conflict controls require an updated Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lại tải lên và xử lý xung đột cần máy chủ được cập nhật.</translation>
     </message>
     <message>
         <source>Invalid Host chunk size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước khối của máy chủ không hợp lệ.</translation>
     </message>
     <message>
         <source>Failed reading the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được tệp nguồn.</translation>
     </message>
     <message>
         <source>The source file grew while preparing the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp nguồn đã lớn lên trong khi chuẩn bị tải lên.</translation>
     </message>
     <message>
         <source>The source file changed while preparing the upload. Retry after saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp nguồn đã thay đổi trong khi chuẩn bị tải lên. Hãy thử lại sau khi lưu tệp.</translation>
     </message>
     <message>
         <source>Source content changed. Restore the original file to resume, or cancel this transfer and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung nguồn đã thay đổi. Hãy khôi phục tệp gốc để tiếp tục, hoặc hủy lượt truyền này và chọn lại.</translation>
     </message>
     <message>
         <source>Review: %1. Awaiting your approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lại: %1. Đang chờ bạn phê duyệt.</translation>
     </message>
     <message>
         <source>Cannot review upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xem lại tải lên: %1</translation>
     </message>
     <message>
         <source>Transfer session expired or Host restarted. Check the destination before retrying as a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên truyền đã hết hạn hoặc máy chủ đã khởi động lại. Hãy kiểm tra đích trước khi thử lại dưới dạng lượt tải lên mới.</translation>
     </message>
     <message>
         <source>Invalid transfer session response. Resume to check Host status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi phiên truyền không hợp lệ. Tiếp tục để kiểm tra trạng thái máy chủ.</translation>
     </message>
     <message>
         <source>Host folder metadata did not match the selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu thư mục của máy chủ không khớp với mục đã chọn.</translation>
     </message>
     <message>
         <source>Host transfer metadata did not match the source. No more data was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu truyền của máy chủ không khớp với nguồn. Không gửi thêm dữ liệu.</translation>
     </message>
     <message>
         <source>Canceled; Host removed the unfinished upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy; máy chủ đã xóa lượt tải lên chưa hoàn tất.</translation>
     </message>
     <message>
         <source>Skipped existing file; no replacement was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bỏ qua tệp có sẵn; không thay thế gì.</translation>
     </message>
     <message>
         <source>Host did not return a saved filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không trả về tên tệp đã lưu.</translation>
     </message>
     <message>
         <source>Folder created and recorded on the Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạo thư mục và ghi nhận trên máy chủ.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified. Host completion receipt confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải lên và xác minh tổng kiểm. Đã xác nhận biên nhận hoàn tất từ máy chủ.</translation>
     </message>
     <message>
         <source>Host transfer is %1. Retry starts a new upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượt truyền trên máy chủ ở trạng thái %1. Thử lại sẽ bắt đầu lượt tải lên mới.</translation>
     </message>
     <message>
         <source>Unexpected Host session state. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái phiên máy chủ không mong đợi. Tiếp tục để kiểm tra trạng thái.</translation>
     </message>
     <message>
         <source>Invalid Host transfer offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí truyền của máy chủ không hợp lệ.</translation>
     </message>
     <message>
         <source>Host did not acknowledge the complete chunk. Resume to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không xác nhận toàn bộ khối. Tiếp tục để kiểm tra trạng thái.</translation>
     </message>
     <message>
         <source>Restore the original source file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy khôi phục tệp nguồn gốc trước khi tiếp tục.</translation>
     </message>
     <message>
         <source>Verifying the original source before resuming…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh nguồn gốc trước khi tiếp tục…</translation>
     </message>
     <message>
         <source>Stopped locally; Host cancellation was not confirmed. Its retained session will expire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng cục bộ; việc hủy trên máy chủ chưa được xác nhận. Phiên được giữ lại sẽ hết hạn.</translation>
     </message>
     <message>
         <source>Transfer interrupted: %1. Resume will check Host status first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượt truyền bị gián đoạn: %1. Tiếp tục sẽ kiểm tra trạng thái máy chủ trước.</translation>
     </message>
     <message>
         <source>Source changed or is no longer readable. Restore the original file before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn đã thay đổi hoặc không còn đọc được. Hãy khôi phục tệp gốc trước khi tiếp tục.</translation>
     </message>
     <message>
         <source>Cannot read the source file. Restore access before resuming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp nguồn. Hãy khôi phục quyền truy cập trước khi tiếp tục.</translation>
     </message>
     <message>
         <source>Host rejected the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã từ chối lượt tải lên.</translation>
     </message>
     <message>
         <source>Host did not confirm a complete upload. Check its destination before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không xác nhận lượt tải lên hoàn chỉnh. Hãy kiểm tra đích trước khi thử lại.</translation>
     </message>
     <message>
         <source>Host checksum did not match. Check the destination and source before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng kiểm của máy chủ không khớp. Hãy kiểm tra đích và nguồn trước khi thử lại.</translation>
     </message>
     <message>
         <source>Uploaded and checksum verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải lên và xác minh tổng kiểm.</translation>
     </message>
     <message>
         <source>Uploaded. Older Host does not verify stored content; update Host for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải lên. Máy chủ cũ không xác minh nội dung đã lưu; hãy cập nhật máy chủ để xác minh.</translation>
     </message>
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation> Máy chủ có thể đã lưu tệp; hãy kiểm tra trước khi thử lại.</translation>
     </message>
 </context>
 <context>
     <name>GamePicker</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi web</translation>
     </message>
     <message>
         <source>Play simple games here while your PC starts or completes GPU recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi các trò chơi đơn giản ở đây trong khi PC khởi động hoặc hoàn tất khôi phục GPU.</translation>
     </message>
     <message>
         <source>Web Games are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi web không khả dụng</translation>
     </message>
     <message>
         <source>Finding your next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm trò chơi tiếp theo cho bạn</translation>
     </message>
     <message>
         <source>Loading the game library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải thư viện trò chơi…</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>WEB GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>TRÒ CHƠI WEB</translation>
     </message>
     <message>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi</translation>
     </message>
     <message>
         <source>Runs on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy trên thiết bị này</translation>
     </message>
     <message>
         <source>The web renderer stopped. Reopen the game to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình kết xuất web đã dừng. Hãy mở lại trò chơi để thử lại.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thử lại</translation>
     </message>
     <message>
         <source>Loading game…</source>
@@ -2013,723 +2013,723 @@
     <name>GamepadMapper</name>
     <message>
         <source>Gamepad Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ánh xạ tay cầm</translation>
     </message>
 </context>
 <context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi web</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>Pick a quick game — your PC keeps starting in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một trò chơi nhanh — PC của bạn vẫn đang khởi động ở chế độ nền.</translation>
     </message>
 </context>
 <context>
     <name>GpuGameLaunchDialog</name>
     <message>
         <source>GPU-intensive showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản trình diễn nặng về GPU</translation>
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản trình diễn WebGL/WebGPU này chạy trên GPU của máy tính này. Nó có thể cần GPU cao cấp và có thể chạy kém — hoặc không chạy — trên thiết bị của bạn.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để có trải nghiệm tốt nhất, hãy cài Corvantis Client trên PC chơi game, khởi chạy trò chơi web ở đó, rồi phát PC chơi game sang thiết bị này.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Continue on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục trên thiết bị này</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownDialog</name>
     <message>
         <source>Hard shut down this Gaming PC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt cưỡng bức PC chơi game này?</translation>
     </message>
     <message>
         <source>Hard Shutdown PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt cưỡng bức PC</translation>
     </message>
     <message>
         <source>This entry is not a direct Bare Metal PC with provider power control. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục này không phải PC Bare Metal trực tiếp có điều khiển nguồn của nhà cung cấp. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
         <source>The selected PC was removed or its power-control details changed. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC đã chọn đã bị xóa hoặc thông tin điều khiển nguồn đã thay đổi. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
         <source>PC: %1
 Address: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC: %1
+Địa chỉ: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt cưỡng bức sẽ ngắt nguồn ngay lập tức toàn bộ PC chơi game Bare Metal, bao gồm mọi VM đang chạy. Công việc chưa lưu sẽ bị mất và có thể làm hỏng hệ thống tệp hoặc hệ điều hành.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy dùng Tắt PC thông thường khi có thể. Tắt cưỡng bức có thể cần thiết nếu quá trình khởi động bị treo trước khi hệ điều hành tải xong.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tài khoản bảng điều khiển của PC này để gửi lệnh tắt cưỡng bức đã xác nhận. Đây là thông tin đăng nhập dùng để khởi động PC chơi game.</translation>
     </message>
     <message>
         <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi lệnh tắt cưỡng bức… Đang chờ nhà cung cấp xác nhận.</translation>
     </message>
     <message>
         <source>Authenticating and checking the selected Bare Metal PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác thực và kiểm tra PC Bare Metal đã chọn…</translation>
     </message>
     <message>
         <source>Control-panel username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng bảng điều khiển</translation>
     </message>
     <message>
         <source>Control-panel password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu bảng điều khiển</translation>
     </message>
     <message>
         <source>Hard Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt cưỡng bức</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Keep Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục khởi động</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>HardShutdownManager</name>
     <message>
         <source>Invalid PC or secure power-control address. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC hoặc địa chỉ điều khiển nguồn an toàn không hợp lệ. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
         <source>Hard shutdown cancelled. No command was sent. The PC may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy tắt cưỡng bức. Chưa gửi lệnh nào. PC có thể vẫn đang khởi động.</translation>
     </message>
     <message>
         <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi điều khiển nguồn quá lớn. Hãy kiểm tra trạng thái nguồn của PC trong bảng điều khiển.</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>network or TLS error</source>
-        <translation type="unfinished"></translation>
+        <translation>lỗi mạng hoặc TLS</translation>
     </message>
     <message>
         <source>Hard shutdown was not acknowledged (%1). The PC may still shut down. Check the control panel before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lệnh tắt cưỡng bức chưa được xác nhận (%1). PC vẫn có thể tắt. Hãy kiểm tra bảng điều khiển trước khi thử lại.</translation>
     </message>
     <message>
         <source>Power-control login failed (%1). Check your control-panel credentials. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập điều khiển nguồn thất bại (%1). Hãy kiểm tra thông tin đăng nhập bảng điều khiển. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
         <source>Power-control login was not accepted. No command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập điều khiển nguồn không được chấp nhận. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
         <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản này không xác định đúng một PC Bare Metal khớp với địa chỉ và ID hệ thống đã chọn. Chưa gửi lệnh nào. Hãy kiểm tra địa chỉ công khai của PC và tài khoản bảng điều khiển.</translation>
     </message>
     <message>
         <source>Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu tắt cưỡng bức đã được chấp nhận. Điều này không xác nhận PC đã tắt. Hãy kiểm tra bảng điều khiển trước khi khởi động lại.</translation>
     </message>
     <message>
         <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp không xác nhận lệnh tắt cưỡng bức. Hãy kiểm tra trạng thái nguồn của PC trong bảng điều khiển trước khi thử lại.</translation>
     </message>
     <message>
         <source>No acknowledgement was received. The PC may still shut down. Check the control panel before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhận được xác nhận. PC vẫn có thể tắt. Hãy kiểm tra bảng điều khiển trước khi thử lại.</translation>
     </message>
     <message>
         <source>Power-control authentication timed out. No hard-shutdown command was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực điều khiển nguồn hết thời gian chờ. Chưa gửi lệnh tắt cưỡng bức.</translation>
+    </message>
+</context>
+<context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">Trò chơi web</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có máy chủ nào hoạt động gần đây để tắt</translation>
     </message>
     <message>
         <source>Host shutdown is not supported for the active session</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đang hoạt động không hỗ trợ tắt máy chủ</translation>
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Update the host settings to store credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt máy chủ cần thông tin đăng nhập Sunshine đã lưu cho PC này. Hãy lưu trong cài đặt máy chủ rồi thử lại.</translation>
     </message>
 </context>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu thông tin đăng nhập Sunshine. Vui lòng thử lại.</translation>
     </message>
     <message>
         <source>Shutdown command accepted. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chấp nhận lệnh tắt máy. Đóng sau 3 giây...</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown. Check host permissions and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu tắt hệ thống. Hãy kiểm tra quyền trên máy chủ và thử lại.</translation>
     </message>
     <message>
         <source>Shut Down Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt máy chủ</translation>
     </message>
     <message>
         <source>Leave Running</source>
+        <translation>Để máy chạy</translation>
+    </message>
+    <message>
+        <source>Quit Corvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">Vui lòng nhập cả tên người dùng và mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mật khẩu mã hóa cục bộ</translation>
     </message>
     <message>
         <source>Create a local encryption password to securely store API credentials on this device. This is not your account password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo mật khẩu mã hóa cục bộ để lưu an toàn thông tin đăng nhập API trên thiết bị này. Đây không phải mật khẩu tài khoản của bạn.</translation>
     </message>
     <message>
         <source>Enter encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu mã hóa</translation>
     </message>
     <message>
         <source>Confirm encryption password</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận mật khẩu mã hóa</translation>
     </message>
     <message>
         <source>Remember on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhớ trên thiết bị này</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>LocalFileBrowserModel</name>
     <message>
         <source>Directory does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục không tồn tại: %1</translation>
     </message>
 </context>
 <context>
     <name>ManageHostCredentialsDialog</name>
     <message>
         <source>Manage Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý thông tin đăng nhập – %1</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý thông tin đăng nhập</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa</translation>
     </message>
     <message>
         <source>Username and password are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần tên người dùng và mật khẩu.</translation>
     </message>
     <message>
         <source>Host identifier missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu mã định danh máy chủ.</translation>
     </message>
     <message>
         <source>Encryption password required to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần mật khẩu mã hóa để lưu thông tin đăng nhập.</translation>
     </message>
     <message>
         <source>Failed to save credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lưu được thông tin đăng nhập.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu</translation>
     </message>
     <message>
         <source>Unable to clear credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa thông tin đăng nhập.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa</translation>
     </message>
     <message>
         <source>API Authentication (Online Control Panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực API (Bảng điều khiển trực tuyến)</translation>
     </message>
     <message>
         <source>Corvantis Pairing Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin ghép nối Corvantis</translation>
     </message>
     <message>
         <source>Shutdown Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực tắt máy</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSettingsGroup</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định hệ thống</translation>
     </message>
     <message>
         <source> (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (không có)</translation>
     </message>
     <message>
         <source>Microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrô (Sonobus)</translation>
     </message>
     <message>
         <source>Enable microphone (Sonobus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật micrô (Sonobus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Applies to all hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng cho mọi máy chủ.</translation>
     </message>
     <message>
         <source>Stop Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng thử micrô</translation>
     </message>
     <message>
         <source>Test Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử micrô</translation>
     </message>
     <message>
         <source>Unable to start microphone test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu thử micrô.</translation>
     </message>
     <message>
         <source>Advanced Mic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt micrô nâng cao</translation>
     </message>
     <message>
         <source>Sonobus launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khởi chạy Sonobus.</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy Sonobus. Hãy cài đặt hoặc đặt nó cạnh Corvantis Client.</translation>
     </message>
 </context>
 <context>
     <name>ModernActivityBar</name>
     <message>
         <source>No active transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có lượt truyền nào đang hoạt động</translation>
     </message>
     <message>
         <source>%1 pending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang chờ</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ xem lại</translation>
     </message>
     <message>
         <source>%1 paused or interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã tạm dừng hoặc bị gián đoạn</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động gần đây</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp</translation>
     </message>
     <message>
         <source>View progress  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem tiến trình  ›</translation>
     </message>
     <message>
         <source>View transfers  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lượt truyền  ›</translation>
     </message>
 </context>
 <context>
     <name>ModernAppCard</name>
     <message>
         <source>VIRTUAL MACHINE</source>
-        <translation type="unfinished"></translation>
+        <translation>MÁY ẢO</translation>
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation type="unfinished"></translation>
+        <translation>MÀN HÌNH NỀN</translation>
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ỨNG DỤNG</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn bị VM</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở ứng dụng</translation>
     </message>
     <message>
         <source> · Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation> · Đã ẩn</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác khác cho %1</translation>
     </message>
 </context>
 <context>
     <name>ModernPcCard</name>
     <message>
         <source>CHECKING</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐANG KIỂM TRA</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>NGOẠI TUYẾN</translation>
     </message>
     <message>
         <source>COMPATIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>TƯƠNG THÍCH</translation>
     </message>
     <message>
         <source>PAIRING REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>CẦN GHÉP NỐI</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRỰC TUYẾN</translation>
     </message>
     <message>
         <source>Checking this PC’s availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra khả năng truy cập PC này</translation>
     </message>
     <message>
         <source>Offline · Power and connection options are available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoại tuyến · Có tùy chọn nguồn và kết nối</translation>
     </message>
     <message>
         <source>The Host version is not supported by this Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy khách này không hỗ trợ phiên bản máy chủ</translation>
     </message>
     <message>
         <source>Pair this PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối PC này để kết nối</translation>
     </message>
     <message>
         <source>Paired and available · An app is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghép nối và khả dụng · Có ứng dụng đang chạy</translation>
     </message>
     <message>
         <source>Paired and available</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghép nối và khả dụng</translation>
     </message>
     <message>
         <source>Checking status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra trạng thái…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoại tuyến</translation>
     </message>
     <message>
         <source>Compatibility issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vấn đề tương thích</translation>
     </message>
     <message>
         <source>Pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần ghép nối</translation>
     </message>
     <message>
         <source>Online · Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến · Đã ghép nối</translation>
     </message>
     <message>
         <source>LAST SESSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PHIÊN GẦN NHẤT: %1</translation>
     </message>
     <message>
         <source>LAST SESSION: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>PHIÊN GẦN NHẤT: Đã kết nối</translation>
     </message>
     <message>
         <source>No streaming session recorded on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có phiên phát nào được ghi nhận trên thiết bị này</translation>
     </message>
     <message>
         <source>More actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác khác cho %1</translation>
     </message>
     <message>
         <source>LAST USED PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC DÙNG GẦN NHẤT</translation>
     </message>
     <message>
         <source>YOUR GAMING PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC CHƠI GAME CỦA BẠN</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Display setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập màn hình</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn PC</translation>
     </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
     <message>
         <source>YOUR COMPUTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MÁY TÍNH CỦA BẠN</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Add your Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm PC chơi game của bạn</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập Halvenor hoặc kết nối với máy chủ của riêng bạn.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Thêm PC chơi game</translation>
     </message>
 </context>
 <context>
     <name>ModernPcTile</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra…</translation>
     </message>
     <message>
         <source>Check compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra tương thích</translation>
     </message>
     <message>
         <source>Open PC  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở PC  ›</translation>
     </message>
     <message>
         <source>Pair PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối PC</translation>
     </message>
     <message>
         <source>Start PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động PC</translation>
     </message>
     <message>
         <source>PC options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn PC</translation>
     </message>
 </context>
 <context>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>PC chơi game</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp và hỗ trợ</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng khách hàng</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %1</translation>
     </message>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi web</translation>
     </message>
     <message>
         <source>Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp</translation>
     </message>
 </context>
 <context>
     <name>ModernStreamSetup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ khung hình</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bit</translation>
     </message>
     <message>
         <source>SAVED PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>TÙY CHỌN ĐÃ LƯU</translation>
     </message>
     <message>
         <source>Stream setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập phát</translation>
     </message>
     <message>
         <source>Saved settings for your next stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt đã lưu cho lần phát tiếp theo</translation>
     </message>
     <message>
         <source>Stream preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn phát</translation>
     </message>
     <message>
         <source>Adjust preferences  ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh tùy chọn  ›</translation>
     </message>
 </context>
 <context>
@@ -2795,11 +2795,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trực tuyến</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ngoại tuyến</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
@@ -2811,7 +2811,7 @@ Address: %2</source>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Xem tất cả ứng dụng</translation>
     </message>
     <message>
         <source>Send File…</source>
@@ -2843,10 +2843,18 @@ Address: %2</source>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quản lý thông tin đăng nhập</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2861,7 +2869,7 @@ Address: %2</source>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">PC chơi game</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
@@ -2877,7 +2885,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ngoại tuyến</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
@@ -2893,7 +2901,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">PC chơi game</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
@@ -2925,7 +2933,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Đóng</translation>
     </message>
     <message>
         <source>Login and Connect</source>
@@ -2933,11 +2941,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tên người dùng</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mật khẩu</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
@@ -2957,7 +2965,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Đang đăng nhập và kết nối…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -3039,6 +3047,18 @@ Address: %2</source>
         <source>Failed to initiate system shutdown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3095,7 +3115,7 @@ Address: %2</source>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ứng dụng đang chạy đã thay đổi. Hãy xem lại danh sách ứng dụng trước khi thử lại.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
@@ -3204,11 +3224,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tên người dùng Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mật khẩu Corvantis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
@@ -3262,7 +3282,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mã hóa camera bằng phần cứng thất bại.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
@@ -3379,7 +3399,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Làm mới</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3469,15 +3489,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tên người dùng hoặc mã định danh</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mật khẩu hoặc token bí mật</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lưu thông tin đăng nhập cho lần sau</translation>
     </message>
     <message>
         <source>Power On</source>
@@ -3540,7 +3560,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Đóng</translation>
     </message>
     <message>
         <source>Up</source>
@@ -3552,7 +3572,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Xóa</translation>
     </message>
     <message>
         <source>Add Selected</source>
@@ -3796,7 +3816,7 @@ Long press Start to deactivate</source>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cài đặt</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
@@ -3864,7 +3884,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
@@ -4008,7 +4028,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tự động</translation>
     </message>
     <message>
         <source>GUI display mode</source>
@@ -4380,15 +4400,15 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tên người dùng</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mật khẩu</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lưu thông tin đăng nhập cho lần sau</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
@@ -4466,7 +4486,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Đang chờ xem lại</translation>
     </message>
     <message>
         <source>Skipped</source>
@@ -4542,7 +4562,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tiếp tục</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -4566,7 +4586,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thử lại</translation>
     </message>
     <message>
         <source>No transfers yet</source>
@@ -4938,7 +4958,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sẵn sàng kết nối — GPU passthrough đang hoạt động</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
@@ -5020,11 +5040,11 @@ Long press Start to deactivate</source>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quay lại</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Phiên bản %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
@@ -5032,7 +5052,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thêm PC chơi game</translation>
     </message>
     <message>
         <source>Customer Portal</source>
@@ -5048,7 +5068,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cài đặt</translation>
     </message>
     <message>
         <source>Add PC</source>
@@ -5060,11 +5080,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trợ giúp và hỗ trợ</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cổng khách hàng</translation>
     </message>
     <message>
         <source>Internet speed test</source>

@@ -949,467 +949,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件系统功能探测文件</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查目标文件系统</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件系统的文件名长度限制无法支持下载恢复状态</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>无法预留文件系统功能探测文件</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位置不保证独占创建目录</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法独占创建下载目录</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位置不保证独占硬链接</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>无法探测不覆盖的重命名</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>无法探测原子交换</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位置无法通过硬链接安全放置文件；请保留恢复数据</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>取消前必须先恢复替换冲突</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史记录前必须先恢复替换冲突</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载不完整</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件的校验和不匹配</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>本地目标位置已更改；之前的文件已保留</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>出现意外的替换备份；请保留恢复状态</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>放置前目标位置已出现文件；未替换任何文件</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>放置时目标位置名称冲突过多</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>放置位置已更改；请保留恢复状态</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>放置位置已更改</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>用于替换的传入文件已丢失</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>替换目标或暂存区已更改</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>替换过程中目标位置已更改；之前的数据已保留</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>下载恢复记录已损坏</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>下载恢复锁不安全</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>下载恢复锁已被替换</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>下载恢复所有权不安全</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问原生下载恢复存储</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>传输恢复存储正在使用中</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>传输恢复存储不支持可靠的锁定</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>没有现有的原生下载恢复格式</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的原生下载恢复目录</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>下载恢复目录已被复制或替换；请保留原始恢复状态</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>没有现有的目标状态格式</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的目标状态目录；请保留其内容</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的目标状态；请保留以便恢复</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>原始目标暂存区缺失；请重新选择原始目标位置</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>没有现有的目标暂存区所有权</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的目标暂存命名空间；请保留其内容</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>目标暂存区所有权已更改；请保留恢复状态</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的下载目录标记；请保留其内容</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹标识无效</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的下载文件夹事务格式</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的文件夹需要安全的硬链接标记，但此目标位置不支持</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的文件夹需要不覆盖的重命名；请保留其现有恢复状态</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹标识已更改</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹预留无效</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹所有权已更改</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹已被替换</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>中断的文件夹创建没有经过验证的所有权标记。请保留此文件夹及其日志以便手动恢复；它无法被自动接管或删除。</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹已被移动或删除</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>没有现有的文件夹恢复记录</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>现有的恢复文件夹缺失；请保留其日志</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>意外出现了新的文件夹所有权标记；请保留恢复状态</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>本地文件夹名称冲突过多</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>不是目录传输</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>下载标识或策略无效</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个可访问的本地目标文件夹</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的开发版下载日志；请保留以便恢复</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个下载正在使用此旧版目标位置</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>此旧下载需要原生目标位置锁定；请保留其恢复数据，并使用对应的原生客户端</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>下载相对路径无效</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>下载路径层级过深</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件名不安全</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名超过 %2 的 %1 字节限制（包括加密后的文件名和副本后缀）。请在下载前选择较短的文件名。</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的下载需要安全的硬链接放置，但此目标位置不支持</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的本地下载事务格式；请保留恢复状态</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的下载需要不覆盖的重命名；请保留其现有恢复状态</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>下载日志无效或已被移动</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的文件名无效</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少已保存的文件名</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>下载检查点无效</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>原始目标位置记录无效</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>下载校验和记录无效</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>快照长度记录无效</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>放置回执不完整</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>下载父目录所有权已更改；请保留恢复状态</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>下载目录标识已更改；请重新选择原始目标位置</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>没有现有的下载事务记录</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>本地名称冲突过多</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>快照元数据无效</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载快照已更改</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>中断下载的已下载部分已更改；请保留恢复状态</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入本地下载</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>中断下载的已下载部分缺失</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>无法验证中断下载的已下载部分</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>传入文件的放置锚点已更改；请保留恢复状态</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>中断下载的内容已更改；请保留恢复状态</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>更改目标位置访问权限前，请先恢复替换冲突</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>文件系统路径组成部分无效</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关联传输文件</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法刷写传输文件</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法同步传输文件</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法定位传输文件</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法计算传输文件的哈希值</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是常规传输文件</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>下载目录不安全</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保留下载目录</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建下载文件夹</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹路径组成部分不安全</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除自身创建的功能探测文件</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开下载状态 %1：%2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安全地打开常规下载文件</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查下载目标位置</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除下载状态</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法同步下载目录</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别下载目录</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>下载目录已被移动或替换</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>下载记录过大</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>下载记录不完整</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入下载记录</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提交下载记录</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入下载标记</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>无法以原子方式放置下载硬链接</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法进行不覆盖的原子放置</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法进行本地原子替换</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +1994,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载游戏…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>未能加载此游戏</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>返回游戏列表</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2179,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostGridModel</name>
+    <message>
+        <source>Web Games</source>
+        <translation type="unfinished">网页游戏</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -2196,10 +2203,6 @@ Address: %2</source>
 <context>
     <name>HostShutdownQuitDialog</name>
     <message>
-        <source>Shut down %1?</source>
-        <translation>要关闭 %1 吗？</translation>
-    </message>
-    <message>
         <source>Unable to save Sunshine credentials. Please try again.</source>
         <translation>无法保存 Sunshine 凭据。请重试。</translation>
     </message>
@@ -2212,34 +2215,6 @@ Address: %2</source>
         <translation>无法发起系统关机。请检查主机权限后重试。</translation>
     </message>
     <message>
-        <source>You streamed from %1 (%2) a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>你刚刚从 %1（%2）进行了串流。它在运行期间会持续计算会话时长。退出前要将其关机吗？</translation>
-    </message>
-    <message>
-        <source>You streamed from %1 a moment ago. It keeps counting session time while it runs. Shut it down before quitting?</source>
-        <translation>你刚刚从 %1 进行了串流。它在运行期间会持续计算会话时长。退出前要将其关机吗？</translation>
-    </message>
-    <message>
-        <source>Shutting down %1...</source>
-        <translation>正在关闭 %1...</translation>
-    </message>
-    <message>
-        <source>Enter the user name and password of the host&apos;s web interface.</source>
-        <translation>请输入主机 Web 界面的用户名和密码。</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Remember these credentials</source>
-        <translation>记住这些凭据</translation>
-    </message>
-    <message>
         <source>Shut Down Host</source>
         <translation>关闭主机</translation>
     </message>
@@ -2248,16 +2223,40 @@ Address: %2</source>
         <translation>保持运行</translation>
     </message>
     <message>
-        <source>Save and Shut Down</source>
-        <translation>保存并关机</translation>
+        <source>Quit Corvantis</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit Anyway</source>
-        <translation>仍然退出</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to shut down the host before quitting Corvantis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both a username and password.</source>
+        <translation type="unfinished">请输入用户名和密码。</translation>
+    </message>
+    <message>
+        <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending shutdown request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Credentials</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2849,14 @@ Address: %2</source>
         <source>Pair with Username/Password</source>
         <translation>使用用户名/密码配对</translation>
     </message>
+    <message>
+        <source>Hard Shutdown PC…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Saved Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -3039,6 +3046,18 @@ Address: %2</source>
     <message>
         <source>Failed to initiate system shutdown.</source>
         <translation>无法发起系统关机。</translation>
+    </message>
+    <message>
+        <source>Simulated error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on accepted. Waiting for host...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
