@@ -105,6 +105,9 @@ bool useXvfbForThisProcess(XvfbServer &xvfb, const QSize &size, QString *error)
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("SDL_VIDEODRIVER", "x11");
     qunsetenv("WAYLAND_DISPLAY");
+    // The program draws with Qt Quick's basic render loop (start-up sets it); test windows do
+    // the same, so they run what users run.
+    qputenv("QSG_RENDER_LOOP", "basic");
     return true;
 }
 
