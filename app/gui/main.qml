@@ -772,11 +772,14 @@ ApplicationWindow {
 
     // Under every page: the boot progress banner, then the transfer summary (a button in the
     // classic theme, the activity bar in the modern one; the host page shows its own).
-    footer: Column {
+    footer: Item {
         objectName: "windowFooter"
+        implicitWidth: window.width
+        implicitHeight: bannerArea.height + transferSummary.height
 
         Item {
-            width: window.width
+            id: bannerArea
+            width: parent.width
             height: bootProgressBanner.height > 0 ? bootProgressBanner.height + 12 : 0
             visible: height > 0
 
@@ -791,6 +794,10 @@ ApplicationWindow {
         }
 
         Loader {
+            id: transferSummary
+            y: bannerArea.height
+            width: parent.width
+            height: active && item ? item.implicitHeight : 0
             active: FileTransfers.count > 0 && (!window.modernInterface || !window.onPcView)
             visible: active
             sourceComponent: window.modernInterface ? activityBarComponent : transferFooterComponent

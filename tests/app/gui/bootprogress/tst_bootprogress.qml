@@ -61,9 +61,8 @@ TestCase {
         compare(findChild(banner(), "remainingText").text, "Starting in the background")
         verify(win.powerFlowKeepsPolling)
         verify(win.pollingActive)
-        // The banner sits under the page, inside the window.
-        const corner = banner().mapToItem(win.contentItem, 0, 0)
-        verify(corner.y + banner().height <= win.height + 1)
+        // In the footer, under the page.
+        compare(banner().parent.parent, win.footer)
         wait(300)
         verify(fixture.screenshot(win, "banner-" + themeName))
     }

@@ -48,7 +48,12 @@ TestCase {
     function openVmPage(vmStatus) {
         verify(fixture.setHostApps(hostApps("shared", vmStatus), 0))
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 && page.appModel.getVmStatus(rowOf("Windows VM")) === (vmStatus || "stopped") }, 30000)
+        // The host's list as set here, not one an earlier case left behind.
+        tryVerify(function() {
+            const row = rowOf("Windows VM")
+            return page.grid.count === 5 && page.appModel.getVmStatus(row) === (vmStatus || "stopped") &&
+                   page.rowValue(row, AppModel.GpuModeRole) === "shared" && !page.rowValue(row, AppModel.VmReadyRole)
+        }, 30000)
         tryVerify(function() { return page.appModel.getHostAddress() !== "" }, 30000)
     }
 
@@ -327,7 +332,13 @@ TestCase {
         verify(fixture.setStoredCredentials(true))
         simulateVm({})
         openVmPage()
-        page.activateTile(rowOf("Windows VM"))
+        const row = rowOf("Windows VM")
+        page.activateTile(row)
+        // What the row says right after the page's own ready handler (the host's next report
+        // replaces it with its own).
+        let readyAfterHandler = null
+        const recordReady = function() { readyAfterHandler = page.rowValue(row, AppModel.VmReadyRole) }
+        page.vmManager.vmReady.connect(recordReady)
         const dialog = page.vmDialog
         tryCompare(dialog, "opened", true)
         compare(dialog.title, "Preparing Virtual Machine")
@@ -338,9 +349,8 @@ TestCase {
 
         tryCompare(dialog, "title", "VM Ready to Connect", 60000)
         compare(findChild(dialog, "actionButton").text, "Done")
-        const row = rowOf("Windows VM")
-        tryVerify(function() { return page.rowValue(row, AppModel.VmReadyRole) === true }, 5000)
-        compare(findChild(tile("Windows VM"), "vmStatusLabel").text, "Ready to connect — GPU passthrough active")
+        page.vmManager.vmReady.disconnect(recordReady)
+        compare(readyAfterHandler, true)
         compare(fixture.webApiRequests("/api/vms/7/start"), 1)
         // Ready is not a stream: the page stays.
         compare(win.stackView.depth, 1)
@@ -348,6 +358,12 @@ TestCase {
         verify(fixture.screenshot(page, "classic-vm-ready-dialog"))
         findChild(dialog, "actionButton").clicked()
         tryCompare(dialog, "visible", false)
+        // The host's own list reports the same once it refreshes; the connect entry follows it.
+        const apps = hostApps("passthrough", "running")
+        Object.assign(apps[4], { VmGpuAttached: "1", HostGpuAvailable: "1", GuestDetected: "1", ProxyReady: "1" })
+        verify(fixture.setHostApps(apps, 0))
+        tryVerify(function() { return page.rowValue(row, AppModel.VmReadyRole) === true }, 30000)
+        compare(findChild(tile("Windows VM"), "vmStatusLabel").text, "Ready to connect — GPU passthrough active")
         page.openAppMenu(row, tile("Windows VM"))
         compare(menuItem("launchMenuItem").text, "Connect to VM")
         verify(fixture.screenshot(page, "classic-vm-ready-menu"))
@@ -392,8 +408,13 @@ TestCase {
         tryCompare(dialog, "opened", true)
         compare(dialog.title, "Shutting Down Virtual Machine")
         compare(findChild(dialog, "bodyText").text, "Requesting a clean shutdown of Windows VM and waiting for its OS to power off.")
+        const row = rowOf("Windows VM")
+        let statusAfterHandler = ""
+        const recordStatus = function() { statusAfterHandler = page.appModel.getVmStatus(row) }
+        page.vmManager.vmStopped.connect(recordStatus)
         tryCompare(dialog, "title", "Virtual Machine Stopped", 60000)
-        compare(page.appModel.getVmStatus(rowOf("Windows VM")), "stopped")
+        page.vmManager.vmStopped.disconnect(recordStatus)
+        compare(statusAfterHandler, "stopped")
         compare(fixture.webApiRequests("/api/vms/7/stop"), 1)
         compare(fixture.webApiRequests("/api/vms/7/force-stop"), 0)
         verify(fixture.screenshot(page, "classic-vm-stopped"))
