@@ -38,6 +38,8 @@ NavigableDialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     width: Math.min(420, parent ? parent.width - 32 : 420)
+    // In a low window the games give up height first.
+    height: parent ? Math.min(implicitHeight, parent.height - 24) : implicitHeight
     title: targetMode === "passthrough" ? "Preparing Your Virtual Machine" : "Restoring Desktop Graphics"
 
     function syncFromManager() {
@@ -150,6 +152,7 @@ NavigableDialog {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             spacing: 12
             visible: !dialog.showCancelConfirm
 
@@ -229,7 +232,9 @@ NavigableDialog {
                 id: gamesLoader
                 objectName: "gamesLoader"
                 Layout.fillWidth: true
+                Layout.fillHeight: active
                 Layout.preferredHeight: active ? 320 : 0
+                Layout.maximumHeight: active ? 320 : 0
                 active: dialog.gamesShown
                 visible: active
                 sourceComponent: GamePicker {}
