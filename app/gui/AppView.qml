@@ -6,14 +6,16 @@ import Corvantis.Controls
 
 import AppModel 1.0
 import ComputerManager 1.0
+import RemotePowerOn 1.0
 import SdlGamepadKeyNavigation 1.0
+import VmTransitionManager 1.0
 
 import "StreamLaunch.js" as StreamLaunch
 
 // One paired host's applications and virtual machines as a grid (classic tiles or modern
-// cards), from which the user launches, resumes and quits applications and sets the hidden
-// and direct-launch flags. The host page pushes it with computerIndex and objectName (the
-// host's name), and showHiddenGames for "View All Apps".
+// cards), from which the user launches, resumes and quits applications, sets the hidden
+// and direct-launch flags, and prepares, stops or force-stops VMs. The host page pushes it with
+// computerIndex and objectName (the host's name), and showHiddenGames for "View All Apps".
 Item {
     id: appView
 
@@ -27,11 +29,22 @@ Item {
     property AppModel appModel: null
 
     readonly property bool modern: ApplicationWindow.window !== null && ApplicationWindow.window.modernInterface === true
-    // VM operations come with the VM transitions; until then no VM flow is ever active.
-    readonly property bool vmFlowActive: false
+    readonly property alias vmManager: vmTransition
+    readonly property bool vmFlowActive: vmTransition.flowActive
     readonly property alias grid: appGrid
     readonly property alias quitDialog: quitAppDialog
     readonly property alias actionErrorDialog: appActionErrorDialog
+    readonly property alias vmDialog: vmStartingDialog
+
+    // What a VM request is about, from the request to its outcome.
+    property int pendingVmAppId: -1
+    property string pendingVmHostUuid: ""
+    property string pendingVmName: ""
+    property bool pendingIsVm: false
+    // The signal handlers connected for the flow in progress: [{ signal, handler }].
+    property var flowHandlers: []
+    // The host restart dialog of a cold-boot recovery, while it exists.
+    property var modeTransitionDialog: null
 
     readonly property string quitSegueUrl: "qrc:/gui/QuitSegue.qml"
 
@@ -164,9 +177,219 @@ Item {
     }
 
     function computerLost() {
-        // A VM start can briefly take the host's streaming service away; none runs here yet.
+        // Starting a VM can briefly take the host's streaming service away.
+        if (pendingVmAppId >= 0 || vmTransition.flowActive || vmTransition.vmStarting || vmTransition.waitingForOnline) {
+            return
+        }
         if (StackView.view && StackView.status === StackView.Active) {
             StackView.view.pop()
+        }
+    }
+
+    // ---- VM flows ----
+
+    function connectFlow(signal, handler) {
+        signal.connect(handler)
+        flowHandlers = flowHandlers.concat([{ signal: signal, handler: handler }])
+    }
+
+    function transitionCleanup(clearPending) {
+        for (const entry of flowHandlers) {
+            entry.signal.disconnect(entry.handler)
+        }
+        flowHandlers = []
+        if (clearPending !== false) {
+            pendingVmAppId = -1
+            pendingVmHostUuid = ""
+            pendingVmName = ""
+            pendingIsVm = false
+        }
+    }
+
+    function showVmError(text) {
+        vmErrorDialog.text = text
+        vmErrorDialog.open()
+    }
+
+    function closeVmDialogs() {
+        gpuConfirmDialog.close()
+        vmStopConfirmDialog.close()
+        vmStartingDialog.close()
+    }
+
+    // The stored web-interface account is the only one the VM flows send.
+    function checkCredentials() {
+        if (appModel.hasStoredCredentials()) {
+            return true
+        }
+        noCredentialsDialog.open()
+        transitionCleanup()
+        return false
+    }
+
+    function startVmDirectly(index, appId) {
+        if (vmTransition.flowActive) {
+            return
+        }
+        transitionCleanup()
+        pendingVmAppId = appId
+        pendingVmHostUuid = appModel.getHostUuid()
+        pendingVmName = rowValue(index, AppModel.NameRole)
+        pendingIsVm = true
+        if (!checkCredentials()) {
+            return
+        }
+        appModel.configureVmTransition(vmTransition)
+        const vmId = appModel.getVmId(index)
+        if (vmId < 0) {
+            transitionCleanup()
+            showVmError(qsTr("This app is not a VM and cannot be started as one."))
+            return
+        }
+
+        vmStartingDialog.stopping = false
+        vmStartingDialog.forceStop = false
+        const address = appModel.getHostAddress()
+        vmStartingDialog.hostName = address !== "" ? address : qsTr("Computer")
+        // The stream never starts by itself: the tile turns ready and the user connects.
+        const hostUuid = pendingVmHostUuid
+        connectFlow(vmTransition.vmReady, function() {
+            if (appModel.getHostUuid() === hostUuid) {
+                appModel.applyVmReadiness(vmTransition)
+            }
+            transitionCleanup()
+        })
+        vmStartingDialog.open()
+        vmTransition.startVm(vmId, appModel.getVmUuid(index))
+    }
+
+    function requestVmStop(index, force) {
+        if (vmTransition.flowActive || vmStopConfirmDialog.visible) {
+            return
+        }
+        const target = appModel.captureStopTarget(index)
+        if (!target.vm_uuid || !target.host_uuid) {
+            showVmError(qsTr("VM identity is unavailable. Refresh the VM list before stopping it."))
+            return
+        }
+        vmStopConfirmDialog.target = target
+        vmStopConfirmDialog.force = force === true
+        vmStopConfirmDialog.open()
+    }
+
+    function confirmVmStop(target, force) {
+        vmStartingDialog.stopping = true
+        vmStartingDialog.forceStop = force === true
+        vmStartingDialog.hostName = target.name
+        vmStartingDialog.open()
+        appModel.stopVm(vmTransition, target, force === true)
+    }
+
+    // Launching a host application while a VM holds the GPU: the host shuts down, cools down
+    // and is powered on in bare-metal mode, then the application launches.
+    function startColdBootRecovery(index, appId, isVm) {
+        transitionCleanup()
+        pendingVmAppId = appId
+        pendingVmHostUuid = appModel.getHostUuid()
+        pendingVmName = rowValue(index, AppModel.NameRole)
+        pendingIsVm = isVm === true
+        if (!checkCredentials()) {
+            return
+        }
+        appModel.configureVmTransition(vmTransition)
+
+        const dialog = modeTransitionComponent.createObject(appView, { transitionManager: vmTransition,
+                                                                       powerManager: PowerOnManager,
+                                                                       targetMode: "baremetal",
+                                                                       hostName: qsTr("Computer") })
+        if (dialog === null) {
+            transitionCleanup()
+            showVmError(qsTr("Unable to open the restart dialog. Please update or reinstall Corvantis Client."))
+            return
+        }
+        modeTransitionDialog = dialog
+
+        const hostUuid = pendingVmHostUuid
+        connectFlow(vmTransition.powerOnNeeded, function() {
+            // The probe goes to this host alone: without its address there is nothing to wait for.
+            const address = appModel.getHostAddress()
+            if (address === "") {
+                transitionCleanup()
+                vmTransition.cancel()
+                if (modeTransitionDialog !== null) {
+                    modeTransitionDialog.close()
+                }
+                showVmError(qsTr("The host address is unknown. Refresh the host and try again."))
+                return
+            }
+            PowerOnManager.startWake(hostUuid, qsTr("Computer"), address, 47984,
+                                     appModel.getPowerOnApiBase(), appModel.getPowerOnVid(),
+                                     appModel.getPowerOnBaremetal(), appModel.getPowerOnMode())
+        })
+        connectFlow(PowerOnManager.onlineDetected, function() {
+            const launchId = pendingVmAppId
+            transitionCleanup()
+            const row = appModel.findAppIndexByAppId(launchId)
+            if (row >= 0) {
+                appGrid.currentIndex = row
+                launchOrResumeSelectedApp(row, false)
+            }
+        })
+        connectFlow(PowerOnManager.errorOccurred, function(message) { transitionCleanup() })
+        connectFlow(PowerOnManager.finished, function() { transitionCleanup() })
+
+        vmTransition.shutdownHost()
+        // A refusal before anything was sent has already been reported.
+        if (!vmTransition.flowActive) {
+            dialog.destroy()
+            modeTransitionDialog = null
+        }
+    }
+
+    VmTransitionManager {
+        id: vmTransition
+    }
+
+    Connections {
+        target: vmTransition
+
+        function onPreparationConfirmationRequired() {
+            gpuConfirmDialog.vmName = appView.pendingVmName
+            gpuConfirmDialog.open()
+        }
+        function onCancelled() {
+            gpuConfirmDialog.close()
+            appView.transitionCleanup()
+        }
+        function onErrorOccurred(message) {
+            appView.closeVmDialogs()
+            appView.transitionCleanup()
+            appView.showVmError(message)
+        }
+        function onVmStopped(vmId, vmUuid) {
+            appView.appModel.markVmStopped(vmId, vmUuid)
+        }
+    }
+
+    Connections {
+        target: appView.appModel
+
+        function onVmStopRejected(message) {
+            vmStartingDialog.close()
+            appView.showVmError(message)
+        }
+    }
+
+    Component {
+        id: modeTransitionComponent
+        ModeTransitionSegue {
+            id: modeDialog
+            onClosed: {
+                if (appView.modeTransitionDialog === modeDialog) {
+                    appView.modeTransitionDialog = null
+                }
+                destroy()
+            }
         }
     }
 
@@ -191,6 +414,9 @@ Item {
         activated = false
         appModel.computerLost.disconnect(computerLost)
         appContextMenu.close()
+        vmTransition.cancel()
+        closeVmDialogs()
+        transitionCleanup()
     }
 
     // Activation of a tile: click, card action or the menu's launch entry.
@@ -207,12 +433,12 @@ Item {
         if (!launchAvailable(appType, rowValue(index, AppModel.GpuModeRole))) {
             return
         }
-        // Preparing a VM that is not ready comes with the VM transitions.
+        const appId = rowValue(index, AppModel.AppIdRole)
         if (isVm(appType) && !rowValue(index, AppModel.VmReadyRole)) {
+            startVmDirectly(index, appId)
             return
         }
 
-        const appId = rowValue(index, AppModel.AppIdRole)
         const appName = rowValue(index, AppModel.NameRole)
         const runningId = appModel.getRunningAppId()
         if (runningId !== 0 && runningId !== appId) {
@@ -315,6 +541,7 @@ Item {
         appContextMenu.ready = rowValue(index, AppModel.VmReadyRole)
         appContextMenu.hiddenApp = rowValue(index, AppModel.HiddenRole)
         appContextMenu.directLaunch = rowValue(index, AppModel.DirectLaunchRole)
+        appContextMenu.vmStatus = rowValue(index, AppModel.VmStatusRole)
         appContextMenu.popup(item)
     }
 
@@ -583,6 +810,7 @@ Item {
         property bool ready: false
         property bool hiddenApp: false
         property bool directLaunch: false
+        property string vmStatus: ""
         readonly property bool unavailable: appView.isUnavailable(appType, gpuMode)
         readonly property bool vm: appView.isVm(appType)
 
@@ -631,6 +859,21 @@ Item {
             ToolTip.text: qsTr("Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.").arg(qsTr("View All Apps"))
             onTriggered: appModel.setAppHidden(appContextMenu.appIndex, !appContextMenu.hiddenApp)
         }
+        NavigableMenuItem {
+            objectName: "stopVmMenuItem"
+            parentMenu: appContextMenu
+            visible: appContextMenu.vm && appContextMenu.vmStatus === "running"
+            text: qsTr("Stop VM")
+            onTriggered: appView.requestVmStop(appContextMenu.appIndex, false)
+        }
+        NavigableMenuItem {
+            objectName: "forceStopVmMenuItem"
+            parentMenu: appContextMenu
+            visible: appContextMenu.vm && appContextMenu.vmStatus === "running"
+            text: qsTr("Force Stop VM")
+            destructive: true
+            onTriggered: appView.requestVmStop(appContextMenu.appIndex, true)
+        }
     }
 
     NavigableMessageDialog {
@@ -652,6 +895,52 @@ Item {
         id: appActionErrorDialog
         objectName: "appActionErrorDialog"
         title: qsTr("App action unavailable")
+        standardButtons: Dialog.Ok
+    }
+
+    VmStartingSegue {
+        id: vmStartingDialog
+        transitionManager: vmTransition
+    }
+
+    NavigableMessageDialog {
+        id: gpuConfirmDialog
+        objectName: "gpuConfirmDialog"
+        property string vmName: ""
+        title: qsTr("Prepare GPU Passthrough")
+        text: qsTr("%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?").arg(vmName)
+        standardButtons: Dialog.Yes | Dialog.No
+        onAccepted: vmTransition.confirmGpuPreparation()
+        onRejected: {
+            vmTransition.cancel()
+            vmStartingDialog.close()
+        }
+    }
+
+    NavigableMessageDialog {
+        id: vmStopConfirmDialog
+        objectName: "vmStopConfirmDialog"
+        property var target: ({})
+        property bool force: false
+        title: force ? qsTr("Force Stop VM") : qsTr("Stop VM")
+        text: force ? qsTr("Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?").arg(target.name || "")
+                    : qsTr("Stop %1? Any unsaved work in this VM may be lost.").arg(target.name || "")
+        standardButtons: Dialog.Yes | Dialog.No
+        onAccepted: appView.confirmVmStop(target, force)
+    }
+
+    NavigableMessageDialog {
+        id: vmErrorDialog
+        objectName: "vmErrorDialog"
+        title: qsTr("VM Error")
+        standardButtons: Dialog.Ok
+    }
+
+    NavigableMessageDialog {
+        id: noCredentialsDialog
+        objectName: "noCredentialsDialog"
+        title: qsTr("No Stored Credentials")
+        text: qsTr("No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.")
         standardButtons: Dialog.Ok
     }
 }

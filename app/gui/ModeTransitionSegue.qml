@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Corvantis.Controls
 
 // The modal dialog of a host restart into another graphics mode: the shutdown request, the
-// cool-down while the powered-off host settles, then the power-on wait. It opens when the
-// transition manager's flow starts and follows the power-on flow once the cool-down is over.
+// cool-down while the powered-off host settles, then the power-on wait, with web games to play
+// meanwhile. It opens when the transition manager's flow starts and follows the power-on flow
+// (set by the page that creates it) once the cool-down is over.
 NavigableDialog {
     id: dialog
     objectName: "modeTransitionSegue"
@@ -30,10 +31,15 @@ NavigableDialog {
     readonly property bool coolingDown: accepted && remaining > 0 && !waitingForOnline
     readonly property int remainingMinutes: Math.floor(Math.max(remaining, 0) / 60)
     readonly property int remainingSecondsPart: Math.max(remaining, 0) % 60
+    // Games only while there is time to wait: the host accepted and is cooling down or starting.
+    readonly property bool gamesShown: visible && accepted && (coolingDown || waitingForOnline)
+    readonly property alias gamesLoader: gamesLoader
 
     modal: true
     closePolicy: Popup.NoAutoClose
     width: Math.min(420, parent ? parent.width - 32 : 420)
+    // In a low window the games give up height first.
+    height: parent ? Math.min(implicitHeight, parent.height - 24) : implicitHeight
     title: targetMode === "passthrough" ? "Preparing Your Virtual Machine" : "Restoring Desktop Graphics"
 
     function syncFromManager() {
@@ -126,7 +132,7 @@ NavigableDialog {
         ignoreUnknownSignals: true
 
         function onCountdownTick(seconds) {
-            dialog.statusLine = "Computer is starting — %1m %2s remaining"
+            dialog.statusLine = qsTr("Computer is starting — %1m %2s remaining")
                 .arg(Math.floor(Math.max(seconds, 0) / 60)).arg(Math.max(seconds, 0) % 60)
         }
         function onStatusChanged(text) {
@@ -146,6 +152,7 @@ NavigableDialog {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             spacing: 12
             visible: !dialog.showCancelConfirm
 
@@ -219,6 +226,18 @@ NavigableDialog {
                 text: dialog.waitingForOnline
                       ? "The computer is starting up now. Once it's back online, your app will launch automatically."
                       : "The computer is powered off and cooling down. Please keep this window open — your game will launch automatically."
+            }
+
+            Loader {
+                id: gamesLoader
+                objectName: "gamesLoader"
+                Layout.fillWidth: true
+                Layout.fillHeight: active
+                Layout.preferredHeight: active ? 320 : 0
+                Layout.maximumHeight: active ? 320 : 0
+                active: dialog.gamesShown
+                visible: active
+                sourceComponent: GamePicker {}
             }
         }
 

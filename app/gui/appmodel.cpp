@@ -1,6 +1,8 @@
 #include "gui/appmodel.h"
 
+#include "backend/credentials/securestore.h"
 #include "service/serviceendpoint.h"
+#include "service/vmreadiness.h"
 #include "settings/streamingpreferences.h"
 
 #include <QReadLocker>
@@ -221,7 +223,71 @@ int AppModel::findAppIndexByAppId(int appId)
 
 bool AppModel::hasStoredCredentials()
 {
-    return true;
+    const QString uuid = getHostUuid();
+    return !uuid.isEmpty() && SecureStore::vmTransitionCredentials(uuid).has_value();
+}
+
+void AppModel::configureVmTransition(VmTransitionManager* vtm)
+{
+    if (vtm == nullptr) {
+        return;
+    }
+    QString uuid;
+    QString address;
+    int port = VmTransitionManager::kDefaultGameStreamPort;
+    QSslCertificate serverCert;
+    if (m_Computer != nullptr) {
+        QReadLocker locker(&m_Computer->lock);
+        uuid = m_Computer->uuid;
+        address = m_Computer->activeAddress.address();
+        port = m_Computer->activeHttpsPort;
+        serverCert = m_Computer->serverCert;
+    }
+    // No account stored means no Authorization header: the host refuses, and the flow says so.
+    const std::optional<SecureStore::Credentials> credentials =
+        uuid.isEmpty() ? std::nullopt : SecureStore::vmTransitionCredentials(uuid);
+    vtm->setComputer(address, port, credentials ? credentials->username : QString(),
+                     credentials ? credentials->password : QString(), uuid, serverCert);
+}
+
+bool AppModel::applyVmReadiness(VmTransitionManager* vtm)
+{
+    if (vtm == nullptr || vtm->flowActive() || !vtm->accepted()) {
+        return false;
+    }
+    const QString hostUuid = getHostUuid();
+    const NvApp ready = vtm->readyApp();
+    if (hostUuid.isEmpty() || hostUuid.compare(vtm->hostUuid(), Qt::CaseInsensitive) != 0 || !isVmReady(ready)) {
+        return false;
+    }
+
+    QList<NvApp> apps = m_AllApps;
+    bool changed = false;
+    for (NvApp& app : apps) {
+        if (!isVmApp(app) || app.vmId != ready.vmId || app.vmUuid.isEmpty() ||
+            app.vmUuid.compare(ready.vmUuid, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        NvApp updated = app;
+        updated.vmStatus = ready.vmStatus;
+        updated.gpuMode = ready.gpuMode;
+        updated.vmGpuStateKnown = ready.vmGpuStateKnown;
+        updated.vmGpuAttached = ready.vmGpuAttached;
+        updated.hostGpuAvailable = ready.hostGpuAvailable;
+        updated.hostGpuInUse = ready.hostGpuInUse;
+        updated.guestDetected = ready.guestDetected;
+        updated.proxyReady = ready.proxyReady;
+        updated.proxyHttpsPort = ready.proxyHttpsPort;
+        updated.proxyHttpPort = ready.proxyHttpPort;
+        if (updated != app) {
+            app = updated;
+            changed = true;
+        }
+    }
+    if (changed) {
+        updateAppList(apps);
+    }
+    return changed;
 }
 
 QVariantMap AppModel::captureStopTarget(int appIndex)
@@ -232,6 +298,41 @@ QVariantMap AppModel::captureStopTarget(int appIndex)
     return captureVmStopTarget(getHostUuid(), m_VisibleApps.at(appIndex));
 }
 
+void AppModel::stopVm(VmTransitionManager* vtm, const QVariantMap& target, bool force)
+{
+    if (vtm == nullptr || !matchesVmStopTarget(target, getHostUuid(), m_AllApps)) {
+        emit vmStopRejected(tr("The selected VM is no longer available or its identity changed. Refresh the VM list "
+                               "and select it again."));
+        return;
+    }
+    if (vtm->flowActive()) {
+        emit vmStopRejected(tr("A VM operation is already in progress."));
+        return;
+    }
+    configureVmTransition(vtm);
+    vtm->stopVm(target.value(QStringLiteral("vm_id")).toInt(), target.value(QStringLiteral("vm_uuid")).toString(),
+                force);
+}
+
+void AppModel::markVmStopped(int vmId, const QString& vmUuid)
+{
+    if (vmUuid.isEmpty()) {
+        return;
+    }
+    QList<NvApp> apps = m_AllApps;
+    bool changed = false;
+    for (NvApp& app : apps) {
+        if (isVmApp(app) && app.vmId == vmId && app.vmUuid.compare(vmUuid, Qt::CaseInsensitive) == 0 &&
+            app.vmStatus != QLatin1String("stopped")) {
+            app.vmStatus = QStringLiteral("stopped");
+            changed = true;
+        }
+    }
+    if (changed) {
+        updateAppList(apps);
+    }
+}
+
 int AppModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_VisibleApps.size());
@@ -239,8 +340,7 @@ int AppModel::rowCount(const QModelIndex& parent) const
 
 bool AppModel::isVmReady(const NvApp& app)
 {
-    return isVmApp(app) && !app.vmUuid.isEmpty() && app.vmStatus == QLatin1String("running") &&
-           app.vmGpuStateKnown && app.vmGpuAttached && app.hostGpuAvailable && app.guestDetected && app.proxyReady;
+    return isVmReadyToConnect(app);
 }
 
 QVariant AppModel::data(const QModelIndex& index, int role) const

@@ -4,6 +4,7 @@
 #include "backend/computermanager.h"
 #include "backend/nvapp.h"
 #include "backend/nvcomputer.h"
+#include "service/vmtransitionmanager.h"
 #include "streaming/session.h"
 
 #include <QAbstractListModel>
@@ -85,13 +86,25 @@ public:
     Q_INVOKABLE QString getVmUuid(int appIndex);
     Q_INVOKABLE int findAppIndexByAppId(int appId);
 
-    // True for every host: a host without stored web-interface credentials goes on with the
-    // fallback ones, so the screens never stop a VM flow for want of them.
+    // Whether the credential store holds a web-interface account for the host (the domains the
+    // VM transitions use). Without one no VM flow starts: there is no built-in account.
     Q_INVOKABLE bool hasStoredCredentials();
+
+    // Hands the manager this host: its address (empty stays empty, so the manager refuses),
+    // its HTTPS control port, its stored web-interface account and its pinned certificate.
+    Q_INVOKABLE void configureVmTransition(VmTransitionManager* vtm);
+    // Copies the VM the manager last reported ready into the matching row; true when a row
+    // changed. The host record keeps what the host reported.
+    Q_INVOKABLE bool applyVmReadiness(VmTransitionManager* vtm);
 
     // The identity of the row's VM as the stop request will carry it; empty when the row is
     // no VM that can be stopped.
     Q_INVOKABLE QVariantMap captureStopTarget(int appIndex);
+    // Stops the target's VM through the manager when it still names exactly one VM of this
+    // host's list; otherwise, or while a flow runs, vmStopRejected.
+    Q_INVOKABLE void stopVm(VmTransitionManager* vtm, const QVariantMap& target, bool force = false);
+    // The rows of that VM show it stopped until the host's next report.
+    Q_INVOKABLE void markVmStopped(int vmId, const QString& vmUuid);
 
     bool passthroughActive() const { return m_PassthroughActive; }
 
@@ -109,6 +122,8 @@ signals:
     // The host went offline or is no longer paired; the model stays bound.
     void computerLost();
     void passthroughActiveChanged();
+    // A VM stop refused before anything was sent; the message is a complete sentence.
+    void vmStopRejected(const QString& message);
 
 private slots:
     void handleComputerStateChanged(NvComputer* computer);

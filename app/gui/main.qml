@@ -26,6 +26,8 @@ ApplicationWindow {
     property alias quitConfirmationDialog: quitConfirmationDialog
     property alias addPcDialog: addPcDialog
     property alias streamSegueErrorDialog: streamSegueErrorDialog
+    property alias bootProgress: bootProgressController
+    property alias hardShutdownDialog: hardShutdownDialog
 
     // Fixed for the run: a theme chosen in the settings applies after a restart.
     readonly property bool modernInterface: StreamingPreferences.activeInterfaceTheme === StreamingPreferences.UI_THEME_MODERN
@@ -195,7 +197,7 @@ ApplicationWindow {
     // Polling follows whether anyone can see the host list; the gamepad navigation follows
     // whether the window has the user's attention.
     function followActivity() {
-        if (visible && active) {
+        if ((visible && active) || powerFlowKeepsPolling) {
             inactivityTimer.stop()
             startPollingIfStopped()
         } else if (!visible) {
@@ -221,7 +223,7 @@ ApplicationWindow {
         id: inactivityTimer
         interval: 300000
         onTriggered: {
-            if (!window.active && window.pollingActive) {
+            if (!window.active && window.pollingActive && !window.powerFlowKeepsPolling) {
                 window.stopPolling()
             }
         }
@@ -414,6 +416,7 @@ ApplicationWindow {
             break
         case "games":
             openWebGames()
+            break
         case "transfers":
             openTransfers()
             break
@@ -780,12 +783,96 @@ ApplicationWindow {
         onTransfersRequested: window.openTransfers()
     }
 
-    // The transfer summary under every page: a button in the classic theme, the activity bar in
-    // the modern one (the host page shows its own).
-    footer: Loader {
-        active: FileTransfers.count > 0 && (!window.modernInterface || !window.onPcView)
-        visible: active
-        sourceComponent: window.modernInterface ? activityBarComponent : transferFooterComponent
+    // Under every page: the boot progress banner, then the transfer summary (a button in the
+    // classic theme, the activity bar in the modern one; the host page shows its own).
+    footer: Item {
+        objectName: "windowFooter"
+        implicitWidth: window.width
+        implicitHeight: bannerArea.height + transferSummary.height
+
+        Item {
+            id: bannerArea
+            width: parent.width
+            height: bootProgressBanner.height > 0 ? bootProgressBanner.height + 12 : 0
+            visible: height > 0
+
+            BootProgressBanner {
+                id: bootProgressBanner
+                controller: bootProgressController
+                x: window.modernInterface ? window.modernContentLeft : 8
+                y: 6
+                width: window.width - x - (window.modernInterface ? window.modernContentRight : 8)
+                onPlayRequested: window.openWebGames()
+            }
+        }
+
+        Loader {
+            id: transferSummary
+            y: bannerArea.height
+            width: parent.width
+            height: active && item ? item.implicitHeight : 0
+            active: FileTransfers.count > 0 && (!window.modernInterface || !window.onPcView)
+            visible: active
+            sourceComponent: window.modernInterface ? activityBarComponent : transferFooterComponent
+        }
+    }
+
+    // ---- Power-on progress: the boot progress of a background start, and the forced shutdown ----
+
+    // Whether the remote power-on flow runs, and for which host.
+    property bool powerFlowActive: false
+    property string powerFlowHostUuid: ""
+    // While a PC starts, the host list keeps being polled even when nobody looks at it.
+    readonly property bool powerFlowKeepsPolling: powerFlowActive || bootProgressController.active
+
+    onPowerFlowKeepsPollingChanged: followActivity()
+
+    Connections {
+        target: PowerOnManager
+
+        function onWakeStarted(uuid) {
+            window.powerFlowHostUuid = uuid
+            window.powerFlowActive = true
+        }
+        function onFinished() {
+            window.powerFlowActive = false
+        }
+    }
+
+    // The host page calls bootProgress.begin when it starts a background wake.
+    BootProgressController {
+        id: bootProgressController
+        objectName: "bootProgressController"
+        powerManager: PowerOnManager
+        hardShutdownManager: PowerOnManager.hardShutdown
+
+        onReadyNotification: {
+            if (!window.active) {
+                window.alert(0)
+            }
+        }
+        onConnectRequested: function(uuid) { window.connectToBootTarget(uuid) }
+        onHardShutdownRequested: function(uuid) { hardShutdownDialog.showFor(bootProgressController.computerModel, uuid, true) }
+    }
+
+    // The host page opens the started PC; the power-on request itself is left alone.
+    function connectToBootTarget(uuid) {
+        const hostPage = stackView.find(function(item) { return qmltypeof(item, "PcView") })
+        if (hostPage !== null && typeof hostPage.connectToHostUuid === "function" && hostPage.connectToHostUuid(uuid)) {
+            bootProgressController.clear()
+        } else {
+            bootProgressController.fail(qsTr("This PC is no longer ready. Check Gaming PCs and try again."), false)
+        }
+    }
+
+    function requestHardShutdown(model, uuid) {
+        hardShutdownDialog.showFor(model, uuid, powerFlowActive && powerFlowHostUuid === uuid)
+    }
+
+    HardShutdownDialog {
+        id: hardShutdownDialog
+        objectName: "hardShutdownDialog"
+        manager: PowerOnManager.hardShutdown
     }
 
     Component {

@@ -509,8 +509,8 @@ void VmTransitionManager::handleStopStatus(const QByteArray& body)
         return;
     }
     const VmReadinessReply report = parseVmReadiness(body, m_pollingVmId);
-    if (!report.valid || !report.found || report.hostUuid != m_hostUuid || report.app.vmUuid.isEmpty()
-        || report.app.vmUuid != m_vmUuid) {
+    if (!report.valid || !report.found || !sameUuid(report.hostUuid, m_hostUuid) || report.app.vmUuid.isEmpty()
+        || !sameUuid(report.app.vmUuid, m_vmUuid)) {
         failPreparation(tr("The selected VM disappeared, was replaced, or could not be verified. No further stop "
                            "request will be sent. Refresh the VM list."));
         return;
@@ -574,7 +574,7 @@ void VmTransitionManager::onStopVmReply()
         return;
     }
     if (object.value(QStringLiteral("status")).toBool(false)) {
-        if (object.value(QStringLiteral("vm_uuid")).toString() == m_vmUuid
+        if (sameUuid(object.value(QStringLiteral("vm_uuid")).toString(), m_vmUuid)
             && object.value(QStringLiteral("vm_id")).toInt(-1) == m_pollingVmId) {
             setStatusLine(QStringLiteral("Shutdown requested — waiting for the VM OS to power off..."));
             pollLater();

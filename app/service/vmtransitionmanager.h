@@ -56,6 +56,8 @@ public:
     int readyProxyHttpPort() const { return m_readyProxyHttpPort; }
     // The VM entry last reported ready.
     NvApp readyApp() const { return m_readyApp; }
+    // The host the flows verify against, as the host last wrote it.
+    QString hostUuid() const { return m_hostUuid; }
 
     // serverCertPem: the host's pinned certificate; without one no request is sent.
     Q_INVOKABLE void setComputer(const QString& hostAddress, int gameStreamPort, const QString& username,

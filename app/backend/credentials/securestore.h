@@ -68,6 +68,11 @@ public:
     {
         return firstValidCredentials(hostUuid, { ShutdownAuth, SunshineAuth, LegacyCombined });
     }
+    // The account the VM transitions send: web interface, then shutdown, then the legacy record.
+    static std::optional<Credentials> vmTransitionCredentials(const QString& hostUuid)
+    {
+        return firstValidCredentials(hostUuid, { SunshineAuth, ShutdownAuth, LegacyCombined });
+    }
 
     // Credentials of a Valid entry; a Missing entry of the first three domains falls back to
     // the host's LegacyCombined record. APIAuth lookups log one line (never the values).

@@ -2,11 +2,14 @@
 // order, the row diff on host changes (rename in place, insert at the sorted place, removal),
 // the hidden and direct-launch flags written to the host record, the running role, the VM rows
 // and stop targets, the power-on data, and, against the simulated host while polling runs,
-// box art arriving as dataChanged and quitting the running application.
+// box art arriving as dataChanged and quitting the running application, and the VM operations
+// (credentials, readiness copy-back, identity-checked stop) against the host's VM simulator.
 #include "../backend/hostlisttestsupport.h"
 
+#include "backend/credentials/securestore.h"
 #include "backend/pcmonitorthread.h"
 #include "gui/appmodel.h"
+#include "service/vmtransitionmanager.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -60,6 +63,23 @@ QString pngBase64()
 QJsonObject hostApp(int id, const QString& title)
 {
     return { { "ID", QString::number(id) }, { "AppTitle", title } };
+}
+
+const QString k_VmHostUuid = "30303030-cccc-4000-8000-000000000030";
+const QString k_VmUuid = "7a1b2c3d-0000-4000-8000-000000000007";
+const QString k_WebUser = "sunshine";
+const QString k_WebPassword = "test-password";
+
+// A VM entry of the host's control-port list, as the grid sees it before any VM flow.
+QJsonObject hostVm(int id, const QString& title, int vmId, const QString& vmUuid)
+{
+    return { { "ID", QString::number(id) }, { "AppTitle", title }, { "AppType", "vm" }, { "VmId", QString::number(vmId) },
+             { "VmUuid", vmUuid }, { "VmStatus", "stopped" }, { "GpuMode", "passthrough" }, { "VmGpuStateKnown", "1" } };
+}
+
+int rowOf(const AppModel& model, const QString& name)
+{
+    return int(rowNames(model).indexOf(name));
 }
 
 }
@@ -461,6 +481,140 @@ private slots:
 
     // Against the simulated host while its polling thread writes the record: the rows follow
     // the host's list, the art arrives as a boxart change, and a quit reaches the host.
+    void vmOperationsWithoutHostOrManager()
+    {
+        AppModel model;
+        QVERIFY(!model.hasStoredCredentials());
+        QVERIFY(!model.applyVmReadiness(nullptr));
+        QSignalSpy rejected(&model, &AppModel::vmStopRejected);
+        model.stopVm(nullptr, captureVmStopTarget(k_Uuid, vm(1, "VM", 3, "u-3")));
+        QCOMPARE(rejected.size(), 1);
+        QCOMPARE(rejected[0][0].toString(), QString("The selected VM is no longer available or its identity changed. "
+                                                     "Refresh the VM list and select it again."));
+
+        // Unbound: no address, so the manager refuses instead of calling any other machine.
+        VmTransitionManager manager;
+        QSignalSpy errors(&manager, &VmTransitionManager::errorOccurred);
+        model.configureVmTransition(&manager);
+        QCOMPARE(manager.hostUuid(), QString());
+        manager.shutdownHost();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(!manager.flowActive());
+    }
+
+    void markVmStoppedChangesOnlyThatVm()
+    {
+        NvApp running = vm(1, "Gaming VM", 7, k_VmUuid);
+        running.vmStatus = "running";
+        NvApp other = vm(2, "Work VM", 8, "8a1b2c3d-0000-4000-8000-000000000008");
+        other.vmStatus = "running";
+        // The VM state comes with the host's reports, not from the stored record.
+        NvComputer* computer = storedHost({});
+        hostReports(computer, { running, other, app(3, "Desktop") });
+        AppModel model;
+        model.initialize(m_Env->manager(), 0, false);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        model.markVmStopped(7, QString());
+        model.markVmStopped(7, "00000000-0000-4000-8000-000000000000");
+        model.markVmStopped(8, k_VmUuid);
+        QCOMPARE(changed.size(), 0);
+
+        model.markVmStopped(7, k_VmUuid.toUpper());
+        QCOMPARE(model.getVmStatus(rowOf(model, "Gaming VM")), QString("stopped"));
+        QCOMPARE(model.getVmStatus(rowOf(model, "Work VM")), QString("running"));
+        QCOMPARE(changed.size(), 1);
+        // The host record keeps what the host reported.
+        QCOMPARE(recordApps(computer).at(0).vmStatus, QString("running"));
+        model.markVmStopped(7, k_VmUuid);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // The page's VM flows end to end against the simulated host: the stored account, the
+    // readiness copied back once, and the stop with its identity re-checked against the list.
+    void vmFlowsAgainstTheSimulatedHost()
+    {
+        PcMonitorThread::setPauseSteps(1);
+        const QJsonObject vmEntry { { "id", 7 }, { "uuid", k_VmUuid }, { "name", "Gaming VM" }, { "status", "running" },
+                                    { "gpuAttached", true }, { "guestDetected", true }, { "proxyReady", true },
+                                    { "proxyHttpPort", 48989 }, { "proxyHttpsPort", 48984 } };
+        const QJsonObject config {
+            { "pairStatus", 1 },
+            { "apps", QJsonArray { hostApp(1, "Desktop"), hostVm(4, "Gaming VM", 7, k_VmUuid) } },
+            { "webApi", QJsonObject { { "user", k_WebUser }, { "password", k_WebPassword } } },
+            { "vmHost", QJsonObject { { "vms", QJsonArray { vmEntry } } } },
+            { "vmTimeScale", 50 },
+        };
+        QVERIFY2(startTestHost(m_Host, "127.0.0.1", k_VmHostUuid, "Station", config), qPrintable(m_Host.lastError()));
+        writeHostArray("hosts", { storedRecord(m_Host, k_VmHostUuid, "Station", true) });
+        ComputerManager* manager = m_Env->create();
+        NvComputer* computer = findComputer(manager, k_VmHostUuid);
+        QVERIFY(computer);
+        manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(fieldOf(computer, &NvComputer::appList).size() == 2 &&
+                                 fieldOf(computer, &NvComputer::activeHttpsPort) != 0, 20000);
+
+        AppModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.initialize(manager, 0, false);
+        const int vmRow = rowOf(model, "Gaming VM");
+        QVERIFY(vmRow >= 0);
+        QCOMPARE(model.data(model.index(vmRow), AppModel::VmReadyRole).toBool(), false);
+
+        // No built-in account: without a stored one the screens stop before any flow.
+        QVERIFY(!model.hasStoredCredentials());
+        QVERIFY(SecureStore::setCredentials(k_VmHostUuid, SecureStore::ShutdownAuth, { k_WebUser, k_WebPassword }, false));
+        QVERIFY(model.hasStoredCredentials());
+
+        VmTransitionManager vtm;
+        vtm.setTimingsForTesting(3, 50, 60000);
+        QSignalSpy ready(&vtm, &VmTransitionManager::vmReady);
+        QSignalSpy errors(&vtm, &VmTransitionManager::errorOccurred);
+        model.configureVmTransition(&vtm);
+        QCOMPARE(vtm.hostUuid(), k_VmHostUuid);
+        vtm.startVm(model.getVmId(vmRow), model.getVmUuid(vmRow));
+        QVERIFY2(ready.wait(30000), qPrintable(vtm.statusLine()));
+        QCOMPARE(errors.size(), 0);
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.applyVmReadiness(&vtm));
+        QCOMPARE(model.data(model.index(vmRow), AppModel::VmReadyRole).toBool(), true);
+        QCOMPARE(model.data(model.index(vmRow), AppModel::VmStatusRole).toString(), QString("running"));
+        QCOMPARE(model.data(model.index(vmRow), AppModel::ProxyHttpPortRole).toInt(), 48989);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!model.applyVmReadiness(&vtm));
+        QCOMPARE(fieldOf(computer, &NvComputer::appList).at(1).vmStatus, QString("stopped"));
+
+        // A stop target whose VM id now belongs to two VMs of the list is refused unsent.
+        QSignalSpy rejected(&model, &AppModel::vmStopRejected);
+        QSignalSpy stopped(&vtm, &VmTransitionManager::vmStopped);
+        QVariantMap target = model.captureStopTarget(vmRow);
+        QCOMPARE(target.value("vm_id").toInt(), 7);
+        QVariantMap stale = target;
+        stale["vm_uuid"] = "00000000-0000-4000-8000-000000000000";
+        m_Host.clearRequests();
+        model.stopVm(&vtm, stale);
+        QCOMPARE(rejected.size(), 1);
+        QVERIFY(!vtm.flowActive());
+
+        // Letter case of the UUIDs does not matter; the stop reaches the host and ends stopped.
+        target["vm_uuid"] = k_VmUuid.toUpper();
+        target["host_uuid"] = k_VmHostUuid.toUpper();
+        model.stopVm(&vtm, target, true);
+        QVERIFY(vtm.flowActive());
+        // While it runs a second stop is refused with the other text.
+        model.stopVm(&vtm, target);
+        QCOMPARE(rejected.size(), 2);
+        QCOMPARE(rejected[1][0].toString(), QString("A VM operation is already in progress."));
+        QVERIFY2(stopped.wait(30000), qPrintable(vtm.statusLine()));
+        QCOMPARE(requestCount(m_Host, "api/vms/7/force-stop"), 1);
+        model.markVmStopped(stopped[0][0].toInt(), stopped[0][1].toString());
+        QCOMPARE(model.getVmStatus(vmRow), QString("stopped"));
+        QCOMPARE(model.data(model.index(vmRow), AppModel::VmReadyRole).toBool(), false);
+        manager->stopPollingAsync();
+        QVERIFY(SecureStore::clearCredentials(k_VmHostUuid, SecureStore::ShutdownAuth));
+    }
+
     void livePollingBoxArtAndQuit()
     {
         PcMonitorThread::setPauseSteps(1);

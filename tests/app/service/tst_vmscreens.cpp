@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -247,6 +248,11 @@ private slots:
         QVERIFY(text("modeDialog", "introText").contains("The computer will restart — this takes about 2 minutes."));
         QTRY_VERIFY(text("modeDialog", "centreLine").startsWith("Graphics mode switching — 2m "));
         QVERIFY(child("modeDialog", "noteText")->isVisible());
+        // Web games to play while the host is off.
+        QTRY_VERIFY(child("modeDialog", "gamesLoader")->property("item").value<QObject*>() != nullptr);
+        // A 480-pixel window leaves them less than their 320 pixels, but the dialog fits.
+        QVERIFY(child("modeDialog", "gamesLoader")->height() <= 320);
+        QVERIFY(object("modeDialog")->property("height").toDouble() <= 480 - 24);
         screenshot("mode-cooldown");
 
         // Cancelling during the cool-down asks first; No returns.
@@ -380,6 +386,8 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
+    // The mode dialog's web games need the web engine, which comes before the application.
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     TestVmScreens test;

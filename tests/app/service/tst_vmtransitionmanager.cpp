@@ -376,9 +376,9 @@ void TestVmTransitionManager::stop_data()
     const QJsonObject running { { "vms", QJsonArray { vm({ { "status", "running" } }) } } };
     QTest::newRow("graceful") << false << kVmUuid << running << QJsonObject() << "" << 1;
     QTest::newRow("forced") << true << kVmUuid << running << QJsonObject() << "" << 1;
-    QTest::newRow("other letter case is the same VM for the report but not for the reply")
-        << false << QString(kVmUuid).toUpper() << running << QJsonObject()
-        << "The selected VM disappeared, was replaced, or could not be verified." << 0;
+    // UUIDs are the same in any letter case; requests and vmStopped carry the host's writing.
+    QTest::newRow("other letter case is the same VM")
+        << false << QString(kVmUuid).toUpper() << running << QJsonObject() << "" << 1;
     QTest::newRow("replaced VM")
         << false << "00000000-0000-4000-8000-000000000000" << running << QJsonObject()
         << "The selected VM disappeared, was replaced, or could not be verified." << 0;

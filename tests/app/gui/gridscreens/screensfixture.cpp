@@ -1,5 +1,6 @@
 #include "screensfixture.h"
 
+#include "backend/credentials/securestore.h"
 #include "backend/nvcomputer.h"
 #include "backend/pcmonitorthread.h"
 #include "settings/downloadsources.h"
@@ -16,6 +17,9 @@
 const char* const ScreensFixture::k_HostUuid = "30303030-bbbb-4000-8000-000000000030";
 
 namespace {
+
+const QString k_WebUser = QStringLiteral("sunshine");
+const QString k_WebPassword = QStringLiteral("test-password");
 
 const QByteArray k_GamePage =
     "<!doctype html><html><head><title>Loopback Game</title></head>"
@@ -146,6 +150,35 @@ bool ScreensFixture::prepareServers(QString* error)
 bool ScreensFixture::setHostApps(const QVariantList& apps, int currentGame)
 {
     return m_Host->configure({ { "apps", QJsonArray::fromVariantList(apps) }, { "currentGame", currentGame } });
+}
+
+bool ScreensFixture::configureVms(const QVariantMap& vmHost, const QVariantMap& faults, double timeScale)
+{
+    const QJsonObject webApi { { "user", k_WebUser }, { "password", k_WebPassword },
+                               { "reply", QJsonObject { { "status", true } } } };
+    return m_Host->configure({ { "webApi", webApi }, { "vmHost", QJsonObject::fromVariantMap(vmHost) },
+                               { "vmFaults", QJsonObject::fromVariantMap(faults) }, { "vmTimeScale", timeScale } });
+}
+
+int ScreensFixture::webApiRequests(const QString& path)
+{
+    int count = 0;
+    for (const QJsonValue& value : m_Host->requests()) {
+        const QJsonObject request = value.toObject();
+        if (request.value("listener").toString() == "webapi" && request.value("path").toString() == path) {
+            count++;
+        }
+    }
+    return count;
+}
+
+bool ScreensFixture::setStoredCredentials(bool stored)
+{
+    const QString uuid = QString::fromLatin1(k_HostUuid);
+    if (!stored) {
+        return SecureStore::clearCredentials(uuid, SecureStore::SunshineAuth);
+    }
+    return SecureStore::setCredentials(uuid, SecureStore::SunshineAuth, { k_WebUser, k_WebPassword }, false);
 }
 
 int ScreensFixture::hostRequests(const QString& command)

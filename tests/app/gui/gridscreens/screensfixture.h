@@ -51,6 +51,13 @@ public:
     // How many requests of that command the host received ("cancel", "launch", "appasset").
     Q_INVOKABLE int hostRequests(const QString& command);
     Q_INVOKABLE bool clearHostRequests();
+    // The host's VM simulator (testhost "vmHost", "vmFaults", "vmTimeScale") behind a web API
+    // that wants the stored account and accepts a host shutdown.
+    Q_INVOKABLE bool configureVms(const QVariantMap& vmHost, const QVariantMap& faults, double timeScale);
+    // How many requests for that path the host's web API received.
+    Q_INVOKABLE int webApiRequests(const QString& path);
+    // The host's web-interface account in the credential store, or none.
+    Q_INVOKABLE bool setStoredCredentials(bool stored);
     // The catalogue's answer: "ok" (with body), "status" (code, body) or "stall".
     Q_INVOKABLE void setCatalogue(const QString& kind, const QString& body, int status = 200);
     Q_INVOKABLE int catalogueRequests() const;

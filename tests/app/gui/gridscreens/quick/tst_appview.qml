@@ -4,11 +4,15 @@ import QtTest
 
 import AppModel 1.0
 import ComputerManager 1.0
+import RemotePowerOn 1.0
 
 // The application grid against the simulated host while it is polled: the tiles with their box
 // art in both themes, hiding and "View All Apps", the exclusive direct-launch flag, VM rows
 // from the host's list, GPU passthrough making host applications unavailable, the running
-// application's buttons and the quit confirmation with its re-check.
+// application's buttons and the quit confirmation with its re-check; and the VM flows against
+// the host's VM simulator: the stored account they need, a start that turns the tile ready
+// without a stream, a declined restart, a stop with its confirmation, a refused preflight, and
+// the host restart of a cold-boot recovery with its web games.
 TestCase {
     id: testCase
     name: "AppView"
@@ -20,15 +24,37 @@ TestCase {
 
     readonly property var vmUuid: "7a1b2c3d-0000-4000-8000-000000000007"
 
-    function hostApps(vmGpuMode) {
+    function hostApps(vmGpuMode, vmStatus) {
         return [
             { ID: "1", AppTitle: "Desktop" },
             { ID: "2", AppTitle: "Steam Big Picture" },
             { ID: "3", AppTitle: "Racing" },
             { ID: "5", AppTitle: "Notes" },
-            { ID: "4", AppTitle: "Windows VM", AppType: "vm", VmId: "7", VmUuid: vmUuid, VmStatus: "stopped",
-              GpuMode: vmGpuMode, VmGpuStateKnown: "1" }
+            { ID: "4", AppTitle: "Windows VM", AppType: "vm", VmId: "7", VmUuid: vmUuid,
+              VmStatus: vmStatus !== undefined ? vmStatus : "stopped", GpuMode: vmGpuMode, VmGpuStateKnown: "1" }
         ]
+    }
+
+    // The simulator's one VM, on a fast clock.
+    function simulateVm(fields, faults) {
+        const entry = { id: 7, uuid: vmUuid, name: "Windows VM", proxyHttpPort: 48989, proxyHttpsPort: 48984 }
+        for (const key in fields) {
+            entry[key] = fields[key]
+        }
+        verify(fixture.configureVms({ vms: [entry] }, faults !== undefined ? faults : {}, 400))
+        verify(fixture.clearHostRequests())
+    }
+
+    function openVmPage(vmStatus) {
+        verify(fixture.setHostApps(hostApps("shared", vmStatus), 0))
+        openPage(false)
+        // The host's list as set here, not one an earlier case left behind.
+        tryVerify(function() {
+            const row = rowOf("Windows VM")
+            return page.grid.count === 5 && page.appModel.getVmStatus(row) === (vmStatus || "stopped") &&
+                   page.rowValue(row, AppModel.GpuModeRole) === "shared" && !page.rowValue(row, AppModel.VmReadyRole)
+        }, 30000)
+        tryVerify(function() { return page.appModel.getHostAddress() !== "" }, 30000)
     }
 
     function initTestCase() {
@@ -284,6 +310,167 @@ TestCase {
             compare(spy.count, 1)
             card.destroy()
         }
+    }
+
+    function test_8a_vmStartNeedsStoredCredentials() {
+        verify(fixture.setStoredCredentials(false))
+        simulateVm({})
+        openVmPage()
+        page.activateTile(rowOf("Windows VM"))
+        const dialog = findChild(page, "noCredentialsDialog")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "No Stored Credentials")
+        compare(page.pendingVmAppId, -1)
+        compare(page.vmDialog.visible, false)
+        compare(fixture.webApiRequests("/applist"), 0)
+        verify(fixture.screenshot(page, "classic-vm-no-credentials"))
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_8b_vmStartTurnsTheTileReady() {
+        verify(fixture.setStoredCredentials(true))
+        simulateVm({})
+        openVmPage()
+        const row = rowOf("Windows VM")
+        page.activateTile(row)
+        // What the row says right after the page's own ready handler (the host's next report
+        // replaces it with its own).
+        let readyAfterHandler = null
+        const recordReady = function() { readyAfterHandler = page.rowValue(row, AppModel.VmReadyRole) }
+        page.vmManager.vmReady.connect(recordReady)
+        const dialog = page.vmDialog
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "Preparing Virtual Machine")
+        verify(page.vmFlowActive)
+        // The modern cards wait while the flow runs.
+        compare(page.modernStatus("", "", "", false, false, false, false).text, "Waiting for the VM operation")
+        verify(fixture.screenshot(page, "classic-vm-preparing"))
+
+        tryCompare(dialog, "title", "VM Ready to Connect", 60000)
+        compare(findChild(dialog, "actionButton").text, "Done")
+        page.vmManager.vmReady.disconnect(recordReady)
+        compare(readyAfterHandler, true)
+        compare(fixture.webApiRequests("/api/vms/7/start"), 1)
+        // Ready is not a stream: the page stays.
+        compare(win.stackView.depth, 1)
+        compare(page.pendingVmAppId, -1)
+        verify(fixture.screenshot(page, "classic-vm-ready-dialog"))
+        findChild(dialog, "actionButton").clicked()
+        tryCompare(dialog, "visible", false)
+        // The host's own list reports the same once it refreshes; the connect entry follows it.
+        const apps = hostApps("passthrough", "running")
+        Object.assign(apps[4], { VmGpuAttached: "1", HostGpuAvailable: "1", GuestDetected: "1", ProxyReady: "1" })
+        verify(fixture.setHostApps(apps, 0))
+        tryVerify(function() { return page.rowValue(row, AppModel.VmReadyRole) === true }, 30000)
+        compare(findChild(tile("Windows VM"), "vmStatusLabel").text, "Ready to connect — GPU passthrough active")
+        page.openAppMenu(row, tile("Windows VM"))
+        compare(menuItem("launchMenuItem").text, "Connect to VM")
+        verify(fixture.screenshot(page, "classic-vm-ready-menu"))
+        findChild(page, "appContextMenu").close()
+    }
+
+    function test_8c_declinedRestartSendsNothing() {
+        verify(fixture.setStoredCredentials(true))
+        simulateVm({ status: "running" })
+        openVmPage("running")
+        page.activateTile(rowOf("Windows VM"))
+        const confirm = findChild(page, "gpuConfirmDialog")
+        tryCompare(confirm, "opened", true, 30000)
+        compare(confirm.title, "Prepare GPU Passthrough")
+        compare(confirm.text, "Windows VM is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?")
+        verify(fixture.screenshot(page, "classic-vm-restart-confirmation"))
+        confirm.reject()
+        tryCompare(confirm, "visible", false)
+        tryCompare(page.vmDialog, "visible", false)
+        compare(page.vmFlowActive, false)
+        wait(300)
+        compare(fixture.webApiRequests("/api/vms/7/start"), 0)
+    }
+
+    function test_8d_stopWithConfirmation() {
+        verify(fixture.setStoredCredentials(true))
+        simulateVm({ status: "running", gpuAttached: true, guestDetected: true, proxyReady: true })
+        openVmPage("running")
+        const vmTile = tile("Windows VM")
+        page.openAppMenu(rowOf("Windows VM"), vmTile)
+        compare(menuItem("stopVmMenuItem").visible, true)
+        compare(menuItem("forceStopVmMenuItem").visible, true)
+        verify(fixture.screenshot(page, "classic-vm-stop-menu"))
+        triggerMenu("Windows VM", "stopVmMenuItem")
+        const confirm = findChild(page, "vmStopConfirmDialog")
+        tryCompare(confirm, "opened", true)
+        compare(confirm.text, "Stop Windows VM? Any unsaved work in this VM may be lost.")
+        verify(fixture.screenshot(page, "classic-vm-stop-confirmation"))
+        confirm.accept()
+
+        const dialog = page.vmDialog
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "Shutting Down Virtual Machine")
+        compare(findChild(dialog, "bodyText").text, "Requesting a clean shutdown of Windows VM and waiting for its OS to power off.")
+        const row = rowOf("Windows VM")
+        let statusAfterHandler = ""
+        const recordStatus = function() { statusAfterHandler = page.appModel.getVmStatus(row) }
+        page.vmManager.vmStopped.connect(recordStatus)
+        tryCompare(dialog, "title", "Virtual Machine Stopped", 60000)
+        page.vmManager.vmStopped.disconnect(recordStatus)
+        compare(statusAfterHandler, "stopped")
+        compare(fixture.webApiRequests("/api/vms/7/stop"), 1)
+        compare(fixture.webApiRequests("/api/vms/7/force-stop"), 0)
+        verify(fixture.screenshot(page, "classic-vm-stopped"))
+        findChild(dialog, "actionButton").clicked()
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_8e_refusedPreflightShowsTheHostsWords() {
+        verify(fixture.setStoredCredentials(true))
+        simulateVm({}, { "7": { preflightRefused: { message: "The GPU is busy.", next_action: "Close the other VM." } } })
+        openVmPage()
+        page.activateTile(rowOf("Windows VM"))
+        const error = findChild(page, "vmErrorDialog")
+        tryCompare(error, "opened", true, 30000)
+        compare(error.title, "VM Error")
+        compare(error.text, "The GPU is busy.\n\nClose the other VM.")
+        compare(page.vmDialog.visible, false)
+        compare(fixture.webApiRequests("/api/vms/7/start"), 0)
+        verify(fixture.screenshot(page, "classic-vm-error"))
+        error.close()
+        tryCompare(error, "visible", false)
+    }
+
+    function test_8f_coldBootRecoveryRestartDialogWithGames() {
+        verify(fixture.setStoredCredentials(true))
+        fixture.setCatalogue("ok", JSON.stringify({ games: [
+            { id: "loop", name: "Loopback Game", url: fixture.gamePageUrl("/game.html"), tech: "Canvas 2D" },
+            { id: "orbit", name: "Orbit", url: fixture.gamePageUrl("/orbit.html"), tech: "WebGL" }
+        ] }))
+        simulateVm({})
+        verify(fixture.setHostApps(hostApps("passthrough"), 0))
+        openPage(false)
+        tryVerify(function() { return page.appModel.passthroughActive && page.appModel.getHostAddress() !== "" }, 30000)
+
+        page.startColdBootRecovery(rowOf("Desktop"), 1, false)
+        const dialog = page.modeTransitionDialog
+        verify(dialog !== null)
+        compare(dialog.powerManager, PowerOnManager)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "Restoring Desktop Graphics")
+        tryCompare(dialog, "accepted", true, 30000)
+        compare(fixture.webApiRequests("/api/system/shutdown"), 1)
+        verify(dialog.coolingDown)
+        tryVerify(function() { return dialog.gamesLoader.item !== null && dialog.gamesLoader.item.model.length === 2 }, 30000)
+        compare(dialog.gamesLoader.height, 320)
+        wait(500)
+        verify(fixture.screenshot(page, "classic-restart-with-games"))
+
+        // Cancelling while the host is off asks first.
+        findChild(dialog, "cancelButton").clicked()
+        compare(dialog.showCancelConfirm, true)
+        verify(fixture.screenshot(page, "classic-restart-cancel-question"))
+        findChild(dialog, "confirmYesButton").clicked()
+        tryVerify(function() { return page.modeTransitionDialog === null }, 5000)
+        compare(page.vmFlowActive, false)
+        compare(page.pendingVmAppId, -1)
     }
 
     Component {
