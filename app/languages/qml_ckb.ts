@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>کرداری بەرنامە بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">ناسنامەی VM بەردەست نییە. پێش وەستاندنی، لیستی VM نوێ بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">ناونیشانی خانەخوێ نەزانراوە. خانەخوێ نوێ بکەرەوە و دووبارە هەوڵ بدەرەوە.</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2249,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">یارییە وێبییەکان</translation>
+        <translation>یارییە وێبییەکان</translation>
     </message>
 </context>
 <context>
@@ -2224,39 +2291,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>دەرچوون لە Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆ بە %1 (%2) پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆ بە %1 پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>تۆ بە خانەخوێیەکی %1 پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">تکایە هەم ناوی بەکارهێنەر و هەم تێپەڕەوشە بنووسە.</translation>
+        <translation>تکایە هەم ناوی بەکارهێنەر و هەم تێپەڕەوشە بنووسە.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>هێشتنەوەی خانەخوێ بە کارایی، کاتی دانیشتن و پارەدانەکەت چالاک دەهێڵێتەوە تا دەکوژێتەوە.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>ناردنی داواکاریی کوژاندنەوە...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>نوێکردنەوەی زانیاریی چوونەژوورەوە</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Address: %2</source>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>Sonobus نەدۆزرایەوە. دایبمەزرێنە یان لە تەنیشت Corvantis Client دایبنێ.</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2851,11 +2925,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژاندنەوەی بەزۆری کۆمپیوتەر…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>سڕینەوەی زانیاریی چوونەژوورەوەی پاشەکەوتکراو</translation>
     </message>
 </context>
 <context>
@@ -3049,15 +3123,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵەی لاسایی</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵکردن قبووڵ کرا. چاوەڕوانی خانەخوێ...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>وێب</translation>
     </message>
 </context>
 <context>
@@ -5151,6 +5225,10 @@ Long press Start to deactivate</source>
     <message>
         <source>File transfers finished — view results</source>
         <translation>گواستنەوەی فایلەکان تەواو بوون — بینینی ئەنجامەکان</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>Η ενέργεια εφαρμογής δεν είναι διαθέσιμη</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">Η ταυτότητα του VM δεν είναι διαθέσιμη. Ανανεώστε τη λίστα VM πριν το σταματήσετε.</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">Η διεύθυνση του host είναι άγνωστη. Ανανεώστε τον host και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -949,467 +1016,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του ελέγχου δυνατοτήτων του συστήματος αρχείων</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εξέταση του συστήματος αρχείων προορισμού</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όριο ονομάτων αρχείων του συστήματος αρχείων προορισμού δεν επαρκεί για την κατάσταση ανάκτησης λήψεων</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δέσμευση του ελέγχου δυνατοτήτων του συστήματος αρχείων</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός δεν επιβάλλει αποκλειστική δημιουργία καταλόγων</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αποκλειστική δημιουργία του καταλόγου λήψης</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός δεν επιβάλλει αποκλειστικούς σκληρούς συνδέσμους</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο έλεγχος μετονομασίας χωρίς αντικατάσταση</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο έλεγχος ατομικής ανταλλαγής</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός δεν μπορεί να δημοσιεύσει με ασφάλεια μέσω σκληρού συνδέσμου· διατηρήστε τα δεδομένα ανάκτησης</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διένεξη αντικατάστασης πρέπει να ανακτηθεί πριν από την ακύρωση</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διένεξη αντικατάστασης πρέπει να ανακτηθεί πριν από την εκκαθάριση ιστορικού</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημιτελής λήψη</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Το checksum της λήψης δεν ταιριάζει</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τοπικός προορισμός άλλαξε· τα προηγούμενα αρχεία διατηρήθηκαν</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναμενόμενο αντίγραφο ασφαλείας αντικατάστασης· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός εμφανίστηκε πριν από τη δημοσίευση· δεν αντικαταστάθηκε κανένα αρχείο</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάρα πολλές συγκρούσεις προορισμού κατά τη δημοσίευση</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός δημοσίευσης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός δημοσίευσης άλλαξε</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Το εισερχόμενο αρχείο αντικατάστασης χάθηκε</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο στόχος αντικατάστασης ή η προσωρινή περιοχή άλλαξε</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός άλλαξε κατά την αντικατάσταση· τα προηγούμενα byte διατηρήθηκαν</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατεστραμμένη εγγραφή ανάκτησης λήψης</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη ασφαλές κλείδωμα ανάκτησης λήψης</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλείδωμα ανάκτησης λήψης αντικαταστάθηκε</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη ασφαλής κυριότητα ανάκτησης λήψης</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η πρόσβαση στον εγγενή χώρο ανάκτησης λήψεων</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος ανάκτησης μεταφορών χρησιμοποιείται</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος ανάκτησης μεταφορών δεν υποστηρίζει αξιόπιστο κλείδωμα</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εγγενής μορφή ανάκτησης λήψεων</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναγνωρίσιμος εγγενής κατάλογος ανάκτησης λήψεων</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος ανάκτησης λήψεων αντιγράφηκε ή αντικαταστάθηκε· διατηρήστε την αρχική κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει μορφή κατάστασης προορισμού</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναγνωρίσιμος κατάλογος κατάστασης προορισμού· διατηρήστε τα περιεχόμενά του</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη κατάσταση προορισμού· διατηρήστε την για ανάκτηση</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει η προσωρινή περιοχή του αρχικού προορισμού· επιλέξτε ξανά τον αρχικό προορισμό</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κυριότητα προσωρινής περιοχής προορισμού</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναγνωρίσιμος χώρος ονομάτων προσωρινής περιοχής προορισμού· διατηρήστε τα περιεχόμενά του</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κυριότητα της προσωρινής περιοχής προορισμού άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αναγνωρίσιμος δείκτης καταλόγου λήψης· διατηρήστε τα περιεχόμενά του</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη ταυτότητα φακέλου λήψης</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη μορφή συναλλαγής φακέλου λήψης</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποθηκευμένος φάκελος απαιτεί ασφαλείς δείκτες σκληρών συνδέσμων, που δεν διατίθενται σε αυτόν τον προορισμό</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποθηκευμένος φάκελος απαιτεί μετονομασία χωρίς αντικατάσταση· διατηρήστε την υπάρχουσα κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταυτότητα του φακέλου λήψης άλλαξε</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη δέσμευση φακέλου</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κυριότητα του φακέλου λήψης άλλαξε</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος λήψης αντικαταστάθηκε</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διακομμένη δημιουργία φακέλου δεν έχει επαληθευμένο δείκτη κυριότητας. Διατηρήστε αυτόν τον φάκελο και το ημερολόγιό του για ρητή ανάκτηση· δεν μπορεί να υιοθετηθεί ή να διαγραφεί αυτόματα.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος λήψης μετακινήθηκε ή αφαιρέθηκε</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εγγραφή ανάκτησης φακέλου</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο υπάρχων φάκελος ανάκτησης λείπει· διατηρήστε το ημερολόγιό του</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφανίστηκε απροσδόκητα νέος δείκτης κυριότητας φακέλου· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάρα πολλές συγκρούσεις τοπικών φακέλων</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι μεταφορά καταλόγου</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη ταυτότητα ή πολιτική λήψης</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε έναν προσβάσιμο τοπικό φάκελο προορισμού</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενο ημερολόγιο λήψης έκδοσης ανάπτυξης· διατηρήστε το για ανάκτηση</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια άλλη λήψη χρησιμοποιεί αυτόν τον παλαιού τύπου προορισμό</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η παλαιότερη λήψη απαιτεί εγγενές κλείδωμα προορισμού· διατηρήστε τα δεδομένα ανάκτησής της και χρησιμοποιήστε τον αντίστοιχο εγγενή πελάτη</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη σχετική διαδρομή λήψης</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή λήψης είναι πολύ βαθιά</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη ασφαλές όνομα αρχείου λήψης</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα αρχείου υπερβαίνει το όριο των %1 byte του %2, μαζί με κρυπτογραφημένα ονόματα αρχείων και επιθήματα αντιγράφων. Επιλέξτε μικρότερο όνομα αρχείου πριν από τη λήψη.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθηκευμένη λήψη απαιτεί ασφαλή δημοσίευση μέσω σκληρού συνδέσμου, που δεν διατίθεται σε αυτόν τον προορισμό</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη μορφή συναλλαγής τοπικής λήψης· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθηκευμένη λήψη απαιτεί μετονομασία χωρίς αντικατάσταση· διατηρήστε την υπάρχουσα κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο ή μετακινημένο ημερολόγιο λήψης</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο αποθηκευμένο όνομα αρχείου</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει το αποθηκευμένο όνομα αρχείου</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο σημείο ελέγχου λήψης</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη εγγραφή αρχικού προορισμού</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη εγγραφή checksum λήψης</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη εγγραφή μήκους στιγμιότυπου</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελλιπής απόδειξη δημοσίευσης</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κυριότητα του γονικού καταλόγου λήψης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταυτότητα του καταλόγου λήψης άλλαξε· επιλέξτε ξανά τον αρχικό προορισμό</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εγγραφή συναλλαγής λήψης</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάρα πολλές συγκρούσεις τοπικών ονομάτων</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρα μεταδεδομένα στιγμιότυπου</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Το στιγμιότυπο λήψης άλλαξε</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόθεμα της διακομμένης λήψης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή της τοπικής λήψης</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει το πρόθεμα της διακομμένης λήψης</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η επαλήθευση του προθέματος της διακομμένης λήψης</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Η άγκυρα δημοσίευσης του εισερχόμενου αρχείου άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Το περιεχόμενο της διακομμένης λήψης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακτήστε τη διένεξη αντικατάστασης πριν αλλάξετε την πρόσβαση στον προορισμό</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο στοιχείο συστήματος αρχείων</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η προσάρτηση του αρχείου μεταφοράς</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εκκένωση του αρχείου μεταφοράς</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο συγχρονισμός του αρχείου μεταφοράς</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η μετάβαση σε θέση του αρχείου μεταφοράς</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο υπολογισμός hash του αρχείου μεταφοράς</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι κανονικό αρχείο μεταφοράς</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη ασφαλής κατάλογος λήψης</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διατήρηση του καταλόγου λήψης</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία φακέλου λήψης</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη ασφαλές στοιχείο φακέλου λήψης</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αφαίρεση του ελέγχου δυνατοτήτων</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα της κατάστασης λήψης %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το ασφαλές άνοιγμα κανονικού αρχείου λήψης</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εξέταση του προορισμού λήψης</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αφαίρεση της κατάστασης λήψης</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο συγχρονισμός του καταλόγου λήψης</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αναγνώριση του καταλόγου λήψης</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος λήψης μετακινήθηκε ή αντικαταστάθηκε</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή λήψης είναι πολύ μεγάλη</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελλιπής εγγραφή λήψης</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή της καταχώρισης λήψης</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η οριστικοποίηση της εγγραφής λήψης</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του δείκτη λήψης</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ατομική δημοσίευση σκληρού συνδέσμου λήψης</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ατομική δημοσίευση χωρίς αντικατάσταση δεν είναι διαθέσιμη</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ατομική τοπική αντικατάσταση δεν είναι διαθέσιμη</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +2049,7 @@
     </message>
     <message>
         <source>Play game</source>
-        <translation>Παίξτε το</translation>
+        <translation>Παίξτε</translation>
     </message>
     <message>
         <source>Runs on this device</source>
@@ -1994,19 +2061,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Επανάληψη</translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση παιχνιδιού…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση αυτού του παιχνιδιού</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω στα παιχνίδια</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2249,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Παιχνίδια web</translation>
+        <translation>Παιχνίδια web</translation>
     </message>
 </context>
 <context>
@@ -2224,39 +2291,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από το Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε συνδεδεμένοι στο %1 (%2). Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε συνδεδεμένοι στο %1. Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε συνδεδεμένοι σε host %1. Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Εισαγάγετε όνομα χρήστη και κωδικό πρόσβασης.</translation>
+        <translation>Εισαγάγετε όνομα χρήστη και κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν ο host παραμείνει σε λειτουργία, ο χρόνος συνεδρίας και η χρέωση συνεχίζονται μέχρι να τερματιστεί.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή αιτήματος τερματισμού...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση διαπιστευτηρίων</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Address: %2</source>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>Το Sonobus δεν βρέθηκε. Εγκαταστήστε το ή τοποθετήστε το δίπλα στο Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2851,11 +2925,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγκαστικός τερματισμός PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αποθηκευμένων διαπιστευτηρίων</translation>
     </message>
 </context>
 <context>
@@ -3049,15 +3123,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσομοιωμένο σφάλμα</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενεργοποίηση έγινε δεκτή. Αναμονή για τον host...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -5151,6 +5225,10 @@ Long press Start to deactivate</source>
     <message>
         <source>File transfers finished — view results</source>
         <translation>Οι μεταφορές αρχείων ολοκληρώθηκαν — προβολή αποτελεσμάτων</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

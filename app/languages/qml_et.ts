@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>Rakenduse toiming pole saadaval</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">VM-i identiteet pole saadaval. Värskendage enne peatamist VM-ide loendit.</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">Hosti aadress on tundmatu. Värskendage hosti ja proovige uuesti.</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -949,467 +1016,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Failisüsteemi võimekuse testi ei saa kirjutada</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtfailisüsteemi ei saa uurida</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtfailisüsteemi failinime piirang ei võimalda allalaadimise omaenda taasteolekut</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Failisüsteemi võimekuse testi ei saa reserveerida</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoht ei taga kataloogide ainuloomist</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskataloogi ei saa ainuisikuliselt luua</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoht ei taga ainuisikulisi kõvalinke</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Asendamiseta ümbernimetamist ei saa testida</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomaarset vahetust ei saa testida</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoht ei saa kõvalingi kaudu ohutult avaldada; säilitage taasteandmed</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Asendamiskonflikt tuleb enne tühistamist taastada</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Asendamiskonflikt tuleb enne ajaloo tühjendamist taastada</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpetamata allalaadimine</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaaditu kontrollsumma ei klapi</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalik sihtkoht muutus; varasemad failid on säilitatud</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ootamatu asenduse varukoopia; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoht tekkis enne avaldamist; ühtegi faili ei asendatud</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaldamisel liiga palju kokkupõrkeid sihtkohas</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaldamise sihtkoht muutus; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaldamise sihtkoht muutus</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Sissetulev asendusfail läks kaotsi</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenduse siht või vaheala muutus</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoht muutus asendamise ajal; varasemad baidid säilitati</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rikutud allalaadimise taastekirje</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebaturvaline allalaadimise taastelukk</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise taastelukk asendati</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebaturvaline allalaadimise taaste omand</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiste omasele taastesalvestusele ei pääse juurde</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastuste taastesalvestus on kasutusel</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastuste taastesalvestus ei toeta usaldusväärset lukustamist</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemasolevat omast allalaadimise taastevormingut pole</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu omane allalaadimise taastekataloog</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise taastekataloog kopeeriti või asendati; säilitage algne taasteolek</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemasolevat sihtkoha oleku vormingut pole</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu sihtkoha oleku kataloog; säilitage selle sisu</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetamata sihtkoha olek; säilitage see taastamiseks</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Algse sihtkoha vaheala puudub; valige algne sihtkoht uuesti</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoha vaheala olemasolevat omandit pole</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu sihtkoha vaheala nimeruum; säilitage selle sisu</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoha vaheala omand muutus; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu allalaadimiskataloogi marker; säilitage selle sisu</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskausta vigane identiteet</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetamata allalaadimiskausta tehinguvorming</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud kaust vajab ohutuid kõvalingimarkereid, mis pole selles sihtkohas saadaval</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud kaust vajab asendamiseta ümbernimetamist; säilitage selle olemasolev taasteolek</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskausta identiteet muutus</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane kausta reserveering</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskausta omand muutus</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskaust asendati</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkenud kausta loomisel puudub kontrollitud omandimarker. Säilitage see kaust ja selle logi sihilikuks taastamiseks; seda ei saa automaatselt üle võtta ega kustutada.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskaust teisaldati või eemaldati</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemasolevat kausta taastekirjet pole</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemasolev taastekaust puudub; säilitage selle logi</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ootamatult ilmus uus kausta omandimarker; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiga palju kohalikke kaustade kokkupõrkeid</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole kataloogi edastus</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane allalaadimise identiteet või reegel</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige juurdepääsetav kohalik sihtkaust</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetamata arendusversiooni allalaadimislogi; säilitage see taastamiseks</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda pärandsihtkohta kasutab teine allalaadimine</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>See vanem allalaadimine vajab sihtkoha omast lukustamist; säilitage selle taasteandmed ja kasutage sobivat omast klienti</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane suhteline allalaadimistee</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimistee on liiga sügav</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebaturvaline allalaaditava faili nimi</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failinimi ületab asukoha %2 %1-baidise piirangu, arvestades krüptitud failinimesid ja koopiate järelliiteid. Valige enne allalaadimist lühem failinimi.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud allalaadimine vajab ohutut kõvalingiga avaldamist, mis pole selles sihtkohas saadaval</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetamata kohaliku allalaadimise tehinguvorming; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud allalaadimine vajab asendamiseta ümbernimetamist; säilitage selle olemasolev taasteolek</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane või teisaldatud allalaadimislogi</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane salvestatud failinimi</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud failinimi puudub</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane allalaadimise kontrollpunkt</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane algse sihtkoha kirje</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane allalaadimise kontrollsumma kirje</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane tõmmise pikkuse kirje</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpetamata avaldamiskviitung</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise ülemkausta omand muutus; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskataloogi identiteet muutus; valige algne sihtkoht uuesti</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemasolevat allalaadimise tehingukirjet pole</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiga palju kohalikke nimede kokkupõrkeid</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Tõmmise vigased metaandmed</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimistõmmis muutus</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkenud allalaadimise algusosa muutus; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalikku allalaadimist ei saa kirjutada</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkenud allalaadimise algusosa puudub</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkenud allalaadimise algusosa ei saa kontrollida</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Sissetuleva avaldamise ankur muutus; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkenud allalaadimise sisu muutus; säilitage taasteolek</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Taastage asendamiskonflikt enne sihtkoha juurdepääsu muutmist</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane failisüsteemi komponent</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastusfaili ei saa külge ühendada</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastusfaili puhvrit ei saa tühjendada</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastusfaili ei saa sünkroonida</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastusfailis ei saa positsiooni muuta</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastusfaili räsi ei saa arvutada</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole tavaline edastusfail</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebaturvaline allalaadimiskataloog</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskataloogi ei saa säilitada</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskausta ei saa luua</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebaturvaline allalaadimiskausta komponent</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Omaenda võimekuse testi ei saa eemaldada</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise olekut %1 ei saa avada: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavalist allalaadimisfaili ei saa ohutult avada</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise sihtkohta ei saa uurida</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise olekut ei saa eemaldada</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskataloogi ei saa sünkroonida</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskataloogi ei saa tuvastada</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimiskataloog teisaldati või asendati</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise kirje on liiga suur</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpetamata allalaadimise kirje</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise kirjet ei saa kirjutada</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise kirjet ei saa kinnitada</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise markerit ei saa kirjutada</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimise kõvalinki ei saa atomaarselt avaldada</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomaarne asendamiseta avaldamine pole saadaval</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomaarne kohalik asendamine pole saadaval</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +2061,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Proovi uuesti</translation>
+        <translation>Proovi uuesti</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängu laadimine…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda mängu ei saanud laadida</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasi mängude juurde</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2249,7 @@ Aadress: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Veebimängud</translation>
+        <translation>Veebimängud</translation>
     </message>
 </context>
 <context>
@@ -2224,39 +2291,39 @@ Aadress: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Välju Corvantisest</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete ühendatud hostiga %1 (%2). Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete ühendatud hostiga %1. Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete ühendatud %1-hostiga. Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Sisestage nii kasutajanimi kui ka parool.</translation>
+        <translation>Sisestage nii kasutajanimi kui ka parool.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui jätate hosti tööle, jätkuvad seansiaja arvestus ja arveldus, kuni host välja lülitatakse.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljalülitamise päringu saatmine...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenda mandaate</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Aadress: %2</translation>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>Sonobusi ei leitud. Installige see või paigutage see Corvantis Clienti kõrvale.</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2851,11 +2925,11 @@ Aadress: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lülita arvuti jõuga välja…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta salvestatud mandaadid</translation>
     </message>
 </context>
 <context>
@@ -3049,15 +3123,15 @@ Aadress: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuleeritud viga</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselülitamine võeti vastu. Hosti ootamine...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>VEEB</translation>
     </message>
 </context>
 <context>
@@ -4432,724 +4506,728 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastused</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjekorras</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta planeerimine</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ettevalmistamine</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Saatmine</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastuvõtmine</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine / kontrollimine</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühistamine</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühistatud</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Peatatud</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkenud – jätkatav</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nurjus</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpetamine kinnitamata</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpetatud</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished">Ootab ülevaatust</translation>
+        <translation>Ootab ülevaatust</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahele jäetud</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>jäänud umbes %1 s</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ootel edastusi: %1. Selle paneeli sulgemisel jätkuvad need.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jätkata saab edastusi: %1. Vaadake iga edastuse teade üle ja vajadusel taastage juurdepääs failile või kaustale; kehtivad hosti säilituspiirangud.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastused ja tulemused säilivad kliendi taaskäivitamisel, kuni need tühjendate.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimise konfliktid:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished">Jäta mõlemad</translation>
+        <translation>Jäta mõlemad</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished">Jäta olemasolevad vahele</translation>
+        <translation>Jäta olemasolevad vahele</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished">Asenda olemasolevad</translation>
+        <translation>Asenda olemasolevad</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribalaius…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinnita ülevaadatud edastused</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Jätka kõiki</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata kõik</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista ootel</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proovi nurjunuid uuesti</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda lõpetatud</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühjenda ajalugu…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtkoht: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Jätka</translation>
+        <translation>Jätka</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia sihtkoht…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia allikas…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Loobu</translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proovi üleslaadimist uuesti (võib luua veel ühe koopia)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Proovi uuesti</translation>
+        <translation>Proovi uuesti</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastusi veel pole</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide saatmiseks või hosti failide sirvimiseks avage seotud arvutis Failid. Teie edastuste ajalugu kuvatakse siin.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide lisamiseks kasutage seotud arvutis käsku Saada fail…</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas tühjendada edastuste ajalugu?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemaldatakse kõik passiivsed kirjed, sealhulgas nurjunud, tühistatud, peatatud ja katkenud edastused. Eemaldatud peatatud tööd ei jätkata. Käimasolevad ja järjekorras edastused jätkuvad ning lõpetatud failid jäetakse alles. Taasteandmed, mida ei saa ohutult puhastada, jäävad kaitstuks; säilitatud hostiandmed aeguvad tavapäraselt.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Edastuse ribalaius</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuliku koormuse piirang KiB/s (0 = piiramatu). Muudatused kehtivad aktiivsetele edastustele.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Vähenda voogesituse ajal</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia algne sihtkoht</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia algne allikas</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui portaali luba on aegunud, valige algne sihtkaust uuesti. Säilitage selle peidetud taastefailid. Jätkamisel kontrollitakse kataloogi omandit ja salvestatud sisu; teine kaust ei saa lõpetamata allalaadimist üle võtta.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui portaali luba on aegunud, valige algne fail uuesti või sisestage selle uus kohalik tee. Jätkamisel kontrollitakse enne saatmist selle sisu.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Algne sihtkaust</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalik lähtetee</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished">Sirvi…</translation>
+        <translation>Sirvi…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia allalaadimise sihtkoht</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia lähtekaust</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia lähtefail</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskenda kogu selle peatatud kausta lähtejuurt</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Clienti värskendus on saadaval: versioon %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>VÄLJASPOOL TIPPAEGA</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPPAEG</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutusaja taimer pole saadaval.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutusplaan pole saadaval. Tänase ajakava allalaadimiseks autentige end kaugsisselülituse kaudu.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutuse jälgimine on peatatud.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss lõpeb. Pikendage krediidiga</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljaspool limiidiakent (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Järgmine: %1 kell %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiivne</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jäänud: %1 (%2 s)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Järelejäänud aeg pole saadaval</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kogupiirang: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Kogupiirang: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Päevase limiidi andmete toomine...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiidi toomise uus katse %1 sekundi pärast...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Järelejäänud krediit: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krediidihoiatus: krediiti on jäänud alla %1.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegune aeg (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnilimiitide laadimine nurjus. Värskendage.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantise mandaatide värskendamine…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantise teenus lükkas päevase limiidi päringu pärast sisselogimist uuesti tagasi.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaani vastuses puudub JSON-objekt</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaani vastuses puuduvad ajaakende määratlused</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaani lõpp-punkt ei tagastanud kasutatavaid ajaaknaid</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljaspool tippaega (vaikimisi)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippaeg (vaikimisi)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaikimisi kasutusplaan</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuaalmasin peatati</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuaalmasina väljalülitamine</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM on ühendamiseks valmis</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuaalmasina ettevalmistamine</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on peatatud. Kui AMD GPU oli läbi suunatud, ei taasta VM-i peatamine seda hosti rakenduste jaoks. Lülitage host välja, kinnitage väljalülitus, oodake kuus minutit ja käivitage siis mängu-/bare-metal-režiim, enne kui kasutate hosti GPU-rakendusi.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti %1 kohese väljalülitamise taotlemine ja kinnituse ootamine.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti %1 korrektse väljalülitamise taotlemine ja operatsioonisüsteemi väljalülitumise ootamine.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU läbisuunamine on aktiivne ja külalise Corvantis Hosti teenus on kättesaadav. Kui soovite ühendada, valige Töölaud või rakendus.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU määramise kontrollimine ja VM-is Corvantis Hosti ootamine. Host võib GPU ettevalmistamise ajal korraks ühenduse kaotada. See võib võtta kuni neli minutit.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i ettevalmistamine ei käivita voogesitust. Kui VM on valmis, valite Töölaua või rakenduse.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta ootamine</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM ei kinnitanud väljalülitamist 240 sekundi jooksul. Kontrollige enne uuesti proovimist selle olekut.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ei olnud 240 sekundi jooksul valmis. Kontrollige GPU määramist ja VM-is olevat Corvantis Hosti teenust. VM võib veel käivituda.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host esitas seotud sertifikaadist erineva sertifikaadi.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti aadress on tundmatu. Värskendage hosti ja proovige uuesti.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostil pole kinnitatud sertifikaati. Siduge host enne selle režiimi muutmist.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti väljalülitamine nurjus: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentimine nurjus. Kontrollige hosti salvestatud mandaate.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i identiteet pole saadaval. Värskendage enne peatamist VM-ide loendit.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostil pole kinnitatud sertifikaati. Siduge host enne VM-i peatamist.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM-i kontrollimine enne väljalülitamist...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM kadus, asendati või seda ei saanud kontrollida. Rohkem peatamispäringuid ei saadeta. Värskendage VM-ide loendit.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendage Corvantis Hosti, et toetada VM-ide identiteedikontrolliga peatamist.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM-i operatsioonisüsteemi väljalülitumise ootamine...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM-i toiteolekut ei saanud kontrollida. Värskendage enne peatamist selle olekut.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljalülitamise vastus katkes – valitud VM-i kontrollimine...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i peatamine nurjus: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostilt saadi VM-i peatamisel ootamatu vastus</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host ei kinnitanud valitud VM-i identiteeti. Värskendage enne uuesti proovimist selle olekut.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM peatati. Kui AMD GPU oli läbi suunatud, on hosti GPU-rakenduste juurde naasmiseks vaja hosti väljalülitamist, kinnitatud toite väljalülitust, kuueminutilist ooteaega ja seejärel mängu-/bare-metal-käivitust.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti identiteet pole saadaval. Värskendage hosti enne VM-i ettevalmistamist.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i identiteet ja GPU valmidus on kontrollimata. Värskendage VM-ide loendit; kui valmiduse teave endiselt puudub, uuendage Corvantis Hosti.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostil pole kinnitatud sertifikaati. Siduge host enne VM-i ettevalmistamist.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i GPU valmiduse kontrollimine...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host tagastas vigase VM-i valmiduse vastuse.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti identiteet muutus või valmiduse teavitamist ei toetata. Värskendage hosti ja uuendage Corvantis Hosti.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selle VM-i GPU valmidust ei saa kontrollida. Värskendage VM-ide loendit ja kontrollige, kas Corvantis Host toetab VM-ipõhist valmidust.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ootamine, kuni host värskendab selle VM-i GPU valmidust...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM asendati. Valige see värskendatud rakenduste loendist uuesti.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selles hostis pole füüsilist GPU-d saadaval. Käivitage olemasolevate toitejuhikutega mängu-/bare-metal-režiim ja valmistage siis VM uuesti ette.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished">Valmis ühendamiseks – GPU läbisuunamine aktiivne</translation>
+        <translation>Valmis ühendamiseks – GPU läbisuunamine aktiivne</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU pole sellele VM-ile määratud. Enne selle VM-i ettevalmistamist kontrollige, milline VM GPU-d kasutab.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM teatas GPU ettevalmistamise ajal veast.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU läbisuunamise ettevalmistamine...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU määratud – külalise ühenduse puhverserveri ootamine...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU määratud – VM-is Corvantis Hosti ootamine...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU omandi, ROM-i, püsivara ja VM-i abiprogrammi ühilduvuse kontrollimine...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU eelkontrolli ajal nurjus autentimine. Kontrollige hosti salvestatud mandaate.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU käivituse eelkontrolli ei saanud lõpetada. Kontrollige ühendust hostiga ja installige sobivad Corvantis Hosti VM-i toe komponendid.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host tagastas vigase GPU eelkontrolli vastuse.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host blokeeris GPU ettevalmistamise.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i/hosti identiteet muutus GPU eelkontrolli ajal. Värskendage VM-ide loendit.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU eelkontroll õnnestus. GPU ühendamiseks tuleb see töötav VM taaskäivitada.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU läbisuunamise ettevalmistamine ja VM-i käivitamine...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti ühendus katkes ettevalmistamise ajal – VM-i valmiduse ootamine...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i ettevalmistamist taotleti – GPU määramise ja Corvantis Hosti ootamine...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU KONTROLLIMINE</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU POLE SAADAVAL</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU KONTROLLIMATA</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Tagasi</translation>
+        <translation>Tagasi</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">Versioon %1</translation>
+        <translation>Versioon %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Liituge meie kogukonnaga Discordis</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished">Lisa mänguarvuti</translation>
+        <translation>Lisa mänguarvuti</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienditeenindusportaal</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenduse test</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Abi</translation>
+        <translation>Abi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Sätted</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa arvuti</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Abi, konto ja tööriistad</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished">Abi ja tugi</translation>
+        <translation>Abi ja tugi</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished">Klienditeenindusportaal</translation>
+        <translation>Klienditeenindusportaal</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetikiiruse test</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Kogukond Discordis</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti väljuda?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client ei tuvastanud ühtegi töötavat riistvarakiirendusega videodekoodrit. Selle konfiguratsiooniga võib voogesituse jõudlus olla tugevalt halvenenud.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleemi lahendamise kohta lisateabe saamiseks klõpsake nuppu Abi.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riistvaraline kiirendus ei tööta XWaylandis. XWaylandis jätkamine võib halvendada voogesituse jõudlust. Proovige käivitada muutujaga QT_QPA_PLATFORM=wayland või lülituge X11-le.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisateabe saamiseks klõpsake nuppu Abi.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>See Corvantis Clienti versioon pole teie arvuti jaoks optimeeritud. Parima voogesituse jõudluse saamiseks laadige alla Corvantis Clienti versioon &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client tuvastas vastenduseta mängupuldid:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupultide vastendamise kohta teabe saamiseks klõpsake nuppu Abi.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastused (ootel: %1)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastused</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastused: ootel %1 – vaata edenemist</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastused ootavad ülevaatust – ava</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastused: peatatud või katkenud %1 – jätka</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
+        <translation>Failiedastused lõpetatud – vaata tulemusi</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>ऐप कार्रवाई उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">VM की पहचान उपलब्ध नहीं है। रोकने से पहले VM सूची रीफ़्रेश करें।</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">होस्ट का पता अज्ञात है। होस्ट रीफ़्रेश करें और फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2249,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">वेब गेम</translation>
+        <translation>वेब गेम</translation>
     </message>
 </context>
 <context>
@@ -2224,39 +2291,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis से बाहर निकलें</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>आप %1 (%2) से कनेक्टेड हैं। क्या आप Corvantis से बाहर निकलने से पहले होस्ट बंद करना चाहते हैं?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>आप %1 से कनेक्टेड हैं। क्या आप Corvantis से बाहर निकलने से पहले होस्ट बंद करना चाहते हैं?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>आप एक %1 होस्ट से कनेक्टेड हैं। क्या आप Corvantis से बाहर निकलने से पहले होस्ट बंद करना चाहते हैं?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप Corvantis से बाहर निकलने से पहले होस्ट बंद करना चाहते हैं?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">कृपया उपयोगकर्ता नाम और पासवर्ड दोनों दर्ज करें।</translation>
+        <translation>कृपया उपयोगकर्ता नाम और पासवर्ड दोनों दर्ज करें।</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट को चालू छोड़ने पर, बंद होने तक आपका सत्र समय और बिलिंग जारी रहती है।</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>शटडाउन अनुरोध भेजा जा रहा है...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रेडेंशियल अपडेट करें</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Address: %2</source>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>Sonobus नहीं मिला। इसे इंस्टॉल करें या Corvantis Client के पास रखें।</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2851,11 +2925,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>पीसी ज़बरदस्ती बंद करें…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजे गए क्रेडेंशियल साफ़ करें</translation>
     </message>
 </context>
 <context>
@@ -3049,15 +3123,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>सिम्युलेटेड त्रुटि</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>पावर-ऑन स्वीकार हुआ। होस्ट की प्रतीक्षा...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>वेब</translation>
     </message>
 </context>
 <context>
@@ -5151,6 +5225,10 @@ Long press Start to deactivate</source>
     <message>
         <source>File transfers finished — view results</source>
         <translation>फ़ाइल ट्रांसफ़र पूरे हुए — परिणाम देखें</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

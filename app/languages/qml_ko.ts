@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>앱 작업을 수행할 수 없음</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">VM ID를 확인할 수 없습니다. 중지하기 전에 VM 목록을 새로 고치세요.</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">호스트 주소를 알 수 없습니다. 호스트를 새로 고치고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Address: %2</source>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>Sonobus를 찾을 수 없습니다. 설치하거나 Corvantis Client와 같은 위치에 두세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5151,6 +5225,10 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>File transfers finished — view results</source>
         <translation>파일 전송 완료 — 결과 보기</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>ดำเนินการกับแอปไม่ได้</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">ไม่มีข้อมูลระบุ VM รีเฟรชรายการ VM ก่อนหยุด</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">ไม่ทราบที่อยู่ของโฮสต์ รีเฟรชโฮสต์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -949,467 +1016,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ตรวจสอบความสามารถของระบบไฟล์ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบระบบไฟล์ปลายทางไม่ได้</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดชื่อไฟล์ของระบบไฟล์ปลายทางไม่รองรับสถานะการกู้คืนการดาวน์โหลดที่เป็นเจ้าของ</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>จองไฟล์ตรวจสอบความสามารถของระบบไฟล์ไม่ได้</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางไม่บังคับการสร้างไดเรกทอรีแบบเอกสิทธิ์</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไดเรกทอรีดาวน์โหลดแบบเอกสิทธิ์ไม่ได้</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางไม่บังคับฮาร์ดลิงก์แบบเอกสิทธิ์</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบการเปลี่ยนชื่อแบบไม่แทนที่ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบการสลับแบบอะตอมิกไม่ได้</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางเผยแพร่ด้วยฮาร์ดลิงก์อย่างปลอดภัยไม่ได้ ให้เก็บข้อมูลกู้คืนไว้</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องกู้คืนข้อขัดแย้งในการแทนที่ก่อนยกเลิก</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องกู้คืนข้อขัดแย้งในการแทนที่ก่อนล้างประวัติ</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไม่สมบูรณ์</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum ที่ดาวน์โหลดไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางในเครื่องเปลี่ยนไป ไฟล์เดิมยังคงอยู่</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>พบไฟล์สำรองการแทนที่ที่ไม่คาดคิด ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางปรากฏก่อนการเผยแพร่ ไม่มีไฟล์ถูกแทนที่</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อซ้ำที่ปลายทางมากเกินไประหว่างการเผยแพร่</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางการเผยแพร่เปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางการเผยแพร่เปลี่ยนไป</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ขาเข้าสำหรับการแทนที่สูญหาย</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>เป้าหมายการแทนที่หรือพื้นที่พักไฟล์เปลี่ยนไป</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางเปลี่ยนไประหว่างการแทนที่ ไบต์เดิมยังคงอยู่</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการกู้คืนการดาวน์โหลดเสียหาย</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกการกู้คืนการดาวน์โหลดไม่ปลอดภัย</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกการกู้คืนการดาวน์โหลดถูกแทนที่</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเป็นเจ้าของการกู้คืนการดาวน์โหลดไม่ปลอดภัย</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงที่เก็บข้อมูลกู้คืนการดาวน์โหลดแบบเนทีฟไม่ได้</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่เก็บข้อมูลกู้คืนการถ่ายโอนกำลังถูกใช้งาน</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่เก็บข้อมูลกู้คืนการถ่ายโอนไม่รองรับการล็อกที่เชื่อถือได้</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีรูปแบบการกู้คืนการดาวน์โหลดแบบเนทีฟอยู่เดิม</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักไดเรกทอรีกู้คืนการดาวน์โหลดแบบเนทีฟ</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรีกู้คืนการดาวน์โหลดถูกคัดลอกหรือแทนที่ ให้เก็บสถานะการกู้คืนเดิมไว้</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีรูปแบบสถานะปลายทางอยู่เดิม</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักไดเรกทอรีสถานะปลายทาง ให้เก็บเนื้อหาไว้</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับสถานะปลายทาง ให้เก็บไว้เพื่อกู้คืน</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบพื้นที่พักไฟล์ของปลายทางเดิม ให้เลือกปลายทางเดิมอีกครั้ง</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีความเป็นเจ้าของพื้นที่พักไฟล์ของปลายทางอยู่เดิม</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักเนมสเปซพื้นที่พักไฟล์ของปลายทาง ให้เก็บเนื้อหาไว้</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเป็นเจ้าของพื้นที่พักไฟล์ของปลายทางเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักตัวทำเครื่องหมายไดเรกทอรีดาวน์โหลด ให้เก็บเนื้อหาไว้</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุโฟลเดอร์ดาวน์โหลดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับรูปแบบธุรกรรมของโฟลเดอร์ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ที่บันทึกไว้ต้องใช้ตัวทำเครื่องหมายฮาร์ดลิงก์ที่ปลอดภัย ซึ่งไม่มีในปลายทางนี้</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ที่บันทึกไว้ต้องใช้การเปลี่ยนชื่อแบบไม่แทนที่ ให้เก็บสถานะการกู้คืนที่มีอยู่ไว้</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุโฟลเดอร์ดาวน์โหลดเปลี่ยนไป</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>การจองโฟลเดอร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเป็นเจ้าของโฟลเดอร์ดาวน์โหลดเปลี่ยนไป</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ดาวน์โหลดถูกแทนที่</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>การสร้างโฟลเดอร์ที่ถูกขัดจังหวะไม่มีตัวทำเครื่องหมายความเป็นเจ้าของที่ยืนยันแล้ว ให้เก็บโฟลเดอร์นี้และบันทึกเจอร์นัลไว้เพื่อกู้คืนด้วยตนเอง ระบบไม่สามารถรับช่วงหรือลบโฟลเดอร์นี้โดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ดาวน์โหลดถูกย้ายหรือลบ</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีบันทึกการกู้คืนโฟลเดอร์อยู่เดิม</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบโฟลเดอร์กู้คืนที่มีอยู่ ให้เก็บเจอร์นัลไว้</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>มีตัวทำเครื่องหมายความเป็นเจ้าของโฟลเดอร์ใหม่ปรากฏขึ้นโดยไม่คาดคิด ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโฟลเดอร์ในเครื่องซ้ำมากเกินไป</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่การถ่ายโอนไดเรกทอรี</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุหรือนโยบายการดาวน์โหลดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโฟลเดอร์ปลายทางในเครื่องที่เข้าถึงได้</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับเจอร์นัลการดาวน์โหลดรุ่นพัฒนา ให้เก็บไว้เพื่อกู้คืน</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการดาวน์โหลดอื่นใช้ปลายทางแบบเดิมนี้อยู่</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>การดาวน์โหลดรุ่นเก่านี้ต้องใช้การล็อกปลายทางแบบเนทีฟ ให้เก็บข้อมูลกู้คืนไว้และใช้ไคลเอนต์เนทีฟที่ตรงกัน</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธดาวน์โหลดแบบสัมพัทธ์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธดาวน์โหลดลึกเกินไป</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ดาวน์โหลดไม่ปลอดภัย</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์เกินขีดจำกัด %1 ไบต์ของ %2 ซึ่งรวมชื่อไฟล์ที่เข้ารหัสและส่วนต่อท้ายของสำเนา เลือกชื่อไฟล์ที่สั้นลงก่อนดาวน์โหลด</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>การดาวน์โหลดที่บันทึกไว้ต้องเผยแพร่ด้วยฮาร์ดลิงก์อย่างปลอดภัย ซึ่งไม่มีในปลายทางนี้</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับรูปแบบธุรกรรมการดาวน์โหลดในเครื่อง ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>การดาวน์โหลดที่บันทึกไว้ต้องใช้การเปลี่ยนชื่อแบบไม่แทนที่ ให้เก็บสถานะการกู้คืนที่มีอยู่ไว้</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>เจอร์นัลการดาวน์โหลดไม่ถูกต้องหรือถูกย้าย</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ที่บันทึกไว้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีชื่อไฟล์ที่บันทึกไว้</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดตรวจสอบการดาวน์โหลดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกปลายทางเดิมไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก checksum ของการดาวน์โหลดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกความยาวสแนปช็อตไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>หลักฐานการเผยแพร่ไม่สมบูรณ์</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเป็นเจ้าของโฟลเดอร์แม่ของการดาวน์โหลดเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุไดเรกทอรีดาวน์โหลดเปลี่ยนไป ให้เลือกปลายทางเดิมอีกครั้ง</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีบันทึกธุรกรรมการดาวน์โหลดอยู่เดิม</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อในเครื่องซ้ำมากเกินไป</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเมตาของสแนปช็อตไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อตการดาวน์โหลดเปลี่ยนไป</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนต้นของการดาวน์โหลดที่ถูกขัดจังหวะเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนการดาวน์โหลดในเครื่องไม่ได้</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบส่วนต้นของการดาวน์โหลดที่ถูกขัดจังหวะ</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันส่วนต้นของการดาวน์โหลดที่ถูกขัดจังหวะไม่ได้</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดยึดการเผยแพร่ขาเข้าเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาของการดาวน์โหลดที่ถูกขัดจังหวะเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนข้อขัดแย้งในการแทนที่ก่อนเปลี่ยนสิทธิ์เข้าถึงปลายทาง</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนประกอบของระบบไฟล์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>แนบไฟล์ถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างบัฟเฟอร์ไฟล์ถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงก์ไฟล์ถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนตำแหน่งในไฟล์ถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>คำนวณแฮชของไฟล์ถ่ายโอนไม่ได้</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่ไฟล์ถ่ายโอนปกติ</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรีดาวน์โหลดไม่ปลอดภัย</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บไดเรกทอรีดาวน์โหลดไว้ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างโฟลเดอร์ดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนประกอบของโฟลเดอร์ดาวน์โหลดไม่ปลอดภัย</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ตรวจสอบความสามารถที่เป็นเจ้าของไม่ได้</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดสถานะการดาวน์โหลด %1 ไม่ได้: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ดาวน์โหลดปกติอย่างปลอดภัยไม่ได้</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบปลายทางการดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบสถานะการดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงก์ไดเรกทอรีดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุไดเรกทอรีดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรีดาวน์โหลดถูกย้ายหรือแทนที่</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการดาวน์โหลดใหญ่เกินไป</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการดาวน์โหลดไม่สมบูรณ์</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนบันทึกการดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันบันทึกการดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนตัวทำเครื่องหมายการดาวน์โหลดไม่ได้</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>เผยแพร่ฮาร์ดลิงก์ของการดาวน์โหลดแบบอะตอมิกไม่ได้</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับการเผยแพร่แบบอะตอมิกที่ไม่แทนที่</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับการแทนที่ในเครื่องแบบอะตอมิก</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +2061,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">ลองอีกครั้ง</translation>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลดเกม…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดเกมนี้ไม่ได้</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับไปที่เกม</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2249,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">เกมบนเว็บ</translation>
+        <translation>เกมบนเว็บ</translation>
     </message>
 </context>
 <context>
@@ -2224,39 +2291,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจาก Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเชื่อมต่อกับ %1 (%2) อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเชื่อมต่อกับ %1 อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเชื่อมต่อกับโฮสต์ %1 อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">โปรดป้อนทั้งชื่อผู้ใช้และรหัสผ่าน</translation>
+        <translation>โปรดป้อนทั้งชื่อผู้ใช้และรหัสผ่าน</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>การปล่อยให้โฮสต์ทำงานต่อจะทำให้เวลาเซสชันและการเรียกเก็บเงินดำเนินต่อจนกว่าจะปิดเครื่อง</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งคำขอปิดเครื่อง...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตข้อมูลรับรอง</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Address: %2</source>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>ไม่พบ Sonobus ติดตั้งหรือวางไว้ข้าง Corvantis Client</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2851,11 +2925,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับปิดพีซี…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างข้อมูลรับรองที่บันทึกไว้</translation>
     </message>
 </context>
 <context>
@@ -3049,15 +3123,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดจำลอง</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>รับคำขอเปิดเครื่องแล้ว กำลังรอโฮสต์...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บ</translation>
     </message>
 </context>
 <context>
@@ -4367,789 +4441,793 @@ Long press Start to deactivate</source>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสตรีมโดยเปิดการส่งต่อจอยสติ๊ก/พวงมาลัยเพื่อเก็บข้อมูลวินิจฉัยอุปกรณ์</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบโฟลเดอร์เอกสาร</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างรายงานการวินิจฉัยไม่ได้</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างรายงานการวินิจฉัยให้เสร็จไม่ได้</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลวินิจฉัยแล้ว: %1</translation>
     </message>
 </context>
 <context>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรอง Sunshine – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลรับรอง Sunshine</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนข้อมูลรับรองเว็บ UI ของ Sunshine สำหรับโฮสต์นี้</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">ชื่อผู้ใช้</translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">รหัสผ่าน</translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished">บันทึกข้อมูลรับรองไว้ใช้ครั้งหน้า</translation>
+        <translation>บันทึกข้อมูลรับรองไว้ใช้ครั้งหน้า</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกและลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จอแสดงผล %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่ในคิว</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังวางแผนโฟลเดอร์</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียม</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่ง</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรับ</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังบันทึก / ยืนยัน</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังยกเลิก</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกขัดจังหวะ — ทำต่อได้</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้มเหลว</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ยืนยันการเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสิ้น</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished">รอการตรวจทาน</translation>
+        <translation>รอการตรวจทาน</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามแล้ว</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>เหลือประมาณ %1 วินาที</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการถ่ายโอนรอดำเนินการ %1 รายการ การปิดแผงนี้จะไม่หยุดการถ่ายโอน</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำการถ่ายโอนต่อได้ %1 รายการ ตรวจสอบข้อความของแต่ละรายการและคืนสิทธิ์เข้าถึงไฟล์หรือโฟลเดอร์หากจำเป็น โดยมีขีดจำกัดการเก็บข้อมูลของโฮสต์</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนและผลลัพธ์จะถูกเก็บไว้แม้เริ่มไคลเอนต์ใหม่ จนกว่าคุณจะล้าง</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ซ้ำเมื่ออัปโหลด:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished">เก็บทั้งคู่</translation>
+        <translation>เก็บทั้งคู่</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished">ข้ามไฟล์ที่มีอยู่</translation>
+        <translation>ข้ามไฟล์ที่มีอยู่</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished">แทนที่ไฟล์ที่มีอยู่</translation>
+        <translation>แทนที่ไฟล์ที่มีอยู่</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>แบนด์วิดท์…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>อนุมัติการถ่ายโอนที่ตรวจทานแล้ว</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำต่อทั้งหมด</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดทั้งหมดชั่วคราว</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกที่รออยู่</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองรายการที่ล้มเหลวอีกครั้ง</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างที่เสร็จแล้ว</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติ…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทาง: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">ทำต่อ</translation>
+        <translation>ทำต่อ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งปลายทาง…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งต้นทาง…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองอัปโหลดอีกครั้ง (อาจสร้างสำเนาเพิ่ม)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">ลองอีกครั้ง</translation>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่มีการถ่ายโอน</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด &quot;ไฟล์&quot; บนพีซีที่จับคู่แล้วเพื่อส่งไฟล์หรือเรียกดูไฟล์ของโฮสต์ ประวัติการถ่ายโอนจะแสดงที่นี่</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ &quot;ส่งไฟล์…&quot; บนพีซีที่จับคู่แล้วเพื่อเพิ่มไฟล์</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติการถ่ายโอน?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำรายการที่ไม่ใช้งานทั้งหมดออก รวมถึงการถ่ายโอนที่ล้มเหลว ยกเลิก หยุดชั่วคราว และถูกขัดจังหวะ งานที่หยุดชั่วคราวซึ่งถูกนำออกจะทำต่อไม่ได้ การถ่ายโอนที่กำลังทำงานและอยู่ในคิวยังดำเนินต่อ และไฟล์ที่เสร็จแล้วยังคงอยู่ ข้อมูลกู้คืนที่ล้างอย่างปลอดภัยไม่ได้จะยังได้รับการปกป้อง ข้อมูลที่โฮสต์เก็บไว้จะหมดอายุตามปกติ</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>แบนด์วิดท์การถ่ายโอน</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดข้อมูลเป็น KiB/s (0 = ไม่จำกัด) การเปลี่ยนแปลงมีผลกับการถ่ายโอนที่กำลังทำงาน</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดลงขณะสตรีม</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งปลายทางเดิม</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งต้นทางเดิม</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโฟลเดอร์ปลายทางเดิมอีกครั้งหากสิทธิ์พอร์ทัลหมดอายุ เก็บไฟล์กู้คืนที่ซ่อนอยู่ไว้ การทำต่อจะตรวจสอบความเป็นเจ้าของไดเรกทอรีและเนื้อหาที่บันทึกไว้ โฟลเดอร์อื่นไม่สามารถรับช่วงการดาวน์โหลดที่ยังไม่เสร็จได้</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์เดิมอีกครั้งหากสิทธิ์พอร์ทัลหมดอายุ หรือป้อนพาธในเครื่องใหม่ การทำต่อจะยืนยันเนื้อหาก่อนส่ง</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ปลายทางเดิม</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธต้นทางในเครื่อง</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished">เรียกดู…</translation>
+        <translation>เรียกดู…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งปลายทางการดาวน์โหลด</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งโฟลเดอร์ต้นทาง</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งไฟล์ต้นทาง</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตรากของต้นทางสำหรับทั้งโฟลเดอร์ที่หยุดชั่วคราวนี้</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอัปเดตสำหรับ Corvantis Client: เวอร์ชัน %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>นอกช่วงพีค</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงพีค</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวจับเวลาการใช้งานไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแผนการใช้งาน ยืนยันตัวตนผ่านการเปิดเครื่องระยะไกลเพื่อดาวน์โหลดตารางของวันนี้</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดติดตามการใช้งานชั่วคราว</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันกำลังจะสิ้นสุด ใช้เครดิตเพื่อขยายเวลา</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่นอกช่วงเวลาที่จัดสรร (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป: %1 เวลา %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>เหลือ: %1 (%2 วินาที)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลเวลาที่เหลือ</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดรวม: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดรวม: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดึงข้อมูลโควตารายวัน...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>จะลองดึงโควตาอีกครั้งใน %1 วินาที...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เครดิตคงเหลือ: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือนเครดิต: เหลือเครดิตน้อยกว่า %1</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาปัจจุบัน (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดโควตาชั่วโมงไม่สำเร็จ โปรดรีเฟรช</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรีเฟรชข้อมูลรับรอง Corvantis…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>บริการ Corvantis ปฏิเสธคำขอโควตารายวันอีกครั้งหลังลงชื่อเข้าใช้</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของแผนไม่มีออบเจ็กต์ JSON</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของแผนไม่มีคำจำกัดความช่วงเวลา</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทางของแผนไม่ได้ส่งช่วงเวลาที่ใช้ได้</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>นอกช่วงพีค (ค่าเริ่มต้น)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงพีค (ค่าเริ่มต้น)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนการใช้งานเริ่มต้น</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเสมือนหยุดแล้ว</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังปิดเครื่องเสมือน</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM พร้อมเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียมเครื่องเสมือน</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 หยุดแล้ว หาก GPU ของ AMD ถูก passthrough ไว้ การหยุด VM จะไม่คืน GPU ให้แอปของโฮสต์ ให้ปิดโฮสต์ ยืนยันว่าไฟดับแล้ว รอหกนาที แล้วเริ่มโหมด Gaming/Bare Metal ก่อนใช้แอป GPU ของโฮสต์</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังขอให้ตัดไฟ %1 ทันทีและรอการยืนยัน</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังขอให้ปิด %1 อย่างถูกต้องและรอให้ระบบปฏิบัติการปิดเครื่อง</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough ทำงานอยู่และเข้าถึงบริการ Corvantis Host ของเกสต์ได้ เลือกเดสก์ท็อปหรือแอปเมื่อต้องการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบการกำหนด GPU และรอ Corvantis Host ภายใน VM โฮสต์อาจตัดการเชื่อมต่อชั่วครู่ระหว่างเตรียม GPU ซึ่งอาจใช้เวลาถึงสี่นาที</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเตรียม VM จะไม่เริ่มสตรีม คุณเลือกเดสก์ท็อปหรือแอปได้หลังจาก VM พร้อม</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสิ้น</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดรอ</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ที่เลือกไม่ได้ยืนยันการปิดเครื่องภายใน 240 วินาที ตรวจสอบสถานะก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ไม่พร้อมภายใน 240 วินาที ตรวจสอบการกำหนด GPU และบริการ Corvantis Host ภายใน VM ซึ่ง VM อาจยังเริ่มทำงานอยู่</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์แสดงใบรับรองที่ต่างจากใบที่จับคู่ไว้</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบที่อยู่ของโฮสต์ รีเฟรชโฮสต์แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่มีใบรับรองที่ตรึงไว้ จับคู่ก่อนเปลี่ยนโหมด</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดโฮสต์ไม่สำเร็จ: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันตัวตนไม่สำเร็จ ตรวจสอบข้อมูลรับรองโฮสต์ที่บันทึกไว้</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลระบุ VM รีเฟรชรายการ VM ก่อนหยุด</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่มีใบรับรองที่ตรึงไว้ จับคู่ก่อนหยุด VM</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังยืนยัน VM ที่เลือกก่อนปิดเครื่อง...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ที่เลือกหายไป ถูกแทนที่ หรือยืนยันไม่ได้ จะไม่ส่งคำขอหยุดเพิ่ม รีเฟรชรายการ VM</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต Corvantis Host เพื่อรองรับการหยุด VM พร้อมตรวจสอบข้อมูลระบุ</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอให้ระบบปฏิบัติการของ VM ที่เลือกปิดเครื่อง...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันสถานะไฟของ VM ที่เลือกไม่ได้ รีเฟรชสถานะก่อนหยุด</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับการปิดเครื่องถูกขัดจังหวะ — กำลังตรวจสอบ VM ที่เลือก...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด VM ไม่สำเร็จ: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>ได้รับการตอบกลับที่ไม่คาดคิดจากโฮสต์ขณะหยุด VM</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ได้ยืนยันข้อมูลระบุของ VM ที่เลือก รีเฟรชสถานะก่อนลองอีกครั้ง</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM หยุดแล้ว หาก GPU ของ AMD ถูก passthrough ไว้ การกลับไปใช้แอป GPU ของโฮสต์ต้องปิดโฮสต์ ยืนยันว่าไฟดับ รอหกนาที แล้วเริ่ม Gaming/Bare Metal</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลระบุโฮสต์ รีเฟรชโฮสต์ก่อนเตรียม VM</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ยืนยันข้อมูลระบุ VM และความพร้อมของ GPU รีเฟรชรายการ VM และอัปเดต Corvantis Host หากยังไม่มีข้อมูลความพร้อม</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่มีใบรับรองที่ตรึงไว้ จับคู่ก่อนเตรียม VM</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบความพร้อมของ GPU ใน VM...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ส่งการตอบกลับความพร้อมของ VM ที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุโฮสต์เปลี่ยนไปหรือไม่รองรับการรายงานความพร้อม รีเฟรชโฮสต์และอัปเดต Corvantis Host</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันความพร้อมของ GPU สำหรับ VM นี้ไม่ได้ รีเฟรชรายการ VM และตรวจสอบว่า Corvantis Host รองรับความพร้อมราย VM</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอให้โฮสต์รีเฟรชความพร้อมของ GPU ของ VM นี้...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ที่เลือกถูกแทนที่แล้ว เลือกอีกครั้งจากรายการแอปที่รีเฟรช</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี GPU จริงบนโฮสต์นี้ เริ่มโหมด Gaming/Bare Metal ด้วยการควบคุมไฟที่มีอยู่ แล้วเตรียม VM อีกครั้ง</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished">พร้อมเชื่อมต่อ — GPU passthrough ทำงานอยู่</translation>
+        <translation>พร้อมเชื่อมต่อ — GPU passthrough ทำงานอยู่</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU ไม่ได้ถูกกำหนดให้ VM นี้ ตรวจสอบว่า VM ใดครอบครอง GPU ก่อนเตรียม VM นี้</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM รายงานข้อผิดพลาดระหว่างเตรียม GPU</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียม GPU passthrough...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนด GPU แล้ว — กำลังรอพร็อกซีการเชื่อมต่อของเกสต์...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนด GPU แล้ว — กำลังรอ Corvantis Host ภายใน VM...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบความเป็นเจ้าของ GPU, ROM, เฟิร์มแวร์ และความเข้ากันได้ของตัวช่วย VM...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันตัวตนไม่สำเร็จระหว่างตรวจสอบ GPU ล่วงหน้า ตรวจสอบข้อมูลรับรองโฮสต์ที่บันทึกไว้</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบล่วงหน้าก่อนเริ่ม GPU ไม่เสร็จ ตรวจสอบการเชื่อมต่อโฮสต์และติดตั้งส่วนประกอบรองรับ VM ของ Corvantis Host ที่ตรงกัน</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ส่งการตอบกลับการตรวจสอบ GPU ล่วงหน้าที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์บล็อกการเตรียม GPU</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุ VM/โฮสต์เปลี่ยนไประหว่างตรวจสอบ GPU ล่วงหน้า รีเฟรชรายการ VM</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผ่านการตรวจสอบ GPU ล่วงหน้าแล้ว VM ที่ทำงานอยู่นี้ต้องรีสตาร์ทเพื่อเชื่อม GPU</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเตรียม GPU passthrough และเริ่ม VM...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ตัดการเชื่อมต่อระหว่างเตรียม — กำลังรอความพร้อมของ VM...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>ขอเตรียม VM แล้ว — กำลังรอการกำหนด GPU และ Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบ WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU ไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ตรวจสอบ WEBGPU</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">กลับ</translation>
+        <translation>กลับ</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">เวอร์ชัน %1</translation>
+        <translation>เวอร์ชัน %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าร่วมชุมชนของเราบน Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished">เพิ่มพีซีเกมมิ่ง</translation>
+        <translation>เพิ่มพีซีเกมมิ่ง</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ทัลลูกค้า</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">ช่วยเหลือ</translation>
+        <translation>ความช่วยเหลือ</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">การตั้งค่า</translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพีซี</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ความช่วยเหลือ บัญชี และเครื่องมือ</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished">ความช่วยเหลือและการสนับสนุน</translation>
+        <translation>ความช่วยเหลือและการสนับสนุน</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished">พอร์ทัลลูกค้า</translation>
+        <translation>พอร์ทัลลูกค้า</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบความเร็วอินเทอร์เน็ต</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>ชุมชนบน Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการออกใช่หรือไม่?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client ไม่พบตัวถอดรหัสวิดีโอที่ใช้การเร่งด้วยฮาร์ดแวร์ซึ่งทำงานได้ ประสิทธิภาพการสตรีมอาจลดลงอย่างมากในการกำหนดค่านี้</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกปุ่มความช่วยเหลือเพื่อดูข้อมูลเพิ่มเติมเกี่ยวกับการแก้ปัญหานี้</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเร่งด้วยฮาร์ดแวร์ใช้ไม่ได้บน XWayland การใช้ต่อบน XWayland อาจทำให้ประสิทธิภาพการสตรีมต่ำ ลองเรียกใช้ด้วย QT_QPA_PLATFORM=wayland หรือเปลี่ยนไปใช้ X11</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกปุ่มความช่วยเหลือเพื่อดูข้อมูลเพิ่มเติม</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client เวอร์ชันนี้ไม่ได้ปรับให้เหมาะกับพีซีของคุณ โปรดดาวน์โหลด Corvantis Client เวอร์ชัน &apos;%1&apos; เพื่อประสิทธิภาพการสตรีมที่ดีที่สุด</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client ตรวจพบเกมแพดที่ไม่มีการแมป:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกปุ่มความช่วยเหลือเพื่อดูวิธีแมปเกมแพด</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์ (รอดำเนินการ %1)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์: รอดำเนินการ %1 — ดูความคืบหน้า</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์รอการตรวจทาน — เปิด</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>การถ่ายโอนไฟล์: หยุดชั่วคราวหรือถูกขัดจังหวะ %1 — ทำต่อ</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
+        <translation>การถ่ายโอนไฟล์เสร็จแล้ว — ดูผลลัพธ์</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

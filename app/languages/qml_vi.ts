@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VM operation is already in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppView</name>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -100,7 +111,7 @@
     </message>
     <message>
         <source>GPU assigned — waiting for guest connection</source>
-        <translation>Đã gán GPU — đang chờ máy khách ảo kết nối</translation>
+        <translation>Đã gán GPU — đang chờ máy ảo khách kết nối</translation>
     </message>
     <message>
         <source>GPU preparation needed</source>
@@ -257,6 +268,62 @@
     <message>
         <source>App action unavailable</source>
         <translation>Thao tác ứng dụng không khả dụng</translation>
+    </message>
+    <message>
+        <source>This app is not a VM and cannot be started as one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
+        <translation type="unfinished">Không có danh tính VM. Hãy làm mới danh sách VM trước khi dừng.</translation>
+    </message>
+    <message>
+        <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host address is unknown. Refresh the host and try again.</source>
+        <translation type="unfinished">Không rõ địa chỉ máy chủ. Hãy làm mới máy chủ và thử lại.</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare GPU Passthrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop %1? Any unsaved work in this VM may be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stored Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -949,467 +1016,467 @@
     <name>FileDownloadStorage</name>
     <message>
         <source>Cannot write filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp thăm dò khả năng của hệ thống tệp</translation>
     </message>
     <message>
         <source>Cannot inspect destination filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kiểm tra hệ thống tệp đích</translation>
     </message>
     <message>
         <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn tên tệp của hệ thống tệp đích không đủ cho trạng thái khôi phục tải xuống có sở hữu</translation>
     </message>
     <message>
         <source>Cannot reserve filesystem capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể dành chỗ cho tệp thăm dò khả năng của hệ thống tệp</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích không bảo đảm việc tạo thư mục độc quyền</translation>
     </message>
     <message>
         <source>Cannot exclusively create download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo độc quyền thư mục tải xuống</translation>
     </message>
     <message>
         <source>Destination does not enforce exclusive hard links</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích không bảo đảm liên kết cứng độc quyền</translation>
     </message>
     <message>
         <source>Cannot probe no-replace rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thăm dò đổi tên không ghi đè</translation>
     </message>
     <message>
         <source>Cannot probe atomic exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thăm dò hoán đổi nguyên tử</translation>
     </message>
     <message>
         <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích không thể công bố an toàn bằng liên kết cứng; hãy giữ lại dữ liệu khôi phục</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải khôi phục xung đột thay thế trước khi hủy</translation>
     </message>
     <message>
         <source>Replacement conflict must be recovered before clearing history</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải khôi phục xung đột thay thế trước khi xóa lịch sử</translation>
     </message>
     <message>
         <source>Incomplete download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống chưa hoàn chỉnh</translation>
     </message>
     <message>
         <source>Downloaded checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng kiểm của tệp đã tải xuống không khớp</translation>
     </message>
     <message>
         <source>Local destination changed; previous files are preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích cục bộ đã thay đổi; các tệp trước đó được giữ nguyên</translation>
     </message>
     <message>
         <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản sao lưu thay thế không mong đợi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Destination appeared before publication; no file was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích đã xuất hiện trước khi công bố; không tệp nào bị thay thế</translation>
     </message>
     <message>
         <source>Too many destination collisions during publication</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều xung đột đích khi công bố</translation>
     </message>
     <message>
         <source>Publication destination changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích công bố đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Publication destination changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích công bố đã thay đổi</translation>
     </message>
     <message>
         <source>Replacement incoming file was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đến dùng để thay thế đã bị mất</translation>
     </message>
     <message>
         <source>Replacement target or staging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích thay thế hoặc vùng tạm đã thay đổi</translation>
     </message>
     <message>
         <source>Destination changed during replacement; previous bytes retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích đã thay đổi trong khi thay thế; dữ liệu trước đó được giữ lại</translation>
     </message>
     <message>
         <source>Corrupt download recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi khôi phục tải xuống bị hỏng</translation>
     </message>
     <message>
         <source>Unsafe download recovery lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa khôi phục tải xuống không an toàn</translation>
     </message>
     <message>
         <source>Download recovery lock was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa khôi phục tải xuống đã bị thay thế</translation>
     </message>
     <message>
         <source>Unsafe download recovery ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền sở hữu khôi phục tải xuống không an toàn</translation>
     </message>
     <message>
         <source>Cannot access native download recovery storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập bộ nhớ khôi phục tải xuống gốc</translation>
     </message>
     <message>
         <source>Transfer recovery storage is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ khôi phục truyền đang được sử dụng</translation>
     </message>
     <message>
         <source>Transfer recovery storage does not support reliable locking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ khôi phục truyền không hỗ trợ khóa tin cậy</translation>
     </message>
     <message>
         <source>No existing native download recovery format</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có định dạng khôi phục tải xuống gốc nào</translation>
     </message>
     <message>
         <source>Unrecognized native download recovery directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục khôi phục tải xuống gốc không được nhận dạng</translation>
     </message>
     <message>
         <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục khôi phục tải xuống đã bị sao chép hoặc thay thế; hãy giữ lại trạng thái khôi phục ban đầu</translation>
     </message>
     <message>
         <source>No existing destination state format</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có định dạng trạng thái đích nào</translation>
     </message>
     <message>
         <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục trạng thái đích không được nhận dạng; hãy giữ lại nội dung của nó</translation>
     </message>
     <message>
         <source>Unsupported destination state; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái đích không được hỗ trợ; hãy giữ lại để khôi phục</translation>
     </message>
     <message>
         <source>Original destination staging is missing; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu vùng tạm của đích ban đầu; hãy chọn lại đích ban đầu</translation>
     </message>
     <message>
         <source>No existing destination staging ownership</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có quyền sở hữu vùng tạm đích nào</translation>
     </message>
     <message>
         <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gian tên vùng tạm đích không được nhận dạng; hãy giữ lại nội dung của nó</translation>
     </message>
     <message>
         <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền sở hữu vùng tạm đích đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu đánh dấu thư mục tải xuống không được nhận dạng; hãy giữ lại nội dung của nó</translation>
     </message>
     <message>
         <source>Invalid download folder identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính thư mục tải xuống không hợp lệ</translation>
     </message>
     <message>
         <source>Unsupported download folder transaction format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng giao dịch thư mục tải xuống không được hỗ trợ</translation>
     </message>
     <message>
         <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục đã lưu cần dấu đánh dấu liên kết cứng an toàn, nhưng đích này không hỗ trợ</translation>
     </message>
     <message>
         <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục đã lưu cần đổi tên không ghi đè; hãy giữ lại trạng thái khôi phục hiện có</translation>
     </message>
     <message>
         <source>Download folder identity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính thư mục tải xuống đã thay đổi</translation>
     </message>
     <message>
         <source>Invalid folder reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt chỗ thư mục không hợp lệ</translation>
     </message>
     <message>
         <source>Download folder ownership changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền sở hữu thư mục tải xuống đã thay đổi</translation>
     </message>
     <message>
         <source>Download folder was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tải xuống đã bị thay thế</translation>
     </message>
     <message>
         <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc tạo thư mục bị gián đoạn không có dấu đánh dấu quyền sở hữu đã xác minh. Hãy giữ lại thư mục này và nhật ký của nó để khôi phục thủ công; không thể tự động tiếp nhận hoặc xóa.</translation>
     </message>
     <message>
         <source>Download folder was moved or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tải xuống đã bị di chuyển hoặc xóa</translation>
     </message>
     <message>
         <source>No existing folder recovery record</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có bản ghi khôi phục thư mục nào</translation>
     </message>
     <message>
         <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu thư mục khôi phục hiện có; hãy giữ lại nhật ký của nó</translation>
     </message>
     <message>
         <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu đánh dấu quyền sở hữu thư mục mới xuất hiện bất ngờ; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Too many local folder collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều xung đột thư mục cục bộ</translation>
     </message>
     <message>
         <source>Not a directory transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phải lượt truyền thư mục</translation>
     </message>
     <message>
         <source>Invalid download identity or policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính hoặc chính sách tải xuống không hợp lệ</translation>
     </message>
     <message>
         <source>Choose an accessible local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một thư mục đích cục bộ truy cập được</translation>
     </message>
     <message>
         <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký tải xuống bản phát triển không được hỗ trợ; hãy giữ lại để khôi phục</translation>
     </message>
     <message>
         <source>Another download is using this legacy destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Một lượt tải xuống khác đang dùng đích kiểu cũ này</translation>
     </message>
     <message>
         <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượt tải xuống cũ này cần khóa đích gốc; hãy giữ lại dữ liệu khôi phục và dùng máy khách gốc tương ứng</translation>
     </message>
     <message>
         <source>Invalid relative download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn tải xuống tương đối không hợp lệ</translation>
     </message>
     <message>
         <source>Download path is too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn tải xuống quá sâu</translation>
     </message>
     <message>
         <source>Unsafe download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp tải xuống không an toàn</translation>
     </message>
     <message>
         <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp vượt quá giới hạn %1 byte của %2, bao gồm tên tệp đã mã hóa và hậu tố bản sao. Hãy chọn tên tệp ngắn hơn trước khi tải xuống.</translation>
     </message>
     <message>
         <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượt tải xuống đã lưu cần công bố bằng liên kết cứng an toàn, nhưng đích này không hỗ trợ</translation>
     </message>
     <message>
         <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng giao dịch tải xuống cục bộ không được hỗ trợ; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượt tải xuống đã lưu cần đổi tên không ghi đè; hãy giữ lại trạng thái khôi phục hiện có</translation>
     </message>
     <message>
         <source>Invalid or moved download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký tải xuống không hợp lệ hoặc đã bị di chuyển</translation>
     </message>
     <message>
         <source>Invalid saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp đã lưu không hợp lệ</translation>
     </message>
     <message>
         <source>Missing saved filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu tên tệp đã lưu</translation>
     </message>
     <message>
         <source>Invalid download checkpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm kiểm tra tải xuống không hợp lệ</translation>
     </message>
     <message>
         <source>Invalid original destination record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi đích ban đầu không hợp lệ</translation>
     </message>
     <message>
         <source>Invalid download checksum record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi tổng kiểm tải xuống không hợp lệ</translation>
     </message>
     <message>
         <source>Invalid snapshot length record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi độ dài ảnh chụp không hợp lệ</translation>
     </message>
     <message>
         <source>Incomplete publication receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên nhận công bố chưa hoàn chỉnh</translation>
     </message>
     <message>
         <source>Download parent ownership changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền sở hữu thư mục cha của tải xuống đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Download directory identity changed; choose the original destination again</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính thư mục tải xuống đã thay đổi; hãy chọn lại đích ban đầu</translation>
     </message>
     <message>
         <source>No existing download transaction record</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có bản ghi giao dịch tải xuống nào</translation>
     </message>
     <message>
         <source>Too many local name collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều xung đột tên cục bộ</translation>
     </message>
     <message>
         <source>Invalid snapshot metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu ảnh chụp không hợp lệ</translation>
     </message>
     <message>
         <source>Download snapshot changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh chụp tải xuống đã thay đổi</translation>
     </message>
     <message>
         <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu của lượt tải xuống bị gián đoạn đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Cannot write local download</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp tải xuống cục bộ</translation>
     </message>
     <message>
         <source>Interrupted download prefix is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu phần đầu của lượt tải xuống bị gián đoạn</translation>
     </message>
     <message>
         <source>Cannot verify interrupted download prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xác minh phần đầu của lượt tải xuống bị gián đoạn</translation>
     </message>
     <message>
         <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm neo công bố của tệp đến đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Interrupted download content changed; preserve recovery state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung lượt tải xuống bị gián đoạn đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
     </message>
     <message>
         <source>Recover the replacement conflict before changing destination access</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy khôi phục xung đột thay thế trước khi thay đổi quyền truy cập đích</translation>
     </message>
     <message>
         <source>Invalid filesystem component</source>
-        <translation type="unfinished"></translation>
+        <translation>Thành phần hệ thống tệp không hợp lệ</translation>
     </message>
     <message>
         <source>Cannot attach transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gắn tệp truyền</translation>
     </message>
     <message>
         <source>Cannot flush transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đẩy dữ liệu tệp truyền</translation>
     </message>
     <message>
         <source>Cannot sync transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đồng bộ tệp truyền</translation>
     </message>
     <message>
         <source>Cannot seek transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể di chuyển vị trí trong tệp truyền</translation>
     </message>
     <message>
         <source>Cannot hash transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tính hàm băm tệp truyền</translation>
     </message>
     <message>
         <source>Not a regular transfer file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phải tệp truyền thông thường</translation>
     </message>
     <message>
         <source>Unsafe download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tải xuống không an toàn</translation>
     </message>
     <message>
         <source>Cannot retain download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể giữ thư mục tải xuống</translation>
     </message>
     <message>
         <source>Cannot create download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục tải xuống</translation>
     </message>
     <message>
         <source>Unsafe download folder component</source>
-        <translation type="unfinished"></translation>
+        <translation>Thành phần thư mục tải xuống không an toàn</translation>
     </message>
     <message>
         <source>Cannot remove owned capability probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa tệp thăm dò khả năng có sở hữu</translation>
     </message>
     <message>
         <source>Cannot open download state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở trạng thái tải xuống %1: %2</translation>
     </message>
     <message>
         <source>Cannot safely open a regular download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở an toàn tệp tải xuống thông thường</translation>
     </message>
     <message>
         <source>Cannot inspect download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kiểm tra đích tải xuống</translation>
     </message>
     <message>
         <source>Cannot remove download state</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa trạng thái tải xuống</translation>
     </message>
     <message>
         <source>Cannot sync download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đồng bộ thư mục tải xuống</translation>
     </message>
     <message>
         <source>Cannot identify download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể nhận dạng thư mục tải xuống</translation>
     </message>
     <message>
         <source>Download directory was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tải xuống đã bị di chuyển hoặc thay thế</translation>
     </message>
     <message>
         <source>Download record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi tải xuống quá lớn</translation>
     </message>
     <message>
         <source>Incomplete download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi tải xuống chưa hoàn chỉnh</translation>
     </message>
     <message>
         <source>Cannot write download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi bản ghi tải xuống</translation>
     </message>
     <message>
         <source>Cannot commit download record</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xác nhận bản ghi tải xuống</translation>
     </message>
     <message>
         <source>Cannot write download marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi dấu đánh dấu tải xuống</translation>
     </message>
     <message>
         <source>Cannot atomically publish a download hard link</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể công bố nguyên tử liên kết cứng của tệp tải xuống</translation>
     </message>
     <message>
         <source>Atomic no-replace publication unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỗ trợ công bố nguyên tử không ghi đè</translation>
     </message>
     <message>
         <source>Atomic local replacement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỗ trợ thay thế cục bộ nguyên tử</translation>
     </message>
 </context>
 <context>
@@ -1994,19 +2061,19 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Thử lại</translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Loading game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải trò chơi…</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tải được trò chơi này</translation>
     </message>
     <message>
         <source>Back to Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại trò chơi</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2249,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Trò chơi web</translation>
+        <translation>Trò chơi web</translation>
     </message>
 </context>
 <context>
@@ -2224,39 +2291,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang kết nối với %1 (%2). Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang kết nối với %1. Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang kết nối với một máy chủ %1. Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Vui lòng nhập cả tên người dùng và mật khẩu.</translation>
+        <translation>Vui lòng nhập cả tên người dùng và mật khẩu.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để máy chủ tiếp tục chạy sẽ khiến thời gian phiên và việc tính phí vẫn tiếp diễn cho đến khi máy được tắt.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi yêu cầu tắt máy...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật thông tin đăng nhập</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2472,13 @@ Address: %2</source>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
         <translation>Không tìm thấy Sonobus. Hãy cài đặt hoặc đặt nó cạnh Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTransitionSegue</name>
+    <message>
+        <source>Computer is starting — %1m %2s remaining</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2736,625 +2810,625 @@ Address: %2</source>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không có chứng chỉ đã ghim. Hãy ghép nối trước khi tắt máy chủ.</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi không mong đợi từ Sunshine khi yêu cầu tắt máy.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Không truy cập được Sunshine; giả định máy chủ đã ngoại tuyến. Đóng sau 3 giây...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu tắt máy hết thời gian chờ. Máy chủ có thể đã ngoại tuyến. Đóng sau 3 giây...</translation>
     </message>
     <message>
         <source>Authentication with Sunshine failed. Verify host credentials and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực với Sunshine thất bại. Hãy kiểm tra thông tin đăng nhập và quyền của máy chủ.</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chấp nhận lệnh tắt máy.</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu tắt hệ thống.</translation>
     </message>
     <message>
         <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính máy chủ đã thay đổi: máy chủ không còn xuất trình chứng chỉ đã dùng khi ghép nối. Hãy ghép nối lại bằng PIN hoặc xóa máy chủ.</translation>
     </message>
     <message>
         <source>No certificate is pinned for this host. Pair with it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có chứng chỉ nào được ghim cho máy chủ này. Hãy ghép nối trước.</translation>
     </message>
     <message>
         <source>Pairing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy ghép nối</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu thiết bị thu âm. Cài đặt lại GeForce Experience sẽ khắc phục lỗi này.</translation>
     </message>
     <message>
         <source>The host&apos;s reply is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi của máy chủ lớn hơn %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả lời bằng chuyển hướng (HTTP %1), chuyển hướng này không được theo.</translation>
     </message>
 </context>
 <context>
     <name>PcContextMenu</name>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái PC: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Trực tuyến</translation>
+        <translation>Trực tuyến</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Ngoại tuyến</translation>
+        <translation>Ngoại tuyến</translation>
     </message>
     <message>
         <source>Start Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động PC chơi game</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt PC</translation>
     </message>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished">Xem tất cả ứng dụng</translation>
+        <translation>Xem tất cả ứng dụng</translation>
     </message>
     <message>
         <source>Send File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi tệp…</translation>
     </message>
     <message>
         <source>Browse Host files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt tệp trên máy chủ…</translation>
     </message>
     <message>
         <source>Display Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập màn hình…</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra mạng</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên PC</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa PC</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem chi tiết</translation>
     </message>
     <message>
         <source>Manage Credentials</source>
-        <translation type="unfinished">Quản lý thông tin đăng nhập</translation>
+        <translation>Quản lý thông tin đăng nhập</translation>
     </message>
     <message>
         <source>Pair with Username/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối bằng tên người dùng/mật khẩu</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt cưỡng bức PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa thông tin đăng nhập đã lưu</translation>
     </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
     <message>
         <source>Drop files or folders to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Thả tệp hoặc thư mục vào đây để tải lên</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation type="unfinished">PC chơi game</translation>
+        <translation>PC chơi game</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã chọn không còn khả dụng.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản GeForce Experience trên %1 không được bản dựng Corvantis Client này hỗ trợ. Bạn phải cập nhật Corvantis Client để phát từ %1.</translation>
     </message>
     <message>
         <source>Checking host status</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra trạng thái máy chủ</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">Ngoại tuyến</translation>
+        <translation>Ngoại tuyến</translation>
     </message>
     <message>
         <source>Online and ready to stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến và sẵn sàng phát</translation>
     </message>
     <message>
         <source>Online, pairing required</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến, cần ghép nối</translation>
     </message>
     <message>
         <source>The application list is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách ứng dụng chưa có trong phiên bản này.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
-        <translation type="unfinished">PC chơi game</translation>
+        <translation>PC chơi game</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối với PC đã chỉ định.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối Internet của PC này đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp nút Trợ giúp để xem các giải pháp khả dĩ.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm máy chủ tương thích trên mạng cục bộ...</translation>
     </message>
     <message>
         <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để kết nối với PC chơi game, hãy nhấp biểu tượng &apos;+&apos; ở trên cùng.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
-        <translation type="unfinished"></translation>
+        <translation> đang trực tuyến — nhấp vào PC để kết nối</translation>
     </message>
     <message>
         <source>Pair with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối với %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Đóng</translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Login and Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập và kết nối</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">Tên người dùng</translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Mật khẩu</translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Pair using PIN (classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối bằng PIN (cổ điển)</translation>
     </message>
     <message>
         <source>Start Pairing with PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu ghép nối bằng PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập %1 trên PC máy chủ. Hộp thoại này sẽ đóng khi ghép nối hoàn tất.</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu PC máy chủ đang chạy Corvantis, hãy vào giao diện web Corvantis để nhập PIN.</translation>
     </message>
     <message>
         <source>Logging in and connecting…</source>
-        <translation type="unfinished">Đang đăng nhập và kết nối…</translation>
+        <translation>Đang đăng nhập và kết nối…</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn xóa &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tên mới cho PC này:</translation>
     </message>
     <message>
         <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client đang kiểm tra kết nối mạng để xác định có cổng bắt buộc nào bị chặn không.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc này có thể mất vài giây…</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kiểm tra mạng vì PC này không truy cập được máy chủ kiểm tra kết nối nào của Corvantis Client. Hãy kiểm tra kết nối Internet hoặc thử lại sau.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mạng này dường như không chặn Corvantis Client. Nếu vẫn gặp sự cố kết nối, hãy kiểm tra cài đặt tường lửa của PC.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn đang muốn phát qua Internet, hãy cài Internet Hosting Tool trên PC chơi game và chạy Internet Streaming Tester đi kèm để kiểm tra kết nối Internet của PC chơi game.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối mạng hiện tại của PC dường như đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Các cổng mạng sau đã bị chặn:</translation>
     </message>
     <message>
         <source>Shut Down PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt PC</translation>
     </message>
     <message>
         <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt %1? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động trên PC đó.</translation>
     </message>
     <message>
         <source>Shut down this PC? This will end any active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt PC này? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động.</translation>
     </message>
     <message>
         <source>Sending shutdown request to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi yêu cầu tắt máy tới %1…</translation>
     </message>
     <message>
         <source>Sending shutdown request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi yêu cầu tắt máy…</translation>
     </message>
     <message>
         <source>Shutting Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tắt máy</translation>
     </message>
     <message>
         <source>Shutdown Requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã yêu cầu tắt máy</translation>
     </message>
     <message>
         <source>Shutdown command accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chấp nhận lệnh tắt máy.</translation>
     </message>
     <message>
         <source>Shutdown Not Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác nhận tắt máy</translation>
     </message>
     <message>
         <source>Shutdown Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt máy thất bại</translation>
     </message>
     <message>
         <source>Failed to initiate system shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu tắt hệ thống.</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi mô phỏng</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chấp nhận yêu cầu bật nguồn. Đang chờ máy chủ...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>Pairing failed: Invalid username or password. Please check your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thất bại: Tên người dùng hoặc mật khẩu không hợp lệ. Vui lòng kiểm tra thông tin đăng nhập và thử lại.</translation>
     </message>
     <message>
         <source>Pairing failed (HTTP %1). Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thất bại (HTTP %1). Vui lòng thử lại.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience trả về lỗi: %1</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again once the host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thất bại. Vui lòng thử lại khi máy chủ đã sẵn sàng.</translation>
     </message>
     <message>
         <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ Sunshine này không hỗ trợ xác thực bằng tên người dùng/mật khẩu. Vui lòng bật &apos;AuthMethod = SQLITE&apos; trong cấu hình Sunshine của máy chủ, hoặc dùng ghép nối thủ công.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thất bại: Không truy cập được máy chủ. Vui lòng kiểm tra kết nối mạng và thử lại.</translation>
     </message>
     <message>
         <source>Pairing failed: Sunshine is still starting up. Please wait a few seconds and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thất bại: Sunshine vẫn đang khởi động. Vui lòng chờ vài giây rồi thử lại.</translation>
     </message>
     <message>
         <source> (Error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Lỗi %1)</translation>
     </message>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN từ PC không khớp. Vui lòng thử lại.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn không thể ghép nối khi phiên trước vẫn đang chạy trên PC máy chủ. Hãy thoát mọi trò chơi đang chạy hoặc khởi động lại PC máy chủ, rồi thử ghép nối lại.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép nối thất bại. Vui lòng thử lại.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có một lần ghép nối khác diễn ra.</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running app has changed. Review the app list before trying again.</source>
-        <translation type="unfinished">Ứng dụng đang chạy đã thay đổi. Hãy xem lại danh sách ứng dụng trước khi thử lại.</translation>
+        <translation>Ứng dụng đang chạy đã thay đổi. Hãy xem lại danh sách ứng dụng trước khi thử lại.</translation>
     </message>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi đang chạy không được khởi động bởi PC này. Bạn phải thoát trò chơi thủ công trên PC máy chủ hoặc dùng thiết bị đã khởi động trò chơi ban đầu.</translation>
     </message>
     <message>
         <source>Failed to quit the running app. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thoát ứng dụng đang chạy. Vui lòng thử lại.</translation>
     </message>
 </context>
 <context>
     <name>PortalFileChooser</name>
     <message>
         <source>File picker is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp không khả dụng.</translation>
     </message>
     <message>
         <source>File picker failed: the parent window is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp thất bại: cửa sổ cha không khả dụng.</translation>
     </message>
     <message>
         <source>File picker failed: unable to listen for portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp thất bại: không thể lắng nghe phản hồi của portal.</translation>
     </message>
     <message>
         <source>File picker failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp thất bại: %1</translation>
     </message>
     <message>
         <source>File picker failed: invalid portal response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp thất bại: phản hồi portal không hợp lệ.</translation>
     </message>
     <message>
         <source>The desktop file picker could not complete the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp của màn hình nền không thể hoàn tất yêu cầu.</translation>
     </message>
     <message>
         <source>The desktop file picker returned too many files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp của màn hình nền trả về quá nhiều tệp.</translation>
     </message>
     <message>
         <source>File picker failed: no file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp thất bại: chưa chọn tệp nào.</translation>
     </message>
     <message>
         <source>The desktop file picker returned a non-local file. Choose a local file or a mounted folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp của màn hình nền trả về một tệp không cục bộ. Hãy chọn tệp cục bộ hoặc thư mục đã gắn kết.</translation>
     </message>
     <message>
         <source>The desktop file picker returned an invalid local path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chọn tệp của màn hình nền trả về đường dẫn cục bộ không hợp lệ.</translation>
     </message>
     <message>
         <source>Invalid dropped-file portal token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token portal của tệp được thả không hợp lệ.</translation>
     </message>
     <message>
         <source>Cannot access dropped files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập các tệp được thả: %1</translation>
     </message>
     <message>
         <source>Invalid dropped-file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách tệp được thả không hợp lệ.</translation>
     </message>
     <message>
         <source>Portal returned a non-local file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal trả về đường dẫn tệp không cục bộ.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnManager</name>
     <message>
         <source>Wait for the hard-shutdown request to finish before starting a PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chờ yêu cầu tắt cưỡng bức hoàn tất trước khi khởi động PC.</translation>
     </message>
 </context>
 <context>
     <name>PowerOnProgressDialog</name>
     <message>
         <source>Starting… 5m 30s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động… còn 5 phút 30 giây</translation>
     </message>
     <message>
         <source>Starting… %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động… còn %1 phút %2 giây</translation>
     </message>
     <message>
         <source>Power On Request Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chấp nhận yêu cầu bật nguồn</translation>
     </message>
     <message>
         <source>Automatic Pairing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản ghép nối tự động</translation>
     </message>
     <message>
         <source>API Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng API</translation>
     </message>
     <message>
         <source>API Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu API</translation>
     </message>
     <message>
         <source>Corvantis Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Username</source>
-        <translation type="unfinished">Tên người dùng Corvantis</translation>
+        <translation>Tên người dùng Corvantis</translation>
     </message>
     <message>
         <source>Corvantis Password</source>
-        <translation type="unfinished">Mật khẩu Corvantis</translation>
+        <translation>Mật khẩu Corvantis</translation>
     </message>
     <message>
         <source>Retry Corvantis Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử đăng nhập Corvantis lại</translation>
     </message>
 </context>
 <context>
     <name>PowerOnPrompts</name>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu thông tin đăng nhập. Lần đăng nhập này vẫn có thể tiếp tục, nhưng bạn sẽ phải nhập lại sau khi khởi động lại máy khách.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng ghi camera dạng nén. Thử lại sẽ dùng đường ghi đã giải mã.</translation>
     </message>
     <message>
         <source>Invalid Host camera acknowledgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận camera từ máy chủ không hợp lệ.</translation>
     </message>
     <message>
         <source>Camera upload failed. Check the Linux Host camera setup and connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải camera lên thất bại. Hãy kiểm tra thiết lập camera trên Linux Host và kết nối.</translation>
     </message>
     <message>
         <source>The Host camera is in use by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera của máy chủ đang được một phiên khác sử dụng.</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera của máy chủ không khả dụng. Hãy kiểm tra v4l2loopback, quyền truy cập, và đóng mọi ứng dụng đang giữ định dạng camera cũ.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vượt quá dung lượng tải lên camera.</translation>
     </message>
     <message>
         <source>Camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải camera lên thất bại.</translation>
     </message>
     <message>
         <source>Hardware camera frame preparation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn bị khung hình camera phần cứng thất bại.</translation>
     </message>
     <message>
         <source>Hardware camera upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên camera phần cứng thất bại.</translation>
     </message>
     <message>
         <source>Hardware camera encoding failed.</source>
-        <translation type="unfinished">Mã hóa camera bằng phần cứng thất bại.</translation>
+        <translation>Mã hóa camera bằng phần cứng thất bại.</translation>
     </message>
     <message>
         <source>Invalid hardware camera output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra camera phần cứng không hợp lệ.</translation>
     </message>
     <message>
         <source>Invalid hardware camera configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình camera phần cứng không hợp lệ.</translation>
     </message>
     <message>
         <source>Invalid hardware camera parameter sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ tham số camera phần cứng không hợp lệ.</translation>
     </message>
     <message>
         <source>Hardware encoder did not provide a supported Annex-B camera stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ mã hóa phần cứng không cung cấp luồng camera Annex-B được hỗ trợ.</translation>
     </message>
     <message>
         <source>Hardware camera output exceeded its bounded queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra camera phần cứng vượt quá hàng đợi giới hạn.</translation>
     </message>
     <message>
         <source>Clipboard transfer did not complete. No paste was sent; retry when the Host is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền bảng nhớ tạm chưa hoàn tất. Chưa gửi lệnh dán; hãy thử lại khi máy chủ sẵn sàng.</translation>
     </message>
     <message>
         <source>The Host rejected this clipboard transfer. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã từ chối lượt truyền bảng nhớ tạm này. Chưa gửi lệnh dán.</translation>
     </message>
     <message>
         <source>The Host desktop clipboard is unavailable. Check the desktop session and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng nhớ tạm màn hình nền của máy chủ không khả dụng. Hãy kiểm tra phiên màn hình nền và thử lại.</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên máy chủ này không hỗ trợ truy cập bảng nhớ tạm gốc. Có thể chọn nhập văn bản kiểu cũ trong Cài đặt nhập liệu.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy truyền bảng nhớ tạm.</translation>
     </message>
     <message>
         <source>Clipboard transfer requires a paired, secure Host connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền bảng nhớ tạm cần kết nối máy chủ an toàn đã ghép nối.</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản trong bảng nhớ tạm không hợp lệ hoặc vượt quá 1 MiB.</translation>
     </message>
     <message>
         <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận bảng nhớ tạm của máy chủ không hợp lệ. Chưa gửi lệnh dán.</translation>
     </message>
     <message>
         <source>Clipboard transfer failed. No paste was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền bảng nhớ tạm thất bại. Chưa gửi lệnh dán.</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng nhớ tạm cục bộ không có văn bản. Dùng Gửi tệp để truyền tệp.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần thông tin đăng nhập API Corvantis đã lưu để tải hạn mức hằng ngày.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: Corvantis account did not return a VM identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không làm mới được hạn mức: tài khoản Corvantis không trả về mã định danh VM.</translation>
     </message>
     <message>
         <source>Failed to refresh allowances: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không làm mới được hạn mức: %1</translation>
     </message>
 </context>
 <context>
@@ -3384,1770 +3458,1776 @@ Address: %2</source>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thoát %1...</translation>
     </message>
 </context>
 <context>
     <name>RemoteFilesDialog</name>
     <message>
         <source>Host files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp trên máy chủ</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Làm mới</translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>Save in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu vào:</translation>
     </message>
     <message>
         <source>Existing local destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục đích cục bộ có sẵn</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn…</translation>
     </message>
     <message>
         <source>Choose download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đích tải xuống</translation>
     </message>
     <message>
         <source>Local conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Xung đột cục bộ:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ cả hai</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua tệp có sẵn</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế tệp có sẵn</translation>
     </message>
     <message>
         <source>Only the Host-configured download area is shown. Alt+L edits the local destination; Alt+D downloads the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiển thị vùng tải xuống do máy chủ cấu hình. Alt+L sửa đích cục bộ; Alt+D tải xuống mục đã chọn.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerApi</name>
     <message>
         <source>Too many failed login attempts. Please wait 24 hours before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều lần đăng nhập thất bại. Vui lòng chờ 24 giờ trước khi thử lại.</translation>
     </message>
     <message>
         <source>Invalid credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập không hợp lệ</translation>
     </message>
     <message>
         <source>Rate limited. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã vượt giới hạn yêu cầu. Vui lòng thử lại sau.</translation>
     </message>
     <message>
         <source>Request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu hết thời gian chờ</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực thất bại</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực thất bại (HTTP %1)</translation>
     </message>
 </context>
 <context>
     <name>RemotePowerOnDialog</name>
     <message>
         <source>Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật nguồn từ xa</translation>
     </message>
     <message>
         <source>Enter your account to power on this Gaming PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tài khoản của bạn để bật nguồn PC chơi game này</translation>
     </message>
     <message>
         <source>Username or Identifier</source>
-        <translation type="unfinished">Tên người dùng hoặc mã định danh</translation>
+        <translation>Tên người dùng hoặc mã định danh</translation>
     </message>
     <message>
         <source>Password or Secret Token</source>
-        <translation type="unfinished">Mật khẩu hoặc token bí mật</translation>
+        <translation>Mật khẩu hoặc token bí mật</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished">Lưu thông tin đăng nhập cho lần sau</translation>
+        <translation>Lưu thông tin đăng nhập cho lần sau</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật nguồn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn ít nhất một tệp.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Choose local files or folders to upload to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp hoặc thư mục cục bộ để tải lên %1:</translation>
     </message>
     <message>
         <source>Clear selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các tệp đã chọn</translation>
     </message>
     <message>
         <source>/path/to/file (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>/đường/dẫn/tới/tệp (mỗi dòng một tệp)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt…</translation>
     </message>
     <message>
         <source>Select Files to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp để tải lên</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục…</translation>
     </message>
     <message>
         <source>Select Folder to Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục để tải lên</translation>
     </message>
     <message>
         <source>Choose files or folders, or drop them on a paired PC. Folders keep their structure. Ctrl+Enter uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp hoặc thư mục, hoặc thả chúng vào một PC đã ghép nối. Thư mục giữ nguyên cấu trúc. Ctrl+Enter để tải lên.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Đóng</translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên</translation>
     </message>
     <message>
         <source>Add This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thư mục này</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Xóa</translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm mục đã chọn</translation>
     </message>
     <message>
         <source>Selected: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn: 1 tệp</translation>
     </message>
     <message>
         <source>Selected: %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn: %1 tệp</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng AV1 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần mềm hoặc GPU của máy chủ không hỗ trợ mã hóa AV1.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng HEVC khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ không hỗ trợ mã hóa HEVC.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng H.264 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ và PC máy khách không hỗ trợ cùng codec video. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU của máy khách không hỗ trợ giải mã H.264. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR không được hỗ trợ với codec H.264.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU của PC này không hỗ trợ giải mã HEVC hoặc AV1 10-bit để phát HDR.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ không hỗ trợ phát HDR.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng HDR khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU của PC này không hỗ trợ giải mã AV1 Main10 để phát HDR.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU của PC này không hỗ trợ giải mã HEVC Main10 để phát HDR.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ và PC máy khách không hỗ trợ cùng codec video HDR.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ không hỗ trợ phát YUV 4:4:4.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ không hỗ trợ phát YUV 4:4:4 với codec video đã chọn.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng YUV 4:4:4 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU của PC này không hỗ trợ giải mã YUV 4:4:4 với codec video đã chọn.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị âm thanh hiện tại không hỗ trợ cài đặt âm thanh vòm đã chọn.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không mở được thiết bị âm thanh. Sẽ không có âm thanh trong phiên này.</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản GeForce Experience trên %1 không được bản dựng Corvantis Client này hỗ trợ. Bạn phải cập nhật Corvantis Client để phát từ %1.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc bật chế độ chuột máy tính từ xa có thể gây sự cố trong trò chơi.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt ép dùng giải mã phần mềm có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần GeForce Experience 3.0 trở lên để phát 4K.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một tay cầm đã kết nối chưa có ánh xạ và sẽ không dùng được. Hãy xem trang Trợ giúp để khắc phục.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU của PC máy chủ không hỗ trợ phát video ở độ phân giải trên 4K.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec H.264 không hỗ trợ độ phân giải video trên 4K.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lựa chọn codec và cài đặt ép giải mã phần cứng không tương thích. GPU của PC này không hỗ trợ giải mã codec bạn đã chọn.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đáp ứng lựa chọn ép giải mã phần cứng vì GPU của PC này không hỗ trợ giải mã phần cứng.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình cục bộ đã chọn đã thay đổi hoặc không khả dụng. Hãy bắt đầu lại trên màn hình bạn muốn dùng.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhận được video từ máy chủ.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối mạng của bạn đang hoạt động kém. Hãy giảm tốc độ bit video hoặc dùng kết nối nhanh hơn.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra sự cố trên PC máy chủ khi bắt đầu phát.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC máy chủ báo lỗi mã hóa video nghiêm trọng.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thử tắt chế độ HDR, đổi độ phân giải phát, hoặc đổi độ phân giải màn hình của PC máy chủ.</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối đã bị ngắt</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã lỗi: %1</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối tới PC chậm
+Hãy giảm tốc độ bit</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối tới PC kém</translation>
     </message>
     <message>
         <source>The local monitor changed during startup. Start the stream again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình cục bộ đã thay đổi trong khi khởi động. Hãy bắt đầu phát lại trên màn hình đã chọn.</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ VM khởi động xong (lần thử %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đang chạy, nhưng dịch vụ phát (Corvantis Host) bên trong không phản hồi. Hãy mở bảng điều khiển VM, đảm bảo Corvantis Host đã được cài và đang chạy trong máy ảo khách, rồi thử lại.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả về lỗi: %1</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi tạo bộ giải mã video. Vui lòng kiểm tra cài đặt phát và thử lại.</translation>
     </message>
     <message>
         <source>Vulkan failed and no compatible HDR renderer is available. Reconnect with a supported video format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan thất bại và không có trình kết xuất HDR tương thích. Hãy kết nối lại với định dạng video được hỗ trợ.</translation>
     </message>
     <message>
         <source>The decoder window opened on a different monitor. Retry display setup on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ bộ giải mã đã mở trên màn hình khác. Hãy thử lại thiết lập màn hình trên màn hình đã chọn.</translation>
     </message>
     <message>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ chuột bằng tay cầm đang bật
+Nhấn giữ Start để tắt</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình đã chọn hoặc chế độ gốc của nó đã thay đổi. Hãy thử lại thiết lập màn hình trên màn hình bạn muốn dùng.</translation>
     </message>
     <message>
         <source>The local monitor changed before the streaming window opened. Start again on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình cục bộ đã thay đổi trước khi cửa sổ phát mở. Hãy bắt đầu lại trên màn hình đã chọn.</translation>
     </message>
     <message>
         <source>The selected monitor changed while the streaming window was being created. Retry on your chosen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình đã chọn đã thay đổi trong khi tạo cửa sổ phát. Hãy thử lại trên màn hình đã chọn.</translation>
     </message>
     <message>
         <source>Unable to open fullscreen on the selected monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở toàn màn hình trên màn hình đã chọn: %1</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình quản lý cửa sổ đã đặt luồng phát lên màn hình khác. Hãy thử lại trên màn hình đã chọn; trên Wayland, dùng toàn màn hình hoặc quy tắc đặt cửa sổ của compositor.</translation>
     </message>
     <message>
         <source>Mic muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt tiếng micrô</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Cài đặt</translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Remote Power-On (API)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật nguồn từ xa (API)</translation>
     </message>
     <message>
         <source>Enable Remote Power-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tính năng bật nguồn từ xa</translation>
     </message>
     <message>
         <source>Auto-open apps after automatic pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động mở ứng dụng sau khi ghép nối tự động</translation>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động một PC chơi game đã lưu sẽ hiện thông báo Sẵn sàng kết nối, để trò chơi web không bị gián đoạn.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhật ký chẩn đoán bật nguồn từ xa (đã ẩn dữ liệu nhạy cảm)</translation>
     </message>
     <message>
         <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt riêng cho từng máy chủ (ID VM, chế độ, baremetal) được dịch vụ của bạn hoặc công cụ nâng cao tự động cấu hình.</translation>
     </message>
     <message>
         <source>Show daily usage overlay by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định hiện lớp phủ mức sử dụng hằng ngày</translation>
     </message>
     <message>
         <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động hiển thị thời gian còn lại trong hạn mức hằng ngày Corvantis mỗi khi bắt đầu phát.</translation>
     </message>
     <message>
         <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn vẫn có thể bật/tắt bất cứ lúc nào bằng Ctrl+Alt+Shift+Y.</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt cơ bản</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải và FPS</translation>
     </message>
     <message>
         <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là các giá trị phát thủ công cố định. Các mẫu đã phát hiện hiển thị kích thước điểm ảnh của từng màn hình; chúng không theo cửa sổ. Dùng menu Thiết lập màn hình của PC để khớp tự động trên màn hình nơi bạn bắt đầu phát.</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị quá cao so với PC hoặc kết nối mạng có thể gây trễ, giật hoặc lỗi. Khả năng hỗ trợ của bộ giải mã được kiểm tra trên màn hình đã chọn khi bắt đầu phát.</translation>
     </message>
     <message>
         <source>Native: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gốc: %1</translation>
     </message>
     <message>
         <source>Native (Excluding Notch): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gốc (không tính tai thỏ): %1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished">%1 FPS</translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh (%1 FPS)</translation>
     </message>
     <message>
         <source>Video bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bit video:</translation>
     </message>
     <message>
         <source>Video bitrate: %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bit video: %1 Mbps</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm tốc độ bit khi kết nối chậm. Tăng tốc độ bit để cải thiện chất lượng hình ảnh.</translation>
     </message>
     <message>
         <source>Use Default (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng mặc định (%1 Mbps)</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ hiển thị</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình thường cho hiệu năng tốt nhất, nhưng cửa sổ không viền có thể hoạt động tốt hơn với các tính năng như macOS Spaces, Alt+Tab, công cụ chụp màn hình, lớp phủ trên màn hình, v.v.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ không viền</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Khuyến nghị)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt V-Sync cho độ trễ kết xuất dưới một khung hình, nhưng có thể gây xé hình thấy rõ</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều nhịp khung hình</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều nhịp khung hình giảm hiện tượng giật nhẹ bằng cách trì hoãn các khung hình đến quá sớm</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt âm thanh</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình âm thanh</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh vòm 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh vòm 7.1</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tiếng loa của PC máy chủ khi phát</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn phải khởi động lại trò chơi đang chơi để cài đặt này có hiệu lực</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tiếng luồng âm thanh khi Corvantis Client không phải cửa sổ đang hoạt động</translation>
     </message>
     <message>
         <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tiếng Corvantis Client khi bạn Alt+Tab ra khỏi luồng phát hoặc nhấp vào cửa sổ khác.</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt máy chủ</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu cài đặt trò chơi để phát</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát ứng dụng trên PC máy chủ sau khi kết thúc phát</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng hoặc trò chơi bạn đang phát sẽ đóng khi bạn kết thúc phát. Bạn sẽ mất mọi tiến trình chưa lưu!</translation>
     </message>
     <message>
         <source>UI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt giao diện</translation>
     </message>
     <message>
         <source>Interface theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ đề giao diện</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổ điển</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện đại</translation>
     </message>
     <message>
         <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại Corvantis Client để áp dụng chủ đề đã chọn.</translation>
     </message>
     <message>
         <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổ điển là giao diện gốc. Hiện đại dùng bảng điều khiển màu xanh navy và bạc hà. Thay đổi chủ đề có hiệu lực sau khi khởi động lại.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished">Tự động</translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>GUI display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ hiển thị giao diện</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Phóng to</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện cảnh báo chất lượng kết nối</translation>
     </message>
     <message>
         <source>Show credential pairing option on PC click</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tùy chọn ghép nối bằng thông tin đăng nhập khi nhấp vào PC</translation>
     </message>
     <message>
         <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bật, nhấp vào PC chưa ghép nối sẽ mở hộp thoại để chọn PIN hoặc tên người dùng/mật khẩu.</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện cảnh báo cấu hình</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tích hợp Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật trạng thái Discord để hiển thị tên trò chơi bạn đang phát.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ màn hình luôn bật khi phát</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngăn trình bảo vệ màn hình khởi động hoặc màn hình chuyển sang chế độ ngủ khi phát.</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt nhập liệu</translation>
     </message>
     <message>
         <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng bảng nhớ tạm gốc của máy chủ cho Ctrl+Alt+Shift+V</translation>
     </message>
     <message>
         <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khuyến nghị cho ứng dụng màn hình nền. Máy chủ cũ dùng nhập văn bản kiểu cũ. Tắt tùy chọn này để dùng nhập văn bản kiểu cũ trên máy chủ mới hơn.</translation>
     </message>
     <message>
         <source>Host paste action</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác dán trên máy chủ</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V (terminals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V (terminal)</translation>
     </message>
     <message>
         <source>Shift+Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Insert</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu chuột cho máy tính từ xa thay vì trò chơi</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép điều khiển chuột liền mạch mà không chiếm con trỏ chuột của máy khách. Lý tưởng khi dùng máy tính từ xa nhưng sẽ không hoạt động trong hầu hết trò chơi.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể bật/tắt khi đang phát bằng Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>LƯU Ý: Do lỗi trong GeForce Experience, tùy chọn này có thể không hoạt động đúng nếu PC máy chủ có nhiều màn hình.</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt phím tắt hệ thống</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép bắt các phím tắt toàn hệ thống như Alt+Tab, vốn thường do hệ điều hành máy khách xử lý khi đang phát.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>LƯU Ý: Một số phím tắt như Ctrl+Alt+Del trên Windows không ứng dụng nào chặn được, kể cả Corvantis Client.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>khi toàn màn hình</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>luôn luôn</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng màn hình cảm ứng như bàn di chuột ảo</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi chọn, màn hình cảm ứng hoạt động như bàn di chuột. Khi bỏ chọn, màn hình cảm ứng điều khiển trực tiếp con trỏ chuột.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi nút chuột trái và phải</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo hướng cuộn chuột</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt tay cầm</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi nút A/B và X/Y trên tay cầm</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tay cầm sang bố cục nút kiểu Nintendo</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn giữ tay cầm số 1 kết nối</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buộc một tay cầm luôn kết nối với máy chủ, kể cả khi thực tế không có tay cầm nào kết nối với PC này.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ bật tùy chọn này khi phát trò chơi không hỗ trợ tay cầm kết nối sau khi khởi động.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển chuột bằng tay cầm khi giữ nút &apos;Start&apos;</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý đầu vào tay cầm khi Corvantis Client chạy nền</translation>
     </message>
     <message>
         <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép Corvantis Client nhận đầu vào tay cầm ngay cả khi không phải cửa sổ đang được chọn</translation>
     </message>
     <message>
         <source>Forward joysticks and wheels (preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tiếp cần điều khiển và vô lăng (xem trước)</translation>
     </message>
     <message>
         <source>Standard joystick/wheel force feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi lực tiêu chuẩn cho cần điều khiển/vô lăng</translation>
     </message>
     <message>
         <source>Map separate slider pedals to brake and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ánh xạ bàn đạp thanh trượt riêng sang phanh và ga</translation>
     </message>
     <message>
         <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Với trục bàn đạp DirectInput Slider 0/1: ánh xạ Slider 0 sang Linux ABS_BRAKE và Slider 1 sang Linux ABS_GAS. Bật khi bàn đạp PXN riêng hiện dưới dạng thanh trượt. Hãy bắt đầu phiên phát mới sau khi đổi cài đặt này.</translation>
     </message>
     <message>
         <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần Linux Host tương ứng. Áp dụng cho lần phát tiếp theo. Gán trục và nút trong trò chơi. Khả năng tương thích phần cứng vẫn đang được thử nghiệm. Chẩn đoán bên dưới giữ mẫu của lần phát gần nhất.</translation>
     </message>
     <message>
         <source>Joystick and wheel diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán cần điều khiển và vô lăng</translation>
     </message>
     <message>
         <source>Export device diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất chẩn đoán thiết bị</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt nâng cao</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ giải mã video</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động (Khuyến nghị)</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ép giải mã phần mềm</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ép giải mã phần cứng</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec video</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 (Thử nghiệm)</translation>
     </message>
     <message>
         <source>Enable HDR (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật HDR (Thử nghiệm)</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luồng phát sẽ hỗ trợ HDR, nhưng một số trò chơi có thể cần màn hình HDR trên PC máy chủ để bật chế độ HDR.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC này không hỗ trợ phát HDR.</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật YUV 4:4:4 (Thử nghiệm)</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phù hợp để phát màn hình nền và trò chơi nhiều chữ, nhưng không khuyến nghị cho trò chơi nhịp độ nhanh.</translation>
     </message>
     <message>
         <source>Unlock bitrate limit (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa giới hạn tốc độ bit (Thử nghiệm)</translation>
     </message>
     <message>
         <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa tốc độ bit video cực cao để dùng với máy chủ Sunshine. Chỉ nên dùng khi phát qua kết nối Ethernet LAN có dây.</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động tìm PC trong mạng cục bộ (Khuyến nghị)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động phát hiện kết nối bị chặn (Khuyến nghị)</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thống kê hiệu năng khi phát</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thông tin hiệu năng luồng phát theo thời gian thực khi đang phát.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể bật/tắt bất cứ lúc nào khi đang phát bằng Ctrl+Alt+Shift+S hoặc Select+L1+R1+X.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lớp phủ hiệu năng không được hỗ trợ trên Steam Link hoặc Raspberry Pi.</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience không chính thức hỗ trợ độ phân giải tùy chỉnh, nên sẽ không đặt độ phân giải màn hình máy chủ. Bạn sẽ cần đặt thủ công khi đang trong trò chơi.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải mà máy khách hoặc PC máy chủ không hỗ trợ có thể gây lỗi phát.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập độ phân giải tùy chỉnh:</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tốc độ khung hình tùy chỉnh:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Corvantis Client cannot open its window: no X11 or Wayland session and no DRM display device was found. Start it in a desktop session, or use one of the command-line actions that need no window (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client không thể mở cửa sổ: không tìm thấy phiên X11 hoặc Wayland, cũng không có thiết bị hiển thị DRM. Hãy khởi chạy trong một phiên màn hình nền, hoặc dùng một trong các thao tác dòng lệnh không cần cửa sổ (xem --help).</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tiếp tục %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động %1 thất bại: Lỗi %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối Internet của PC này đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẹo:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn %1 để ngắt kết nối phiên</translation>
     </message>
     <message>
         <source>The client screen changed during setup. Start the stream again to match the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình máy khách đã thay đổi trong khi thiết lập. Hãy bắt đầu phát lại để khớp với màn hình mới.</translation>
     </message>
 </context>
 <context>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu một phiên phát có bật chuyển tiếp cần điều khiển/vô lăng để thu thập chẩn đoán thiết bị.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục Tài liệu không khả dụng.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo báo cáo chẩn đoán.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hoàn tất báo cáo chẩn đoán.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu chẩn đoán: %1</translation>
     </message>
 </context>
 <context>
     <name>SunshineCredentialsDialog</name>
     <message>
         <source>Sunshine Credentials – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập Sunshine – %1</translation>
     </message>
     <message>
         <source>Sunshine Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập Sunshine</translation>
     </message>
     <message>
         <source>Enter the Sunshine web UI credentials for this host</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thông tin đăng nhập giao diện web Sunshine cho máy chủ này</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">Tên người dùng</translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Mật khẩu</translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Save credentials for next time</source>
-        <translation type="unfinished">Lưu thông tin đăng nhập cho lần sau</translation>
+        <translation>Lưu thông tin đăng nhập cho lần sau</translation>
     </message>
     <message>
         <source>Save &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu và thử lại</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>SystemProperties</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình %1</translation>
     </message>
 </context>
 <context>
     <name>TransfersDialog</name>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xếp hàng</translation>
     </message>
     <message>
         <source>Planning folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lập kế hoạch thư mục</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nhận</translation>
     </message>
     <message>
         <source>Saving / verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lưu / xác minh</translation>
     </message>
     <message>
         <source>Canceling</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hủy</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạm dừng</translation>
     </message>
     <message>
         <source>Interrupted — resumable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bị gián đoạn — có thể tiếp tục</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại</translation>
     </message>
     <message>
         <source>Completion unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác nhận hoàn tất</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất</translation>
     </message>
     <message>
         <source>Awaiting review</source>
-        <translation type="unfinished">Đang chờ xem lại</translation>
+        <translation>Đang chờ xem lại</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bỏ qua</translation>
     </message>
     <message>
         <source>about %1 s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>còn khoảng %1 giây</translation>
     </message>
     <message>
         <source>%1 transfers pending. Closing this panel keeps them running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lượt truyền đang chờ. Đóng bảng này không làm dừng chúng.</translation>
     </message>
     <message>
         <source>%1 transfers can be resumed. Check each transfer’s message and restore file or folder access if needed; Host retention limits apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lượt truyền có thể tiếp tục. Hãy xem thông báo của từng lượt và khôi phục quyền truy cập tệp hoặc thư mục nếu cần; áp dụng giới hạn lưu giữ của máy chủ.</translation>
     </message>
     <message>
         <source>Transfers and results are saved across Client restarts until you clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các lượt truyền và kết quả được giữ lại qua các lần khởi động lại máy khách cho đến khi bạn xóa.</translation>
     </message>
     <message>
         <source>Upload conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Xung đột khi tải lên:</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ cả hai</translation>
     </message>
     <message>
         <source>Skip existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua tệp có sẵn</translation>
     </message>
     <message>
         <source>Replace existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế tệp có sẵn</translation>
     </message>
     <message>
         <source>Bandwidth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Băng thông…</translation>
     </message>
     <message>
         <source>Approve reviewed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Phê duyệt lượt truyền đã xem lại</translation>
     </message>
     <message>
         <source>Resume all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục tất cả</translation>
     </message>
     <message>
         <source>Pause all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng tất cả</translation>
     </message>
     <message>
         <source>Cancel pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy mục đang chờ</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại mục thất bại</translation>
     </message>
     <message>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mục đã xong</translation>
     </message>
     <message>
         <source>Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa lịch sử…</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích: %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Tiếp tục</translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng</translation>
     </message>
     <message>
         <source>Locate destination…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm đích…</translation>
     </message>
     <message>
         <source>Locate source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm nguồn…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Retry upload (may create another copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử tải lên lại (có thể tạo thêm bản sao)</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Thử lại</translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>No transfers yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có lượt truyền nào</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở Tệp trên một PC đã ghép nối để gửi tệp hoặc duyệt tệp trên máy chủ. Lịch sử truyền của bạn sẽ hiển thị ở đây.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng Gửi tệp… trên một PC đã ghép nối để thêm tệp.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa lịch sử truyền?</translation>
     </message>
     <message>
         <source>Remove all inactive entries, including failed, canceled, paused and interrupted transfers. Removed paused work will not resume. Running and queued transfers continue, and completed files are kept. Recovery data that cannot be safely cleaned remains protected; retained Host data expires normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mọi mục không hoạt động, gồm các lượt truyền thất bại, đã hủy, đã tạm dừng và bị gián đoạn. Công việc tạm dừng đã xóa sẽ không tiếp tục. Các lượt đang chạy và đang xếp hàng vẫn tiếp tục, tệp đã hoàn tất được giữ lại. Dữ liệu khôi phục không thể dọn an toàn vẫn được bảo vệ; dữ liệu lưu giữ trên máy chủ hết hạn như bình thường.</translation>
     </message>
     <message>
         <source>Transfer bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Băng thông truyền</translation>
     </message>
     <message>
         <source>Payload limit in KiB/s (0 = unlimited). Changes apply to active transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn dữ liệu tính bằng KiB/s (0 = không giới hạn). Thay đổi áp dụng cho các lượt truyền đang chạy.</translation>
     </message>
     <message>
         <source>Reduce while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm khi đang phát</translation>
     </message>
     <message>
         <source>Locate the original destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm đích ban đầu</translation>
     </message>
     <message>
         <source>Locate the original source</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm nguồn ban đầu</translation>
     </message>
     <message>
         <source>Choose the original destination folder again if its portal permission expired. Keep its hidden recovery files. Resume checks directory ownership and saved content; a different folder cannot adopt an unfinished download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn lại thư mục đích ban đầu nếu quyền portal của nó đã hết hạn. Giữ lại các tệp khôi phục ẩn của thư mục. Tiếp tục sẽ kiểm tra quyền sở hữu thư mục và nội dung đã lưu; thư mục khác không thể tiếp nhận lượt tải xuống chưa hoàn tất.</translation>
     </message>
     <message>
         <source>Choose the original file again if its portal permission expired, or enter its new local path. Resume verifies its content before sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn lại tệp ban đầu nếu quyền portal của nó đã hết hạn, hoặc nhập đường dẫn cục bộ mới. Tiếp tục sẽ xác minh nội dung trước khi gửi.</translation>
     </message>
     <message>
         <source>Original destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục đích ban đầu</translation>
     </message>
     <message>
         <source>Local source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn nguồn cục bộ</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt…</translation>
     </message>
     <message>
         <source>Locate download destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm đích tải xuống</translation>
     </message>
     <message>
         <source>Locate source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thư mục nguồn</translation>
     </message>
     <message>
         <source>Locate source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm tệp nguồn</translation>
     </message>
     <message>
         <source>Update the source root for this entire paused folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật gốc nguồn cho toàn bộ thư mục đã tạm dừng này</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotificationButton</name>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Có bản cập nhật cho Corvantis Client: Phiên bản %1</translation>
     </message>
 </context>
 <context>
     <name>UsageTracker</name>
     <message>
         <source>OFF-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>NGOÀI GIỜ CAO ĐIỂM</translation>
     </message>
     <message>
         <source>ON-PEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>GIỜ CAO ĐIỂM</translation>
     </message>
     <message>
         <source>Usage timer unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ hẹn giờ sử dụng không khả dụng.</translation>
     </message>
     <message>
         <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gói sử dụng không khả dụng. Hãy xác thực qua Bật nguồn từ xa để tải lịch hôm nay.</translation>
     </message>
     <message>
         <source>Usage tracking paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạm dừng theo dõi mức sử dụng.</translation>
     </message>
     <message>
         <source>Session ending. Use Credits to Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên sắp kết thúc. Dùng tín dụng để gia hạn</translation>
     </message>
     <message>
         <source>Outside allocation window (EST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài khung giờ phân bổ (EST)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp theo: %1 lúc %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hoạt động</translation>
     </message>
     <message>
         <source>Remaining: %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Còn lại: %1 (%2 giây)</translation>
     </message>
     <message>
         <source>Remaining time unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có thời gian còn lại</translation>
     </message>
     <message>
         <source>Total Limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng giới hạn: %1</translation>
     </message>
     <message>
         <source>Total Limit: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng giới hạn: --</translation>
     </message>
     <message>
         <source>Fetching daily allowance data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy dữ liệu hạn mức hằng ngày...</translation>
     </message>
     <message>
         <source>Retrying allowance fetch in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẽ thử lấy hạn mức lại sau %1 giây...</translation>
     </message>
     <message>
         <source>Remaining Credit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tín dụng còn lại: %1</translation>
     </message>
     <message>
         <source>Credit Warning: Less than %1 credit remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo tín dụng: Còn dưới %1 tín dụng.</translation>
     </message>
     <message>
         <source>Current Time (EST): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ hiện tại (EST): %1</translation>
     </message>
     <message>
         <source>Failed to load hour allowances. Please refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tải được hạn mức giờ. Vui lòng làm mới.</translation>
     </message>
     <message>
         <source>Refreshing Corvantis credentials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang làm mới thông tin đăng nhập Corvantis…</translation>
     </message>
     <message>
         <source>The Corvantis service refused the daily allowance request again after signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vụ Corvantis lại từ chối yêu cầu hạn mức hằng ngày sau khi đăng nhập.</translation>
     </message>
     <message>
         <source>Plan response missing JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi gói thiếu đối tượng JSON</translation>
     </message>
     <message>
         <source>Plan response missing window definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi gói thiếu định nghĩa khung giờ</translation>
     </message>
     <message>
         <source>No usable windows returned by plan endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm cuối gói không trả về khung giờ dùng được</translation>
     </message>
     <message>
         <source>Off-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài giờ cao điểm (mặc định)</translation>
     </message>
     <message>
         <source>On-Peak (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ cao điểm (mặc định)</translation>
     </message>
     <message>
         <source>Default Usage Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Gói sử dụng mặc định</translation>
     </message>
 </context>
 <context>
     <name>VmStartingSegue</name>
     <message>
         <source>Virtual Machine Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy ảo đã dừng</translation>
     </message>
     <message>
         <source>Shutting Down Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tắt máy ảo</translation>
     </message>
     <message>
         <source>VM Ready to Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VM sẵn sàng kết nối</translation>
     </message>
     <message>
         <source>Preparing Virtual Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị máy ảo</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã dừng. Nếu GPU AMD đã được chuyển qua, việc dừng VM không trả GPU lại cho ứng dụng trên máy chủ. Hãy tắt máy chủ, xác nhận đã tắt nguồn, chờ sáu phút, rồi khởi động chế độ Gaming/Bare Metal trước khi dùng ứng dụng GPU trên máy chủ.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang yêu cầu tắt nguồn %1 ngay lập tức và chờ xác nhận.</translation>
     </message>
     <message>
         <source>Requesting a clean shutdown of %1 and waiting for its OS to power off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang yêu cầu tắt %1 an toàn và chờ hệ điều hành của nó tắt nguồn.</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough đang hoạt động và dịch vụ Corvantis Host trong máy ảo khách đã truy cập được. Chọn Màn hình nền hoặc một ứng dụng khi bạn muốn kết nối.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra việc gán GPU và chờ Corvantis Host bên trong VM. Máy chủ có thể mất kết nối trong giây lát khi chuẩn bị GPU. Quá trình này có thể mất tới bốn phút.</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc chuẩn bị VM không bắt đầu phát. Bạn sẽ chọn Màn hình nền hoặc một ứng dụng sau khi VM sẵn sàng.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngừng chờ</translation>
     </message>
 </context>
 <context>
     <name>VmTransitionManager</name>
     <message>
         <source>The selected VM did not confirm shutdown within 240 seconds. Check its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã chọn không xác nhận tắt trong vòng 240 giây. Hãy kiểm tra trạng thái trước khi thử lại.</translation>
     </message>
     <message>
         <source>VM was not ready within 240 seconds. Check GPU assignment and the Corvantis Host service inside the VM. The VM may still be starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM chưa sẵn sàng trong vòng 240 giây. Hãy kiểm tra việc gán GPU và dịch vụ Corvantis Host bên trong VM. VM có thể vẫn đang khởi động.</translation>
     </message>
     <message>
         <source>The host presented a different certificate than the paired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ xuất trình chứng chỉ khác với chứng chỉ đã ghép nối.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không rõ địa chỉ máy chủ. Hãy làm mới máy chủ và thử lại.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before changing its mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không có chứng chỉ đã ghim. Hãy ghép nối trước khi đổi chế độ của máy chủ.</translation>
     </message>
     <message>
         <source>Host shutdown failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt máy chủ thất bại: %1</translation>
     </message>
     <message>
         <source>Authentication failed. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực thất bại. Hãy kiểm tra thông tin đăng nhập máy chủ đã lưu.</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có danh tính VM. Hãy làm mới danh sách VM trước khi dừng.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không có chứng chỉ đã ghim. Hãy ghép nối trước khi dừng VM.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh VM đã chọn trước khi tắt...</translation>
     </message>
     <message>
         <source>The selected VM disappeared, was replaced, or could not be verified. No further stop request will be sent. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã chọn đã biến mất, bị thay thế hoặc không xác minh được. Sẽ không gửi thêm yêu cầu dừng. Hãy làm mới danh sách VM.</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cập nhật Corvantis Host để hỗ trợ dừng VM có kiểm tra danh tính.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ hệ điều hành của VM đã chọn tắt nguồn...</translation>
     </message>
     <message>
         <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác minh được trạng thái nguồn của VM đã chọn. Hãy làm mới trạng thái trước khi dừng.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi tắt máy bị gián đoạn — đang kiểm tra VM đã chọn...</translation>
     </message>
     <message>
         <source>Failed to stop VM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dừng được VM: %1</translation>
     </message>
     <message>
         <source>Unexpected response from host when stopping VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi không mong đợi từ máy chủ khi dừng VM</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không xác nhận danh tính VM đã chọn. Hãy làm mới trạng thái trước khi thử lại.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã dừng. Nếu GPU AMD đã được chuyển qua, để quay lại ứng dụng GPU trên máy chủ cần tắt máy chủ, xác nhận tắt nguồn, chờ sáu phút, rồi khởi động Gaming/Bare Metal.</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có danh tính máy chủ. Hãy làm mới máy chủ trước khi chuẩn bị VM.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác minh danh tính VM và độ sẵn sàng của GPU. Hãy làm mới danh sách VM; cập nhật Corvantis Host nếu vẫn chưa có thông tin sẵn sàng.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không có chứng chỉ đã ghim. Hãy ghép nối trước khi chuẩn bị VM.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ sẵn sàng GPU của VM...</translation>
     </message>
     <message>
         <source>The host returned an invalid VM readiness response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả về phản hồi sẵn sàng VM không hợp lệ.</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính máy chủ đã thay đổi hoặc không hỗ trợ báo cáo độ sẵn sàng. Hãy làm mới máy chủ và cập nhật Corvantis Host.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xác minh độ sẵn sàng GPU cho VM này. Hãy làm mới danh sách VM và kiểm tra Corvantis Host có hỗ trợ độ sẵn sàng theo từng VM không.</translation>
     </message>
     <message>
         <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ máy chủ làm mới độ sẵn sàng GPU của VM này...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã chọn đã bị thay thế. Hãy chọn lại từ danh sách ứng dụng đã làm mới.</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ này không có GPU vật lý khả dụng. Hãy khởi động chế độ Gaming/Bare Metal bằng các nút điều khiển nguồn hiện có, rồi chuẩn bị lại VM.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
-        <translation type="unfinished">Sẵn sàng kết nối — GPU passthrough đang hoạt động</translation>
+        <translation>Sẵn sàng kết nối — GPU passthrough đang hoạt động</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU chưa được gán cho VM này. Hãy kiểm tra VM nào đang giữ GPU trước khi chuẩn bị VM này.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM báo lỗi trong khi chuẩn bị GPU.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị GPU passthrough...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for the guest connection proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gán GPU — đang chờ proxy kết nối của máy ảo khách...</translation>
     </message>
     <message>
         <source>GPU assigned — waiting for Corvantis Host inside the VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gán GPU — đang chờ Corvantis Host bên trong VM...</translation>
     </message>
     <message>
         <source>Checking GPU ownership, ROM, firmware and VM helper compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra quyền sở hữu GPU, ROM, firmware và khả năng tương thích của trình trợ giúp VM...</translation>
     </message>
     <message>
         <source>Authentication failed during GPU preflight. Check the stored host credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực thất bại trong khi kiểm tra trước GPU. Hãy kiểm tra thông tin đăng nhập máy chủ đã lưu.</translation>
     </message>
     <message>
         <source>GPU-start preflight could not be completed. Check host connectivity and install matching Corvantis Host VM-support components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hoàn tất kiểm tra trước khi khởi động GPU. Hãy kiểm tra kết nối tới máy chủ và cài các thành phần hỗ trợ VM của Corvantis Host tương ứng.</translation>
     </message>
     <message>
         <source>The host returned an invalid GPU preflight response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả về phản hồi kiểm tra trước GPU không hợp lệ.</translation>
     </message>
     <message>
         <source>GPU preparation was blocked by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã chặn việc chuẩn bị GPU.</translation>
     </message>
     <message>
         <source>VM/host identity changed during GPU preflight. Refresh the VM list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh tính VM/máy chủ đã thay đổi trong khi kiểm tra trước GPU. Hãy làm mới danh sách VM.</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra trước GPU đã đạt. VM đang chạy này cần khởi động lại để gắn GPU.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị GPU passthrough và khởi động VM...</translation>
     </message>
     <message>
         <source>Host disconnected during preparation — waiting for VM readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ mất kết nối trong khi chuẩn bị — đang chờ VM sẵn sàng...</translation>
     </message>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã yêu cầu chuẩn bị VM — đang chờ gán GPU và Corvantis Host...</translation>
     </message>
 </context>
 <context>
     <name>WebGpuCapabilityProbe</name>
     <message>
         <source>CHECKING WEBGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐANG KIỂM TRA WEBGPU</translation>
     </message>
     <message>
         <source>WEBGPU UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBGPU KHÔNG KHẢ DỤNG</translation>
     </message>
     <message>
         <source>WEBGPU NOT CHECKED</source>
-        <translation type="unfinished"></translation>
+        <translation>CHƯA KIỂM TRA WEBGPU</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Quay lại</translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">Phiên bản %1</translation>
+        <translation>Phiên bản %1</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham gia cộng đồng của chúng tôi trên Discord</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
-        <translation type="unfinished">Thêm PC chơi game</translation>
+        <translation>Thêm PC chơi game</translation>
     </message>
     <message>
         <source>Customer Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng khách hàng</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kết nối</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Trợ giúp</translation>
+        <translation>Trợ giúp</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Cài đặt</translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Add PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm PC</translation>
     </message>
     <message>
         <source>Help, account and tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp, tài khoản và công cụ</translation>
     </message>
     <message>
         <source>Help and support</source>
-        <translation type="unfinished">Trợ giúp và hỗ trợ</translation>
+        <translation>Trợ giúp và hỗ trợ</translation>
     </message>
     <message>
         <source>Customer portal</source>
-        <translation type="unfinished">Cổng khách hàng</translation>
+        <translation>Cổng khách hàng</translation>
     </message>
     <message>
         <source>Internet speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra tốc độ Internet</translation>
     </message>
     <message>
         <source>Community on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cộng đồng trên Discord</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn thoát?</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis Client. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client không phát hiện bộ giải mã video tăng tốc phần cứng nào hoạt động. Hiệu năng phát có thể giảm nghiêm trọng với cấu hình này.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp nút Trợ giúp để biết thêm thông tin về cách khắc phục sự cố này.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng tốc phần cứng không hoạt động trên XWayland. Tiếp tục trên XWayland có thể khiến hiệu năng phát kém. Hãy thử chạy với QT_QPA_PLATFORM=wayland hoặc chuyển sang X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp nút Trợ giúp để biết thêm thông tin.</translation>
     </message>
     <message>
         <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản Corvantis Client này chưa được tối ưu cho PC của bạn. Vui lòng tải phiên bản &apos;%1&apos; của Corvantis Client để có hiệu năng phát tốt nhất.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Client phát hiện tay cầm chưa có ánh xạ:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp nút Trợ giúp để biết cách ánh xạ tay cầm.</translation>
     </message>
     <message>
         <source>File transfers (%1 pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp (%1 đang chờ)</translation>
     </message>
     <message>
         <source>File transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp: %1 đang chờ — xem tiến trình</translation>
     </message>
     <message>
         <source>File transfers awaiting review — open</source>
-        <translation type="unfinished"></translation>
+        <translation>Có lượt truyền tệp đang chờ xem lại — mở</translation>
     </message>
     <message>
         <source>File transfers: %1 paused or interrupted — resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền tệp: %1 đã tạm dừng hoặc bị gián đoạn — tiếp tục</translation>
     </message>
     <message>
         <source>File transfers finished — view results</source>
+        <translation>Truyền tệp đã xong — xem kết quả</translation>
+    </message>
+    <message>
+        <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
