@@ -167,10 +167,11 @@ ApplicationWindow {
         navigateTo(gamesViewUrl, "GamesView")
     }
 
-    // The host menu's forced shutdown; "Keep Starting" while the boot progress starts that host.
+    // The host menu's forced shutdown; "Keep Starting" while a power-on or the boot progress
+    // starts that host.
     function requestHardShutdown(model, uuid) {
-        const starting = window.bootProgress !== undefined && window.bootProgress !== null &&
-                         window.bootProgress.active === true && window.bootProgress.hostUuid === uuid
+        const starting = (powerFlowActive && powerFlowHostUuid === uuid) ||
+                         (bootProgressController.active && bootProgressController.hostUuid === uuid)
         hardShutdownDialog.showFor(model, uuid, starting)
     }
 
@@ -863,16 +864,6 @@ ApplicationWindow {
         } else {
             bootProgressController.fail(qsTr("This PC is no longer ready. Check Gaming PCs and try again."), false)
         }
-    }
-
-    function requestHardShutdown(model, uuid) {
-        hardShutdownDialog.showFor(model, uuid, powerFlowActive && powerFlowHostUuid === uuid)
-    }
-
-    HardShutdownDialog {
-        id: hardShutdownDialog
-        objectName: "hardShutdownDialog"
-        manager: PowerOnManager.hardShutdown
     }
 
     Component {
