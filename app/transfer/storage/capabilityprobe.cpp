@@ -45,7 +45,7 @@ void writeProbeFile(Directory& probe, const QString& name, const QByteArray& byt
 {
     auto file = probe.open(name, true, true);
     if (!file->writeAt(0, bytes)) {
-        fail(transfer_disk::StorageText::tr("Cannot write filesystem capability probe"));
+        fail(QStringLiteral("Cannot write filesystem capability probe"));
     }
     file->sync();
 }
@@ -79,10 +79,10 @@ PublicationCapabilities Directory::publicationCapabilities()
     PublicationCapabilities capabilities;
     struct statfs fs;
     if (::fstatfs(handle, &fs) != 0) {
-        systemError(transfer_disk::StorageText::tr("Cannot inspect destination filesystem"), errno);
+        systemError(QStringLiteral("Cannot inspect destination filesystem"), errno);
     }
     if (fs.f_namelen < k_SmallestNameLimit) {
-        fail(transfer_disk::StorageText::tr("Destination filesystem filename limit cannot support owned download "
+        fail(QStringLiteral("Destination filesystem filename limit cannot support owned download "
                             "recovery state"));
     }
     capabilities.nameBytes = static_cast<int>(qMin<long>(fs.f_namelen, k_LargestDownloadName));
@@ -96,29 +96,29 @@ PublicationCapabilities Directory::publicationCapabilities()
                          QUuid::createUuid().toString(QUuid::Id128);
     std::unique_ptr<Directory> probe = createExclusiveDirectory(name);
     if (!probe) {
-        fail(transfer_disk::StorageText::tr("Cannot reserve filesystem capability probe"));
+        fail(QStringLiteral("Cannot reserve filesystem capability probe"));
     }
     try {
         const QByteArray n = component(name);
         if (mutatingCalls().mkdirAt(handle, n.constData(), 0700) == 0) {
             probe->sync();
-            fail(transfer_disk::StorageText::tr("Destination does not enforce exclusive directory creation"));
+            fail(QStringLiteral("Destination does not enforce exclusive directory creation"));
         } else if (errno != EEXIST) {
-            systemError(transfer_disk::StorageText::tr("Cannot exclusively create download directory"), errno);
+            systemError(QStringLiteral("Cannot exclusively create download directory"), errno);
         }
 
         writeProbeFile(*probe, QStringLiteral("a"), "probe");
         if (!probe->link(*probe, QStringLiteral("a"), QStringLiteral("link")) ||
             probe->link(*probe, QStringLiteral("a"), QStringLiteral("link"))) {
-            fail(transfer_disk::StorageText::tr("Destination does not enforce exclusive hard links"));
+            fail(QStringLiteral("Destination does not enforce exclusive hard links"));
         }
 
         const QString first = probe->open(QStringLiteral("a"), false, false)->identity();
         capabilities.renameNoReplace = probeRename(*probe, "a", "moved", k_RenameNoReplace,
-                                                   transfer_disk::StorageText::tr("Cannot probe no-replace rename"));
+                                                   QStringLiteral("Cannot probe no-replace rename"));
         writeProbeFile(*probe, QStringLiteral("b"), "other");
         capabilities.exchange = probeRename(*probe, "b", "link", k_RenameExchange,
-                                            transfer_disk::StorageText::tr("Cannot probe atomic exchange"));
+                                            QStringLiteral("Cannot probe atomic exchange"));
 
         probe->remove(capabilities.renameNoReplace ? QStringLiteral("moved") : QStringLiteral("a"));
         probe->sync();
@@ -126,7 +126,7 @@ PublicationCapabilities Directory::publicationCapabilities()
             survivingLinkSafe(*probe, capabilities.exchange ? QStringLiteral("b") : QStringLiteral("link"),
                               first);
         if (!capabilities.renameNoReplace && !capabilities.linkPublicationSafe) {
-            fail(transfer_disk::StorageText::tr("Destination cannot safely publish by hard link; preserve recovery data"));
+            fail(QStringLiteral("Destination cannot safely publish by hard link; preserve recovery data"));
         }
     } catch (...) {
         try {

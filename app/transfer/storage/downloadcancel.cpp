@@ -12,7 +12,7 @@ void FileDownloadStorage::cancel()
         return;
     }
     if (state() == QLatin1String("conflict")) {
-        fail(transfer_disk::StorageText::tr("Replacement conflict must be recovered before canceling"));
+        fail(QStringLiteral("Replacement conflict must be recovered before canceling"));
     }
     if (complete()) {
         return;
@@ -33,7 +33,7 @@ void FileDownloadStorage::forget()
         return;
     }
     if (state() == QLatin1String("conflict")) {
-        fail(transfer_disk::StorageText::tr("Replacement conflict must be recovered before clearing history"));
+        fail(QStringLiteral("Replacement conflict must be recovered before clearing history"));
     }
     cancel();
     removeStaging({".part", ".swap", ".backup", ".failed", ".incoming"});

@@ -21,7 +21,7 @@ void FileDownloadStorage::finish()
     if (m_directory || state() != QLatin1String("receiving") ||
         !m_meta.contains(QLatin1String("sha256")) ||
         offset() != m_meta.value(QLatin1String("bytes")).toInteger()) {
-        fail(transfer_disk::StorageText::tr("Incomplete download"));
+        fail(QStringLiteral("Incomplete download"));
     }
     validateDownload();
     if (!m_state->exists(m_part)) {
@@ -30,16 +30,16 @@ void FileDownloadStorage::finish()
     }
     if (QString::fromLatin1(m_state->open(m_part, false, false)->hash()) !=
         m_meta.value(QLatin1String("sha256")).toString()) {
-        fail(transfer_disk::StorageText::tr("Downloaded checksum does not match"));
+        fail(QStringLiteral("Downloaded checksum does not match"));
     }
     if (m_policy != QLatin1String("keep-both") &&
         !sameStamp(stamp(*m_parent, m_name), m_meta.value(QLatin1String("original")))) {
-        fail(transfer_disk::StorageText::tr("Local destination changed; previous files are preserved"));
+        fail(QStringLiteral("Local destination changed; previous files are preserved"));
     }
 
     if (m_policy == QLatin1String("replace") && m_parent->exists(m_name)) {
         if (m_state->exists(stagingName(".backup"))) {
-            fail(transfer_disk::StorageText::tr("Unexpected replacement backup; preserve recovery state"));
+            fail(QStringLiteral("Unexpected replacement backup; preserve recovery state"));
         }
         if (linkMode()) {
             if (!m_state->exists(stagingName(".swap"))) {
@@ -77,12 +77,12 @@ void FileDownloadStorage::finish()
             return;
         }
         if (m_policy != QLatin1String("keep-both")) {
-            fail(transfer_disk::StorageText::tr("Destination appeared before publication; no file was replaced"));
+            fail(QStringLiteral("Destination appeared before publication; no file was replaced"));
         }
         setState("receiving");
         save(m_record, m_meta);
     }
-    fail(transfer_disk::StorageText::tr("Too many destination collisions during publication"));
+    fail(QStringLiteral("Too many destination collisions during publication"));
 }
 
 bool FileDownloadStorage::complete()
@@ -106,14 +106,14 @@ bool FileDownloadStorage::complete()
     const QString existing = m_parent->entryIdentity(m_name);
     if (!existing.isEmpty()) {
         if (existing != incoming) {
-            fail(transfer_disk::StorageText::tr("Publication destination changed; preserve recovery state"));
+            fail(QStringLiteral("Publication destination changed; preserve recovery state"));
         }
     } else {
         const bool published = m_state->exists(m_part) &&
                                (linkMode() ? m_parent->link(*m_state, m_part, m_name)
                                            : m_parent->moveNoReplace(*m_state, m_part, m_name));
         if (!published) {
-            fail(transfer_disk::StorageText::tr("Publication destination changed"));
+            fail(QStringLiteral("Publication destination changed"));
         }
     }
     m_parent->sync();
@@ -131,10 +131,10 @@ void FileDownloadStorage::replace()
     if (m_parent->entryIdentity(m_name) != incoming) {
         if (!linkMode() && !m_state->exists(swap) &&
             (!m_state->exists(m_part) || !m_state->moveNoReplace(*m_state, m_part, swap))) {
-            fail(transfer_disk::StorageText::tr("Replacement incoming file was lost"));
+            fail(QStringLiteral("Replacement incoming file was lost"));
         }
         if (!sameStamp(stamp(*m_parent, m_name), original) || m_state->entryIdentity(swap) != incoming) {
-            fail(transfer_disk::StorageText::tr("Replacement target or staging changed"));
+            fail(QStringLiteral("Replacement target or staging changed"));
         }
         m_parent->exchange(*m_state, swap, m_name, stagingName(".backup"));
     }
@@ -145,7 +145,7 @@ void FileDownloadStorage::replace()
         }
         setState("conflict");
         save(m_record, m_meta);
-        fail(transfer_disk::StorageText::tr("Destination changed during replacement; previous bytes retained"));
+        fail(QStringLiteral("Destination changed during replacement; previous bytes retained"));
     }
     try {
         verifiedIncoming();

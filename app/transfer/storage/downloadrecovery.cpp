@@ -165,7 +165,7 @@ QJsonObject FileDownloadStorage::readObject(Directory& directory, const QString&
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        fail(transfer_disk::StorageText::tr("Corrupt download recovery record"));
+        fail(QStringLiteral("Corrupt download recovery record"));
     }
     return document.object();
 }
@@ -194,20 +194,20 @@ std::unique_ptr<transfer_disk::File> FileDownloadStorage::lock(Directory& direct
     const int handle = transfer_disk::openEntry(directory.handle, name,
                                                 O_RDWR | O_NONBLOCK | (create ? O_CREAT : 0), 0600);
     if (handle < 0) {
-        fail(transfer_disk::StorageText::tr("Unsafe download recovery lock"));
+        fail(QStringLiteral("Unsafe download recovery lock"));
     }
     struct stat st;
     if (::fstat(handle, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
         st.st_nlink != 1) {
         ::close(handle);
-        fail(transfer_disk::StorageText::tr("Unsafe download recovery lock"));
+        fail(QStringLiteral("Unsafe download recovery lock"));
     }
     auto file = std::make_unique<File>(handle, true);
     if (::flock(file->io.handle(), LOCK_EX | LOCK_NB) != 0) {
         fail(errno == EWOULDBLOCK ? busy : unsupported);
     }
     if (directory.open(k_LockName, false, false)->identity() != file->identity()) {
-        fail(transfer_disk::StorageText::tr("Download recovery lock was replaced"));
+        fail(QStringLiteral("Download recovery lock was replaced"));
     }
     return file;
 }
@@ -216,11 +216,11 @@ void FileDownloadStorage::privateDirectory(Directory& directory)
 {
     struct stat st;
     if (::fstat(directory.handle, &st) != 0 || st.st_uid != ::geteuid()) {
-        fail(transfer_disk::StorageText::tr("Unsafe download recovery ownership"));
+        fail(QStringLiteral("Unsafe download recovery ownership"));
     }
     if ((st.st_mode & 07777) != 0700 &&
         transfer_disk::mutatingCalls().fchmod(directory.handle, 0700) != 0) {
-        fail(transfer_disk::StorageText::tr("Unsafe download recovery ownership"));
+        fail(QStringLiteral("Unsafe download recovery ownership"));
     }
 }
 
@@ -267,24 +267,24 @@ void FileDownloadStorage::openJournal(const QString& path)
 {
     if (m_existingOnly) {
         if (!QFileInfo(path).isDir()) {
-            fail(transfer_disk::StorageText::tr("Cannot access native download recovery storage"));
+            fail(QStringLiteral("Cannot access native download recovery storage"));
         }
     } else if (!createDurably(path)) {
-        fail(transfer_disk::StorageText::tr("Cannot access native download recovery storage"));
+        fail(QStringLiteral("Cannot access native download recovery storage"));
     }
     m_journal = std::make_unique<Directory>(path);
     privateDirectory(*m_journal);
-    m_lock = lock(*m_journal, transfer_disk::StorageText::tr("Transfer recovery storage is in use"),
-                  transfer_disk::StorageText::tr("Transfer recovery storage does not support reliable locking"),
+    m_lock = lock(*m_journal, QStringLiteral("Transfer recovery storage is in use"),
+                  QStringLiteral("Transfer recovery storage does not support reliable locking"),
                   true);
 
     const QString formatName = QStringLiteral("format");
     if (!m_journal->exists(formatName)) {
         if (m_existingOnly) {
-            fail(transfer_disk::StorageText::tr("No existing native download recovery format"));
+            fail(QStringLiteral("No existing native download recovery format"));
         }
         prepareFresh(*m_journal, {k_LockName, QStringLiteral("format.new")},
-                     transfer_disk::StorageText::tr("Unrecognized native download recovery directory"));
+                     QStringLiteral("Unrecognized native download recovery directory"));
         QJsonObject format;
         format.insert(QLatin1String("format"), 3);
         format.insert(QLatin1String("owner"), newUuid());
@@ -295,7 +295,7 @@ void FileDownloadStorage::openJournal(const QString& path)
     const QString owner = format.value(QLatin1String("owner")).toString();
     if (format.value(QLatin1String("format")).toDouble() != 3 || !validId(owner) ||
         format.value(QLatin1String("identity")).toString() != m_journal->identity()) {
-        fail(transfer_disk::StorageText::tr("Download recovery directory was copied or replaced; preserve the "
+        fail(QStringLiteral("Download recovery directory was copied or replaced; preserve the "
                             "original recovery state"));
     }
     m_owner = owner;
@@ -306,22 +306,22 @@ void FileDownloadStorage::openDestinationState(bool recovering)
     const QString formatName = QStringLiteral("format");
     if (!m_shared->exists(formatName)) {
         if (m_existingOnly) {
-            fail(transfer_disk::StorageText::tr("No existing destination state format"));
+            fail(QStringLiteral("No existing destination state format"));
         }
         prepareFresh(*m_shared, {k_LockName, QStringLiteral("format.new")},
-                     transfer_disk::StorageText::tr("Unrecognized destination state directory; preserve its contents"));
+                     QStringLiteral("Unrecognized destination state directory; preserve its contents"));
         QJsonObject format;
         format.insert(QLatin1String("format"), 3);
         m_shared->createRecord(formatName, compact(format), m_linkPublication);
     }
     const double version = readObject(*m_shared, formatName).value(QLatin1String("format")).toDouble();
     if (version != 2 && version != 3) {
-        fail(transfer_disk::StorageText::tr("Unsupported destination state; preserve it for recovery"));
+        fail(QStringLiteral("Unsupported destination state; preserve it for recovery"));
     }
 
     const QString staging = QStringLiteral("client-") + m_owner;
     if (recovering && !m_shared->exists(staging)) {
-        fail(transfer_disk::StorageText::tr("Original destination staging is missing; choose the original "
+        fail(QStringLiteral("Original destination staging is missing; choose the original "
                             "destination again"));
     }
     m_state = m_shared->child(staging, !m_existingOnly);
@@ -330,10 +330,10 @@ void FileDownloadStorage::openDestinationState(bool recovering)
     const QString ownerName = QStringLiteral("owner");
     if (!m_state->exists(ownerName)) {
         if (m_existingOnly) {
-            fail(transfer_disk::StorageText::tr("No existing destination staging ownership"));
+            fail(QStringLiteral("No existing destination staging ownership"));
         }
         prepareFresh(*m_state, {},
-                     transfer_disk::StorageText::tr("Unrecognized destination staging namespace; preserve its contents"));
+                     QStringLiteral("Unrecognized destination staging namespace; preserve its contents"));
         QJsonObject owner;
         owner.insert(QLatin1String("format"), 3);
         owner.insert(QLatin1String("owner"), m_owner);
@@ -344,7 +344,7 @@ void FileDownloadStorage::openDestinationState(bool recovering)
     const QString scope = owner.value(QLatin1String("scope")).toString();
     if (owner.value(QLatin1String("format")).toDouble() != 3 ||
         owner.value(QLatin1String("owner")).toString() != m_owner || !validId(scope)) {
-        fail(transfer_disk::StorageText::tr("Destination staging ownership changed; preserve recovery state"));
+        fail(QStringLiteral("Destination staging ownership changed; preserve recovery state"));
     }
     m_scope = scope;
     m_records = m_journal.get();

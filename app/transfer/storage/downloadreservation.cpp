@@ -22,7 +22,7 @@ QString FileDownloadStorage::readToken(Directory& directory)
 {
     const QString token = QString::fromUtf8(directory.read(k_Marker));
     if (!validId(token)) {
-        fail(transfer_disk::StorageText::tr("Unrecognized download directory marker; preserve its contents"));
+        fail(QStringLiteral("Unrecognized download directory marker; preserve its contents"));
     }
     return token;
 }
@@ -39,7 +39,7 @@ QString FileDownloadStorage::directoryToken(Directory& directory)
 void FileDownloadStorage::reserveGroup(const QString& group, const QString& groupName)
 {
     if (!validId(group) || !validName(groupName)) {
-        fail(transfer_disk::StorageText::tr("Invalid download folder identity"));
+        fail(QStringLiteral("Invalid download folder identity"));
     }
     checkName(groupName);
 
@@ -54,16 +54,16 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
             if (record.contains(QLatin1String("format"))) {
                 if (record.value(QLatin1String("format")).toDouble() != 4 ||
                     text(record, "publication") != QLatin1String("mkdir-v1")) {
-                    fail(transfer_disk::StorageText::tr("Unsupported download folder transaction format"));
+                    fail(QStringLiteral("Unsupported download folder transaction format"));
                 }
                 if (!m_capabilities.linkPublicationSafe) {
-                    fail(transfer_disk::StorageText::tr("Saved folder requires safe hard-link markers unavailable on "
+                    fail(QStringLiteral("Saved folder requires safe hard-link markers unavailable on "
                                         "this destination"));
                 }
                 m_linkPublication = true;
             } else {
                 if (!m_capabilities.renameNoReplace) {
-                    fail(transfer_disk::StorageText::tr("Saved folder requires no-replace rename; preserve its "
+                    fail(QStringLiteral("Saved folder requires no-replace rename; preserve its "
                                         "existing recovery state"));
                 }
                 m_linkPublication = false;
@@ -74,11 +74,11 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
             (!regranted && text(record, "root") != rootIdentity) ||
             (state != QLatin1String("preparing") && state != QLatin1String("ready")) ||
             (!m_legacy && text(record, "scope") != m_scope)) {
-            fail(transfer_disk::StorageText::tr("Download folder identity changed"));
+            fail(QStringLiteral("Download folder identity changed"));
         }
         const QString selected = text(record, "selected");
         if (!validName(selected)) {
-            fail(transfer_disk::StorageText::tr("Invalid folder reservation"));
+            fail(QStringLiteral("Invalid folder reservation"));
         }
 
         if (root.exists(selected)) {
@@ -86,13 +86,13 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
             if (state == QLatin1String("ready")) {
                 if (!m_legacy && (!folder->exists(k_Marker) ||
                                   readToken(*folder) != text(record, "folder_token"))) {
-                    fail(transfer_disk::StorageText::tr("Download folder ownership changed"));
+                    fail(QStringLiteral("Download folder ownership changed"));
                 }
                 if (folder->identity() != text(record, "identity") && !regranted) {
-                    fail(transfer_disk::StorageText::tr("Download folder was replaced"));
+                    fail(QStringLiteral("Download folder was replaced"));
                 }
             } else if (!folder->exists(k_Marker) || readToken(*folder) != group) {
-                fail(transfer_disk::StorageText::tr("Interrupted folder creation has no verified ownership marker. "
+                fail(QStringLiteral("Interrupted folder creation has no verified ownership marker. "
                                     "Preserve this folder and its journal for explicit recovery; it "
                                     "cannot be automatically adopted or deleted."));
             }
@@ -103,14 +103,14 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
             return;
         }
         if (state == QLatin1String("ready")) {
-            fail(transfer_disk::StorageText::tr("Download folder was moved or removed"));
+            fail(QStringLiteral("Download folder was moved or removed"));
         }
         createGroupFolder(record, recordName, group, groupName, false);
         return;
     }
 
     if (m_existingOnly) {
-        fail(transfer_disk::StorageText::tr("No existing folder recovery record"));
+        fail(QStringLiteral("No existing folder recovery record"));
     }
     QJsonObject record;
     record.insert(QLatin1String("name"), groupName);
@@ -163,7 +163,7 @@ void FileDownloadStorage::createGroupFolder(QJsonObject& record, const QString& 
         staged->sync();
     }
     if (m_existingOnly) {
-        fail(transfer_disk::StorageText::tr("Existing recovery folder is missing; preserve its journal"));
+        fail(QStringLiteral("Existing recovery folder is missing; preserve its journal"));
     }
     for (int index = 0; index < k_FolderCollisions; ++index) {
         const QString candidate = record.contains(QLatin1String("selected"))
@@ -183,7 +183,7 @@ void FileDownloadStorage::createGroupFolder(QJsonObject& record, const QString& 
                 continue;
             }
             if (!created->createRecord(k_Marker, group.toUtf8(), true)) {
-                fail(transfer_disk::StorageText::tr("New folder ownership marker appeared unexpectedly; preserve "
+                fail(QStringLiteral("New folder ownership marker appeared unexpectedly; preserve "
                                     "recovery state"));
             }
             created->sync();
@@ -197,7 +197,7 @@ void FileDownloadStorage::createGroupFolder(QJsonObject& record, const QString& 
         m_chain.push_back(std::move(folder));
         return;
     }
-    fail(transfer_disk::StorageText::tr("Too many local folder collisions"));
+    fail(QStringLiteral("Too many local folder collisions"));
 }
 
 void FileDownloadStorage::makeDirectory()
@@ -205,7 +205,7 @@ void FileDownloadStorage::makeDirectory()
     requireStored();
     verifyPaths();
     if (!m_directory) {
-        fail(transfer_disk::StorageText::tr("Not a directory transfer"));
+        fail(QStringLiteral("Not a directory transfer"));
     }
     if (!m_name.isEmpty()) {
         m_parent->child(m_name, true)->sync();

@@ -72,12 +72,12 @@ FileDownloadStorage::FileDownloadStorage(const QString& id, const QString& root,
 {
     const bool mayRegrant = regrant && !existingOnly;
     if (!validId(id) || !k_Policies.contains(policy)) {
-        fail(transfer_disk::StorageText::tr("Invalid download identity or policy"));
+        fail(QStringLiteral("Invalid download identity or policy"));
     }
 
     const QFileInfo rootInfo(root);
     if (root.isEmpty() || !rootInfo.isDir() || rootInfo.isSymLink()) {
-        fail(transfer_disk::StorageText::tr("Choose an accessible local destination folder"));
+        fail(QStringLiteral("Choose an accessible local destination folder"));
     }
     m_chain.push_back(std::make_unique<Directory>(rootInfo.canonicalFilePath()));
     Directory& rootDirectory = *m_chain.front();
@@ -109,7 +109,7 @@ FileDownloadStorage::FileDownloadStorage(const QString& id, const QString& root,
 
     const bool recovering = m_journal->exists(m_record);
     if (recovering && !rootDirectory.exists(k_StateDirectory)) {
-        fail(transfer_disk::StorageText::tr("Original destination staging is missing; choose the original "
+        fail(QStringLiteral("Original destination staging is missing; choose the original "
                             "destination again"));
     }
     m_shared = rootDirectory.child(k_StateDirectory, !existingOnly);
@@ -122,10 +122,10 @@ FileDownloadStorage::FileDownloadStorage(const QString& id, const QString& root,
         const QString formatName = QStringLiteral("format");
         if (!m_shared->exists(formatName) ||
             readObject(*m_shared, formatName).value(QLatin1String("format")).toDouble() != 2) {
-            fail(transfer_disk::StorageText::tr("Unsupported development download journal; preserve it for recovery"));
+            fail(QStringLiteral("Unsupported development download journal; preserve it for recovery"));
         }
-        m_legacyLock = lock(*m_shared, transfer_disk::StorageText::tr("Another download is using this legacy destination"),
-                            transfer_disk::StorageText::tr("This older download requires native destination locking; "
+        m_legacyLock = lock(*m_shared, QStringLiteral("Another download is using this legacy destination"),
+                            QStringLiteral("This older download requires native destination locking; "
                                            "preserve its recovery data and use the matching native Client"),
                             !existingOnly);
         m_state = m_shared->duplicate();
@@ -174,15 +174,15 @@ bool FileDownloadStorage::nothingStored(Directory& root, const QString& journalP
 QStringList FileDownloadStorage::parts(const QString& path)
 {
     if (path.isEmpty() || path.toUtf8().size() > k_PathBytes || path.startsWith(QLatin1Char('/'))) {
-        fail(transfer_disk::StorageText::tr("Invalid relative download path"));
+        fail(QStringLiteral("Invalid relative download path"));
     }
     const QStringList names = path.split(QLatin1Char('/'), Qt::KeepEmptyParts);
     if (names.size() > k_PathDepth) {
-        fail(transfer_disk::StorageText::tr("Download path is too deep"));
+        fail(QStringLiteral("Download path is too deep"));
     }
     for (const QString& name : names) {
         if (unsafeName(name)) {
-            fail(transfer_disk::StorageText::tr("Unsafe download filename"));
+            fail(QStringLiteral("Unsafe download filename"));
         }
     }
     return names;
@@ -201,7 +201,7 @@ bool FileDownloadStorage::validName(const QString& name)
 void FileDownloadStorage::checkName(const QString& name) const
 {
     if (name.toUtf8().size() > m_capabilities.nameBytes) {
-        fail(transfer_disk::StorageText::tr("Filename exceeds the %1-byte limit of %2, including encrypted filenames "
+        fail(QStringLiteral("Filename exceeds the %1-byte limit of %2, including encrypted filenames "
                             "and copy suffixes. Select a shorter filename before downloading.")
                  .arg(m_capabilities.nameBytes)
                  .arg(m_capabilities.filesystem));
@@ -218,17 +218,17 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
         if (format == 4) {
             if (nameOf(r, "publication") != QLatin1String("hardlink-v1") ||
                 !m_capabilities.linkPublicationSafe) {
-                fail(transfer_disk::StorageText::tr("Saved download requires safe hard-link publication unavailable "
+                fail(QStringLiteral("Saved download requires safe hard-link publication unavailable "
                                     "on this destination"));
             }
             m_linkPublication = true;
         } else {
             if (format != 3 || !r.contains(QLatin1String("format"))) {
-                fail(transfer_disk::StorageText::tr("Unsupported local download transaction format; preserve "
+                fail(QStringLiteral("Unsupported local download transaction format; preserve "
                                     "recovery state"));
             }
             if (!m_capabilities.renameNoReplace) {
-                fail(transfer_disk::StorageText::tr("Saved download requires no-replace rename; preserve its "
+                fail(QStringLiteral("Saved download requires no-replace rename; preserve its "
                                     "existing recovery state"));
             }
             m_linkPublication = false;
@@ -240,40 +240,40 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
         r.value(QLatin1String("directory")).toBool() != m_directory ||
         !k_States.contains(nameOf(r, "state")) ||
         (!m_legacy && (nameOf(r, "scope") != m_scope || nameOf(r, "owner") != m_owner))) {
-        fail(transfer_disk::StorageText::tr("Invalid or moved download journal"));
+        fail(QStringLiteral("Invalid or moved download journal"));
     }
 
     const QString saved = nameOf(r, "name");
     if (!saved.isEmpty()) {
         if (!validName(saved)) {
-            fail(transfer_disk::StorageText::tr("Invalid saved filename"));
+            fail(QStringLiteral("Invalid saved filename"));
         }
         checkName(saved);
     } else if (!(m_directory && m_name.isEmpty())) {
-        fail(transfer_disk::StorageText::tr("Missing saved filename"));
+        fail(QStringLiteral("Missing saved filename"));
     }
 
     if (!r.value(QLatin1String("directory")).isBool() || !validSize(r.value(QLatin1String("offset")))) {
-        fail(transfer_disk::StorageText::tr("Invalid download checkpoint"));
+        fail(QStringLiteral("Invalid download checkpoint"));
     }
     const QJsonValue original = r.value(QLatin1String("original"));
     if (!r.contains(QLatin1String("original")) || !(original.isNull() || validStamp(original))) {
-        fail(transfer_disk::StorageText::tr("Invalid original destination record"));
+        fail(QStringLiteral("Invalid original destination record"));
     }
     if (r.contains(QLatin1String("sha256")) && !validHash(r.value(QLatin1String("sha256")))) {
-        fail(transfer_disk::StorageText::tr("Invalid download checksum record"));
+        fail(QStringLiteral("Invalid download checksum record"));
     }
     if (r.contains(QLatin1String("bytes")) &&
         (!validSize(r.value(QLatin1String("bytes"))) ||
          r.value(QLatin1String("bytes")).toInteger() < offset())) {
-        fail(transfer_disk::StorageText::tr("Invalid snapshot length record"));
+        fail(QStringLiteral("Invalid snapshot length record"));
     }
     const QString current = state();
     if (!m_directory && (current == QLatin1String("publishing") || current == QLatin1String("replacing") ||
                          current == QLatin1String("done")) &&
         (!r.contains(QLatin1String("sha256")) || r.value(QLatin1String("bytes")).toInteger() != offset() ||
          !r.contains(QLatin1String("bytes")))) {
-        fail(transfer_disk::StorageText::tr("Incomplete publication receipt"));
+        fail(QStringLiteral("Incomplete publication receipt"));
     }
     m_name = saved;
 
@@ -281,13 +281,13 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
         const QString token = nameOf(r, "parent_token");
         if (!validId(token) || !m_parent->exists(QStringLiteral(".corvantis-folder-id")) ||
             readToken(*m_parent) != token) {
-            fail(transfer_disk::StorageText::tr("Download parent ownership changed; preserve recovery state"));
+            fail(QStringLiteral("Download parent ownership changed; preserve recovery state"));
         }
     }
 
     if (nameOf(r, "parent") != parentIdentity) {
         if (m_legacy || !m_regrant) {
-            fail(transfer_disk::StorageText::tr("Download directory identity changed; choose the original "
+            fail(QStringLiteral("Download directory identity changed; choose the original "
                                 "destination again"));
         }
         revalidateGrant();
@@ -299,13 +299,13 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
 void FileDownloadStorage::createRecord(const QString& parentIdentity)
 {
     if (m_existingOnly) {
-        fail(transfer_disk::StorageText::tr("No existing download transaction record"));
+        fail(QStringLiteral("No existing download transaction record"));
     }
     const QString requested = m_name;
     if (!m_directory && m_policy == QLatin1String("keep-both")) {
         for (int counter = 1; m_parent->exists(m_name); ++counter) {
             if (counter >= k_NameCollisions) {
-                fail(transfer_disk::StorageText::tr("Too many local name collisions"));
+                fail(QStringLiteral("Too many local name collisions"));
             }
             m_name = variant(requested, counter);
             checkName(m_name);
@@ -378,12 +378,12 @@ void FileDownloadStorage::bind(qint64 size, const QByteArray& sha256)
 {
     requireStored();
     if (size < 0 || size > maximumBytes || !validHash(sha256) || size < offset()) {
-        fail(transfer_disk::StorageText::tr("Invalid snapshot metadata"));
+        fail(QStringLiteral("Invalid snapshot metadata"));
     }
     const QString digest = QString::fromLatin1(sha256);
     if (m_meta.contains(QLatin1String("sha256")) &&
         (nameOf(m_meta, "sha256") != digest || m_meta.value(QLatin1String("bytes")).toInteger() != size)) {
-        fail(transfer_disk::StorageText::tr("Download snapshot changed"));
+        fail(QStringLiteral("Download snapshot changed"));
     }
     m_meta.insert(QLatin1String("bytes"), size);
     m_meta.insert(QLatin1String("sha256"), digest);
@@ -397,7 +397,7 @@ void FileDownloadStorage::append(qint64 at, const QByteArray& bytes)
     if (state() != QLatin1String("receiving") || !m_meta.contains(QLatin1String("sha256")) ||
         at != offset() || at < 0 ||
         m_meta.value(QLatin1String("bytes")).toInteger() - at < bytes.size()) {
-        fail(transfer_disk::StorageText::tr("Invalid download checkpoint"));
+        fail(QStringLiteral("Invalid download checkpoint"));
     }
     auto part = openPart(true);
     try {
@@ -406,12 +406,12 @@ void FileDownloadStorage::append(qint64 at, const QByteArray& bytes)
             if (at != 0 && !m_legacy &&
                 (!validHash(m_meta.value(QLatin1String("prefix_sha256"))) ||
                  prefix->result().toHex() != nameOf(m_meta, "prefix_sha256").toLatin1())) {
-                fail(transfer_disk::StorageText::tr("Interrupted download prefix changed; preserve recovery state"));
+                fail(QStringLiteral("Interrupted download prefix changed; preserve recovery state"));
             }
             m_prefix = std::move(prefix);
         }
         if (part->size() < at || !part->truncate(at) || !part->writeAt(at, bytes)) {
-            fail(transfer_disk::StorageText::tr("Cannot write local download"));
+            fail(QStringLiteral("Cannot write local download"));
         }
         part->sync();
         m_prefix->addData(bytes);
@@ -441,14 +441,14 @@ std::unique_ptr<transfer_disk::File> FileDownloadStorage::openPart(bool createIf
 std::unique_ptr<QCryptographicHash> FileDownloadStorage::prefixHash(File& part, qint64 length)
 {
     if (part.size() < length || !part.io.seek(0)) {
-        fail(transfer_disk::StorageText::tr("Interrupted download prefix is missing"));
+        fail(QStringLiteral("Interrupted download prefix is missing"));
     }
     auto hash = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     qint64 done = 0;
     while (done < length) {
         const QByteArray piece = part.io.read(qMin(k_HashPiece, length - done));
         if (piece.isEmpty()) {
-            fail(transfer_disk::StorageText::tr("Cannot verify interrupted download prefix"));
+            fail(QStringLiteral("Cannot verify interrupted download prefix"));
         }
         hash->addData(piece);
         done += piece.size();
@@ -474,7 +474,7 @@ void FileDownloadStorage::prepareIncoming()
     }
     const QString partIdentity = m_state->entryIdentity(m_part);
     if (partIdentity.isEmpty() || partIdentity != m_state->entryIdentity(incoming)) {
-        fail(transfer_disk::StorageText::tr("Incoming publication anchor changed; preserve recovery state"));
+        fail(QStringLiteral("Incoming publication anchor changed; preserve recovery state"));
     }
     m_state->sync();
 }
@@ -487,7 +487,7 @@ QString FileDownloadStorage::verifiedIncoming()
     auto file = m_state->open(anchored ? stagingName(".incoming") : m_part, false, false);
     if (file->size() != m_meta.value(QLatin1String("bytes")).toInteger() ||
         QString::fromLatin1(file->hash()) != nameOf(m_meta, "sha256")) {
-        fail(transfer_disk::StorageText::tr("Interrupted download content changed; preserve recovery state"));
+        fail(QStringLiteral("Interrupted download content changed; preserve recovery state"));
     }
     return file->identity();
 }
@@ -496,11 +496,11 @@ void FileDownloadStorage::revalidateGrant()
 {
     const QString current = state();
     if (current == QLatin1String("conflict")) {
-        fail(transfer_disk::StorageText::tr("Recover the replacement conflict before changing destination access"));
+        fail(QStringLiteral("Recover the replacement conflict before changing destination access"));
     }
     if (!m_directory && current == QLatin1String("receiving") && offset() != 0) {
         if (!m_state->exists(m_part)) {
-            fail(transfer_disk::StorageText::tr("Interrupted download prefix is missing"));
+            fail(QStringLiteral("Interrupted download prefix is missing"));
         }
         auto part = m_state->open(m_part, false, false);
         auto prefix = prefixHash(*part, offset());
@@ -536,7 +536,7 @@ void FileDownloadStorage::revalidateGrant()
 void FileDownloadStorage::requireStored() const
 {
     if (m_absent) {
-        fail(transfer_disk::StorageText::tr("No existing download transaction record"));
+        fail(QStringLiteral("No existing download transaction record"));
     }
 }
 

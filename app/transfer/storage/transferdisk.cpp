@@ -60,7 +60,7 @@ QByteArray component(const QString& name)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QChar(0))) {
-        fail(transfer_disk::StorageText::tr("Invalid filesystem component"));
+        fail(QStringLiteral("Invalid filesystem component"));
     }
     return QFile::encodeName(name);
 }
@@ -98,24 +98,24 @@ File::File(int handle, bool writable)
                                QIODevice::Unbuffered;
     if (!io.open(handle, mode, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
-        fail(transfer_disk::StorageText::tr("Cannot attach transfer file"));
+        fail(QStringLiteral("Cannot attach transfer file"));
     }
 }
 
 void File::sync()
 {
     if (!io.flush()) {
-        fail(transfer_disk::StorageText::tr("Cannot flush transfer file"));
+        fail(QStringLiteral("Cannot flush transfer file"));
     }
     if (mutatingCalls().fsync(io.handle()) != 0) {
-        fail(transfer_disk::StorageText::tr("Cannot sync transfer file"));
+        fail(QStringLiteral("Cannot sync transfer file"));
     }
 }
 
 QByteArray File::hash()
 {
     if (!io.seek(0)) {
-        fail(transfer_disk::StorageText::tr("Cannot seek transfer file"));
+        fail(QStringLiteral("Cannot seek transfer file"));
     }
     const qint64 total = size();
     QCryptographicHash digest(QCryptographicHash::Sha256);
@@ -123,7 +123,7 @@ QByteArray File::hash()
     while (done < total) {
         QByteArray piece = io.read(qMin(k_HashPiece, total - done));
         if (piece.isEmpty()) {
-            fail(transfer_disk::StorageText::tr("Cannot hash transfer file"));
+            fail(QStringLiteral("Cannot hash transfer file"));
         }
         digest.addData(piece);
         done += piece.size();
@@ -135,7 +135,7 @@ QString File::identity() const
 {
     struct stat st;
     if (::fstat(io.handle(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        fail(transfer_disk::StorageText::tr("Not a regular transfer file"));
+        fail(QStringLiteral("Not a regular transfer file"));
     }
     return identityOf(st);
 }
@@ -144,7 +144,7 @@ qint64 File::size() const
 {
     struct stat st;
     if (::fstat(io.handle(), &st) != 0) {
-        fail(transfer_disk::StorageText::tr("Cannot write local download"));
+        fail(QStringLiteral("Cannot write local download"));
     }
     return st.st_size;
 }
@@ -177,7 +177,7 @@ Directory::Directory(const QString& path)
     handle = ::open(QFile::encodeName(this->path).constData(),
                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0) {
-        fail(transfer_disk::StorageText::tr("Unsafe download directory"));
+        fail(QStringLiteral("Unsafe download directory"));
     }
 }
 
@@ -197,7 +197,7 @@ std::unique_ptr<Directory> Directory::duplicate() const
 {
     int copy = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) {
-        fail(transfer_disk::StorageText::tr("Cannot retain download directory"));
+        fail(QStringLiteral("Cannot retain download directory"));
     }
     return std::make_unique<Directory>(path, copy);
 }
@@ -210,12 +210,12 @@ std::unique_ptr<Directory> Directory::child(const QString& name, bool create)
         if (mutatingCalls().mkdirAt(handle, n.constData(), 0700) == 0) {
             created = true;
         } else if (errno != EEXIST) {
-            fail(transfer_disk::StorageText::tr("Cannot create download folder"));
+            fail(QStringLiteral("Cannot create download folder"));
         }
     }
     int opened = openDirectory(handle, n);
     if (opened < 0) {
-        fail(transfer_disk::StorageText::tr("Unsafe download folder component"));
+        fail(QStringLiteral("Unsafe download folder component"));
     }
     auto result = std::make_unique<Directory>(path + QLatin1Char('/') + name, opened);
     if (created) {
@@ -232,7 +232,7 @@ std::unique_ptr<Directory> Directory::createExclusiveDirectory(const QString& na
         if (errno == EEXIST) {
             return nullptr;
         }
-        systemError(transfer_disk::StorageText::tr("Cannot exclusively create download directory"), errno);
+        systemError(QStringLiteral("Cannot exclusively create download directory"), errno);
     }
     auto result = child(name, false);
     result->sync();
@@ -244,7 +244,7 @@ void Directory::removeDirectory(const QString& name)
 {
     const QByteArray n = component(name);
     if (mutatingCalls().unlinkAt(handle, n.constData(), AT_REMOVEDIR) != 0) {
-        systemError(transfer_disk::StorageText::tr("Cannot remove owned capability probe"), errno);
+        systemError(QStringLiteral("Cannot remove owned capability probe"), errno);
     }
 }
 
@@ -254,12 +254,12 @@ std::unique_ptr<File> Directory::open(const QString& name, bool create, bool wri
     const int access = create ? O_RDWR | O_CREAT | O_EXCL : writable ? O_RDWR : O_RDONLY;
     const int opened = openEntry(handle, n, O_NONBLOCK | access, 0600);
     if (opened < 0) {
-        fail(transfer_disk::StorageText::tr("Cannot open download state %1: %2").arg(name, errorText(errno)));
+        fail(QStringLiteral("Cannot open download state %1: %2").arg(name, errorText(errno)));
     }
     struct stat st;
     if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(opened);
-        fail(transfer_disk::StorageText::tr("Cannot safely open a regular download file"));
+        fail(QStringLiteral("Cannot safely open a regular download file"));
     }
     return std::make_unique<File>(opened, create || writable);
 }
@@ -277,7 +277,7 @@ QString Directory::entryIdentity(const QString& name)
         if (errno == ENOENT) {
             return {};
         }
-        fail(transfer_disk::StorageText::tr("Cannot inspect download destination"));
+        fail(QStringLiteral("Cannot inspect download destination"));
     }
     return identityOf(st);
 }
@@ -286,7 +286,7 @@ void Directory::remove(const QString& name)
 {
     const QByteArray n = component(name);
     if (mutatingCalls().unlinkAt(handle, n.constData(), 0) != 0 && errno != ENOENT) {
-        fail(transfer_disk::StorageText::tr("Cannot remove download state"));
+        fail(QStringLiteral("Cannot remove download state"));
     }
 }
 
@@ -298,7 +298,7 @@ QStringList Directory::entries() const
         if (copy >= 0) {
             ::close(copy);
         }
-        fail(transfer_disk::StorageText::tr("Cannot inspect download destination"));
+        fail(QStringLiteral("Cannot inspect download destination"));
     }
     // The duplicate shares the read position with handle.
     ::rewinddir(listing);
@@ -312,7 +312,7 @@ QStringList Directory::entries() const
     bool failed = errno != 0;
     ::closedir(listing);
     if (failed) {
-        fail(transfer_disk::StorageText::tr("Cannot inspect download destination"));
+        fail(QStringLiteral("Cannot inspect download destination"));
     }
     return names;
 }
@@ -320,7 +320,7 @@ QStringList Directory::entries() const
 void Directory::sync()
 {
     if (mutatingCalls().fsync(handle) != 0) {
-        fail(transfer_disk::StorageText::tr("Cannot sync download directory"));
+        fail(QStringLiteral("Cannot sync download directory"));
     }
 }
 
@@ -328,7 +328,7 @@ QString Directory::identity() const
 {
     struct stat st;
     if (::fstat(handle, &st) != 0) {
-        fail(transfer_disk::StorageText::tr("Cannot identify download directory"));
+        fail(QStringLiteral("Cannot identify download directory"));
     }
     return identityOf(st);
 }
@@ -337,7 +337,7 @@ void Directory::verifyPath() const
 {
     Directory fresh(path);
     if (fresh.identity() != identity()) {
-        fail(transfer_disk::StorageText::tr("Download directory was moved or replaced"));
+        fail(QStringLiteral("Download directory was moved or replaced"));
     }
 }
 
@@ -346,11 +346,11 @@ QByteArray Directory::read(const QString& name)
     auto file = open(name, false, false);
     const qint64 size = file->size();
     if (size > k_RecordLimit) {
-        fail(transfer_disk::StorageText::tr("Download record is too large"));
+        fail(QStringLiteral("Download record is too large"));
     }
     QByteArray bytes = file->io.read(size);
     if (bytes.size() < size) {
-        fail(transfer_disk::StorageText::tr("Incomplete download record"));
+        fail(QStringLiteral("Incomplete download record"));
     }
     return bytes;
 }
@@ -366,12 +366,12 @@ void Directory::save(const QString& name, const QByteArray& bytes)
     {
         auto file = open(temporary, true, true);
         if (!file->writeAt(0, bytes)) {
-            fail(transfer_disk::StorageText::tr("Cannot write download record"));
+            fail(QStringLiteral("Cannot write download record"));
         }
         file->sync();
     }
     if (mutatingCalls().renameAt(handle, staged.constData(), handle, target.constData()) != 0) {
-        fail(transfer_disk::StorageText::tr("Cannot commit download record"));
+        fail(QStringLiteral("Cannot commit download record"));
     }
     sync();
 }
@@ -385,7 +385,7 @@ bool Directory::createRecord(const QString& name, const QByteArray& bytes, bool 
         {
             auto file = open(privateName, true, true);
             if (!file->writeAt(0, bytes)) {
-                fail(transfer_disk::StorageText::tr("Cannot write download marker"));
+                fail(QStringLiteral("Cannot write download marker"));
             }
             file->sync();
         }
@@ -409,7 +409,7 @@ bool Directory::link(Directory& from, const QString& source, const QString& targ
         if (errno == EEXIST) {
             return false;
         }
-        systemError(transfer_disk::StorageText::tr("Cannot atomically publish a download hard link"), errno);
+        systemError(QStringLiteral("Cannot atomically publish a download hard link"), errno);
     }
     return true;
 }
@@ -423,7 +423,7 @@ bool Directory::moveNoReplace(Directory& from, const QString& source, const QStr
         if (errno == EEXIST) {
             return false;
         }
-        systemError(transfer_disk::StorageText::tr("Atomic no-replace publication unavailable"), errno);
+        systemError(QStringLiteral("Atomic no-replace publication unavailable"), errno);
     }
     sync();
     from.sync();
@@ -443,7 +443,7 @@ void Directory::exchange(Directory& from, const QString& source, const QString& 
     component(backup);
     if (mutatingCalls().renameAt2(from.handle, s.constData(), handle, t.constData(),
                                   k_RenameExchange) != 0) {
-        systemError(transfer_disk::StorageText::tr("Atomic local replacement unavailable"), errno);
+        systemError(QStringLiteral("Atomic local replacement unavailable"), errno);
     }
     sync();
     from.sync();

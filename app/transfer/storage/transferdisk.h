@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -14,14 +13,9 @@
 // an open directory descriptor, so a folder renamed, replaced or turned into a symbolic link
 // during a download cannot redirect a write; every name is exactly one path component; every
 // durable change is followed by an fsync of the file and of each directory whose entries
-// changed. Failures are thrown as std::runtime_error carrying a complete sentence in the
-// interface language, which the transfer queue shows as the job's message.
+// changed. Failures are thrown as std::runtime_error carrying a complete English sentence,
+// which the transfer queue shows as the job's message.
 namespace transfer_disk {
-
-// The context of those sentences in the interface catalogues.
-struct StorageText {
-    Q_DECLARE_TR_FUNCTIONS(FileDownloadStorage)
-};
 
 // Throws std::runtime_error with the message.
 [[noreturn]] void fail(const QString& message);
