@@ -389,7 +389,7 @@ FocusScope {
             }
             Button {
                 objectName: "retryButton"
-                text: qsTr("Retry")
+                text: "Retry"
                 onClicked: picker.loadManifest()
             }
         }
@@ -605,7 +605,7 @@ FocusScope {
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Label {
-                    text: qsTr("Loading game…")
+                    text: "Loading game…"
                     Layout.alignment: Qt.AlignHCenter
                 }
             }
@@ -621,7 +621,7 @@ FocusScope {
                     width: Math.min(parent.width - 40, 520)
                     spacing: 12
                     Label {
-                        text: qsTr("Couldn't load this game")
+                        text: "Couldn't load this game"
                         font.bold: true
                         font.pointSize: 16
                         Layout.alignment: Qt.AlignHCenter
@@ -638,7 +638,7 @@ FocusScope {
                         Layout.alignment: Qt.AlignHCenter
                         Button {
                             objectName: "reloadGameButton"
-                            text: qsTr("Retry")
+                            text: "Retry"
                             onClicked: {
                                 picker.gameLoadError = ""
                                 picker.gameLoading = true
@@ -649,7 +649,7 @@ FocusScope {
                         }
                         Button {
                             objectName: "backToGamesButton"
-                            text: qsTr("Back to Games")
+                            text: "Back to Games"
                             onClicked: picker.closeGame()
                         }
                     }

@@ -1133,7 +1133,7 @@ Flickable {
 
         onValuesAccepted: function(values) {
             const custom = resolutionListModel.count - 1
-            resolutionListModel.set(custom, { text: qsTr("Custom") + " (" + values[0] + "x" + values[1] + ")",
+            resolutionListModel.set(custom, { text: "Custom (" + values[0] + "x" + values[1] + ")",
                                               videoWidth: values[0], videoHeight: values[1], isCustom: true })
             resolutionComboBox.currentIndex = custom
             resolutionComboBox.recalculateWidth()
