@@ -475,6 +475,13 @@ FocusScope {
             }
 
             contentItem: Item {
+                // The right button opens the menu. Here and not on the tile itself: a handler on
+                // the button lets every button's press click it, which opened the host as well.
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: tile.openMenu()
+                }
+
                 // The web games' cell: the same disc with the games icon and a "WEB" badge.
                 Rectangle {
                     objectName: "webGamesDisc"
@@ -605,11 +612,6 @@ FocusScope {
                 if (!webGames) {
                     pcView.performHostAction("delete", model.uuid)
                 }
-            }
-
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: tile.openMenu()
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "backend/identitymanager.h"
 #include "connectiontestserver.h"
 #include "gui/computermodel.h"
+#include "gui/hostgridmodel.h"
 #include "hostlisttestsupport.h"
 #include "service/serviceendpoint.h"
 
@@ -234,6 +235,48 @@ private slots:
         // The host list is written in the background.
         QVERIFY2(QTest::qWaitFor([&]() { return !m_Env->fixture().iniText().contains("uuid=u1"); }, 20000),
                  qPrintable(m_Env->fixture().iniText()));
+    }
+
+    // The classic grid: the web games' cell first, then the hosts in their order, following
+    // the host model through a reset and a removal.
+    void classicGridPutsWebGamesFirst()
+    {
+        ComputerModel* model = modelOver({ record("u1", "Alpha"), record("u2", "Bravo"), record("u3", "Charlie") });
+        QVERIFY(model);
+        HostGridModel grid;
+        QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QHash<int, QByteArray> names = grid.roleNames();
+        QCOMPARE(names.value(HostGridModel::WebGamesRole), QByteArray("webGames"));
+        QCOMPARE(names.value(ComputerModel::UuidRole), QByteArray("uuid"));
+        // Only the web games' cell until the hosts are set.
+        QCOMPARE(grid.rowCount(), 1);
+        grid.setHosts(model);
+
+        auto uuids = [&grid]() {
+            QStringList list;
+            for (int row = 0; row < grid.rowCount(); row++) {
+                list.append(grid.data(grid.index(row, 0), ComputerModel::UuidRole).toString());
+            }
+            return list;
+        };
+        QCOMPARE(uuids(), QStringList({ "", "u1", "u2", "u3" }));
+        const QModelIndex web = grid.index(0, 0);
+        QCOMPARE(grid.data(web, HostGridModel::WebGamesRole).toBool(), true);
+        QCOMPARE(grid.data(web, ComputerModel::NameRole).toString(), QString("Web Games"));
+        // Every host role answers for the cell, so bindings to it never see undefined.
+        for (int role : { ComputerModel::OnlineRole, ComputerModel::PairedRole, ComputerModel::StatusUnknownRole,
+                          ComputerModel::ServerSupportedRole }) {
+            QCOMPARE(grid.data(web, role), QVariant(false));
+        }
+        QVERIFY(!grid.data(grid.index(1, 0), HostGridModel::WebGamesRole).toBool());
+        QCOMPARE(grid.data(grid.index(2, 0), ComputerModel::NameRole).toString(), QString("Bravo"));
+
+        model->renameComputer(0, "Zulu");
+        QCOMPARE(uuids(), QStringList({ "", "u2", "u3", "u1" }));
+        model->deleteComputer(0);
+        QCOMPARE(uuids(), QStringList({ "", "u3", "u1" }));
+        grid.setHosts(nullptr);
+        QCOMPARE(grid.rowCount(), 1);
     }
 
     void pairingCompletedCarriesUuid()

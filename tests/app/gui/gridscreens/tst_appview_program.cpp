@@ -230,8 +230,10 @@ private slots:
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
         QVERIFY(focusMainWindow());
 
-        // The host page: Right selects the paired host's tile, Return opens its applications.
+        // The host page: Right selects the Web Games cell, Right again the paired host's tile,
+        // and Return opens its applications.
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        QVERIFY(key("Right"));
         QVERIFY(key("Right"));
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());

@@ -411,9 +411,6 @@ TestCase {
 
     // Opens a host's menu as a user does: a click on an offline classic tile, else a right click.
     function openMenu(uuid, leftClickOnTile) {
-        if (win.stackView.depth > 1) {
-            win.stackView.pop(null)
-        }
         tryVerify(function() { return page.visible && !win.stackView.busy }, 10000)
         const item = hostItem(uuid)
         verify(item, "no item for " + uuid)
@@ -561,11 +558,6 @@ TestCase {
             { uuid: fixture.unpairedUuid(), status: "PC Status: Online", shown: [], hidden: ["menuHardShutdown"] }
         ]
         for (const row of rows) {
-            // Closing the paired host's menu can leave its application grid on top (it opens
-            // once the host is online); the menu of each host is asked for on the host page.
-            if (win.stackView.depth > 1) {
-                win.stackView.pop(null)
-            }
             tryVerify(function() { return page.visible && !win.stackView.busy }, 10000)
             const item = hostItem(row.uuid)
             mouseClick(item, item.width / 2, 40, Qt.RightButton)
@@ -587,6 +579,9 @@ TestCase {
             screenshot("menu-" + (row.uuid === fixture.pairedUuid() ? "paired" : row.uuid === fixture.offlineUuid() ? "offline" : "vm"))
             menu.close()
             tryVerify(function() { return !menu.visible }, 10000)
+            // The right click only asked for the menu: a paired host's applications stay closed.
+            compare(win.stackView.depth, 1)
+            verify(win.stackView.currentItem === page)
         }
     }
 
