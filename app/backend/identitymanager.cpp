@@ -215,6 +215,7 @@ QByteArray IdentityManager::getPrivateKey()
 
 QSslCertificate IdentityManager::getSslCertificate()
 {
+    QMutexLocker locker(&m_SslMutex);
     if (m_CachedSslCert.isNull()) {
         m_CachedSslCert = QSslCertificate(m_CachedPemCert);
     }
@@ -223,6 +224,7 @@ QSslCertificate IdentityManager::getSslCertificate()
 
 QSslKey IdentityManager::getSslKey()
 {
+    QMutexLocker locker(&m_SslMutex);
     if (m_CachedSslKey.isNull()) {
         QByteArray pkcs8 = normalizePrivateKey(m_CachedPrivateKey);
         if (!pkcs8.isEmpty()) {
@@ -234,7 +236,10 @@ QSslKey IdentityManager::getSslKey()
 
 QSslConfiguration IdentityManager::getSslConfig()
 {
-    QSslConfiguration sslConfig(QSslConfiguration::defaultConfiguration());
+    QSslConfiguration sslConfig = [this] {
+        QMutexLocker locker(&m_SslMutex);
+        return QSslConfiguration::defaultConfiguration();
+    }();
     sslConfig.setLocalCertificate(getSslCertificate());
     sslConfig.setPrivateKey(getSslKey());
     return sslConfig;

@@ -36,6 +36,8 @@ private:
     QSslKey m_CachedSslKey;
 
     QMutex m_UniqueIdMutex;
+    // Every polling thread asks for the TLS identity; the lazily made copies are shared.
+    QMutex m_SslMutex;
 
     static IdentityManager* s_Im;
 };

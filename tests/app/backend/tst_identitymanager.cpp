@@ -17,6 +17,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <barrier>
 #include <sys/stat.h>
 #include <thread>
@@ -86,6 +87,29 @@ static int runChild(const QString& action)
         }
         out["ids"] = QJsonArray::fromStringList(QStringList(ids.begin(), ids.end()));
     }
+    else if (action == "concurrent-tls") {
+        // A loaded identity makes its TLS copies on first use, which every polling thread
+        // may reach at the same moment.
+        IdentityManager* im = IdentityManager::get();
+        constexpr int threadCount = 8;
+        std::barrier start(threadCount);
+        std::vector<QString> certificates(threadCount);
+        std::vector<bool> keys(threadCount);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; i++) {
+            threads.emplace_back([&, i]() {
+                start.arrive_and_wait();
+                const QSslConfiguration config = im->getSslConfig();
+                certificates[i] = QString::fromLatin1(config.localCertificate().toPem());
+                keys[i] = !config.privateKey().isNull();
+            });
+        }
+        for (auto& t : threads) {
+            t.join();
+        }
+        out["certificates"] = QJsonArray::fromStringList(QStringList(certificates.begin(), certificates.end()));
+        out["allKeys"] = std::all_of(keys.begin(), keys.end(), [](bool k) { return k; });
+    }
     else {
         return 3;
     }
@@ -115,6 +139,7 @@ private slots:
     void unreadableStoredCredentials_data();
     void unreadableStoredCredentials();
     void concurrentFirstCallsMakeOneId();
+    void concurrentFirstTlsUseOfLoadedIdentity();
     void settingsFileStaysOwnerOnly();
     void uniqueIdFormat();
 
@@ -282,6 +307,20 @@ void TestIdentityManager::concurrentFirstCallsMakeOneId()
     QCOMPARE(run.log.count("Generated new unique ID:"), 1);
     QSettings stored(settingsPath(), QSettings::IniFormat);
     QCOMPARE(stored.value("uniqueid").toString(), ids[0].toString());
+}
+
+void TestIdentityManager::concurrentFirstTlsUseOfLoadedIdentity()
+{
+    ChildRun first = start("identity");
+    QCOMPARE(first.exitCode, 0);
+    ChildRun run = start("concurrent-tls");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.value("allKeys").toBool());
+    QJsonArray certificates = run.out.value("certificates").toArray();
+    QCOMPARE(certificates.size(), 8);
+    for (const QJsonValue& pem : certificates) {
+        QCOMPARE(pem.toString(), first.out.value("certificate").toString());
+    }
 }
 
 void TestIdentityManager::settingsFileStaysOwnerOnly()

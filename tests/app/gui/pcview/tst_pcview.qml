@@ -534,6 +534,8 @@ TestCase {
         keySequence("Ctrl+Shift+A")
         compare(statusesSaying(accepted), 1)
 
+        // The window's boot progress holds the host as ready until the banner goes.
+        win.bootProgress.clear()
         wakeSpy.clear()
         startOfflineHost()
         keySequence("Ctrl+Shift+E")
