@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраната ВМ вече не е налична или идентичността ѝ е променена. Обновете списъка с ВМ и я изберете отново.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вече се изпълнява операция с ВМ.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Това приложение не е ВМ и не може да бъде стартирано като такава.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компютър</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Идентичността на ВМ е недостъпна. Обновете списъка с ВМ, преди да я спрете.</translation>
+        <translation>Идентичността на ВМ е недостъпна. Обновете списъка с ВМ, преди да я спрете.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалоговият прозорец за рестартиране не може да бъде отворен. Обновете или преинсталирайте Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Адресът на хоста е неизвестен. Обновете хоста и опитайте отново.</translation>
+        <translation>Адресът на хоста е неизвестен. Обновете хоста и опитайте отново.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Спиране на ВМ</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително спиране на ВМ</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка на пренасочването на GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 работи без пренасочване на GPU. Подготовката ще рестартира ВМ и може да прекъсне стрийма от хоста. Първо запазете работата си. Продължаване?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително спиране на %1? Тази ВМ ще бъде изключена незабавно, без нормално изключване, все едно сте извадили захранващия кабел. Незапазената работа ще бъде загубена. Продължаване?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спиране на %1? Незапазената работа в тази ВМ може да бъде загубена.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка на ВМ</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма запазени данни за вход</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>За този хост няма запазени данни за вход в Sunshine. Запазете потребителското име и паролата от „Управление на данните за вход“ в настройките и опитайте отново.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Не може да се запише пробният файл за проверка на файловата система</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Файловата система на целевата папка не може да се провери</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Ограничението за имена на файлове в целевата файлова система не позволява съхранение на състоянието за възстановяване на изтеглянето</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Не може да се резервира пробният файл за проверка на файловата система</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Целевата папка не гарантира изключително създаване на директории</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Директорията за изтегляне не може да се създаде изключително</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Целевата папка не гарантира изключителни твърди връзки</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Не може да се провери преименуване без замяна</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Не може да се провери атомарна размяна</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Целевата папка не позволява безопасно публикуване чрез твърда връзка; запазете данните за възстановяване</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Конфликтът при замяна трябва да се възстанови преди отказ</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Конфликтът при замяна трябва да се възстанови преди изчистване на историята</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Незавършено изтегляне</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Контролната сума на изтегления файл не съвпада</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Локалната целева папка е променена; предишните файлове са запазени</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Неочаквано резервно копие при замяна; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Целевият файл се появи преди публикуването; не е заменен файл</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Твърде много конфликти на имена при публикуването</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Мястото на публикуване е променено; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Мястото на публикуване е променено</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Входящият файл за замяна е загубен</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Целта на замяната или междинната папка са променени</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Целевата папка се промени по време на замяната; предишните данни са запазени</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Повреден запис за възстановяване на изтеглянето</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Небезопасно заключване за възстановяване на изтеглянето</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Заключването за възстановяване на изтеглянето е заменено</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Небезопасна собственост на данните за възстановяване на изтеглянето</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Няма достъп до системното хранилище за възстановяване на изтеглянията</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Хранилището за възстановяване на преносите се използва</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Хранилището за възстановяване на преносите не поддържа надеждно заключване</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Няма съществуващ системен формат за възстановяване на изтеглянията</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Неразпозната системна директория за възстановяване на изтеглянията</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Директорията за възстановяване на изтеглянето е копирана или заменена; запазете оригиналното състояние за възстановяване</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Няма съществуващ формат за състоянието на целевата папка</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Неразпозната директория за състоянието на целевата папка; запазете съдържанието ѝ</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Неподдържано състояние на целевата папка; запазете го за възстановяване</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Оригиналната междинна папка липсва; изберете отново оригиналната целева папка</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Няма съществуваща собственост на междинната папка</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Неразпознато пространство от имена на междинната папка; запазете съдържанието му</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Собствеността на междинната папка е променена; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Неразпознат маркер на директорията за изтегляне; запазете съдържанието му</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Невалидна идентичност на папката за изтегляне</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Неподдържан формат на транзакция за папка за изтегляне</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Запазената папка изисква безопасни маркери с твърди връзки, които не са налични в тази целева папка</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Запазената папка изисква преименуване без замяна; запазете съществуващото ѝ състояние за възстановяване</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Идентичността на папката за изтегляне е променена</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Невалидна резервация на папка</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Собствеността на папката за изтегляне е променена</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Папката за изтегляне е заменена</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Прекъснатото създаване на папка няма проверен маркер за собственост. Запазете тази папка и журнала ѝ за изрично възстановяване; тя не може да бъде автоматично приета или изтрита.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Папката за изтегляне е преместена или премахната</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Няма съществуващ запис за възстановяване на папката</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Съществуващата папка за възстановяване липсва; запазете журнала ѝ</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Неочаквано се появи нов маркер за собственост на папката; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Твърде много конфликти на имена на локални папки</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Не е пренос на директория</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Невалидна идентичност или правила за изтегляне</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Изберете достъпна локална целева папка</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Неподдържан журнал за изтегляне от тестова версия; запазете го за възстановяване</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Друго изтегляне използва тази стара целева папка</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Това по-старо изтегляне изисква системно заключване на целевата папка; запазете данните му за възстановяване и използвайте съответния системен клиент</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Невалиден относителен път за изтегляне</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Пътят за изтегляне е твърде дълбок</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Небезопасно име на файл за изтегляне</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Името на файла надвишава лимита от %1 байта на %2, включително шифрованите имена и суфиксите за копия. Изберете по-кратко име, преди да изтеглите.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Запазеното изтегляне изисква безопасно публикуване чрез твърда връзка, което не е налично в тази целева папка</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Неподдържан формат на локална транзакция за изтегляне; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Запазеното изтегляне изисква преименуване без замяна; запазете съществуващото му състояние за възстановяване</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Невалиден или преместен журнал за изтегляне</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Невалидно запазено име на файл</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Липсва запазено име на файл</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Невалидна контролна точка на изтеглянето</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Невалиден запис за оригиналната целева папка</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Невалиден запис за контролната сума на изтеглянето</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Невалиден запис за дължината на моментната снимка</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Непълно потвърждение за публикуване</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Собствеността на родителската папка за изтегляне е променена; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Идентичността на директорията за изтегляне е променена; изберете отново оригиналната целева папка</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Няма съществуващ запис за транзакция на изтегляне</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Твърде много конфликти на локални имена</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Невалидни метаданни на моментната снимка</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Моментната снимка за изтегляне е променена</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Началната част на прекъснатото изтегляне е променена; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Локалното изтегляне не може да се запише</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Началната част на прекъснатото изтегляне липсва</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Началната част на прекъснатото изтегляне не може да се провери</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Опорната точка за публикуване на входящия файл е променена; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Съдържанието на прекъснатото изтегляне е променено; запазете състоянието за възстановяване</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Възстановете конфликта при замяна, преди да промените достъпа до целевата папка</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Невалиден компонент на файловата система</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Файлът за пренос не може да се прикачи</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Буферът на файла за пренос не може да се изпразни</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Файлът за пренос не може да се синхронизира</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Не може да се премести позицията във файла за пренос</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Не може да се изчисли хешът на файла за пренос</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Файлът за пренос не е обикновен файл</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Небезопасна директория за изтегляне</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Директорията за изтегляне не може да се задържи</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Папката за изтегляне не може да се създаде</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Небезопасен компонент на папката за изтегляне</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Собственият пробен файл за проверка не може да се премахне</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Състоянието на изтеглянето %1 не може да се отвори: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Обикновеният файл за изтегляне не може да се отвори безопасно</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Целевата папка за изтегляне не може да се провери</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Състоянието на изтеглянето не може да се премахне</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Директорията за изтегляне не може да се синхронизира</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Директорията за изтегляне не може да се идентифицира</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Директорията за изтегляне е преместена или заменена</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Записът за изтегляне е твърде голям</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Непълен запис за изтегляне</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Записът за изтегляне не може да се запише</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Записът за изтегляне не може да се потвърди</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Маркерът за изтегляне не може да се запише</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Твърдата връзка за изтегляне не може да се публикува атомарно</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Атомарното публикуване без замяна не е налично</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Атомарната локална замяна не е налична</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Уеб визуализаторът спря. Отворете играта отново, за да опитате пак.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Повторен опит</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Зареждане на играта…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Тази игра не можа да се зареди</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Обратно към игрите</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Уеб игри</translation>
+        <translation>Уеб игри</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход от Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързани сте с %1 (%2). Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързани сте с %1. Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързани сте с хост %1. Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Въведете потребителско име и парола.</translation>
+        <translation>Въведете потребителско име и парола.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Докато хостът е включен, времето на сесията продължава да тече и таксуването остава активно.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращане на заявка за изключване...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновяване на данните за вход</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Компютърът се стартира — остават %1 мин %2 с</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително изключване на компютъра…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчистване на запазените данни за вход</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулирана грешка</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Включването е прието. Изчакване на хоста...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>УЕБ</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Този компютър вече не е готов. Проверете „Геймърски компютри“ и опитайте отново.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ی هەڵبژێردراو چیتر بەردەست نییە یان ناسنامەکەی گۆڕاوە. لیستی VM نوێ بکەرەوە و دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>کردارێکی VM پێشتر بەردەوامە.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم بەرنامەیە VM نییە و ناتوانرێت وەک VM دەست پێبکرێت.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەر</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">ناسنامەی VM بەردەست نییە. پێش وەستاندنی، لیستی VM نوێ بکەرەوە.</translation>
+        <translation>ناسنامەی VM بەردەست نییە. پێش وەستاندنی، لیستی VM نوێ بکەرەوە.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت پەنجەرەی دەستپێکردنەوە بکرێتەوە. تکایە Corvantis Client نوێ بکەرەوە یان دووبارە دایبمەزرێنەوە.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">ناونیشانی خانەخوێ نەزانراوە. خانەخوێ نوێ بکەرەوە و دووبارە هەوڵ بدەرەوە.</translation>
+        <translation>ناونیشانی خانەخوێ نەزانراوە. خانەخوێ نوێ بکەرەوە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>وەستاندنی VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>وەستاندنی بەزۆری VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادەکردنی گواستنەوەی GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بەبێ GPU ی گوازراوە کار دەکات. ئامادەکردنی VM ەکە دووبارە دەستی پێدەکاتەوە و لەوانەیە پەخشی خانەخوێ بپچڕێنێت. سەرەتا کارەکەت پاشەکەوت بکە. بەردەوام دەبیت؟</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بەزۆر بوەستێنرێت؟ ئەمە یەکسەر VM ەکە دەکوژێنێتەوە بەبێ کوژاندنەوەی ڕێکوپێک، وەک دەرهێنانی وایەری کارەبا. کاری پاشەکەوتنەکراو لەدەست دەچێت. بەردەوام دەبیت؟</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بوەستێنرێت؟ لەوانەیە هەر کارێکی پاشەکەوتنەکراو لەم VM ەدا لەدەست بچێت.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵەی VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ زانیارییەکی چوونەژوورەوە پاشەکەوت نەکراوە</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ زانیارییەکی چوونەژوورەوەی Sunshine بۆ ئەم خانەخوێیە پاشەکەوت نەکراوە. تکایە لە ڕێکخستنەکان «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە بۆ هەڵگرتنی ناوی بەکارهێنەر و تێپەڕەوشە، پاشان دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>ناتوانرێت پشکنینی توانای سیستەمی فایل بنووسرێت</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>ناتوانرێت سیستەمی فایلی شوێنی مەبەست بپشکنرێت</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>سنووری ناوی فایل لە سیستەمی فایلی شوێنی مەبەست پشتگیریی دۆخی گەڕاندنەوەی داگرتنی خاوەندار ناکات</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>ناتوانرێت پشکنینی توانای سیستەمی فایل بپارێزرێت</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>شوێنی مەبەست دروستکردنی تایبەتی فۆڵدەر ناسەپێنێت</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>ناتوانرێت فۆڵدەری داگرتن بە تایبەتی دروست بکرێت</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>شوێنی مەبەست بەستەری ڕەقی تایبەتی ناسەپێنێت</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>ناتوانرێت ناوگۆڕینی بێ جێگرتنەوە بپشکنرێت</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>ناتوانرێت ئاڵوگۆڕی ئەتۆمی بپشکنرێت</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>شوێنی مەبەست ناتوانێت بە سەلامەتی بە بەستەری ڕەق بڵاوبکاتەوە؛ داتای گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>پێش هەڵوەشاندنەوە دەبێت ناکۆکیی جێگرتنەوە چارەسەر بکرێت</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>پێش سڕینەوەی مێژوو دەبێت ناکۆکیی جێگرتنەوە چارەسەر بکرێت</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>داگرتنی ناتەواو</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>checksum ی داگیراو ناگونجێت</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>شوێنی مەبەستی ناوخۆیی گۆڕا؛ فایلە پێشووەکان پارێزراون</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>باکئەپی جێگرتنەوەی چاوەڕواننەکراو؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>شوێنی مەبەست پێش بڵاوکردنەوە دەرکەوت؛ هیچ فایلێک جێگر نەکرایەوە</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>ناکۆکیی زۆر لە شوێنی مەبەست لە کاتی بڵاوکردنەوەدا</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>شوێنی مەبەستی بڵاوکردنەوە گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>شوێنی مەبەستی بڵاوکردنەوە گۆڕا</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>فایلی هاتووی جێگرتنەوە ون بوو</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>ئامانجی جێگرتنەوە یان ناوچەی ئامادەکاری گۆڕا</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>شوێنی مەبەست لە کاتی جێگرتنەوەدا گۆڕا؛ بایتە پێشووەکان پارێزران</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>تۆماری گەڕاندنەوەی داگرتن تێکچووە</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>قفڵی گەڕاندنەوەی داگرتن ناسەلامەتە</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>قفڵی گەڕاندنەوەی داگرتن جێگر کرایەوە</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>خاوەندارێتیی گەڕاندنەوەی داگرتن ناسەلامەتە</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>دەستگەیشتن بە بیرگەی ڕەسەنی گەڕاندنەوەی داگرتن نییە</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>بیرگەی گەڕاندنەوەی گواستنەوە بەکاردێت</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>بیرگەی گەڕاندنەوەی گواستنەوە پشتگیریی قفڵکردنی متمانەپێکراو ناکات</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>هیچ فۆرماتێکی ڕەسەنی گەڕاندنەوەی داگرتن بوونی نییە</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>فۆڵدەری ڕەسەنی گەڕاندنەوەی داگرتنی نەناسراو</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>فۆڵدەری گەڕاندنەوەی داگرتن لەبەرگیرایەوە یان جێگر کرایەوە؛ دۆخی گەڕاندنەوەی ڕەسەن بپارێزە</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>هیچ فۆرماتێکی دۆخی شوێنی مەبەست بوونی نییە</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>فۆڵدەری دۆخی شوێنی مەبەستی نەناسراو؛ ناوەڕۆکەکەی بپارێزە</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>دۆخی شوێنی مەبەستی پشتگیرینەکراو؛ بۆ گەڕاندنەوە بیپارێزە</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>ناوچەی ئامادەکاریی شوێنی مەبەستی ڕەسەن نییە؛ دووبارە شوێنی مەبەستی ڕەسەن هەڵبژێرەوە</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>هیچ خاوەندارێتییەکی ناوچەی ئامادەکاریی شوێنی مەبەست بوونی نییە</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>بۆشایی ناوی ناوچەی ئامادەکاریی شوێنی مەبەست نەناسراوە؛ ناوەڕۆکەکەی بپارێزە</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>خاوەندارێتیی ناوچەی ئامادەکاریی شوێنی مەبەست گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>نیشانەی فۆڵدەری داگرتنی نەناسراو؛ ناوەڕۆکەکەی بپارێزە</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>ناسنامەی فۆڵدەری داگرتن نادروستە</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>فۆرماتی مامەڵەی فۆڵدەری داگرتن پشتگیری ناکرێت</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>فۆڵدەری پاشەکەوتکراو پێویستی بە نیشانەی بەستەری ڕەقی سەلامەت هەیە کە لەم شوێنی مەبەستەدا بەردەست نییە</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>فۆڵدەری پاشەکەوتکراو پێویستی بە ناوگۆڕینی بێ جێگرتنەوە هەیە؛ دۆخی گەڕاندنەوەی ئێستای بپارێزە</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>ناسنامەی فۆڵدەری داگرتن گۆڕا</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>پاراستنی فۆڵدەر نادروستە</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>خاوەندارێتیی فۆڵدەری داگرتن گۆڕا</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>فۆڵدەری داگرتن جێگر کرایەوە</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>دروستکردنی فۆڵدەری پچڕاو هیچ نیشانەیەکی خاوەندارێتیی پشتڕاستکراوی نییە. ئەم فۆڵدەرە و ڕۆژنامەکەی بۆ گەڕاندنەوەی ئاشکرا بپارێزە؛ ناتوانرێت خۆکارانە وەربگیرێت یان بسڕدرێتەوە.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>فۆڵدەری داگرتن گوازرایەوە یان لابرا</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>هیچ تۆمارێکی گەڕاندنەوەی فۆڵدەر بوونی نییە</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>فۆڵدەری گەڕاندنەوەی هەبوو نییە؛ ڕۆژنامەکەی بپارێزە</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>نیشانەیەکی نوێی خاوەندارێتیی فۆڵدەر چاوەڕواننەکراو دەرکەوت؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>ناکۆکیی زۆری فۆڵدەری ناوخۆیی</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>ئەمە گواستنەوەی فۆڵدەر نییە</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>ناسنامە یان سیاسەتی داگرتن نادروستە</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>فۆڵدەرێکی مەبەستی ناوخۆیی دەستپێگەیشتوو هەڵبژێرە</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>ڕۆژنامەی داگرتنی گەشەپێدان پشتگیری ناکرێت؛ بۆ گەڕاندنەوە بیپارێزە</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>داگرتنێکی تر ئەم شوێنی مەبەستە کۆنە بەکاردەهێنێت</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>ئەم داگرتنە کۆنە پێویستی بە قفڵکردنی ڕەسەنی شوێنی مەبەست هەیە؛ داتای گەڕاندنەوەکەی بپارێزە و کلاینتی ڕەسەنی گونجاو بەکاربهێنە</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>ڕێڕەوی ڕێژەیی داگرتن نادروستە</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>ڕێڕەوی داگرتن زۆر قووڵە</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>ناوی فایلی داگرتن ناسەلامەتە</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>ناوی فایل لە سنووری %1 بایتی %2 تێدەپەڕێت، لەگەڵ ناوی فایلی شفرەکراو و پاشگری لەبەرگرتنەوە. پێش داگرتن ناوێکی کورتتر هەڵبژێرە.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>داگرتنی پاشەکەوتکراو پێویستی بە بڵاوکردنەوەی سەلامەت بە بەستەری ڕەق هەیە کە لەم شوێنی مەبەستەدا بەردەست نییە</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>فۆرماتی مامەڵەی داگرتنی ناوخۆیی پشتگیری ناکرێت؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>داگرتنی پاشەکەوتکراو پێویستی بە ناوگۆڕینی بێ جێگرتنەوە هەیە؛ دۆخی گەڕاندنەوەی ئێستای بپارێزە</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>ڕۆژنامەی داگرتن نادروستە یان گوازراوەتەوە</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>ناوی فایلی پاشەکەوتکراو نادروستە</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>ناوی فایلی پاشەکەوتکراو نییە</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>خاڵی پشکنینی داگرتن نادروستە</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>تۆماری شوێنی مەبەستی ڕەسەن نادروستە</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>تۆماری checksum ی داگرتن نادروستە</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>تۆماری درێژیی وێنە نادروستە</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>وەسڵی بڵاوکردنەوەی ناتەواو</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>خاوەندارێتیی فۆڵدەری سەرەکیی داگرتن گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>ناسنامەی فۆڵدەری داگرتن گۆڕا؛ دووبارە شوێنی مەبەستی ڕەسەن هەڵبژێرەوە</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>هیچ تۆمارێکی مامەڵەی داگرتن بوونی نییە</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>ناکۆکیی زۆری ناوی ناوخۆیی</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>میتاداتای وێنە نادروستە</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>وێنەی داگرتن گۆڕا</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>بەشی سەرەتای داگرتنی پچڕاو گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>ناتوانرێت داگرتنی ناوخۆیی بنووسرێت</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>بەشی سەرەتای داگرتنی پچڕاو نییە</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>ناتوانرێت بەشی سەرەتای داگرتنی پچڕاو پشتڕاست بکرێتەوە</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>لەنگەری بڵاوکردنەوەی هاتوو گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>ناوەڕۆکی داگرتنی پچڕاو گۆڕا؛ دۆخی گەڕاندنەوە بپارێزە</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>پێش گۆڕینی دەستگەیشتن بە شوێنی مەبەست، ناکۆکیی جێگرتنەوە چارەسەر بکە</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>پێکهاتەی سیستەمی فایل نادروستە</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>ناتوانرێت فایلی گواستنەوە ببەسترێت</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>ناتوانرێت فایلی گواستنەوە بنووسرێتە سەر دیسک</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>ناتوانرێت فایلی گواستنەوە هاوکات بکرێت</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>ناتوانرێت لە فایلی گواستنەوەدا بگوازرێتەوە بۆ شوێنێک</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>ناتوانرێت hash ی فایلی گواستنەوە دروست بکرێت</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>فایلی گواستنەوەی ئاسایی نییە</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>فۆڵدەری داگرتن ناسەلامەتە</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>ناتوانرێت فۆڵدەری داگرتن ڕابگیرێت</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>ناتوانرێت فۆڵدەری داگرتن دروست بکرێت</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>پێکهاتەی فۆڵدەری داگرتن ناسەلامەتە</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>ناتوانرێت پشکنینی توانای خاوەندار لاببرێت</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>ناتوانرێت دۆخی داگرتنی %1 بکرێتەوە: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>ناتوانرێت فایلی داگرتنی ئاسایی بە سەلامەتی بکرێتەوە</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>ناتوانرێت شوێنی داگرتن بپشکنرێت</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>ناتوانرێت دۆخی داگرتن لاببرێت</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>ناتوانرێت فۆڵدەری داگرتن هاوکات بکرێت</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>ناتوانرێت فۆڵدەری داگرتن بناسرێتەوە</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>فۆڵدەری داگرتن گوازرایەوە یان جێگر کرایەوە</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>تۆماری داگرتن زۆر گەورەیە</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>تۆماری داگرتنی ناتەواو</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>ناتوانرێت تۆماری داگرتن بنووسرێت</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>ناتوانرێت تۆماری داگرتن جێگیر بکرێت</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>ناتوانرێت نیشانەی داگرتن بنووسرێت</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>ناتوانرێت بەستەری ڕەقی داگرتن بە شێوەی ئەتۆمی بڵاوبکرێتەوە</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>بڵاوکردنەوەی ئەتۆمیی بێ جێگرتنەوە بەردەست نییە</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>جێگرتنەوەی ناوخۆیی ئەتۆمی بەردەست نییە</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>نیشاندەری وێب وەستا. یارییەکە دووبارە بکەرەوە بۆ هەوڵدانەوە.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>هەوڵدانەوە</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>بارکردنی یاری…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>ئەم یارییە بار نەکرا</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>گەڕانەوە بۆ یارییەکان</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>کۆمپیوتەر دەست پێدەکات — %1خ %2چ ماوە</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم کۆمپیوتەرە چیتر ئامادە نییە. کۆمپیوتەرە یارییەکان بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný VM již není k dispozici nebo se změnila jeho identita. Obnovte seznam VM a vyberte jej znovu.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace s VM již probíhá.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato aplikace není VM a nelze ji spustit jako VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Identita VM není k dispozici. Před zastavením obnovte seznam VM.</translation>
+        <translation>Identita VM není k dispozici. Před zastavením obnovte seznam VM.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog restartu nelze otevřít. Aktualizujte nebo přeinstalujte Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Adresa hostitele je neznámá. Obnovte hostitele a zkuste to znovu.</translation>
+        <translation>Adresa hostitele je neznámá. Obnovte hostitele a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit zastavení VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravit předávání GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 běží bez předávaného GPU. Příprava restartuje VM a může přerušit stream z hostitele. Nejprve uložte svou práci. Pokračovat?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit zastavení %1? Tento VM se okamžitě vypne bez řádného ukončení, jako při vytažení napájecího kabelu. Neuložená práce bude ztracena. Pokračovat?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit %1? Neuložená práce v tomto VM může být ztracena.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné uložené přihlašovací údaje</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro tohoto hostitele nejsou uloženy žádné přihlašovací údaje Sunshine. Uložte uživatelské jméno a heslo pomocí volby Spravovat přihlašovací údaje v Nastavení a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Nelze zapsat zkušební soubor pro zjištění schopností souborového systému</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Nelze prozkoumat souborový systém cíle</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Limit názvů souborů v cílovém souborovém systému neumožňuje uložit stav obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Nelze rezervovat zkušební soubor pro zjištění schopností souborového systému</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Cíl nezaručuje výhradní vytváření adresářů</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Adresář stahování nelze výhradně vytvořit</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Cíl nezaručuje výhradní pevné odkazy</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Nelze ověřit přejmenování bez nahrazení</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Nelze ověřit atomickou výměnu</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Cíl neumožňuje bezpečné zveřejnění pomocí pevného odkazu; zachovejte data obnovy</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Před zrušením je nutné obnovit konflikt nahrazení</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Před vymazáním historie je nutné obnovit konflikt nahrazení</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Nedokončené stahování</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Kontrolní součet staženého souboru nesouhlasí</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Místní cíl se změnil; předchozí soubory jsou zachovány</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Neočekávaná záloha nahrazení; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Cíl se objevil před zveřejněním; žádný soubor nebyl nahrazen</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Při zveřejnění došlo k příliš mnoha kolizím v cíli</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Cíl zveřejnění se změnil; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Cíl zveřejnění se změnil</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Příchozí soubor pro nahrazení byl ztracen</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Cíl nahrazení nebo dočasná složka se změnily</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Cíl se během nahrazení změnil; předchozí data jsou zachována</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Poškozený záznam obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Nebezpečný zámek obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Zámek obnovy stahování byl nahrazen</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Nebezpečné vlastnictví dat obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Nelze přistupovat k nativnímu úložišti obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Úložiště obnovy přenosů se používá</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Úložiště obnovy přenosů nepodporuje spolehlivé zamykání</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Neexistuje žádný nativní formát obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Nerozpoznaný nativní adresář obnovy stahování</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Adresář obnovy stahování byl zkopírován nebo nahrazen; zachovejte původní stav obnovy</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Neexistuje žádný formát stavu cíle</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Nerozpoznaný adresář stavu cíle; zachovejte jeho obsah</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Nepodporovaný stav cíle; zachovejte jej pro obnovu</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Chybí původní dočasná složka cíle; vyberte znovu původní cíl</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Neexistuje žádné vlastnictví dočasné složky cíle</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Nerozpoznaný jmenný prostor dočasné složky cíle; zachovejte jeho obsah</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Vlastnictví dočasné složky cíle se změnilo; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Nerozpoznaná značka adresáře stahování; zachovejte jeho obsah</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Neplatná identita složky stahování</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Nepodporovaný formát transakce složky stahování</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Uložená složka vyžaduje bezpečné značky s pevnými odkazy, které v tomto cíli nejsou k dispozici</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Uložená složka vyžaduje přejmenování bez nahrazení; zachovejte její stávající stav obnovy</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Identita složky stahování se změnila</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Neplatná rezervace složky</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Vlastnictví složky stahování se změnilo</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Složka stahování byla nahrazena</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Přerušené vytváření složky nemá ověřenou značku vlastnictví. Zachovejte tuto složku a její žurnál pro ruční obnovu; nelze ji automaticky převzít ani smazat.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Složka stahování byla přesunuta nebo odstraněna</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Neexistuje žádný záznam obnovy složky</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Stávající složka obnovy chybí; zachovejte její žurnál</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Neočekávaně se objevila nová značka vlastnictví složky; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Příliš mnoho kolizí místních složek</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Nejde o přenos adresáře</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Neplatná identita nebo zásada stahování</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Vyberte přístupnou místní cílovou složku</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nepodporovaný vývojový žurnál stahování; zachovejte jej pro obnovu</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Tento starší cíl používá jiné stahování</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Toto starší stahování vyžaduje nativní zamykání cíle; zachovejte jeho data obnovy a použijte odpovídajícího nativního klienta</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Neplatná relativní cesta stahování</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Cesta stahování je příliš hluboká</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nebezpečný název souboru ke stažení</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Název souboru překračuje limit %1 bajtů pro %2, včetně šifrovaných názvů a přípon kopií. Před stažením zvolte kratší název.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Uložené stahování vyžaduje bezpečné zveřejnění pomocí pevného odkazu, které v tomto cíli není k dispozici</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Nepodporovaný formát místní transakce stahování; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Uložené stahování vyžaduje přejmenování bez nahrazení; zachovejte jeho stávající stav obnovy</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Neplatný nebo přesunutý žurnál stahování</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Neplatný uložený název souboru</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Chybí uložený název souboru</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Neplatný kontrolní bod stahování</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Neplatný záznam původního cíle</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Neplatný záznam kontrolního součtu stahování</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Neplatný záznam délky snímku</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Neúplné potvrzení zveřejnění</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Vlastnictví nadřazené složky stahování se změnilo; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Identita adresáře stahování se změnila; vyberte znovu původní cíl</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Neexistuje žádný záznam transakce stahování</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Příliš mnoho kolizí místních názvů</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Neplatná metadata snímku</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Snímek ke stažení se změnil</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Počáteční část přerušeného stahování se změnila; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Nelze zapsat místní stahování</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Chybí počáteční část přerušeného stahování</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Nelze ověřit počáteční část přerušeného stahování</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Kotva zveřejnění příchozího souboru se změnila; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Obsah přerušeného stahování se změnil; zachovejte stav obnovy</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Před změnou přístupu k cíli obnovte konflikt nahrazení</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Neplatná součást souborového systému</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Nelze připojit soubor přenosu</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Nelze vyprázdnit vyrovnávací paměť souboru přenosu</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Nelze synchronizovat soubor přenosu</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Nelze se posunout v souboru přenosu</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Nelze vypočítat hash souboru přenosu</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Soubor přenosu není běžný soubor</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Nebezpečný adresář stahování</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Adresář stahování nelze udržet</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Složku stahování nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Nebezpečná součást složky stahování</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Vlastní zkušební soubor nelze odstranit</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Nelze otevřít stav stahování %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Běžný soubor stahování nelze bezpečně otevřít</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Nelze prozkoumat cíl stahování</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Stav stahování nelze odstranit</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Adresář stahování nelze synchronizovat</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Adresář stahování nelze identifikovat</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Adresář stahování byl přesunut nebo nahrazen</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Záznam stahování je příliš velký</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Neúplný záznam stahování</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Záznam stahování nelze zapsat</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Záznam stahování nelze potvrdit</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Značku stahování nelze zapsat</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Pevný odkaz stahování nelze atomicky zveřejnit</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomické zveřejnění bez nahrazení není k dispozici</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomické místní nahrazení není k dispozici</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Webový renderer se zastavil. Otevřete hru znovu a zkuste to znovu.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Zkusit znovu</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Načítání hry…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Tuto hru se nepodařilo načíst</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Zpět na hry</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Adresa: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Webové hry</translation>
+        <translation>Webové hry</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Adresa: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste připojeni k %1 (%2). Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste připojeni k %1. Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste připojeni k hostiteli %1. Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Zadejte uživatelské jméno i heslo.</translation>
+        <translation>Zadejte uživatelské jméno i heslo.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokud hostitele nevypnete, čas relace běží a účtování zůstává aktivní.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání požadavku na vypnutí...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat přihlašovací údaje</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Adresa: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač se spouští — zbývá %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Adresa: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdé vypnutí PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat uložené přihlašovací údaje</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Adresa: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovaná chyba</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnutí přijato. Čekání na hostitele...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Dlouhým stiskem Start jej vypnete</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento PC již není připraven. Zkontrolujte Herní PC a zkuste to znovu.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte VM ist nicht mehr verfügbar oder ihre Identität hat sich geändert. Aktualisieren Sie die VM-Liste und wählen Sie sie erneut aus.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird bereits ein VM-Vorgang ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App ist keine VM und kann nicht als VM gestartet werden.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM-Identität nicht verfügbar. Aktualisieren Sie die VM-Liste, bevor Sie die VM stoppen.</translation>
+        <translation>VM-Identität nicht verfügbar. Aktualisieren Sie die VM-Liste, bevor Sie sie stoppen.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Neustartdialog kann nicht geöffnet werden. Bitte aktualisieren oder installieren Sie Corvantis Client neu.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Die Host-Adresse ist unbekannt. Aktualisieren Sie den Host und versuchen Sie es erneut.</translation>
+        <translation>Die Host-Adresse ist unbekannt. Aktualisieren Sie den Host und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM stoppen</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM erzwungen stoppen</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Passthrough vorbereiten</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft ohne die Passthrough-GPU. Beim Vorbereiten wird die VM neu gestartet, wodurch der Host-Stream unterbrochen werden kann. Speichern Sie zuerst Ihre Arbeit. Fortfahren?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erzwungen stoppen? Dadurch wird diese VM sofort ohne ordnungsgemäßes Herunterfahren ausgeschaltet, als würde man den Netzstecker ziehen. Nicht gespeicherte Arbeit geht verloren. Fortfahren?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stoppen? Nicht gespeicherte Arbeit in dieser VM kann verloren gehen.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-Fehler</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeicherten Zugangsdaten</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Host sind keine Sunshine-Zugangsdaten gespeichert. Speichern Sie Benutzername und Passwort unter „Zugangsdaten verwalten“ in den Einstellungen und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Test der Dateisystemfähigkeiten kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Ziel-Dateisystem kann nicht untersucht werden</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Die Dateinamengrenze des Ziel-Dateisystems reicht für den eigenen Wiederherstellungsstatus von Downloads nicht aus</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Test der Dateisystemfähigkeiten kann nicht reserviert werden</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Das Ziel erzwingt kein exklusives Erstellen von Verzeichnissen</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Download-Verzeichnis kann nicht exklusiv erstellt werden</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Das Ziel erzwingt keine exklusiven Hardlinks</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Umbenennen ohne Ersetzen kann nicht getestet werden</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Atomarer Austausch kann nicht getestet werden</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Das Ziel kann nicht sicher per Hardlink veröffentlichen; bewahren Sie die Wiederherstellungsdaten auf</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Der Ersetzungskonflikt muss vor dem Abbrechen wiederhergestellt werden</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Der Ersetzungskonflikt muss vor dem Löschen des Verlaufs wiederhergestellt werden</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Unvollständiger Download</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Prüfsumme des Downloads stimmt nicht überein</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Lokales Ziel hat sich geändert; vorherige Dateien bleiben erhalten</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Unerwartete Sicherung der Ersetzung; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Das Ziel ist vor der Veröffentlichung aufgetaucht; keine Datei wurde ersetzt</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Zu viele Namenskonflikte am Ziel während der Veröffentlichung</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Veröffentlichungsziel hat sich geändert; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Veröffentlichungsziel hat sich geändert</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Die eingehende Ersatzdatei ging verloren</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Ersetzungsziel oder Zwischenbereich hat sich geändert</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Ziel hat sich während der Ersetzung geändert; vorherige Bytes bleiben erhalten</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Beschädigter Wiederherstellungseintrag des Downloads</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Unsichere Wiederherstellungssperre des Downloads</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Die Wiederherstellungssperre des Downloads wurde ersetzt</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Unsicherer Besitz der Download-Wiederherstellung</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Kein Zugriff auf den nativen Wiederherstellungsspeicher für Downloads</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Wiederherstellungsspeicher für Übertragungen wird bereits verwendet</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Wiederherstellungsspeicher für Übertragungen unterstützt keine zuverlässige Sperre</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Kein vorhandenes natives Wiederherstellungsformat für Downloads</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Unbekanntes natives Wiederherstellungsverzeichnis für Downloads</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Wiederherstellungsverzeichnis für Downloads wurde kopiert oder ersetzt; bewahren Sie den ursprünglichen Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Kein vorhandenes Format für den Zielstatus</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Unbekanntes Zielstatusverzeichnis; bewahren Sie seinen Inhalt auf</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Nicht unterstützter Zielstatus; bewahren Sie ihn zur Wiederherstellung auf</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Zwischenbereich des ursprünglichen Ziels fehlt; wählen Sie das ursprüngliche Ziel erneut</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Kein vorhandener Besitz des Zwischenbereichs am Ziel</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Unbekannter Namensraum des Zwischenbereichs am Ziel; bewahren Sie seinen Inhalt auf</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Besitz des Zwischenbereichs am Ziel hat sich geändert; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Unbekannte Markierung des Download-Verzeichnisses; bewahren Sie seinen Inhalt auf</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Ungültige Identität des Download-Ordners</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Nicht unterstütztes Transaktionsformat des Download-Ordners</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Der gespeicherte Ordner erfordert sichere Hardlink-Markierungen, die an diesem Ziel nicht verfügbar sind</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Der gespeicherte Ordner erfordert Umbenennen ohne Ersetzen; bewahren Sie seinen vorhandenen Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Identität des Download-Ordners hat sich geändert</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Ungültige Ordnerreservierung</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Besitz des Download-Ordners hat sich geändert</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Der Download-Ordner wurde ersetzt</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Die unterbrochene Ordnererstellung hat keine geprüfte Besitzmarkierung. Bewahren Sie diesen Ordner und sein Journal für eine ausdrückliche Wiederherstellung auf; er kann nicht automatisch übernommen oder gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Der Download-Ordner wurde verschoben oder entfernt</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Kein vorhandener Wiederherstellungseintrag für den Ordner</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Vorhandener Wiederherstellungsordner fehlt; bewahren Sie sein Journal auf</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Unerwartet ist eine neue Besitzmarkierung des Ordners aufgetaucht; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Zu viele lokale Ordnerkonflikte</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Keine Verzeichnisübertragung</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Ungültige Download-Identität oder -Richtlinie</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Wählen Sie einen zugänglichen lokalen Zielordner</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nicht unterstütztes Download-Journal einer Entwicklerversion; bewahren Sie es zur Wiederherstellung auf</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Ein anderer Download verwendet dieses ältere Ziel</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Dieser ältere Download erfordert eine native Sperre des Ziels; bewahren Sie seine Wiederherstellungsdaten auf und verwenden Sie den passenden nativen Client</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Ungültiger relativer Download-Pfad</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Download-Pfad ist zu tief verschachtelt</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Unsicherer Download-Dateiname</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Der Dateiname überschreitet die Grenze von %1 Byte für %2, einschließlich verschlüsselter Dateinamen und Kopie-Suffixe. Wählen Sie vor dem Herunterladen einen kürzeren Dateinamen.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Der gespeicherte Download erfordert sichere Veröffentlichung per Hardlink, die an diesem Ziel nicht verfügbar ist</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Nicht unterstütztes Transaktionsformat des lokalen Downloads; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Der gespeicherte Download erfordert Umbenennen ohne Ersetzen; bewahren Sie seinen vorhandenen Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Ungültiges oder verschobenes Download-Journal</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Ungültiger gespeicherter Dateiname</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Gespeicherter Dateiname fehlt</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Ungültiger Download-Prüfpunkt</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Ungültiger Eintrag des ursprünglichen Ziels</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Ungültiger Prüfsummeneintrag des Downloads</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Ungültiger Eintrag zur Snapshot-Länge</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Unvollständige Veröffentlichungsbestätigung</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Besitz des übergeordneten Download-Ordners hat sich geändert; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Identität des Download-Verzeichnisses hat sich geändert; wählen Sie das ursprüngliche Ziel erneut</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Kein vorhandener Transaktionseintrag des Downloads</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Zu viele lokale Namenskonflikte</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Ungültige Snapshot-Metadaten</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Download-Snapshot hat sich geändert</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Der Anfang des unterbrochenen Downloads hat sich geändert; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Lokaler Download kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Der Anfang des unterbrochenen Downloads fehlt</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Der Anfang des unterbrochenen Downloads kann nicht überprüft werden</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Anker der eingehenden Veröffentlichung hat sich geändert; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Inhalt des unterbrochenen Downloads hat sich geändert; bewahren Sie den Wiederherstellungsstatus auf</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Stellen Sie den Ersetzungskonflikt wieder her, bevor Sie den Zielzugriff ändern</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Ungültige Dateisystemkomponente</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Übertragungsdatei kann nicht angebunden werden</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Übertragungsdatei kann nicht geleert werden</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Übertragungsdatei kann nicht synchronisiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>In der Übertragungsdatei kann nicht positioniert werden</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Hash der Übertragungsdatei kann nicht berechnet werden</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Keine reguläre Übertragungsdatei</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Unsicheres Download-Verzeichnis</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Download-Verzeichnis kann nicht beibehalten werden</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Download-Ordner kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Unsichere Komponente des Download-Ordners</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Eigener Fähigkeitstest kann nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Download-Status %1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Reguläre Download-Datei kann nicht sicher geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Download-Ziel kann nicht untersucht werden</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Download-Status kann nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Download-Verzeichnis kann nicht synchronisiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Download-Verzeichnis kann nicht identifiziert werden</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Das Download-Verzeichnis wurde verschoben oder ersetzt</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Download-Eintrag ist zu groß</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Unvollständiger Download-Eintrag</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Download-Eintrag kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Download-Eintrag kann nicht übernommen werden</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Download-Markierung kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Download-Hardlink kann nicht atomar veröffentlicht werden</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomare Veröffentlichung ohne Ersetzen nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomare lokale Ersetzung nicht verfügbar</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Der Web-Renderer wurde beendet. Öffnen Sie das Spiel erneut, um es noch einmal zu versuchen.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Spiel wird geladen…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Dieses Spiel konnte nicht geladen werden</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Zurück zu den Spielen</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Adresse: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer startet – noch %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -4441,19 +3958,19 @@ Start lange drücken zum Deaktivieren</translation>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation>Starten Sie einen Stream mit aktivierter Joystick-/Lenkrad-Weiterleitung, um Gerätediagnosen zu sammeln.</translation>
+        <translation>Starten Sie einen Stream mit aktivierter Joystick-/Lenkradweiterleitung, um Gerätediagnosedaten zu erfassen.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation>Der Dokumentordner ist nicht verfügbar.</translation>
+        <translation>Der Ordner „Dokumente“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation>Der Diagnosebericht konnte nicht erstellt werden.</translation>
+        <translation>Diagnosebericht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation>Der Diagnosebericht konnte nicht fertiggestellt werden.</translation>
+        <translation>Diagnosebericht konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
@@ -5228,7 +4745,7 @@ Start lange drücken zum Deaktivieren</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser PC ist nicht mehr bereit. Prüfen Sie „Gaming-PCs“ und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

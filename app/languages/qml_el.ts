@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επιλεγμένο VM δεν είναι πλέον διαθέσιμο ή η ταυτότητά του άλλαξε. Ανανεώστε τη λίστα VM και επιλέξτε το ξανά.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια λειτουργία VM βρίσκεται ήδη σε εξέλιξη.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η εφαρμογή δεν είναι VM και δεν μπορεί να εκκινηθεί ως VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπολογιστής</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Η ταυτότητα του VM δεν είναι διαθέσιμη. Ανανεώστε τη λίστα VM πριν το σταματήσετε.</translation>
+        <translation>Η ταυτότητα του VM δεν είναι διαθέσιμη. Ανανεώστε τη λίστα VM πριν το σταματήσετε.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό να ανοίξει το παράθυρο επανεκκίνησης. Ενημερώστε ή επανεγκαταστήστε το Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Η διεύθυνση του host είναι άγνωστη. Ανανεώστε τον host και δοκιμάστε ξανά.</translation>
+        <translation>Η διεύθυνση του host είναι άγνωστη. Ανανεώστε τον host και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγκαστική διακοπή VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία GPU passthrough</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 εκτελείται χωρίς GPU passthrough. Η προετοιμασία θα επανεκκινήσει το VM και μπορεί να διακόψει τη ροή από τον host. Αποθηκεύστε πρώτα την εργασία σας. Συνέχεια;</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγκαστική διακοπή του %1; Το VM θα απενεργοποιηθεί αμέσως χωρίς κανονικό τερματισμό, σαν να τραβήξατε το καλώδιο ρεύματος. Η μη αποθηκευμένη εργασία θα χαθεί. Συνέχεια;</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή του %1; Η μη αποθηκευμένη εργασία σε αυτό το VM μπορεί να χαθεί.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αποθηκευμένα διαπιστευτήρια</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχουν αποθηκευτεί διαπιστευτήρια Sunshine για αυτόν τον host. Αποθηκεύστε όνομα χρήστη και κωδικό πρόσβασης από τη Διαχείριση διαπιστευτηρίων στις Ρυθμίσεις και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Δεν είναι δυνατή η εγγραφή του ελέγχου δυνατοτήτων του συστήματος αρχείων</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Δεν είναι δυνατή η εξέταση του συστήματος αρχείων προορισμού</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Το όριο ονομάτων αρχείων του συστήματος αρχείων προορισμού δεν επαρκεί για την κατάσταση ανάκτησης λήψεων</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Δεν είναι δυνατή η δέσμευση του ελέγχου δυνατοτήτων του συστήματος αρχείων</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Ο προορισμός δεν επιβάλλει αποκλειστική δημιουργία καταλόγων</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Δεν είναι δυνατή η αποκλειστική δημιουργία του καταλόγου λήψης</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Ο προορισμός δεν επιβάλλει αποκλειστικούς σκληρούς συνδέσμους</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Δεν είναι δυνατός ο έλεγχος μετονομασίας χωρίς αντικατάσταση</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Δεν είναι δυνατός ο έλεγχος ατομικής ανταλλαγής</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Ο προορισμός δεν μπορεί να δημοσιεύσει με ασφάλεια μέσω σκληρού συνδέσμου· διατηρήστε τα δεδομένα ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Η διένεξη αντικατάστασης πρέπει να ανακτηθεί πριν από την ακύρωση</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Η διένεξη αντικατάστασης πρέπει να ανακτηθεί πριν από την εκκαθάριση ιστορικού</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Ημιτελής λήψη</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Το checksum της λήψης δεν ταιριάζει</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Ο τοπικός προορισμός άλλαξε· τα προηγούμενα αρχεία διατηρήθηκαν</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Μη αναμενόμενο αντίγραφο ασφαλείας αντικατάστασης· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Ο προορισμός εμφανίστηκε πριν από τη δημοσίευση· δεν αντικαταστάθηκε κανένα αρχείο</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Πάρα πολλές συγκρούσεις προορισμού κατά τη δημοσίευση</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Ο προορισμός δημοσίευσης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Ο προορισμός δημοσίευσης άλλαξε</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Το εισερχόμενο αρχείο αντικατάστασης χάθηκε</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Ο στόχος αντικατάστασης ή η προσωρινή περιοχή άλλαξε</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Ο προορισμός άλλαξε κατά την αντικατάσταση· τα προηγούμενα byte διατηρήθηκαν</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Κατεστραμμένη εγγραφή ανάκτησης λήψης</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Μη ασφαλές κλείδωμα ανάκτησης λήψης</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Το κλείδωμα ανάκτησης λήψης αντικαταστάθηκε</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Μη ασφαλής κυριότητα ανάκτησης λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Δεν είναι δυνατή η πρόσβαση στον εγγενή χώρο ανάκτησης λήψεων</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Ο χώρος ανάκτησης μεταφορών χρησιμοποιείται</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Ο χώρος ανάκτησης μεταφορών δεν υποστηρίζει αξιόπιστο κλείδωμα</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Δεν υπάρχει εγγενής μορφή ανάκτησης λήψεων</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Μη αναγνωρίσιμος εγγενής κατάλογος ανάκτησης λήψεων</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Ο κατάλογος ανάκτησης λήψεων αντιγράφηκε ή αντικαταστάθηκε· διατηρήστε την αρχική κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Δεν υπάρχει μορφή κατάστασης προορισμού</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Μη αναγνωρίσιμος κατάλογος κατάστασης προορισμού· διατηρήστε τα περιεχόμενά του</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Μη υποστηριζόμενη κατάσταση προορισμού· διατηρήστε την για ανάκτηση</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Λείπει η προσωρινή περιοχή του αρχικού προορισμού· επιλέξτε ξανά τον αρχικό προορισμό</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Δεν υπάρχει κυριότητα προσωρινής περιοχής προορισμού</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Μη αναγνωρίσιμος χώρος ονομάτων προσωρινής περιοχής προορισμού· διατηρήστε τα περιεχόμενά του</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Η κυριότητα της προσωρινής περιοχής προορισμού άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Μη αναγνωρίσιμος δείκτης καταλόγου λήψης· διατηρήστε τα περιεχόμενά του</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Μη έγκυρη ταυτότητα φακέλου λήψης</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Μη υποστηριζόμενη μορφή συναλλαγής φακέλου λήψης</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Ο αποθηκευμένος φάκελος απαιτεί ασφαλείς δείκτες σκληρών συνδέσμων, που δεν διατίθενται σε αυτόν τον προορισμό</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Ο αποθηκευμένος φάκελος απαιτεί μετονομασία χωρίς αντικατάσταση· διατηρήστε την υπάρχουσα κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Η ταυτότητα του φακέλου λήψης άλλαξε</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Μη έγκυρη δέσμευση φακέλου</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Η κυριότητα του φακέλου λήψης άλλαξε</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Ο φάκελος λήψης αντικαταστάθηκε</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Η διακομμένη δημιουργία φακέλου δεν έχει επαληθευμένο δείκτη κυριότητας. Διατηρήστε αυτόν τον φάκελο και το ημερολόγιό του για ρητή ανάκτηση· δεν μπορεί να υιοθετηθεί ή να διαγραφεί αυτόματα.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Ο φάκελος λήψης μετακινήθηκε ή αφαιρέθηκε</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Δεν υπάρχει εγγραφή ανάκτησης φακέλου</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Ο υπάρχων φάκελος ανάκτησης λείπει· διατηρήστε το ημερολόγιό του</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Εμφανίστηκε απροσδόκητα νέος δείκτης κυριότητας φακέλου· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Πάρα πολλές συγκρούσεις τοπικών φακέλων</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Δεν είναι μεταφορά καταλόγου</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Μη έγκυρη ταυτότητα ή πολιτική λήψης</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Επιλέξτε έναν προσβάσιμο τοπικό φάκελο προορισμού</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Μη υποστηριζόμενο ημερολόγιο λήψης έκδοσης ανάπτυξης· διατηρήστε το για ανάκτηση</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Μια άλλη λήψη χρησιμοποιεί αυτόν τον παλαιού τύπου προορισμό</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Αυτή η παλαιότερη λήψη απαιτεί εγγενές κλείδωμα προορισμού· διατηρήστε τα δεδομένα ανάκτησής της και χρησιμοποιήστε τον αντίστοιχο εγγενή πελάτη</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Μη έγκυρη σχετική διαδρομή λήψης</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Η διαδρομή λήψης είναι πολύ βαθιά</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Μη ασφαλές όνομα αρχείου λήψης</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Το όνομα αρχείου υπερβαίνει το όριο των %1 byte του %2, μαζί με κρυπτογραφημένα ονόματα αρχείων και επιθήματα αντιγράφων. Επιλέξτε μικρότερο όνομα αρχείου πριν από τη λήψη.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Η αποθηκευμένη λήψη απαιτεί ασφαλή δημοσίευση μέσω σκληρού συνδέσμου, που δεν διατίθεται σε αυτόν τον προορισμό</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Μη υποστηριζόμενη μορφή συναλλαγής τοπικής λήψης· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Η αποθηκευμένη λήψη απαιτεί μετονομασία χωρίς αντικατάσταση· διατηρήστε την υπάρχουσα κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Μη έγκυρο ή μετακινημένο ημερολόγιο λήψης</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Μη έγκυρο αποθηκευμένο όνομα αρχείου</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Λείπει το αποθηκευμένο όνομα αρχείου</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Μη έγκυρο σημείο ελέγχου λήψης</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Μη έγκυρη εγγραφή αρχικού προορισμού</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Μη έγκυρη εγγραφή checksum λήψης</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Μη έγκυρη εγγραφή μήκους στιγμιότυπου</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Ελλιπής απόδειξη δημοσίευσης</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Η κυριότητα του γονικού καταλόγου λήψης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Η ταυτότητα του καταλόγου λήψης άλλαξε· επιλέξτε ξανά τον αρχικό προορισμό</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Δεν υπάρχει εγγραφή συναλλαγής λήψης</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Πάρα πολλές συγκρούσεις τοπικών ονομάτων</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Μη έγκυρα μεταδεδομένα στιγμιότυπου</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Το στιγμιότυπο λήψης άλλαξε</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Το πρόθεμα της διακομμένης λήψης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Δεν είναι δυνατή η εγγραφή της τοπικής λήψης</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Λείπει το πρόθεμα της διακομμένης λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Δεν είναι δυνατή η επαλήθευση του προθέματος της διακομμένης λήψης</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Η άγκυρα δημοσίευσης του εισερχόμενου αρχείου άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Το περιεχόμενο της διακομμένης λήψης άλλαξε· διατηρήστε την κατάσταση ανάκτησης</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Ανακτήστε τη διένεξη αντικατάστασης πριν αλλάξετε την πρόσβαση στον προορισμό</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Μη έγκυρο στοιχείο συστήματος αρχείων</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Δεν είναι δυνατή η προσάρτηση του αρχείου μεταφοράς</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Δεν είναι δυνατή η εκκένωση του αρχείου μεταφοράς</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Δεν είναι δυνατός ο συγχρονισμός του αρχείου μεταφοράς</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Δεν είναι δυνατή η μετάβαση σε θέση του αρχείου μεταφοράς</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Δεν είναι δυνατός ο υπολογισμός hash του αρχείου μεταφοράς</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Δεν είναι κανονικό αρχείο μεταφοράς</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Μη ασφαλής κατάλογος λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Δεν είναι δυνατή η διατήρηση του καταλόγου λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Δεν είναι δυνατή η δημιουργία φακέλου λήψης</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Μη ασφαλές στοιχείο φακέλου λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Δεν είναι δυνατή η αφαίρεση του ελέγχου δυνατοτήτων</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Δεν είναι δυνατό το άνοιγμα της κατάστασης λήψης %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Δεν είναι δυνατό το ασφαλές άνοιγμα κανονικού αρχείου λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Δεν είναι δυνατή η εξέταση του προορισμού λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Δεν είναι δυνατή η αφαίρεση της κατάστασης λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Δεν είναι δυνατός ο συγχρονισμός του καταλόγου λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Δεν είναι δυνατή η αναγνώριση του καταλόγου λήψης</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Ο κατάλογος λήψης μετακινήθηκε ή αντικαταστάθηκε</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Η εγγραφή λήψης είναι πολύ μεγάλη</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Ελλιπής εγγραφή λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Δεν είναι δυνατή η εγγραφή της καταχώρισης λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Δεν είναι δυνατή η οριστικοποίηση της εγγραφής λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Δεν είναι δυνατή η εγγραφή του δείκτη λήψης</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Δεν είναι δυνατή η ατομική δημοσίευση σκληρού συνδέσμου λήψης</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Η ατομική δημοσίευση χωρίς αντικατάσταση δεν είναι διαθέσιμη</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Η ατομική τοπική αντικατάσταση δεν είναι διαθέσιμη</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Η απόδοση web σταμάτησε. Ανοίξτε ξανά το παιχνίδι για νέα προσπάθεια.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Επανάληψη</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Φόρτωση παιχνιδιού…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Δεν ήταν δυνατή η φόρτωση αυτού του παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Πίσω στα παιχνίδια</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο υπολογιστής ξεκινά — απομένουν %1λ %2δ</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το PC δεν είναι πλέον έτοιμο. Ελέγξτε τα Gaming PC και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elektita VM ne plu disponeblas aŭ ĝia identeco ŝanĝiĝis. Refreŝigu la VM-liston kaj elektu ĝin denove.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-operacio jam okazas.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu aplikaĵo ne estas VM kaj ne povas esti startigita kiel VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputilo</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM-identeco ne disponeblas. Refreŝigu la VM-liston antaŭ ol haltigi ĝin.</translation>
+        <translation>VM-identeco ne disponeblas. Refreŝigu la VM-liston antaŭ ol haltigi ĝin.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas malfermi la dialogon de restartigo. Bonvolu ĝisdatigi aŭ reinstali Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">La adreso de la gastiganto estas nekonata. Refreŝigu la gastiganton kaj reprovu.</translation>
+        <translation>La adreso de la gastiganto estas nekonata. Refreŝigu la gastiganton kaj reprovu.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltigi VM-on</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforte haltigi VM-on</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepari GPU-trapason</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 funkcias sen la trapasita GPU. Preparo restartigos la VM-on kaj eble interrompos la fluon de la gastiganto. Unue konservu vian laboron. Ĉu daŭrigi?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu perforte haltigi %1? Tio tuj malŝaltas ĉi tiun VM-on sen orda malŝalto, kvazaŭ oni eltirus la elektran ŝtopilon. Nekonservita laboro perdiĝos. Ĉu daŭrigi?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu haltigi %1? Nekonservita laboro en ĉi tiu VM eble perdiĝos.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-eraro</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniuj konservitaj ensalutiloj</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniuj Sunshine-ensalutiloj estas konservitaj por ĉi tiu gastiganto. Bonvolu uzi «Administri ensalutilojn» en Agordoj por konservi vian uzantnomon kaj pasvorton, kaj reprovu.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Ne eblas skribi la kapablo-sondilon de la dosiersistemo</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Ne eblas inspekti la celan dosiersistemon</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>La dosiernoma limo de la cela dosiersistemo ne povas subteni posedatan elŝutan restarigan staton</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Ne eblas rezervi la kapablo-sondilon de la dosiersistemo</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>La celo ne garantias ekskluzivan kreadon de dosierujoj</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Ne eblas ekskluzive krei elŝutan dosierujon</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>La celo ne garantias ekskluzivajn malmolajn ligilojn</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Ne eblas testi renomadon sen anstataŭigo</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Ne eblas testi atoman interŝanĝon</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>La celo ne povas sekure publikigi per malmola ligilo; konservu la restarigajn datumojn</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>La anstataŭiga konflikto devas esti restarigita antaŭ nuligo</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>La anstataŭiga konflikto devas esti restarigita antaŭ viŝo de la historio</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Nekompleta elŝuto</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>La kontrolsumo de la elŝuto ne kongruas</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>La loka celo ŝanĝiĝis; antaŭaj dosieroj restas</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Neatendita anstataŭiga sekurkopio; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>La celo aperis antaŭ publikigo; neniu dosiero estis anstataŭigita</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Tro multaj celaj kolizioj dum publikigo</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>La publikiga celo ŝanĝiĝis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>La publikiga celo ŝanĝiĝis</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>La envenanta anstataŭiga dosiero perdiĝis</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>La anstataŭiga celo aŭ antaŭzono ŝanĝiĝis</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>La celo ŝanĝiĝis dum anstataŭigo; antaŭaj bajtoj restas</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Difektita elŝuta restariga registro</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Nesekura elŝuta restariga ŝloso</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>La elŝuta restariga ŝloso estis anstataŭigita</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Nesekura posedo de elŝuta restarigo</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Ne eblas aliri la denaskan konservejon de elŝuta restarigo</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>La konservejo de transiga restarigo estas uzata</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>La konservejo de transiga restarigo ne subtenas fidindan ŝlosadon</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Neniu ekzistanta denaska formato de elŝuta restarigo</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Nerekonita denaska dosierujo de elŝuta restarigo</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>La dosierujo de elŝuta restarigo estis kopiita aŭ anstataŭigita; konservu la originalan restarigan staton</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Neniu ekzistanta formato de cela stato</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Nerekonita dosierujo de cela stato; konservu ĝian enhavon</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Nesubtenata cela stato; konservu ĝin por restarigo</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Mankas la antaŭzono de la originala celo; elektu denove la originalan celon</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Neniu ekzistanta posedo de cela antaŭzono</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Nerekonita nomspaco de cela antaŭzono; konservu ĝian enhavon</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>La posedo de la cela antaŭzono ŝanĝiĝis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Nerekonita marko de elŝuta dosierujo; konservu ĝian enhavon</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Nevalida identeco de elŝuta dosierujo</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Nesubtenata transakcia formato de elŝuta dosierujo</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>La konservita dosierujo postulas sekurajn malmol-ligilajn markojn, kiuj ne disponeblas ĉe ĉi tiu celo</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>La konservita dosierujo postulas renomadon sen anstataŭigo; konservu ĝian ekzistantan restarigan staton</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>La identeco de la elŝuta dosierujo ŝanĝiĝis</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Nevalida dosieruja rezervo</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>La posedo de la elŝuta dosierujo ŝanĝiĝis</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>La elŝuta dosierujo estis anstataŭigita</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Interrompita kreado de dosierujo ne havas kontrolitan posedomarkon. Konservu ĉi tiun dosierujon kaj ĝian ĵurnalon por eksplicita restarigo; ĝi ne estas aŭtomate transprenebla aŭ forigebla.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>La elŝuta dosierujo estis movita aŭ forigita</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Neniu ekzistanta dosieruja restariga registro</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Mankas la ekzistanta restariga dosierujo; konservu ĝian ĵurnalon</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Nova posedomarko de dosierujo neatendite aperis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Tro multaj kolizioj de lokaj dosierujoj</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Ne estas dosieruja transigo</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Nevalida elŝuta identeco aŭ politiko</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Elektu alireblan lokan celan dosierujon</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nesubtenata disvolva elŝuta ĵurnalo; konservu ĝin por restarigo</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Alia elŝuto uzas ĉi tiun malnovan celon</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Ĉi tiu pli malnova elŝuto postulas denaskan celan ŝlosadon; konservu ĝiajn restarigajn datumojn kaj uzu la kongruan denaskan klienton</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Nevalida relativa elŝuta vojo</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>La elŝuta vojo estas tro profunda</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nesekura elŝuta dosiernomo</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>La dosiernomo superas la %1-bajtan limon de %2, inkluzive de ĉifritaj dosiernomoj kaj kopiaj sufiksoj. Elektu pli mallongan dosiernomon antaŭ ol elŝuti.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>La konservita elŝuto postulas sekuran malmol-ligilan publikigon, kiu ne disponeblas ĉe ĉi tiu celo</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Nesubtenata transakcia formato de loka elŝuto; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>La konservita elŝuto postulas renomadon sen anstataŭigo; konservu ĝian ekzistantan restarigan staton</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Nevalida aŭ movita elŝuta ĵurnalo</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Nevalida konservita dosiernomo</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Mankas konservita dosiernomo</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Nevalida elŝuta kontrolpunkto</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Nevalida registro de la originala celo</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Nevalida registro de elŝuta kontrolsumo</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Nevalida registro de momentkopia longo</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Nekompleta publikiga kvitanco</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>La posedo de la elŝuta gepatra dosierujo ŝanĝiĝis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>La identeco de la elŝuta dosierujo ŝanĝiĝis; elektu denove la originalan celon</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Neniu ekzistanta elŝuta transakcia registro</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Tro multaj lokaj nomkolizioj</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Nevalidaj momentkopiaj metadatumoj</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>La elŝuta momentkopio ŝanĝiĝis</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>La komenca parto de la interrompita elŝuto ŝanĝiĝis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Ne eblas skribi la lokan elŝuton</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Mankas la komenca parto de la interrompita elŝuto</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Ne eblas kontroli la komencan parton de la interrompita elŝuto</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>La envenanta publikiga ankro ŝanĝiĝis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>La enhavo de la interrompita elŝuto ŝanĝiĝis; konservu la restarigan staton</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Restarigu la anstataŭigan konflikton antaŭ ol ŝanĝi la aliron al la celo</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Nevalida ero de dosiersistemo</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Ne eblas alligi la transigan dosieron</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Ne eblas elbufrigi la transigan dosieron</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Ne eblas sinkronigi la transigan dosieron</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Ne eblas pozicii en la transiga dosiero</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Ne eblas kalkuli haketon de la transiga dosiero</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Ne estas ordinara transiga dosiero</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Nesekura elŝuta dosierujo</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Ne eblas reteni la elŝutan dosierujon</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Ne eblas krei elŝutan dosierujon</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Nesekura ero de elŝuta dosierujo</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Ne eblas forigi la posedatan kapablo-sondilon</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Ne eblas malfermi elŝutan staton %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Ne eblas sekure malfermi ordinaran elŝutan dosieron</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Ne eblas inspekti la elŝutan celon</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Ne eblas forigi la elŝutan staton</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Ne eblas sinkronigi la elŝutan dosierujon</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Ne eblas identigi la elŝutan dosierujon</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>La elŝuta dosierujo estis movita aŭ anstataŭigita</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>La elŝuta registro estas tro granda</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Nekompleta elŝuta registro</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Ne eblas skribi la elŝutan registron</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Ne eblas enmeti la elŝutan registron</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Ne eblas skribi la elŝutan markon</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Ne eblas atome publikigi elŝutan malmolan ligilon</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atoma publikigo sen anstataŭigo ne disponeblas</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atoma loka anstataŭigo ne disponeblas</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>La retbildigilo ĉesis. Remalfermu la ludon por reprovi.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Reprovi</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Ŝargante ludon…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Ne eblis ŝargi ĉi tiun ludon</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Reen al ludoj</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Adreso: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Retludoj</translation>
+        <translation>Retludoj</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Adreso: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉesigi Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi estas konektita al %1 (%2). Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi estas konektita al %1. Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi estas konektita al %1-gastiganto. Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Bonvolu enigi kaj uzantnomon kaj pasvorton.</translation>
+        <translation>Bonvolu enigi kaj uzantnomon kaj pasvorton.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se la gastiganto restas ŝaltita, via seanca tempo kaj fakturado daŭras ĝis ĝi estos malŝaltita.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendante malŝaltan peton...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝisdatigi ensalutilojn</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Adreso: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>La komputilo startiĝas — restas %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Adreso: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforte malŝalti komputilon…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Viŝi konservitajn ensalutilojn</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Adreso: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulita eraro</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝalto akceptita. Atendante la gastiganton...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>RETO</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Longe premu Start por malaktivigi</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu komputilo ne plu estas preta. Kontrolu Ludajn komputilojn kaj reprovu.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM seleccionada ya no está disponible o su identidad ha cambiado. Actualiza la lista de VM y vuelve a seleccionarla.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una operación de VM en curso.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta aplicación no es una VM y no se puede iniciar como tal.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">La identidad de la VM no está disponible. Actualiza la lista de VM antes de detenerla.</translation>
+        <translation>La identidad de la VM no está disponible. Actualiza la lista de VM antes de detenerla.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el diálogo de reinicio. Actualiza o reinstala Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Se desconoce la dirección del host. Actualiza el host y vuelve a intentarlo.</translation>
+        <translation>Se desconoce la dirección del host. Actualiza el host y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar detención de VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar passthrough de GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se está ejecutando sin la GPU de passthrough. Prepararla reiniciará la VM y puede interrumpir la transmisión del host. Guarda antes tu trabajo. ¿Continuar?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Forzar la detención de %1? Esto apaga la VM de inmediato sin un cierre ordenado, como desenchufarla. Se perderá el trabajo no guardado. ¿Continuar?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener %1? Podría perderse el trabajo no guardado en esta VM.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay credenciales guardadas</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay credenciales de Sunshine guardadas para este host. Usa Gestionar credenciales en Configuración para guardar tu usuario y contraseña y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>No se puede escribir la sonda de capacidades del sistema de archivos</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>No se puede inspeccionar el sistema de archivos de destino</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>El límite de nombres de archivo del sistema de archivos de destino no admite el estado de recuperación de descargas</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>No se puede reservar la sonda de capacidades del sistema de archivos</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>El destino no garantiza la creación exclusiva de directorios</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>No se puede crear el directorio de descarga de forma exclusiva</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>El destino no garantiza enlaces duros exclusivos</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>No se puede probar el cambio de nombre sin reemplazo</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>No se puede probar el intercambio atómico</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>El destino no permite publicar de forma segura mediante enlace duro; conserva los datos de recuperación</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Hay que recuperar el conflicto de reemplazo antes de cancelar</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Hay que recuperar el conflicto de reemplazo antes de borrar el historial</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Descarga incompleta</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>La suma de comprobación de la descarga no coincide</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>El destino local ha cambiado; se conservan los archivos anteriores</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Copia de seguridad de reemplazo inesperada; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>El destino apareció antes de la publicación; no se reemplazó ningún archivo</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Demasiadas colisiones de destino durante la publicación</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>El destino de publicación ha cambiado; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>El destino de publicación ha cambiado</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Se perdió el archivo entrante de reemplazo</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>El objetivo de reemplazo o el área temporal ha cambiado</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>El destino cambió durante el reemplazo; se conservan los bytes anteriores</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Registro de recuperación de descarga dañado</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Bloqueo de recuperación de descarga no seguro</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Se reemplazó el bloqueo de recuperación de descarga</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Propiedad de recuperación de descarga no segura</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>No se puede acceder al almacenamiento nativo de recuperación de descargas</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>El almacenamiento de recuperación de transferencias está en uso</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>El almacenamiento de recuperación de transferencias no admite un bloqueo fiable</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>No existe ningún formato nativo de recuperación de descargas</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Directorio nativo de recuperación de descargas no reconocido</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>El directorio de recuperación de descargas se copió o reemplazó; conserva el estado de recuperación original</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>No existe ningún formato de estado de destino</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Directorio de estado de destino no reconocido; conserva su contenido</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Estado de destino no compatible; consérvalo para la recuperación</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Falta el área temporal del destino original; vuelve a elegir el destino original</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>No existe propiedad del área temporal de destino</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Espacio de nombres temporal de destino no reconocido; conserva su contenido</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>La propiedad del área temporal de destino ha cambiado; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Marcador de directorio de descarga no reconocido; conserva su contenido</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Identidad de carpeta de descarga no válida</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Formato de transacción de carpeta de descarga no compatible</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>La carpeta guardada requiere marcadores seguros con enlaces duros, no disponibles en este destino</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>La carpeta guardada requiere cambio de nombre sin reemplazo; conserva su estado de recuperación actual</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>La identidad de la carpeta de descarga ha cambiado</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Reserva de carpeta no válida</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>La propiedad de la carpeta de descarga ha cambiado</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Se reemplazó la carpeta de descarga</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>La creación de carpeta interrumpida no tiene un marcador de propiedad verificado. Conserva esta carpeta y su diario para una recuperación explícita; no se puede adoptar ni eliminar automáticamente.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>La carpeta de descarga se movió o se eliminó</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>No existe ningún registro de recuperación de carpeta</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Falta la carpeta de recuperación existente; conserva su diario</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Apareció inesperadamente un nuevo marcador de propiedad de carpeta; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Demasiadas colisiones de carpetas locales</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>No es una transferencia de directorio</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Identidad o política de descarga no válida</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Elige una carpeta local de destino accesible</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Diario de descarga de desarrollo no compatible; consérvalo para la recuperación</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Otra descarga está usando este destino heredado</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Esta descarga antigua requiere bloqueo nativo del destino; conserva sus datos de recuperación y usa el cliente nativo correspondiente</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Ruta de descarga relativa no válida</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>La ruta de descarga es demasiado profunda</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nombre de archivo de descarga no seguro</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>El nombre de archivo supera el límite de %1 bytes de %2, incluidos los nombres cifrados y los sufijos de copia. Elige un nombre más corto antes de descargar.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>La descarga guardada requiere publicación segura con enlace duro, no disponible en este destino</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Formato de transacción de descarga local no compatible; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>La descarga guardada requiere cambio de nombre sin reemplazo; conserva su estado de recuperación actual</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Diario de descarga no válido o movido</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Nombre de archivo guardado no válido</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Falta el nombre de archivo guardado</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Punto de control de descarga no válido</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Registro de destino original no válido</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Registro de suma de comprobación de descarga no válido</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Registro de longitud de instantánea no válido</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Confirmación de publicación incompleta</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>La propiedad del directorio superior de la descarga ha cambiado; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>La identidad del directorio de descarga ha cambiado; vuelve a elegir el destino original</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>No existe ningún registro de transacción de descarga</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Demasiadas colisiones de nombres locales</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Metadatos de instantánea no válidos</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>La instantánea de descarga ha cambiado</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>El inicio de la descarga interrumpida ha cambiado; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>No se puede escribir la descarga local</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Falta el inicio de la descarga interrumpida</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>No se puede verificar el inicio de la descarga interrumpida</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>El ancla de publicación entrante ha cambiado; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>El contenido de la descarga interrumpida ha cambiado; conserva el estado de recuperación</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Recupera el conflicto de reemplazo antes de cambiar el acceso al destino</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Componente del sistema de archivos no válido</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>No se puede adjuntar el archivo de transferencia</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>No se puede vaciar el búfer del archivo de transferencia</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>No se puede sincronizar el archivo de transferencia</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>No se puede posicionar en el archivo de transferencia</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>No se puede calcular el hash del archivo de transferencia</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>No es un archivo de transferencia normal</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Directorio de descarga no seguro</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>No se puede retener el directorio de descarga</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>No se puede crear la carpeta de descarga</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Componente de carpeta de descarga no seguro</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>No se puede eliminar la sonda de capacidades propia</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>No se puede abrir el estado de descarga %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>No se puede abrir de forma segura un archivo de descarga normal</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>No se puede inspeccionar el destino de la descarga</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>No se puede eliminar el estado de descarga</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>No se puede sincronizar el directorio de descarga</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>No se puede identificar el directorio de descarga</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>El directorio de descarga se movió o reemplazó</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>El registro de descarga es demasiado grande</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Registro de descarga incompleto</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>No se puede escribir el registro de descarga</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>No se puede confirmar el registro de descarga</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>No se puede escribir el marcador de descarga</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>No se puede publicar de forma atómica un enlace duro de descarga</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Publicación atómica sin reemplazo no disponible</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Reemplazo local atómico no disponible</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>El renderizador web se ha detenido. Vuelve a abrir el juego para reintentarlo.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Cargando el juego…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>No se pudo cargar este juego</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Volver a los juegos</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Dirección: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Juegos web</translation>
+        <translation>Juegos web</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Dirección: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás conectado a %1 (%2). ¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás conectado a %1. ¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás conectado a un host %1. ¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Introduce un usuario y una contraseña.</translation>
+        <translation>Introduce un usuario y una contraseña.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si dejas el host encendido, el tiempo de sesión y la facturación siguen activos hasta que se apague.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando solicitud de apagado...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar credenciales</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Dirección: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo se está iniciando — quedan %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Dirección: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar apagado del PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar credenciales guardadas</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Dirección: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error simulado</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Encendido aceptado. Esperando al host...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Mantén pulsado Start para desactivarlo</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este PC ya no está listo. Revisa PC para juegos y vuelve a intentarlo.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud VM pole enam saadaval või on selle identiteet muutunud. Värskendage VM-ide loendit ja valige see uuesti.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üks VM-i toiming on juba pooleli.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>See rakendus pole VM ja seda ei saa VM-ina käivitada.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvuti</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM-i identiteet pole saadaval. Värskendage enne peatamist VM-ide loendit.</translation>
+        <translation>VM-i identiteet pole saadaval. Värskendage enne peatamist VM-ide loendit.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taaskäivitusdialoogi ei saa avada. Uuendage Corvantis Clienti või installige see uuesti.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Hosti aadress on tundmatu. Värskendage hosti ja proovige uuesti.</translation>
+        <translation>Hosti aadress on tundmatu. Värskendage hosti ja proovige uuesti.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata VM jõuga</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmista GPU läbisuunamine ette</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 töötab ilma läbisuunatud GPU-ta. Ettevalmistamine taaskäivitab VM-i ja võib hosti voogesituse katkestada. Salvestage esmalt oma töö. Kas jätkata?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas peatada %1 jõuga? See lülitab VM-i kohe välja ilma korraliku sulgemiseta, nagu toitejuhtme väljatõmbamine. Salvestamata töö läheb kaotsi. Kas jätkata?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas peatada %1? Selle VM-i salvestamata töö võib kaotsi minna.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-i tõrge</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud mandaate pole</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selle hosti jaoks pole Sunshine’i mandaate salvestatud. Salvestage kasutajanimi ja parool jaotises Sätted valikuga Halda mandaate ning proovige uuesti.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Failisüsteemi võimekuse testi ei saa kirjutada</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Sihtfailisüsteemi ei saa uurida</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Sihtfailisüsteemi failinime piirang ei võimalda allalaadimise omaenda taasteolekut</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Failisüsteemi võimekuse testi ei saa reserveerida</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Sihtkoht ei taga kataloogide ainuloomist</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Allalaadimiskataloogi ei saa ainuisikuliselt luua</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Sihtkoht ei taga ainuisikulisi kõvalinke</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Asendamiseta ümbernimetamist ei saa testida</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Atomaarset vahetust ei saa testida</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Sihtkoht ei saa kõvalingi kaudu ohutult avaldada; säilitage taasteandmed</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Asendamiskonflikt tuleb enne tühistamist taastada</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Asendamiskonflikt tuleb enne ajaloo tühjendamist taastada</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Lõpetamata allalaadimine</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Allalaaditu kontrollsumma ei klapi</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Kohalik sihtkoht muutus; varasemad failid on säilitatud</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Ootamatu asenduse varukoopia; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Sihtkoht tekkis enne avaldamist; ühtegi faili ei asendatud</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Avaldamisel liiga palju kokkupõrkeid sihtkohas</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Avaldamise sihtkoht muutus; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Avaldamise sihtkoht muutus</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Sissetulev asendusfail läks kaotsi</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Asenduse siht või vaheala muutus</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Sihtkoht muutus asendamise ajal; varasemad baidid säilitati</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Rikutud allalaadimise taastekirje</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Ebaturvaline allalaadimise taastelukk</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Allalaadimise taastelukk asendati</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Ebaturvaline allalaadimise taaste omand</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Allalaadimiste omasele taastesalvestusele ei pääse juurde</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Edastuste taastesalvestus on kasutusel</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Edastuste taastesalvestus ei toeta usaldusväärset lukustamist</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Olemasolevat omast allalaadimise taastevormingut pole</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Tundmatu omane allalaadimise taastekataloog</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Allalaadimise taastekataloog kopeeriti või asendati; säilitage algne taasteolek</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Olemasolevat sihtkoha oleku vormingut pole</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Tundmatu sihtkoha oleku kataloog; säilitage selle sisu</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Toetamata sihtkoha olek; säilitage see taastamiseks</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Algse sihtkoha vaheala puudub; valige algne sihtkoht uuesti</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Sihtkoha vaheala olemasolevat omandit pole</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Tundmatu sihtkoha vaheala nimeruum; säilitage selle sisu</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Sihtkoha vaheala omand muutus; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Tundmatu allalaadimiskataloogi marker; säilitage selle sisu</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Allalaadimiskausta vigane identiteet</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Toetamata allalaadimiskausta tehinguvorming</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Salvestatud kaust vajab ohutuid kõvalingimarkereid, mis pole selles sihtkohas saadaval</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Salvestatud kaust vajab asendamiseta ümbernimetamist; säilitage selle olemasolev taasteolek</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Allalaadimiskausta identiteet muutus</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Vigane kausta reserveering</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Allalaadimiskausta omand muutus</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Allalaadimiskaust asendati</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Katkenud kausta loomisel puudub kontrollitud omandimarker. Säilitage see kaust ja selle logi sihilikuks taastamiseks; seda ei saa automaatselt üle võtta ega kustutada.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Allalaadimiskaust teisaldati või eemaldati</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Olemasolevat kausta taastekirjet pole</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Olemasolev taastekaust puudub; säilitage selle logi</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Ootamatult ilmus uus kausta omandimarker; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Liiga palju kohalikke kaustade kokkupõrkeid</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Pole kataloogi edastus</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Vigane allalaadimise identiteet või reegel</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Valige juurdepääsetav kohalik sihtkaust</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Toetamata arendusversiooni allalaadimislogi; säilitage see taastamiseks</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Seda pärandsihtkohta kasutab teine allalaadimine</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>See vanem allalaadimine vajab sihtkoha omast lukustamist; säilitage selle taasteandmed ja kasutage sobivat omast klienti</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Vigane suhteline allalaadimistee</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Allalaadimistee on liiga sügav</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Ebaturvaline allalaaditava faili nimi</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Failinimi ületab asukoha %2 %1-baidise piirangu, arvestades krüptitud failinimesid ja koopiate järelliiteid. Valige enne allalaadimist lühem failinimi.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Salvestatud allalaadimine vajab ohutut kõvalingiga avaldamist, mis pole selles sihtkohas saadaval</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Toetamata kohaliku allalaadimise tehinguvorming; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Salvestatud allalaadimine vajab asendamiseta ümbernimetamist; säilitage selle olemasolev taasteolek</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Vigane või teisaldatud allalaadimislogi</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Vigane salvestatud failinimi</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Salvestatud failinimi puudub</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Vigane allalaadimise kontrollpunkt</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Vigane algse sihtkoha kirje</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Vigane allalaadimise kontrollsumma kirje</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Vigane tõmmise pikkuse kirje</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Lõpetamata avaldamiskviitung</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Allalaadimise ülemkausta omand muutus; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Allalaadimiskataloogi identiteet muutus; valige algne sihtkoht uuesti</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Olemasolevat allalaadimise tehingukirjet pole</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Liiga palju kohalikke nimede kokkupõrkeid</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Tõmmise vigased metaandmed</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Allalaadimistõmmis muutus</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Katkenud allalaadimise algusosa muutus; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Kohalikku allalaadimist ei saa kirjutada</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Katkenud allalaadimise algusosa puudub</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Katkenud allalaadimise algusosa ei saa kontrollida</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Sissetuleva avaldamise ankur muutus; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Katkenud allalaadimise sisu muutus; säilitage taasteolek</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Taastage asendamiskonflikt enne sihtkoha juurdepääsu muutmist</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Vigane failisüsteemi komponent</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Edastusfaili ei saa külge ühendada</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Edastusfaili puhvrit ei saa tühjendada</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Edastusfaili ei saa sünkroonida</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Edastusfailis ei saa positsiooni muuta</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Edastusfaili räsi ei saa arvutada</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Pole tavaline edastusfail</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Ebaturvaline allalaadimiskataloog</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Allalaadimiskataloogi ei saa säilitada</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Allalaadimiskausta ei saa luua</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Ebaturvaline allalaadimiskausta komponent</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Omaenda võimekuse testi ei saa eemaldada</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Allalaadimise olekut %1 ei saa avada: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Tavalist allalaadimisfaili ei saa ohutult avada</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Allalaadimise sihtkohta ei saa uurida</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Allalaadimise olekut ei saa eemaldada</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Allalaadimiskataloogi ei saa sünkroonida</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Allalaadimiskataloogi ei saa tuvastada</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Allalaadimiskataloog teisaldati või asendati</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Allalaadimise kirje on liiga suur</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Lõpetamata allalaadimise kirje</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Allalaadimise kirjet ei saa kirjutada</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Allalaadimise kirjet ei saa kinnitada</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Allalaadimise markerit ei saa kirjutada</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Allalaadimise kõvalinki ei saa atomaarselt avaldada</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomaarne asendamiseta avaldamine pole saadaval</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomaarne kohalik asendamine pole saadaval</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Veebirenderdaja peatus. Uuesti proovimiseks avage mäng uuesti.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Proovi uuesti</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Mängu laadimine…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Seda mängu ei saanud laadida</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Tagasi mängude juurde</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Aadress: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvuti käivitub – jäänud %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>See arvuti pole enam valmis. Kontrollige jaotist Mänguarvutid ja proovige uuesti.</translation>
     </message>
 </context>
 </TS>

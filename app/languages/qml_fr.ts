@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM sélectionnée n’est plus disponible ou son identité a changé. Actualisez la liste des VM et sélectionnez-la à nouveau.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une opération sur une VM est déjà en cours.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application n’est pas une VM et ne peut pas être démarrée comme telle.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">L’identité de la VM est indisponible. Actualisez la liste des VM avant de l’arrêter.</translation>
+        <translation>L’identité de la VM est indisponible. Actualisez la liste des VM avant de l’arrêter.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la boîte de dialogue de redémarrage. Mettez à jour ou réinstallez Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">L’adresse de l’hôte est inconnue. Actualisez l’hôte et réessayez.</translation>
+        <translation>L’adresse de l’hôte est inconnue. Actualisez l’hôte et réessayez.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt de la VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer le passthrough GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s’exécute sans le GPU en passthrough. La préparation redémarrera la VM et peut interrompre le streaming de l’hôte. Enregistrez d’abord votre travail. Continuer ?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt de %1 ? Cette VM sera mise hors tension immédiatement, sans arrêt propre, comme si vous débranchiez la prise. Le travail non enregistré sera perdu. Continuer ?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter %1 ? Tout travail non enregistré dans cette VM risque d’être perdu.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun identifiant enregistré</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun identifiant Sunshine n’est enregistré pour cet hôte. Utilisez « Gérer les identifiants » dans les Paramètres pour enregistrer votre nom d’utilisateur et votre mot de passe, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Impossible d’écrire la sonde de capacités du système de fichiers</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Impossible d’inspecter le système de fichiers de destination</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>La limite de nom de fichier du système de fichiers de destination ne permet pas l’état de récupération des téléchargements</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Impossible de réserver la sonde de capacités du système de fichiers</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>La destination ne garantit pas la création exclusive de répertoires</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Impossible de créer de façon exclusive le répertoire de téléchargement</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>La destination ne garantit pas les liens physiques exclusifs</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Impossible de tester le renommage sans remplacement</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Impossible de tester l’échange atomique</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>La destination ne permet pas une publication sûre par lien physique ; conservez les données de récupération</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Le conflit de remplacement doit être récupéré avant l’annulation</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Le conflit de remplacement doit être récupéré avant d’effacer l’historique</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Téléchargement incomplet</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>La somme de contrôle du téléchargement ne correspond pas</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>La destination locale a changé ; les fichiers précédents sont conservés</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Sauvegarde de remplacement inattendue ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>La destination est apparue avant la publication ; aucun fichier n’a été remplacé</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Trop de collisions de destination pendant la publication</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>La destination de publication a changé ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>La destination de publication a changé</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Le fichier entrant de remplacement a été perdu</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>La cible de remplacement ou la zone de préparation a changé</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>La destination a changé pendant le remplacement ; les octets précédents sont conservés</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Enregistrement de récupération du téléchargement corrompu</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Verrou de récupération du téléchargement non sûr</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Le verrou de récupération du téléchargement a été remplacé</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Propriété de récupération du téléchargement non sûre</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Impossible d’accéder au stockage natif de récupération des téléchargements</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Le stockage de récupération des transferts est en cours d’utilisation</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Le stockage de récupération des transferts ne prend pas en charge un verrouillage fiable</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Aucun format natif de récupération des téléchargements existant</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Répertoire natif de récupération des téléchargements non reconnu</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Le répertoire de récupération du téléchargement a été copié ou remplacé ; conservez l’état de récupération d’origine</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Aucun format d’état de destination existant</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Répertoire d’état de destination non reconnu ; conservez son contenu</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>État de destination non pris en charge ; conservez-le pour la récupération</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>La zone de préparation de la destination d’origine est absente ; choisissez à nouveau la destination d’origine</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Aucune propriété existante de la zone de préparation de destination</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Espace de noms de préparation de destination non reconnu ; conservez son contenu</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>La propriété de la zone de préparation de destination a changé ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Marqueur de répertoire de téléchargement non reconnu ; conservez son contenu</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Identité du dossier de téléchargement non valide</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Format de transaction de dossier de téléchargement non pris en charge</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Le dossier enregistré nécessite des marqueurs sûrs par lien physique, indisponibles sur cette destination</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Le dossier enregistré nécessite un renommage sans remplacement ; conservez son état de récupération existant</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>L’identité du dossier de téléchargement a changé</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Réservation de dossier non valide</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>La propriété du dossier de téléchargement a changé</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Le dossier de téléchargement a été remplacé</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>La création de dossier interrompue n’a pas de marqueur de propriété vérifié. Conservez ce dossier et son journal pour une récupération explicite ; il ne peut pas être repris ni supprimé automatiquement.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Le dossier de téléchargement a été déplacé ou supprimé</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Aucun enregistrement de récupération de dossier existant</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Le dossier de récupération existant est absent ; conservez son journal</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Un nouveau marqueur de propriété de dossier est apparu de façon inattendue ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Trop de collisions de dossiers locaux</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Ce n’est pas un transfert de répertoire</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Identité ou stratégie de téléchargement non valide</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Choisissez un dossier de destination local accessible</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Journal de téléchargement de développement non pris en charge ; conservez-le pour la récupération</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Un autre téléchargement utilise cette destination héritée</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Ce téléchargement plus ancien nécessite le verrouillage natif de la destination ; conservez ses données de récupération et utilisez le client natif correspondant</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Chemin de téléchargement relatif non valide</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Le chemin de téléchargement est trop profond</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nom de fichier de téléchargement non sûr</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Le nom de fichier dépasse la limite de %1 octets de %2, noms de fichiers chiffrés et suffixes de copie compris. Choisissez un nom plus court avant de télécharger.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Le téléchargement enregistré nécessite une publication sûre par lien physique, indisponible sur cette destination</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Format de transaction de téléchargement local non pris en charge ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Le téléchargement enregistré nécessite un renommage sans remplacement ; conservez son état de récupération existant</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Journal de téléchargement non valide ou déplacé</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Nom de fichier enregistré non valide</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Nom de fichier enregistré manquant</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Point de contrôle de téléchargement non valide</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Enregistrement de destination d’origine non valide</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Enregistrement de somme de contrôle du téléchargement non valide</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Enregistrement de longueur d’instantané non valide</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Accusé de publication incomplet</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>La propriété du parent du téléchargement a changé ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>L’identité du répertoire de téléchargement a changé ; choisissez à nouveau la destination d’origine</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Aucun enregistrement de transaction de téléchargement existant</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Trop de collisions de noms locaux</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Métadonnées d’instantané non valides</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>L’instantané de téléchargement a changé</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Le début du téléchargement interrompu a changé ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Impossible d’écrire le téléchargement local</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Le début du téléchargement interrompu est absent</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Impossible de vérifier le début du téléchargement interrompu</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>L’ancre de publication entrante a changé ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Le contenu du téléchargement interrompu a changé ; conservez l’état de récupération</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Récupérez le conflit de remplacement avant de modifier l’accès à la destination</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Composant de système de fichiers non valide</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Impossible d’attacher le fichier de transfert</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Impossible de vider le tampon du fichier de transfert</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Impossible de synchroniser le fichier de transfert</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Impossible de se positionner dans le fichier de transfert</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Impossible de calculer l’empreinte du fichier de transfert</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Ce n’est pas un fichier de transfert ordinaire</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Répertoire de téléchargement non sûr</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Impossible de conserver le répertoire de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Impossible de créer le dossier de téléchargement</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Composant de dossier de téléchargement non sûr</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Impossible de supprimer la sonde de capacités</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Impossible d’ouvrir l’état de téléchargement %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Impossible d’ouvrir en toute sécurité un fichier de téléchargement ordinaire</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Impossible d’inspecter la destination du téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Impossible de supprimer l’état de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Impossible de synchroniser le répertoire de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Impossible d’identifier le répertoire de téléchargement</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Le répertoire de téléchargement a été déplacé ou remplacé</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>L’enregistrement de téléchargement est trop volumineux</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Enregistrement de téléchargement incomplet</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Impossible d’écrire l’enregistrement de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Impossible de valider l’enregistrement de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Impossible d’écrire le marqueur de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Impossible de publier atomiquement un lien physique de téléchargement</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Publication atomique sans remplacement indisponible</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Remplacement local atomique indisponible</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Le moteur de rendu web s’est arrêté. Rouvrez le jeu pour réessayer.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Chargement du jeu…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Impossible de charger ce jeu</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Retour aux jeux</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Adresse : %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Jeux web</translation>
+        <translation>Jeux web</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Adresse : %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté à %1 (%2). Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté à %1. Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté à un hôte %1. Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Veuillez saisir un nom d’utilisateur et un mot de passe.</translation>
+        <translation>Saisissez un nom d’utilisateur et un mot de passe.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l’hôte reste allumé, le temps de session et la facturation continuent jusqu’à son arrêt.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la demande d’arrêt...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les identifiants</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Adresse : %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de l’ordinateur — %1 min %2 s restantes</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Adresse : %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l’arrêt du PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les identifiants enregistrés</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Adresse : %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur simulée</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous tension acceptée. En attente de l’hôte...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -4441,11 +3958,11 @@ Appui long sur Start pour désactiver</translation>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation>Démarrez un stream avec le transfert des joysticks/volants activé pour collecter les diagnostics des périphériques.</translation>
+        <translation>Lancez une session de streaming avec le transfert des joysticks/volants activé pour collecter les diagnostics des périphériques.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation>Le dossier Documents n’est pas disponible.</translation>
+        <translation>Le dossier Documents est indisponible.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
@@ -4453,11 +3970,11 @@ Appui long sur Start pour désactiver</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation>Impossible de terminer le rapport de diagnostic.</translation>
+        <translation>Impossible de finaliser le rapport de diagnostic.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation>Diagnostic enregistré : %1</translation>
+        <translation>Diagnostics enregistrés : %1</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Appui long sur Start pour désactiver</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce PC n’est plus prêt. Vérifiez les PC de jeu et réessayez.</translation>
     </message>
 </context>
 </TS>

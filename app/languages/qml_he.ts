@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ה־VM שנבחר אינו זמין עוד או שזהותו השתנתה. יש לרענן את רשימת ה־VM ולבחור אותו שוב.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>פעולת VM כבר מתבצעת.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>יישום זה אינו VM ולא ניתן להפעיל אותו כ־VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>מחשב</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">זהות ה־VM אינה זמינה. יש לרענן את רשימת ה־VM לפני עצירתו.</translation>
+        <translation>זהות ה־VM אינה זמינה. יש לרענן את רשימת ה־VM לפני עצירתו.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את חלון ההפעלה מחדש. נא לעדכן או להתקין מחדש את Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">כתובת המארח אינה ידועה. יש לרענן את המארח ולנסות שוב.</translation>
+        <translation>כתובת המארח אינה ידועה. יש לרענן את המארח ולנסות שוב.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>עצירת ה־VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>עצירה כפויה של ה־VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>הכנת העברת GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 פועל ללא ה־GPU המועבר. ההכנה תפעיל מחדש את ה־VM ועלולה לקטוע את ההזרמה מהמארח. יש לשמור קודם את העבודה. להמשיך?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>לעצור את %1 בכפייה? פעולה זו מכבה מיד את ה־VM ללא כיבוי מסודר, כמו ניתוק מהחשמל. עבודה שלא נשמרה תאבד. להמשיך?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>לעצור את %1? עבודה שלא נשמרה ב־VM זה עלולה ללכת לאיבוד.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>אין פרטי גישה שמורים</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נשמרו פרטי גישה ל־Sunshine עבור מארח זה. יש להשתמש בניהול פרטי גישה בהגדרות כדי לשמור את שם המשתמש והסיסמה, ולנסות שוב.</translation>
     </message>
 </context>
 <context>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Camera unavailable. Enable camera passthrough on the Linux Host and reconnect.</source>
-        <translation>המצלמה אינה זמינה. יש להפעיל העברת מצלמה במארח הלינוקס ולהתחבר מחדש.</translation>
+        <translation>המצלמה אינה זמינה. יש להפעיל העברת מצלמה במארח ה־Linux ולהתחבר מחדש.</translation>
     </message>
     <message>
         <source>This Host does not offer the selected camera mode.</source>
@@ -1010,473 +1010,6 @@
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>לא ניתן לכתוב את בדיקת היכולות של מערכת הקבצים</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>לא ניתן לבדוק את מערכת הקבצים של היעד</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>מגבלת שמות הקבצים במערכת הקבצים של היעד אינה מאפשרת מצב שחזור הורדה בבעלות</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>לא ניתן לשריין את בדיקת היכולות של מערכת הקבצים</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>היעד אינו אוכף יצירת תיקיות בלעדית</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>לא ניתן ליצור את תיקיית ההורדה באופן בלעדי</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>היעד אינו אוכף קישורים קשיחים בלעדיים</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>לא ניתן לבדוק שינוי שם ללא החלפה</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>לא ניתן לבדוק החלפה אטומית</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>היעד אינו יכול לפרסם בבטחה באמצעות קישור קשיח; יש לשמור את נתוני השחזור</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>יש לשחזר את התנגשות ההחלפה לפני הביטול</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>יש לשחזר את התנגשות ההחלפה לפני ניקוי ההיסטוריה</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>הורדה חלקית</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>סכום הביקורת של ההורדה אינו תואם</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>היעד המקומי השתנה; הקבצים הקודמים נשמרו</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>גיבוי החלפה לא צפוי; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>היעד הופיע לפני הפרסום; לא הוחלף אף קובץ</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>יותר מדי התנגשויות ביעד במהלך הפרסום</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>יעד הפרסום השתנה; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>יעד הפרסום השתנה</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>הקובץ הנכנס להחלפה אבד</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>יעד ההחלפה או אזור ההכנה השתנו</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>היעד השתנה במהלך ההחלפה; הבתים הקודמים נשמרו</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>רשומת שחזור ההורדה פגומה</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>נעילת שחזור הורדה לא בטוחה</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>נעילת שחזור ההורדה הוחלפה</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>בעלות לא בטוחה על שחזור ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>אין גישה לאחסון שחזור ההורדות המקורי</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>אחסון שחזור ההעברות בשימוש</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>אחסון שחזור ההעברות אינו תומך בנעילה אמינה</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>אין תבנית שחזור הורדות מקורית קיימת</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>תיקיית שחזור הורדות מקורית לא מזוהה</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>תיקיית שחזור ההורדה הועתקה או הוחלפה; יש לשמור את מצב השחזור המקורי</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>אין תבנית מצב יעד קיימת</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>תיקיית מצב יעד לא מזוהה; יש לשמור את תוכנה</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>מצב יעד לא נתמך; יש לשמור אותו לצורך שחזור</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>אזור ההכנה של היעד המקורי חסר; יש לבחור שוב את היעד המקורי</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>אין בעלות קיימת על אזור ההכנה של היעד</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>מרחב שמות לא מזוהה באזור ההכנה של היעד; יש לשמור את תוכנו</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>הבעלות על אזור ההכנה של היעד השתנתה; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>סמן תיקיית הורדה לא מזוהה; יש לשמור את תוכנו</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>זהות תיקיית ההורדה אינה תקינה</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>תבנית טרנזקציה לא נתמכת לתיקיית הורדה</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>התיקייה השמורה דורשת סמני קישור קשיח בטוחים שאינם זמינים ביעד זה</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>התיקייה השמורה דורשת שינוי שם ללא החלפה; יש לשמור את מצב השחזור הקיים שלה</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>זהות תיקיית ההורדה השתנתה</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>שריון תיקייה לא תקין</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>הבעלות על תיקיית ההורדה השתנתה</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>תיקיית ההורדה הוחלפה</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>ליצירת התיקייה שנקטעה אין סמן בעלות מאומת. יש לשמור תיקייה זו ואת היומן שלה לשחזור מפורש; לא ניתן לאמץ או למחוק אותה אוטומטית.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>תיקיית ההורדה הועברה או הוסרה</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>אין רשומת שחזור תיקייה קיימת</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>תיקיית השחזור הקיימת חסרה; יש לשמור את היומן שלה</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>סמן בעלות חדש על תיקייה הופיע באופן לא צפוי; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>יותר מדי התנגשויות בתיקיות מקומיות</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>זו אינה העברת תיקייה</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>זהות הורדה או מדיניות לא תקינות</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>יש לבחור תיקיית יעד מקומית נגישה</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>יומן הורדות פיתוח לא נתמך; יש לשמור אותו לצורך שחזור</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>הורדה אחרת משתמשת ביעד מדור קודם זה</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>הורדה ישנה זו דורשת נעילת יעד מקורית; יש לשמור את נתוני השחזור שלה ולהשתמש בלקוח המקורי התואם</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>נתיב הורדה יחסי לא תקין</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>נתיב ההורדה עמוק מדי</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>שם קובץ הורדה לא בטוח</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>שם הקובץ חורג ממגבלת %1 הבתים של %2, כולל שמות קבצים מוצפנים וסיומות העתקה. יש לבחור שם קובץ קצר יותר לפני ההורדה.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>ההורדה השמורה דורשת פרסום בטוח בקישור קשיח שאינו זמין ביעד זה</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>תבנית טרנזקציה לא נתמכת להורדה מקומית; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>ההורדה השמורה דורשת שינוי שם ללא החלפה; יש לשמור את מצב השחזור הקיים שלה</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>יומן הורדה לא תקין או שהועבר</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>שם קובץ שמור לא תקין</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>שם הקובץ השמור חסר</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>נקודת ביקורת הורדה לא תקינה</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>רשומת יעד מקורי לא תקינה</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>רשומת סכום ביקורת של הורדה לא תקינה</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>רשומת אורך תמונה לא תקינה</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>אישור פרסום חלקי</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>הבעלות על תיקיית האב של ההורדה השתנתה; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>זהות תיקיית ההורדה השתנתה; יש לבחור שוב את היעד המקורי</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>אין רשומת טרנזקציית הורדה קיימת</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>יותר מדי התנגשויות בשמות מקומיים</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>מטא־נתוני תמונה לא תקינים</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>תמונת ההורדה השתנתה</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>תחילת ההורדה שנקטעה השתנתה; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>לא ניתן לכתוב את ההורדה המקומית</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>תחילת ההורדה שנקטעה חסרה</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>לא ניתן לאמת את תחילת ההורדה שנקטעה</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>עוגן הפרסום הנכנס השתנה; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>תוכן ההורדה שנקטעה השתנה; יש לשמור את מצב השחזור</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>יש לשחזר את התנגשות ההחלפה לפני שינוי הגישה ליעד</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>רכיב מערכת קבצים לא תקין</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>לא ניתן לצרף את קובץ ההעברה</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>לא ניתן לרוקן את קובץ ההעברה לדיסק</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>לא ניתן לסנכרן את קובץ ההעברה</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>לא ניתן לעבור למיקום בקובץ ההעברה</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>לא ניתן לחשב גיבוב לקובץ ההעברה</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>זה אינו קובץ העברה רגיל</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>תיקיית הורדה לא בטוחה</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>לא ניתן לשמור על תיקיית ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>לא ניתן ליצור את תיקיית ההורדה</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>רכיב תיקיית הורדה לא בטוח</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>לא ניתן להסיר את בדיקת היכולות שבבעלות</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>לא ניתן לפתוח את מצב ההורדה %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>לא ניתן לפתוח בבטחה קובץ הורדה רגיל</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>לא ניתן לבדוק את יעד ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>לא ניתן להסיר את מצב ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>לא ניתן לסנכרן את תיקיית ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>לא ניתן לזהות את תיקיית ההורדה</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>תיקיית ההורדה הועברה או הוחלפה</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>רשומת ההורדה גדולה מדי</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>רשומת הורדה חלקית</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>לא ניתן לכתוב את רשומת ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>לא ניתן לאשר את רשומת ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>לא ניתן לכתוב את סמן ההורדה</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>לא ניתן לפרסם באופן אטומי קישור קשיח להורדה</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>פרסום אטומי ללא החלפה אינו זמין</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>החלפה מקומית אטומית אינה זמינה</translation>
     </message>
 </context>
 <context>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>מעבד הרשת נעצר. יש לפתוח את המשחק מחדש כדי לנסות שוב.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>ניסיון חוזר</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>טוען משחק…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>לא ניתן היה לטעון משחק זה</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>חזרה למשחקים</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>המחשב עולה — נותרו %1 דק׳ %2 שנ׳</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>מחשב זה כבר אינו מוכן. יש לבדוק במחשבי המשחקים ולנסות שוב.</translation>
     </message>
 </context>
 </TS>

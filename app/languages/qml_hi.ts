@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>चुना गया VM अब उपलब्ध नहीं है या उसकी पहचान बदल गई है। VM सूची रीफ़्रेश करें और उसे फिर से चुनें।</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक VM कार्रवाई पहले से जारी है।</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह ऐप VM नहीं है और इसे VM के रूप में शुरू नहीं किया जा सकता।</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>कंप्यूटर</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM की पहचान उपलब्ध नहीं है। रोकने से पहले VM सूची रीफ़्रेश करें।</translation>
+        <translation>VM की पहचान उपलब्ध नहीं है। रोकने से पहले VM सूची रीफ़्रेश करें।</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुनः आरंभ डायलॉग नहीं खोला जा सका। कृपया Corvantis Client अपडेट करें या फिर से इंस्टॉल करें।</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">होस्ट का पता अज्ञात है। होस्ट रीफ़्रेश करें और फिर से प्रयास करें।</translation>
+        <translation>होस्ट का पता अज्ञात है। होस्ट रीफ़्रेश करें और फिर से प्रयास करें।</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM रोकें</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ज़बरदस्ती रोकें</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU पासथ्रू तैयार करें</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पासथ्रू GPU के बिना चल रहा है। इसे तैयार करने से VM पुनः आरंभ होगा और होस्ट स्ट्रीम बाधित हो सकती है। पहले अपना काम सहेजें। जारी रखें?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को ज़बरदस्ती रोकें? यह VM को सामान्य शटडाउन के बिना तुरंत बंद कर देता है, जैसे बिजली का प्लग खींचना। सहेजा न गया काम खो जाएगा। जारी रखें?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 रोकें? इस VM में सहेजा न गया काम खो सकता है।</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM त्रुटि</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई संग्रहीत क्रेडेंशियल नहीं</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस होस्ट के लिए कोई Sunshine क्रेडेंशियल संग्रहीत नहीं है। कृपया अपना उपयोगकर्ता नाम और पासवर्ड संग्रहीत करने के लिए सेटिंग्स में &quot;क्रेडेंशियल प्रबंधित करें&quot; का उपयोग करें, फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>फ़ाइल सिस्टम क्षमता जाँच लिखी नहीं जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>गंतव्य फ़ाइल सिस्टम की जाँच नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>गंतव्य फ़ाइल सिस्टम की फ़ाइल नाम सीमा स्वामित्व वाली डाउनलोड पुनर्प्राप्ति स्थिति का समर्थन नहीं कर सकती</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>फ़ाइल सिस्टम क्षमता जाँच आरक्षित नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>गंतव्य विशिष्ट डायरेक्टरी निर्माण लागू नहीं करता</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>डाउनलोड डायरेक्टरी विशिष्ट रूप से नहीं बनाई जा सकती</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>गंतव्य विशिष्ट हार्ड लिंक लागू नहीं करता</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>बिना-बदले नाम बदलने की जाँच नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>एटॉमिक अदला-बदली की जाँच नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>गंतव्य हार्ड लिंक से सुरक्षित रूप से प्रकाशित नहीं कर सकता; पुनर्प्राप्ति डेटा सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>रद्द करने से पहले प्रतिस्थापन टकराव पुनर्प्राप्त करना होगा</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>इतिहास साफ़ करने से पहले प्रतिस्थापन टकराव पुनर्प्राप्त करना होगा</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>अधूरा डाउनलोड</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>डाउनलोड का चेकसम मेल नहीं खाता</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>स्थानीय गंतव्य बदल गया; पिछली फ़ाइलें सुरक्षित हैं</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>अप्रत्याशित प्रतिस्थापन बैकअप; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>प्रकाशन से पहले गंतव्य प्रकट हो गया; कोई फ़ाइल नहीं बदली गई</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>प्रकाशन के दौरान गंतव्य में बहुत अधिक टकराव</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>प्रकाशन गंतव्य बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>प्रकाशन गंतव्य बदल गया</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>प्रतिस्थापन के लिए आने वाली फ़ाइल खो गई</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>प्रतिस्थापन लक्ष्य या स्टेजिंग बदल गया</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>प्रतिस्थापन के दौरान गंतव्य बदल गया; पिछले बाइट रखे गए</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>डाउनलोड पुनर्प्राप्ति रिकॉर्ड दूषित है</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>असुरक्षित डाउनलोड पुनर्प्राप्ति लॉक</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>डाउनलोड पुनर्प्राप्ति लॉक बदल दिया गया</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>असुरक्षित डाउनलोड पुनर्प्राप्ति स्वामित्व</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>नेटिव डाउनलोड पुनर्प्राप्ति संग्रहण तक पहुँच नहीं</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>ट्रांसफ़र पुनर्प्राप्ति संग्रहण उपयोग में है</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>ट्रांसफ़र पुनर्प्राप्ति संग्रहण विश्वसनीय लॉकिंग का समर्थन नहीं करता</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>कोई मौजूदा नेटिव डाउनलोड पुनर्प्राप्ति फ़ॉर्मेट नहीं</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>अपरिचित नेटिव डाउनलोड पुनर्प्राप्ति डायरेक्टरी</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>डाउनलोड पुनर्प्राप्ति डायरेक्टरी कॉपी की गई या बदली गई; मूल पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>कोई मौजूदा गंतव्य स्थिति फ़ॉर्मेट नहीं</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>अपरिचित गंतव्य स्थिति डायरेक्टरी; इसकी सामग्री सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>असमर्थित गंतव्य स्थिति; पुनर्प्राप्ति के लिए इसे सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>मूल गंतव्य स्टेजिंग मौजूद नहीं है; मूल गंतव्य फिर से चुनें</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>कोई मौजूदा गंतव्य स्टेजिंग स्वामित्व नहीं</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>अपरिचित गंतव्य स्टेजिंग नेमस्पेस; इसकी सामग्री सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>गंतव्य स्टेजिंग स्वामित्व बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>अपरिचित डाउनलोड डायरेक्टरी मार्कर; इसकी सामग्री सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>डाउनलोड फ़ोल्डर की पहचान अमान्य है</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>असमर्थित डाउनलोड फ़ोल्डर ट्रांज़ैक्शन फ़ॉर्मेट</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>सहेजे गए फ़ोल्डर के लिए सुरक्षित हार्ड-लिंक मार्कर आवश्यक हैं, जो इस गंतव्य पर उपलब्ध नहीं हैं</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>सहेजे गए फ़ोल्डर के लिए बिना-बदले नाम बदलना आवश्यक है; इसकी मौजूदा पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>डाउनलोड फ़ोल्डर की पहचान बदल गई</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>अमान्य फ़ोल्डर आरक्षण</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>डाउनलोड फ़ोल्डर का स्वामित्व बदल गया</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>डाउनलोड फ़ोल्डर बदल दिया गया</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>बाधित फ़ोल्डर निर्माण के पास कोई सत्यापित स्वामित्व मार्कर नहीं है। स्पष्ट पुनर्प्राप्ति के लिए यह फ़ोल्डर और इसका जर्नल सुरक्षित रखें; इसे अपने-आप अपनाया या हटाया नहीं जा सकता।</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>डाउनलोड फ़ोल्डर स्थानांतरित किया गया या हटा दिया गया</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>कोई मौजूदा फ़ोल्डर पुनर्प्राप्ति रिकॉर्ड नहीं</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>मौजूदा पुनर्प्राप्ति फ़ोल्डर नहीं मिला; इसका जर्नल सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>नया फ़ोल्डर स्वामित्व मार्कर अप्रत्याशित रूप से प्रकट हुआ; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>बहुत अधिक स्थानीय फ़ोल्डर टकराव</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>यह डायरेक्टरी ट्रांसफ़र नहीं है</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>अमान्य डाउनलोड पहचान या नीति</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>कोई पहुँच योग्य स्थानीय गंतव्य फ़ोल्डर चुनें</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>असमर्थित डेवलपमेंट डाउनलोड जर्नल; पुनर्प्राप्ति के लिए इसे सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>कोई दूसरा डाउनलोड इस लीगेसी गंतव्य का उपयोग कर रहा है</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>इस पुराने डाउनलोड के लिए नेटिव गंतव्य लॉकिंग आवश्यक है; इसका पुनर्प्राप्ति डेटा सुरक्षित रखें और मेल खाता नेटिव क्लाइंट उपयोग करें</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>अमान्य सापेक्ष डाउनलोड पथ</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>डाउनलोड पथ बहुत गहरा है</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>असुरक्षित डाउनलोड फ़ाइल नाम</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>फ़ाइल नाम %2 की %1-बाइट सीमा से अधिक है, जिसमें एन्क्रिप्टेड फ़ाइल नाम और कॉपी प्रत्यय शामिल हैं। डाउनलोड करने से पहले छोटा फ़ाइल नाम चुनें।</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>सहेजे गए डाउनलोड के लिए सुरक्षित हार्ड-लिंक प्रकाशन आवश्यक है, जो इस गंतव्य पर उपलब्ध नहीं है</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>असमर्थित स्थानीय डाउनलोड ट्रांज़ैक्शन फ़ॉर्मेट; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>सहेजे गए डाउनलोड के लिए बिना-बदले नाम बदलना आवश्यक है; इसकी मौजूदा पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>अमान्य या स्थानांतरित डाउनलोड जर्नल</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>अमान्य सहेजा गया फ़ाइल नाम</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>सहेजा गया फ़ाइल नाम मौजूद नहीं है</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>अमान्य डाउनलोड चेकपॉइंट</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>अमान्य मूल गंतव्य रिकॉर्ड</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>अमान्य डाउनलोड चेकसम रिकॉर्ड</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>अमान्य स्नैपशॉट लंबाई रिकॉर्ड</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>अधूरी प्रकाशन रसीद</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>डाउनलोड पैरेंट का स्वामित्व बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>डाउनलोड डायरेक्टरी की पहचान बदल गई; मूल गंतव्य फिर से चुनें</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>कोई मौजूदा डाउनलोड ट्रांज़ैक्शन रिकॉर्ड नहीं</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>बहुत अधिक स्थानीय नाम टकराव</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>अमान्य स्नैपशॉट मेटाडेटा</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>डाउनलोड स्नैपशॉट बदल गया</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>बाधित डाउनलोड का प्रारंभिक भाग बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>स्थानीय डाउनलोड लिखा नहीं जा सकता</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>बाधित डाउनलोड का प्रारंभिक भाग मौजूद नहीं है</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>बाधित डाउनलोड का प्रारंभिक भाग सत्यापित नहीं किया जा सकता</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>आने वाला प्रकाशन एंकर बदल गया; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>बाधित डाउनलोड की सामग्री बदल गई; पुनर्प्राप्ति स्थिति सुरक्षित रखें</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>गंतव्य एक्सेस बदलने से पहले प्रतिस्थापन टकराव पुनर्प्राप्त करें</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>अमान्य फ़ाइल सिस्टम घटक</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>ट्रांसफ़र फ़ाइल संलग्न नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>ट्रांसफ़र फ़ाइल फ़्लश नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>ट्रांसफ़र फ़ाइल सिंक नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>ट्रांसफ़र फ़ाइल में सीक नहीं किया जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>ट्रांसफ़र फ़ाइल का हैश नहीं बनाया जा सकता</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>सामान्य ट्रांसफ़र फ़ाइल नहीं है</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>असुरक्षित डाउनलोड डायरेक्टरी</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>डाउनलोड डायरेक्टरी बनाए नहीं रखी जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>डाउनलोड फ़ोल्डर नहीं बनाया जा सकता</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>असुरक्षित डाउनलोड फ़ोल्डर घटक</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>स्वामित्व वाली क्षमता जाँच हटाई नहीं जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>डाउनलोड स्थिति %1 खोली नहीं जा सकती: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>सामान्य डाउनलोड फ़ाइल सुरक्षित रूप से खोली नहीं जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>डाउनलोड गंतव्य की जाँच नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>डाउनलोड स्थिति हटाई नहीं जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>डाउनलोड डायरेक्टरी सिंक नहीं की जा सकती</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>डाउनलोड डायरेक्टरी पहचानी नहीं जा सकती</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>डाउनलोड डायरेक्टरी स्थानांतरित की गई या बदली गई</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>डाउनलोड रिकॉर्ड बहुत बड़ा है</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>अधूरा डाउनलोड रिकॉर्ड</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>डाउनलोड रिकॉर्ड लिखा नहीं जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>डाउनलोड रिकॉर्ड कमिट नहीं किया जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>डाउनलोड मार्कर लिखा नहीं जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>डाउनलोड हार्ड लिंक एटॉमिक रूप से प्रकाशित नहीं किया जा सकता</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>एटॉमिक बिना-बदले प्रकाशन उपलब्ध नहीं</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>एटॉमिक स्थानीय प्रतिस्थापन उपलब्ध नहीं</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>वेब रेंडरर रुक गया। फिर से प्रयास करने के लिए गेम दोबारा खोलें।</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>फिर से प्रयास करें</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>गेम लोड हो रहा है…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>यह गेम लोड नहीं हो सका</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>गेम पर वापस जाएँ</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>कंप्यूटर शुरू हो रहा है — %1 मि %2 सेकंड शेष</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पीसी अब तैयार नहीं है। गेमिंग पीसी जाँचें और फिर से प्रयास करें।</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott VM már nem érhető el, vagy megváltozott az azonosítója. Frissítse a VM-listát, és válassza ki újra.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy VM-művelet már folyamatban van.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez az alkalmazás nem VM, ezért nem indítható VM-ként.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Számítógép</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">A VM azonosítója nem érhető el. Leállítás előtt frissítse a VM-listát.</translation>
+        <translation>A VM azonosítója nem érhető el. Leállítás előtt frissítse a VM-listát.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az újraindítási párbeszédablak nem nyitható meg. Frissítse vagy telepítse újra a Corvantis Clientet.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">A gazdagép címe ismeretlen. Frissítse a gazdagépet, és próbálja újra.</translation>
+        <translation>A gazdagép címe ismeretlen. Frissítse a gazdagépet, és próbálja újra.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM leállítása</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM kényszerített leállítása</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough előkészítése</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 a passthrough GPU nélkül fut. Az előkészítés újraindítja a VM-et, és megszakíthatja a gazdagép streamjét. Előbb mentse a munkáját. Folytatja?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kényszerítve leállítja ezt: %1? Ez szabályos leállítás nélkül azonnal kikapcsolja a VM-et, mintha kihúzná a tápkábelt. A nem mentett munka elvész. Folytatja?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leállítja ezt: %1? A VM-ben lévő nem mentett munka elveszhet.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-hiba</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek tárolt hitelesítő adatok</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a gazdagéphez nincsenek tárolt Sunshine hitelesítő adatok. Mentse a felhasználónevét és jelszavát a Beállítások Hitelesítő adatok kezelése pontjában, majd próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>A fájlrendszer képességvizsgálata nem írható</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>A célhely fájlrendszere nem vizsgálható</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>A célhely fájlrendszerének fájlnévkorlátja nem teszi lehetővé a saját letöltési helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Nem foglalható hely a fájlrendszer képességvizsgálatához</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>A célhely nem garantálja a kizárólagos könyvtárlétrehozást</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>A letöltési könyvtár nem hozható létre kizárólagosan</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>A célhely nem garantálja a kizárólagos hard linkeket</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>A felülírás nélküli átnevezés nem vizsgálható</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Az atomi csere nem vizsgálható</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>A célhely nem tud biztonságosan hard linkkel közzétenni; őrizze meg a helyreállítási adatokat</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>A cserélési ütközést megszakítás előtt helyre kell állítani</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>A cserélési ütközést az előzmények törlése előtt helyre kell állítani</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Hiányos letöltés</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>A letöltött fájl ellenőrzőösszege nem egyezik</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>A helyi célhely megváltozott; a korábbi fájlok megmaradtak</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Váratlan csere-biztonsági másolat; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>A célhely a közzététel előtt megjelent; egyetlen fájl sem lett lecserélve</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Túl sok célhely-ütközés a közzététel során</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>A közzétételi célhely megváltozott; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>A közzétételi célhely megváltozott</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>A cseréhez érkező fájl elveszett</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>A csere célja vagy az átmeneti tárolás megváltozott</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>A célhely megváltozott a csere közben; a korábbi bájtok megmaradtak</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Sérült letöltési helyreállítási rekord</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Nem biztonságos letöltési helyreállítási zárolás</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>A letöltési helyreállítási zárolást lecserélték</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Nem biztonságos letöltési helyreállítási tulajdonjog</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>A natív letöltési helyreállítási tároló nem érhető el</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Az átviteli helyreállítási tároló használatban van</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Az átviteli helyreállítási tároló nem támogatja a megbízható zárolást</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Nincs meglévő natív letöltési helyreállítási formátum</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Ismeretlen natív letöltési helyreállítási könyvtár</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>A letöltési helyreállítási könyvtárat átmásolták vagy lecserélték; őrizze meg az eredeti helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Nincs meglévő célhely-állapotformátum</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Ismeretlen célhely-állapotkönyvtár; őrizze meg a tartalmát</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Nem támogatott célhely-állapot; őrizze meg a helyreállításhoz</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Hiányzik az eredeti célhely átmeneti tárolója; válassza ki újra az eredeti célhelyet</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Nincs meglévő célhely-átmenetitároló-tulajdonjog</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Ismeretlen célhely-átmenetitároló névtér; őrizze meg a tartalmát</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>A célhely átmeneti tárolójának tulajdonjoga megváltozott; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Ismeretlen letöltésikönyvtár-jelölő; őrizze meg a tartalmát</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Érvénytelen letöltési mappa-azonosító</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Nem támogatott letöltési mappatranzakció-formátum</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>A mentett mappához biztonságos hard link-jelölők kellenek, amelyek ezen a célhelyen nem érhetők el</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>A mentett mappához felülírás nélküli átnevezés kell; őrizze meg a meglévő helyreállítási állapotát</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>A letöltési mappa azonosítója megváltozott</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Érvénytelen mappafoglalás</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>A letöltési mappa tulajdonjoga megváltozott</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>A letöltési mappát lecserélték</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>A megszakadt mappalétrehozásnak nincs ellenőrzött tulajdonjog-jelölője. Kifejezett helyreállításhoz őrizze meg ezt a mappát és a naplóját; automatikusan nem vehető át és nem törölhető.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>A letöltési mappát áthelyezték vagy eltávolították</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Nincs meglévő mappa-helyreállítási rekord</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>A meglévő helyreállítási mappa hiányzik; őrizze meg a naplóját</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Váratlanul új mappatulajdonjog-jelölő jelent meg; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Túl sok helyi mappaütközés</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Nem könyvtárátvitel</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Érvénytelen letöltési azonosító vagy szabályzat</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Válasszon egy elérhető helyi célmappát</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nem támogatott fejlesztői letöltési napló; őrizze meg a helyreállításhoz</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Egy másik letöltés használja ezt a régi célhelyet</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Ez a régebbi letöltés natív célhely-zárolást igényel; őrizze meg a helyreállítási adatait, és használja a megfelelő natív klienst</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Érvénytelen relatív letöltési útvonal</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>A letöltési útvonal túl mély</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nem biztonságos letöltési fájlnév</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>A fájlnév túllépi a(z) %2 %1 bájtos korlátját, a titkosított fájlneveket és a másolatutótagokat is beleértve. Letöltés előtt válasszon rövidebb fájlnevet.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>A mentett letöltéshez biztonságos hard linkes közzététel kell, amely ezen a célhelyen nem érhető el</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Nem támogatott helyi letöltésitranzakció-formátum; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>A mentett letöltéshez felülírás nélküli átnevezés kell; őrizze meg a meglévő helyreállítási állapotát</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Érvénytelen vagy áthelyezett letöltési napló</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Érvénytelen mentett fájlnév</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Hiányzik a mentett fájlnév</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Érvénytelen letöltési ellenőrzőpont</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Érvénytelen eredeti célhely-rekord</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Érvénytelen letöltési ellenőrzőösszeg-rekord</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Érvénytelen pillanatképhossz-rekord</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Hiányos közzétételi nyugta</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>A letöltés szülőkönyvtárának tulajdonjoga megváltozott; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>A letöltési könyvtár azonosítója megváltozott; válassza ki újra az eredeti célhelyet</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Nincs meglévő letöltési tranzakciórekord</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Túl sok helyi névütközés</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Érvénytelen pillanatkép-metaadatok</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>A letöltési pillanatkép megváltozott</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>A megszakadt letöltés eleje megváltozott; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>A helyi letöltés nem írható</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Hiányzik a megszakadt letöltés eleje</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>A megszakadt letöltés eleje nem ellenőrizhető</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>A bejövő közzétételi horgony megváltozott; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>A megszakadt letöltés tartalma megváltozott; őrizze meg a helyreállítási állapotot</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>A célhely-hozzáférés módosítása előtt állítsa helyre a cserélési ütközést</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Érvénytelen fájlrendszer-összetevő</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Az átviteli fájl nem csatolható</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Az átviteli fájl puffere nem üríthető</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Az átviteli fájl nem szinkronizálható</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Az átviteli fájlban nem lehet pozícionálni</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Az átviteli fájl hash-e nem számítható ki</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Nem normál átviteli fájl</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Nem biztonságos letöltési könyvtár</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>A letöltési könyvtár nem tartható meg</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>A letöltési mappa nem hozható létre</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Nem biztonságos letöltésimappa-összetevő</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>A saját képességvizsgálat nem távolítható el</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>A(z) %1 letöltési állapot nem nyitható meg: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Egy normál letöltési fájl nem nyitható meg biztonságosan</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>A letöltési célhely nem vizsgálható</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>A letöltési állapot nem távolítható el</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>A letöltési könyvtár nem szinkronizálható</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>A letöltési könyvtár nem azonosítható</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>A letöltési könyvtárat áthelyezték vagy lecserélték</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>A letöltési rekord túl nagy</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Hiányos letöltési rekord</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>A letöltési rekord nem írható</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>A letöltési rekord nem véglegesíthető</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>A letöltési jelölő nem írható</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>A letöltés hard linkje nem tehető közzé atomian</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Az atomi, felülírás nélküli közzététel nem érhető el</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Az atomi helyi csere nem érhető el</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>A webes megjelenítő leállt. Nyissa meg újra a játékot.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Újra</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Játék betöltése…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Nem sikerült betölteni ezt a játékot</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Vissza a játékokhoz</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Cím: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>A számítógép indul — még %1 p %2 mp</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a PC már nem áll készen. Ellenőrizze a Gaming PC-k nézetet, és próbálja újra.</translation>
     </message>
 </context>
 </TS>

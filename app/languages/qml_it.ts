@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La VM selezionata non è più disponibile o la sua identità è cambiata. Aggiorna l’elenco delle VM e selezionala di nuovo.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>È già in corso un’operazione sulla VM.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa app non è una VM e non può essere avviata come tale.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">L’identità della VM non è disponibile. Aggiorna l’elenco delle VM prima di arrestarla.</translation>
+        <translation>L’identità della VM non è disponibile. Aggiorna l’elenco delle VM prima di arrestarla.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la finestra di riavvio. Aggiorna o reinstalla Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">L’indirizzo dell’host è sconosciuto. Aggiorna l’host e riprova.</translation>
+        <translation>L’indirizzo dell’host è sconosciuto. Aggiorna l’host e riprova.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza arresto VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara passthrough GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in esecuzione senza la GPU in passthrough. La preparazione riavvierà la VM e potrebbe interrompere lo streaming dell’host. Salva prima il tuo lavoro. Continuare?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzare l’arresto di %1? La VM verrà spenta immediatamente senza un arresto regolare, come staccando la spina. Il lavoro non salvato andrà perso. Continuare?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare %1? Il lavoro non salvato in questa VM potrebbe andare perso.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna credenziale salvata</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono credenziali Sunshine salvate per questo host. Usa Gestisci credenziali nelle Impostazioni per salvare nome utente e password, quindi riprova.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Impossibile scrivere la sonda delle capacità del file system</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Impossibile esaminare il file system di destinazione</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Il limite dei nomi file del file system di destinazione non supporta lo stato di ripristino dei download</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Impossibile riservare la sonda delle capacità del file system</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>La destinazione non garantisce la creazione esclusiva delle directory</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Impossibile creare in modo esclusivo la directory di download</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>La destinazione non garantisce hard link esclusivi</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Impossibile verificare la rinomina senza sostituzione</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Impossibile verificare lo scambio atomico</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>La destinazione non consente una pubblicazione sicura tramite hard link; conserva i dati di ripristino</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Il conflitto di sostituzione deve essere risolto prima dell’annullamento</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Il conflitto di sostituzione deve essere risolto prima di cancellare la cronologia</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Download incompleto</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Il checksum del download non corrisponde</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>La destinazione locale è cambiata; i file precedenti vengono mantenuti</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Backup di sostituzione imprevisto; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>La destinazione è comparsa prima della pubblicazione; nessun file è stato sostituito</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Troppe collisioni di destinazione durante la pubblicazione</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>La destinazione di pubblicazione è cambiata; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>La destinazione di pubblicazione è cambiata</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Il file in arrivo per la sostituzione è andato perso</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>La destinazione della sostituzione o l’area temporanea è cambiata</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>La destinazione è cambiata durante la sostituzione; i byte precedenti vengono mantenuti</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Record di ripristino del download danneggiato</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Blocco di ripristino del download non sicuro</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Il blocco di ripristino del download è stato sostituito</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Proprietà del ripristino del download non sicura</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Impossibile accedere all’archivio nativo di ripristino dei download</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>L’archivio di ripristino dei trasferimenti è in uso</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>L’archivio di ripristino dei trasferimenti non supporta un blocco affidabile</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Nessun formato nativo di ripristino dei download esistente</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Directory nativa di ripristino dei download non riconosciuta</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>La directory di ripristino del download è stata copiata o sostituita; conserva lo stato di ripristino originale</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Nessun formato di stato della destinazione esistente</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Directory di stato della destinazione non riconosciuta; conservane il contenuto</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Stato della destinazione non supportato; conservalo per il ripristino</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>L’area temporanea della destinazione originale manca; scegli di nuovo la destinazione originale</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Nessuna proprietà esistente dell’area temporanea di destinazione</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Spazio dei nomi temporaneo della destinazione non riconosciuto; conservane il contenuto</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>La proprietà dell’area temporanea di destinazione è cambiata; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Marcatore della directory di download non riconosciuto; conservane il contenuto</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Identità della cartella di download non valida</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Formato di transazione della cartella di download non supportato</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>La cartella salvata richiede marcatori sicuri con hard link, non disponibili su questa destinazione</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>La cartella salvata richiede la rinomina senza sostituzione; conserva il suo stato di ripristino esistente</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>L’identità della cartella di download è cambiata</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Prenotazione della cartella non valida</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>La proprietà della cartella di download è cambiata</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>La cartella di download è stata sostituita</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>La creazione della cartella interrotta non ha un marcatore di proprietà verificato. Conserva questa cartella e il suo journal per un ripristino esplicito; non può essere adottata né eliminata automaticamente.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>La cartella di download è stata spostata o rimossa</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Nessun record di ripristino della cartella esistente</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>La cartella di ripristino esistente manca; conservane il journal</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>È comparso inaspettatamente un nuovo marcatore di proprietà della cartella; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Troppe collisioni di cartelle locali</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Non è un trasferimento di directory</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Identità o criterio di download non validi</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Scegli una cartella di destinazione locale accessibile</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Journal di download di sviluppo non supportato; conservalo per il ripristino</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Un altro download sta usando questa destinazione legacy</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Questo download meno recente richiede il blocco nativo della destinazione; conserva i suoi dati di ripristino e usa il client nativo corrispondente</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Percorso di download relativo non valido</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Il percorso di download è troppo profondo</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nome file di download non sicuro</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Il nome file supera il limite di %1 byte di %2, inclusi nomi file crittografati e suffissi di copia. Scegli un nome più corto prima di scaricare.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Il download salvato richiede una pubblicazione sicura con hard link, non disponibile su questa destinazione</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Formato di transazione del download locale non supportato; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Il download salvato richiede la rinomina senza sostituzione; conserva il suo stato di ripristino esistente</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Journal di download non valido o spostato</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Nome file salvato non valido</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Nome file salvato mancante</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Checkpoint del download non valido</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Record della destinazione originale non valido</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Record del checksum del download non valido</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Record della lunghezza dello snapshot non valido</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Ricevuta di pubblicazione incompleta</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>La proprietà della cartella superiore del download è cambiata; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>L’identità della directory di download è cambiata; scegli di nuovo la destinazione originale</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Nessun record di transazione del download esistente</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Troppe collisioni di nomi locali</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Metadati dello snapshot non validi</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Lo snapshot di download è cambiato</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>La parte iniziale del download interrotto è cambiata; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Impossibile scrivere il download locale</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>La parte iniziale del download interrotto manca</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Impossibile verificare la parte iniziale del download interrotto</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>L’ancora di pubblicazione in arrivo è cambiata; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Il contenuto del download interrotto è cambiato; conserva lo stato di ripristino</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Risolvi il conflitto di sostituzione prima di modificare l’accesso alla destinazione</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Componente del file system non valido</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Impossibile collegare il file di trasferimento</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Impossibile svuotare il buffer del file di trasferimento</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Impossibile sincronizzare il file di trasferimento</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Impossibile posizionarsi nel file di trasferimento</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Impossibile calcolare l’hash del file di trasferimento</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Non è un file di trasferimento normale</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Directory di download non sicura</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Impossibile mantenere la directory di download</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Impossibile creare la cartella di download</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Componente della cartella di download non sicuro</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Impossibile rimuovere la sonda delle capacità</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Impossibile aprire lo stato del download %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Impossibile aprire in modo sicuro un file di download normale</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Impossibile esaminare la destinazione del download</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Impossibile rimuovere lo stato del download</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Impossibile sincronizzare la directory di download</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Impossibile identificare la directory di download</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>La directory di download è stata spostata o sostituita</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Il record del download è troppo grande</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Record del download incompleto</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Impossibile scrivere il record del download</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Impossibile confermare il record del download</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Impossibile scrivere il marcatore del download</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Impossibile pubblicare in modo atomico un hard link di download</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Pubblicazione atomica senza sostituzione non disponibile</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Sostituzione locale atomica non disponibile</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Il renderer web si è arrestato. Riapri il gioco per riprovare.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Caricamento del gioco…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Impossibile caricare questo gioco</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Torna ai giochi</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Indirizzo: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Giochi web</translation>
+        <translation>Giochi web</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Indirizzo: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei connesso a %1 (%2). Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei connesso a %1. Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei connesso a un host %1. Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Inserisci sia il nome utente sia la password.</translation>
+        <translation>Inserisci sia il nome utente sia la password.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lasci l’host acceso, il tempo di sessione e la fatturazione restano attivi finché non viene spento.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio della richiesta di spegnimento...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna credenziali</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Indirizzo: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del computer — %1 min %2 s rimanenti</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Indirizzo: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento forzato del PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella credenziali salvate</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Indirizzo: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore simulato</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Accensione accettata. In attesa dell’host...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Tieni premuto Start per disattivarla</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo PC non è più pronto. Controlla PC da gioco e riprova.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した VM が利用できないか、識別情報が変更されました。VM の一覧を更新して、もう一度選択してください。</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM の操作がすでに進行中です。</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは VM ではないため、VM として起動できません。</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM の識別情報を取得できません。停止する前に VM 一覧を更新してください。</translation>
+        <translation>VM の識別情報を取得できません。停止する前に VM の一覧を更新してください。</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動ダイアログを開けません。Corvantis Client を更新するか、再インストールしてください。</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">ホストのアドレスが不明です。ホストを更新してもう一度お試しください。</translation>
+        <translation>ホストのアドレスが不明です。ホストを更新して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM を停止</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM を強制停止</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU パススルーを準備</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はパススルー GPU なしで実行されています。準備すると VM が再起動し、ホストのストリームが中断される可能性があります。先に作業内容を保存してください。続行しますか?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を強制停止しますか? 電源プラグを抜くのと同様に、正常なシャットダウンを行わずにこの VM の電源を直ちに切ります。保存していない作業内容は失われます。続行しますか?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を停止しますか? この VM で保存していない作業内容は失われる可能性があります。</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM エラー</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された認証情報がありません</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このホストの Sunshine 認証情報が保存されていません。設定の「認証情報の管理」でユーザー名とパスワードを保存してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>ファイルシステムの機能チェック用ファイルを書き込めません</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>保存先のファイルシステムを確認できません</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>保存先ファイルシステムのファイル名の長さ制限では、ダウンロードの復旧状態を管理できません</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>ファイルシステムの機能チェック用ファイルを確保できません</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>保存先では排他的なディレクトリ作成が保証されません</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>ダウンロードディレクトリを排他的に作成できません</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>保存先では排他的なハードリンクが保証されません</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>上書きしない名前変更を確認できません</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>アトミックな入れ替えを確認できません</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>保存先ではハードリンクによる安全な配置ができません。復旧データは残しておいてください</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>キャンセルする前に置き換えの競合を復旧する必要があります</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>履歴をクリアする前に置き換えの競合を復旧する必要があります</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>ダウンロードが完了していません</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>ダウンロードしたファイルのチェックサムが一致しません</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>ローカルの保存先が変更されました。以前のファイルは保持されています</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>予期しない置き換え用バックアップがあります。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>配置前に保存先にファイルが現れました。ファイルは置き換えられていません</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>配置中に保存先で名前の衝突が多すぎます</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>配置先が変更されました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>配置先が変更されました</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>置き換え用の受信ファイルが失われました</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>置き換え対象またはステージングが変更されました</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>置き換え中に保存先が変更されました。以前のデータは保持されています</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>ダウンロードの復旧記録が破損しています</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>ダウンロードの復旧ロックが安全ではありません</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>ダウンロードの復旧ロックが置き換えられました</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>ダウンロードの復旧データの所有者が安全ではありません</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>ネイティブのダウンロード復旧ストレージにアクセスできません</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>転送の復旧ストレージは使用中です</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>転送の復旧ストレージは確実なロックに対応していません</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>既存のネイティブのダウンロード復旧形式がありません</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>ネイティブのダウンロード復旧ディレクトリを認識できません</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>ダウンロードの復旧ディレクトリがコピーされたか置き換えられました。元の復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>既存の保存先状態の形式がありません</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>保存先状態のディレクトリを認識できません。中身は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>保存先の状態に対応していません。復旧のため残しておいてください</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>元の保存先のステージングが見つかりません。元の保存先をもう一度選択してください</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>保存先のステージングの既存の所有者情報がありません</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>保存先のステージング名前空間を認識できません。中身は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>保存先のステージングの所有者が変更されました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>ダウンロードディレクトリのマーカーを認識できません。中身は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>ダウンロードフォルダーの識別情報が無効です</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>ダウンロードフォルダーのトランザクション形式に対応していません</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>保存されたフォルダーには安全なハードリンクマーカーが必要ですが、この保存先では使用できません</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>保存されたフォルダーには上書きしない名前変更が必要です。既存の復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>ダウンロードフォルダーの識別情報が変更されました</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>フォルダーの予約が無効です</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>ダウンロードフォルダーの所有者が変更されました</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>ダウンロードフォルダーが置き換えられました</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>中断されたフォルダー作成に、検証済みの所有者マーカーがありません。明示的に復旧できるよう、このフォルダーとジャーナルは残しておいてください。自動的に引き継いだり削除したりすることはできません。</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>ダウンロードフォルダーが移動または削除されました</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>既存のフォルダー復旧記録がありません</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>既存の復旧フォルダーが見つかりません。ジャーナルは残しておいてください</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>新しいフォルダーの所有者マーカーが予期せず現れました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>ローカルフォルダーで名前の衝突が多すぎます</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>ディレクトリの転送ではありません</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>ダウンロードの識別情報またはポリシーが無効です</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>アクセス可能なローカルの保存先フォルダーを選択してください</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>開発版のダウンロードジャーナルには対応していません。復旧のため残しておいてください</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>別のダウンロードがこの従来の保存先を使用しています</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>この古いダウンロードには、保存先のネイティブロックが必要です。復旧データを残したまま、対応するネイティブ版クライアントを使用してください</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>ダウンロードの相対パスが無効です</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>ダウンロードパスの階層が深すぎます</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>安全でないダウンロードファイル名です</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>ファイル名が %2 の上限 (%1 バイト) を超えています。この上限には暗号化されたファイル名やコピー時の接尾辞も含まれます。ダウンロードする前に短いファイル名を選択してください。</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>保存されたダウンロードには安全なハードリンクによる配置が必要ですが、この保存先では使用できません</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>ローカルのダウンロードトランザクション形式に対応していません。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>保存されたダウンロードには上書きしない名前変更が必要です。既存の復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>ダウンロードジャーナルが無効か、移動されています</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>保存されたファイル名が無効です</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>保存されたファイル名がありません</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>ダウンロードのチェックポイントが無効です</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>元の保存先の記録が無効です</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>ダウンロードのチェックサム記録が無効です</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>スナップショットの長さの記録が無効です</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>配置の完了記録が不完全です</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>ダウンロード先の親フォルダーの所有者が変更されました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>ダウンロードディレクトリの識別情報が変更されました。元の保存先をもう一度選択してください</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>既存のダウンロードトランザクション記録がありません</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>ローカルで名前の衝突が多すぎます</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>スナップショットのメタデータが無効です</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>ダウンロードスナップショットが変更されました</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>中断したダウンロードの受信済み部分が変更されました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>ローカルのダウンロードを書き込めません</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>中断したダウンロードの受信済み部分が見つかりません</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>中断したダウンロードの受信済み部分を検証できません</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>受信ファイルの配置アンカーが変更されました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>中断したダウンロードの内容が変更されました。復旧状態は残しておいてください</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>保存先へのアクセスを変更する前に、置き換えの競合を復旧してください</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>ファイルシステムのパス要素が無効です</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>転送ファイルを関連付けられません</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>転送ファイルをフラッシュできません</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>転送ファイルを同期できません</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>転送ファイルをシークできません</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>転送ファイルのハッシュを計算できません</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>通常の転送ファイルではありません</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>安全でないダウンロードディレクトリです</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>ダウンロードディレクトリを保持できません</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>ダウンロードフォルダーを作成できません</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>ダウンロードフォルダーのパス要素が安全ではありません</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>作成した機能チェック用ファイルを削除できません</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>ダウンロード状態 %1 を開けません: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>通常のダウンロードファイルを安全に開けません</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>ダウンロード先を確認できません</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>ダウンロード状態を削除できません</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>ダウンロードディレクトリを同期できません</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>ダウンロードディレクトリを識別できません</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>ダウンロードディレクトリが移動されたか置き換えられました</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>ダウンロード記録が大きすぎます</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>ダウンロード記録が不完全です</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>ダウンロード記録を書き込めません</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>ダウンロード記録を確定できません</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>ダウンロードマーカーを書き込めません</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>ダウンロードのハードリンクをアトミックに配置できません</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>上書きしないアトミックな配置は利用できません</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>ローカルでのアトミックな置き換えは利用できません</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Web レンダラーが停止しました。ゲームを開き直してもう一度お試しください。</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>ゲームを読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>このゲームを読み込めませんでした</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>ゲーム一覧に戻る</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Web ゲーム</translation>
+        <translation>Web ゲーム</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis を終了</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) に接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ホストに接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">ユーザー名とパスワードの両方を入力してください。</translation>
+        <translation>ユーザー名とパスワードの両方を入力してください。</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストを実行したままにすると、シャットダウンするまでセッション時間と課金が継続します。</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン要求を送信しています...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>認証情報を更新</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターを起動しています — 残り %1 分 %2 秒</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>PC を強制シャットダウン…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された認証情報を消去</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレートされたエラー</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>電源オンが受け付けられました。ホストを待っています...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Start を長押しすると解除します</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>この PC は準備完了ではなくなりました。「ゲーミング PC」を確認して、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 VM을 더 이상 사용할 수 없거나 ID가 변경되었습니다. VM 목록을 새로 고친 후 다시 선택하세요.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM 작업이 이미 진행 중입니다.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱은 VM이 아니므로 VM으로 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM ID를 확인할 수 없습니다. 중지하기 전에 VM 목록을 새로 고치세요.</translation>
+        <translation>VM ID를 확인할 수 없습니다. 중지하기 전에 VM 목록을 새로 고치세요.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작 대화 상자를 열 수 없습니다. Corvantis Client를 업데이트하거나 다시 설치하세요.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">호스트 주소를 알 수 없습니다. 호스트를 새로 고치고 다시 시도하세요.</translation>
+        <translation>호스트 주소를 알 수 없습니다. 호스트를 새로 고친 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM 중지</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM 강제 중지</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 패스스루 준비</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 패스스루 GPU 없이 실행 중입니다. 준비하면 VM이 다시 시작되며 호스트 스트림이 중단될 수 있습니다. 먼저 작업을 저장하세요. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 강제 중지하시겠습니까? 전원 플러그를 뽑는 것처럼 정상 종료 없이 이 VM의 전원을 즉시 끕니다. 저장하지 않은 작업은 사라집니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 중지하시겠습니까? 이 VM에서 저장하지 않은 작업이 사라질 수 있습니다.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM 오류</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 자격 증명 없음</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 호스트에 저장된 Sunshine 자격 증명이 없습니다. 설정의 자격 증명 관리에서 사용자 이름과 비밀번호를 저장한 후 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>파일 시스템 기능 검사 파일을 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>대상 파일 시스템을 검사할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>대상 파일 시스템의 파일 이름 길이 제한으로는 다운로드 복구 상태를 관리할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>파일 시스템 기능 검사 파일을 예약할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>대상 위치에서 배타적 디렉터리 생성이 보장되지 않습니다</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>다운로드 디렉터리를 배타적으로 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>대상 위치에서 배타적 하드 링크가 보장되지 않습니다</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>덮어쓰지 않는 이름 변경을 검사할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>원자적 교환을 검사할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>대상 위치에서 하드 링크로 안전하게 배치할 수 없습니다. 복구 데이터를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>취소하기 전에 교체 충돌을 복구해야 합니다</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>기록을 지우기 전에 교체 충돌을 복구해야 합니다</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>다운로드가 완료되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>다운로드한 파일의 체크섬이 일치하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>로컬 대상 위치가 변경되었습니다. 이전 파일은 보존됩니다</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>예기치 않은 교체 백업이 있습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>배치 전에 대상 위치에 파일이 나타났습니다. 교체된 파일은 없습니다</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>배치 중 대상 위치에서 이름 충돌이 너무 많습니다</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>배치 위치가 변경되었습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>배치 위치가 변경되었습니다</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>교체용 수신 파일이 손실되었습니다</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>교체 대상 또는 스테이징이 변경되었습니다</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>교체 중 대상 위치가 변경되었습니다. 이전 데이터는 유지됩니다</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>다운로드 복구 기록이 손상되었습니다</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>다운로드 복구 잠금이 안전하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>다운로드 복구 잠금이 교체되었습니다</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>다운로드 복구 소유권이 안전하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>네이티브 다운로드 복구 저장소에 액세스할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>전송 복구 저장소가 사용 중입니다</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>전송 복구 저장소가 안정적인 잠금을 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>기존 네이티브 다운로드 복구 형식이 없습니다</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>인식할 수 없는 네이티브 다운로드 복구 디렉터리입니다</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>다운로드 복구 디렉터리가 복사되었거나 교체되었습니다. 원래 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>기존 대상 상태 형식이 없습니다</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>인식할 수 없는 대상 상태 디렉터리입니다. 내용을 보존하세요</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>지원되지 않는 대상 상태입니다. 복구를 위해 보존하세요</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>원래 대상 위치의 스테이징이 없습니다. 원래 대상 위치를 다시 선택하세요</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>기존 대상 스테이징 소유권 정보가 없습니다</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>인식할 수 없는 대상 스테이징 네임스페이스입니다. 내용을 보존하세요</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>대상 스테이징 소유권이 변경되었습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>인식할 수 없는 다운로드 디렉터리 마커입니다. 내용을 보존하세요</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>잘못된 다운로드 폴더 ID입니다</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>지원되지 않는 다운로드 폴더 트랜잭션 형식입니다</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>저장된 폴더에는 안전한 하드 링크 마커가 필요하지만 이 대상 위치에서는 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>저장된 폴더에는 덮어쓰지 않는 이름 변경이 필요합니다. 기존 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>다운로드 폴더 ID가 변경되었습니다</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>잘못된 폴더 예약입니다</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>다운로드 폴더 소유권이 변경되었습니다</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>다운로드 폴더가 교체되었습니다</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>중단된 폴더 생성에 확인된 소유권 마커가 없습니다. 직접 복구할 수 있도록 이 폴더와 저널을 보존하세요. 자동으로 이어받거나 삭제할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>다운로드 폴더가 이동되었거나 제거되었습니다</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>기존 폴더 복구 기록이 없습니다</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>기존 복구 폴더가 없습니다. 해당 저널을 보존하세요</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>새 폴더 소유권 마커가 예기치 않게 나타났습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>로컬 폴더 이름 충돌이 너무 많습니다</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>디렉터리 전송이 아닙니다</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>잘못된 다운로드 ID 또는 정책입니다</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>액세스할 수 있는 로컬 대상 폴더를 선택하세요</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>지원되지 않는 개발 버전 다운로드 저널입니다. 복구를 위해 보존하세요</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>다른 다운로드가 이 레거시 대상 위치를 사용하고 있습니다</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>이 이전 다운로드에는 네이티브 대상 잠금이 필요합니다. 복구 데이터를 보존하고 해당 네이티브 클라이언트를 사용하세요</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>잘못된 다운로드 상대 경로입니다</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>다운로드 경로가 너무 깊습니다</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>안전하지 않은 다운로드 파일 이름입니다</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>파일 이름이 %2의 %1바이트 제한을 초과합니다. 이 제한에는 암호화된 파일 이름과 복사본 접미사가 포함됩니다. 다운로드하기 전에 더 짧은 파일 이름을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>저장된 다운로드에는 안전한 하드 링크 배치가 필요하지만 이 대상 위치에서는 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>지원되지 않는 로컬 다운로드 트랜잭션 형식입니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>저장된 다운로드에는 덮어쓰지 않는 이름 변경이 필요합니다. 기존 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>다운로드 저널이 잘못되었거나 이동되었습니다</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>잘못된 저장 파일 이름입니다</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>저장된 파일 이름이 없습니다</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>잘못된 다운로드 체크포인트입니다</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>잘못된 원래 대상 위치 기록입니다</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>잘못된 다운로드 체크섬 기록입니다</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>잘못된 스냅샷 길이 기록입니다</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>배치 완료 확인 기록이 불완전합니다</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>다운로드 상위 폴더 소유권이 변경되었습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>다운로드 디렉터리 ID가 변경되었습니다. 원래 대상 위치를 다시 선택하세요</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>기존 다운로드 트랜잭션 기록이 없습니다</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>로컬 이름 충돌이 너무 많습니다</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>잘못된 스냅샷 메타데이터입니다</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>다운로드 스냅샷이 변경되었습니다</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>중단된 다운로드의 받은 부분이 변경되었습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>로컬 다운로드를 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>중단된 다운로드의 받은 부분이 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>중단된 다운로드의 받은 부분을 확인할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>수신 파일 배치 앵커가 변경되었습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>중단된 다운로드의 내용이 변경되었습니다. 복구 상태를 보존하세요</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>대상 위치 액세스를 변경하기 전에 교체 충돌을 복구하세요</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>잘못된 파일 시스템 경로 구성 요소입니다</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>전송 파일을 연결할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>전송 파일을 플러시할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>전송 파일을 동기화할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>전송 파일에서 위치를 이동할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>전송 파일의 해시를 계산할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>일반 전송 파일이 아닙니다</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>안전하지 않은 다운로드 디렉터리입니다</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>다운로드 디렉터리를 유지할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>다운로드 폴더를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>안전하지 않은 다운로드 폴더 경로 구성 요소입니다</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>직접 만든 기능 검사 파일을 제거할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>다운로드 상태 %1을(를) 열 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>일반 다운로드 파일을 안전하게 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>다운로드 대상 위치를 검사할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>다운로드 상태를 제거할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>다운로드 디렉터리를 동기화할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>다운로드 디렉터리를 식별할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>다운로드 디렉터리가 이동되었거나 교체되었습니다</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>다운로드 기록이 너무 큽니다</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>다운로드 기록이 불완전합니다</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>다운로드 기록을 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>다운로드 기록을 커밋할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>다운로드 마커를 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>다운로드 하드 링크를 원자적으로 배치할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>덮어쓰지 않는 원자적 배치를 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>로컬 원자적 교체를 사용할 수 없습니다</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>웹 렌더러가 중지되었습니다. 게임을 다시 열어 다시 시도하세요.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>게임을 불러오는 중…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>이 게임을 불러오지 못했습니다</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>게임 목록으로 돌아가기</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">웹 게임</translation>
+        <translation>웹 게임</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis 종료</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2)에 연결되어 있습니다. Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 연결되어 있습니다. Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 호스트에 연결되어 있습니다. Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">사용자 이름과 비밀번호를 모두 입력하세요.</translation>
+        <translation>사용자 이름과 비밀번호를 모두 입력하세요.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트를 계속 실행하면 종료할 때까지 세션 시간과 요금이 계속 발생합니다.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>종료 요청을 보내는 중...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>자격 증명 업데이트</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터 시작 중 — %1분 %2초 남음</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>PC 강제 종료…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 자격 증명 지우기</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>시뮬레이션된 오류</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>전원 켜기 요청이 수락되었습니다. 호스트를 기다리는 중...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>웹</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Start를 길게 눌러 비활성화</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 PC는 더 이상 준비 상태가 아닙니다. 게이밍 PC를 확인한 후 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkta VM nebepasiekiama arba pasikeitė jos tapatybė. Atnaujinkite VM sąrašą ir pasirinkite ją iš naujo.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM operacija jau vykdoma.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ši programa nėra VM, todėl jos negalima paleisti kaip VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteris</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM tapatybė nepasiekiama. Prieš ją stabdydami, atnaujinkite VM sąrašą.</translation>
+        <translation>VM tapatybė nepasiekiama. Prieš ją stabdydami, atnaujinkite VM sąrašą.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atverti paleidimo iš naujo dialogo. Atnaujinkite arba iš naujo įdiekite Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Pagrindinio kompiuterio adresas nežinomas. Atnaujinkite pagrindinį kompiuterį ir bandykite dar kartą.</translation>
+        <translation>Pagrindinio kompiuterio adresas nežinomas. Atnaujinkite pagrindinį kompiuterį ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinai stabdyti VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošti GPU passthrough</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veikia be perduodamos GPU. Ruošiant VM bus paleista iš naujo, o transliacija iš pagrindinio kompiuterio gali nutrūkti. Pirmiausia įrašykite savo darbą. Tęsti?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Priverstinai stabdyti %1? Ši VM bus iškart išjungta be tvarkingo išjungimo, tarsi ištraukus maitinimo laidą. Neįrašytas darbas bus prarastas. Tęsti?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti %1? Neįrašytas darbas šioje VM gali būti prarastas.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM klaida</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra įrašytų prisijungimo duomenų</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiam pagrindiniam kompiuteriui neįrašyta Sunshine prisijungimo duomenų. Nustatymuose pasirinkite „Tvarkyti prisijungimo duomenis“, įrašykite naudotojo vardą ir slaptažodį, tada bandykite dar kartą.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Nepavyko įrašyti failų sistemos galimybių patikros</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Nepavyko patikrinti paskirties failų sistemos</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Paskirties failų sistemos failo pavadinimo riba neleidžia saugoti atsisiuntimų atkūrimo būsenos</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Nepavyko rezervuoti failų sistemos galimybių patikros</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Paskirties vieta neužtikrina išskirtinio katalogų kūrimo</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Nepavyko išskirtinai sukurti atsisiuntimo katalogo</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Paskirties vieta neužtikrina išskirtinių kietųjų nuorodų</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Nepavyko patikrinti pervardijimo be pakeitimo</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Nepavyko patikrinti atominio sukeitimo</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Paskirties vieta negali saugiai paskelbti kietąja nuoroda; išsaugokite atkūrimo duomenis</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Prieš atšaukiant reikia atkurti pakeitimo konfliktą</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Prieš valant istoriją reikia atkurti pakeitimo konfliktą</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Nebaigtas atsisiuntimas</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Atsisiųsto failo kontrolinė suma nesutampa</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Vietinė paskirties vieta pasikeitė; ankstesni failai išsaugoti</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Netikėta pakeitimo atsarginė kopija; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Paskirties vieta atsirado prieš paskelbimą; joks failas nepakeistas</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Skelbiant per daug paskirties vietos konfliktų</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Paskelbimo paskirties vieta pasikeitė; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Paskelbimo paskirties vieta pasikeitė</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Prarastas gaunamas pakeitimo failas</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Pakeitimo tikslas arba laikinoji vieta pasikeitė</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Keičiant pasikeitė paskirties vieta; ankstesni baitai išsaugoti</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Sugadintas atsisiuntimo atkūrimo įrašas</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Nesaugus atsisiuntimo atkūrimo užraktas</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Atsisiuntimo atkūrimo užraktas buvo pakeistas</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Nesaugi atsisiuntimo atkūrimo nuosavybė</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Nepavyko pasiekti savosios atsisiuntimų atkūrimo saugyklos</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Perdavimų atkūrimo saugykla naudojama</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Perdavimų atkūrimo saugykla nepalaiko patikimo užrakinimo</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Nėra esamo savojo atsisiuntimų atkūrimo formato</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Neatpažintas savasis atsisiuntimų atkūrimo katalogas</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Atsisiuntimų atkūrimo katalogas nukopijuotas arba pakeistas; išsaugokite pradinę atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Nėra esamo paskirties vietos būsenos formato</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Neatpažintas paskirties vietos būsenos katalogas; išsaugokite jo turinį</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Nepalaikoma paskirties vietos būsena; išsaugokite ją atkūrimui</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Trūksta pradinės paskirties vietos laikinosios srities; iš naujo pasirinkite pradinę paskirties vietą</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Nėra esamos paskirties vietos laikinosios srities nuosavybės</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Neatpažinta paskirties vietos laikinosios srities vardų sritis; išsaugokite jos turinį</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Paskirties vietos laikinosios srities nuosavybė pasikeitė; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Neatpažintas atsisiuntimo katalogo žymeklis; išsaugokite jo turinį</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Netinkama atsisiuntimo aplanko tapatybė</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Nepalaikomas atsisiuntimo aplanko transakcijos formatas</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Įrašytam aplankui reikia saugių kietųjų nuorodų žymeklių, kurie šioje paskirties vietoje nepasiekiami</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Įrašytam aplankui reikia pervardijimo be pakeitimo; išsaugokite esamą jo atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Atsisiuntimo aplanko tapatybė pasikeitė</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Netinkamas aplanko rezervavimas</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Atsisiuntimo aplanko nuosavybė pasikeitė</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Atsisiuntimo aplankas buvo pakeistas</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Nutrauktas aplanko kūrimas neturi patikrinto nuosavybės žymeklio. Išsaugokite šį aplanką ir jo žurnalą aiškiam atkūrimui; jo negalima automatiškai perimti ar ištrinti.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Atsisiuntimo aplankas perkeltas arba pašalintas</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Nėra esamo aplanko atkūrimo įrašo</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Trūksta esamo atkūrimo aplanko; išsaugokite jo žurnalą</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Netikėtai atsirado naujas aplanko nuosavybės žymeklis; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Per daug vietinių aplankų konfliktų</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Tai ne katalogo perdavimas</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Netinkama atsisiuntimo tapatybė arba politika</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Pasirinkite pasiekiamą vietinį paskirties aplanką</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nepalaikomas kūrimo versijos atsisiuntimo žurnalas; išsaugokite jį atkūrimui</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Šią senojo tipo paskirties vietą naudoja kitas atsisiuntimas</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Šiam senesniam atsisiuntimui reikia savojo paskirties vietos užrakinimo; išsaugokite jo atkūrimo duomenis ir naudokite atitinkamą savąjį klientą</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Netinkamas santykinis atsisiuntimo kelias</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Atsisiuntimo kelias per gilus</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nesaugus atsisiunčiamo failo pavadinimas</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Failo pavadinimas viršija %2 %1 baitų ribą, įskaitant šifruotus failų pavadinimus ir kopijų priesagas. Prieš atsisiųsdami pasirinkite trumpesnį failo pavadinimą.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Įrašytam atsisiuntimui reikia saugaus paskelbimo kietąja nuoroda, kuris šioje paskirties vietoje nepasiekiamas</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Nepalaikomas vietinio atsisiuntimo transakcijos formatas; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Įrašytam atsisiuntimui reikia pervardijimo be pakeitimo; išsaugokite esamą jo atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Netinkamas arba perkeltas atsisiuntimo žurnalas</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Netinkamas įrašytas failo pavadinimas</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Trūksta įrašyto failo pavadinimo</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Netinkamas atsisiuntimo kontrolinis taškas</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Netinkamas pradinės paskirties vietos įrašas</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Netinkamas atsisiuntimo kontrolinės sumos įrašas</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Netinkamas momentinės kopijos ilgio įrašas</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Neišsamus paskelbimo kvitas</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Atsisiuntimo pirminio katalogo nuosavybė pasikeitė; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Atsisiuntimo katalogo tapatybė pasikeitė; iš naujo pasirinkite pradinę paskirties vietą</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Nėra esamo atsisiuntimo transakcijos įrašo</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Per daug vietinių pavadinimų konfliktų</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Netinkami momentinės kopijos metaduomenys</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Atsisiuntimo momentinė kopija pasikeitė</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Nutraukto atsisiuntimo pradžia pasikeitė; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Nepavyko įrašyti vietinio atsisiuntimo</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Trūksta nutraukto atsisiuntimo pradžios</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Nepavyko patikrinti nutraukto atsisiuntimo pradžios</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Gaunamo paskelbimo inkaras pasikeitė; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Nutraukto atsisiuntimo turinys pasikeitė; išsaugokite atkūrimo būseną</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Prieš keisdami prieigą prie paskirties vietos, atkurkite pakeitimo konfliktą</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Netinkamas failų sistemos komponentas</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Nepavyko prijungti perdavimo failo</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Nepavyko išvalyti perdavimo failo buferio</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Nepavyko sinchronizuoti perdavimo failo</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Nepavyko pereiti į perdavimo failo poziciją</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Nepavyko apskaičiuoti perdavimo failo maišos</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Tai ne įprastas perdavimo failas</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Nesaugus atsisiuntimo katalogas</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Nepavyko išlaikyti atsisiuntimo katalogo</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Nepavyko sukurti atsisiuntimo aplanko</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Nesaugus atsisiuntimo aplanko komponentas</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Nepavyko pašalinti nuosavos galimybių patikros</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Nepavyko atverti atsisiuntimo būsenos %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Nepavyko saugiai atverti įprasto atsisiuntimo failo</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Nepavyko patikrinti atsisiuntimo paskirties vietos</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Nepavyko pašalinti atsisiuntimo būsenos</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Nepavyko sinchronizuoti atsisiuntimo katalogo</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Nepavyko atpažinti atsisiuntimo katalogo</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Atsisiuntimo katalogas perkeltas arba pakeistas</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Atsisiuntimo įrašas per didelis</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Neišsamus atsisiuntimo įrašas</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Nepavyko įrašyti atsisiuntimo įrašo</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Nepavyko užbaigti atsisiuntimo įrašo</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Nepavyko įrašyti atsisiuntimo žymeklio</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Nepavyko atomiškai paskelbti atsisiuntimo kietosios nuorodos</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atominis paskelbimas be pakeitimo nepasiekiamas</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atominis vietinis pakeitimas nepasiekiamas</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Žiniatinklio atvaizdavimo modulis sustojo. Atverkite žaidimą iš naujo ir bandykite dar kartą.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Bandyti dar kartą</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Įkeliamas žaidimas…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Nepavyko įkelti šio žaidimo</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Grįžti į žaidimus</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Adresas: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiuteris paleidžiamas — liko %1 min. %2 s</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis kompiuteris nebeparengtas. Patikrinkite skiltį „Žaidimų kompiuteriai“ ir bandykite dar kartą.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte VM-en er ikke lenger tilgjengelig, eller identiteten er endret. Oppdater VM-listen og velg den på nytt.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>En VM-operasjon pågår allerede.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne appen er ikke en VM og kan ikke startes som en.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Datamaskin</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM-identiteten er utilgjengelig. Oppdater VM-listen før du stopper den.</translation>
+        <translation>VM-identiteten er utilgjengelig. Oppdater VM-listen før du stopper den.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne dialogboksen for omstart. Oppdater eller installer Corvantis Client på nytt.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Vertsadressen er ukjent. Oppdater verten og prøv igjen.</translation>
+        <translation>Vertsadressen er ukjent. Oppdater verten og prøv igjen.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Tving stopp av VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Klargjør GPU-gjennomkobling</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kjører uten den gjennomkoblede GPU-en. Klargjøring starter VM-en på nytt og kan avbryte strømmen fra verten. Lagre arbeidet ditt først. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tving stopp av %1? Dette slår av VM-en umiddelbart uten ordentlig avslåing, som å trekke ut strømledningen. Ulagret arbeid går tapt. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du stoppe %1? Ulagret arbeid i denne VM-en kan gå tapt.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-feil</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen lagret påloggingsinformasjon</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen Sunshine-påloggingsinformasjon er lagret for denne verten. Bruk Administrer påloggingsinformasjon i Innstillinger til å lagre brukernavn og passord, og prøv deretter igjen.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Kan ikke skrive test av filsystemets egenskaper</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Kan ikke undersøke målfilsystemet</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Filnavngrensen i målfilsystemet kan ikke håndtere egen gjenopprettingsstatus for nedlastinger</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Kan ikke reservere test av filsystemets egenskaper</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Målet håndhever ikke eksklusiv oppretting av kataloger</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Kan ikke opprette nedlastingskatalogen eksklusivt</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Målet håndhever ikke eksklusive harde lenker</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Kan ikke teste navneendring uten erstatning</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Kan ikke teste atomisk utveksling</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Målet kan ikke publisere trygt via hard lenke; ta vare på gjenopprettingsdataene</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Erstatningskonflikten må gjenopprettes før avbrudd</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Erstatningskonflikten må gjenopprettes før loggen tømmes</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Ufullstendig nedlasting</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Kontrollsummen for nedlastingen samsvarer ikke</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Det lokale målet er endret; tidligere filer er bevart</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Uventet sikkerhetskopi av erstatning; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Målet dukket opp før publisering; ingen fil ble erstattet</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>For mange kollisjoner i målet under publisering</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Publiseringsmålet er endret; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Publiseringsmålet er endret</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Den innkommende erstatningsfilen gikk tapt</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Erstatningsmålet eller mellomlagringen er endret</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Målet ble endret under erstatning; tidligere byte er beholdt</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Skadet gjenopprettingspost for nedlasting</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Usikker gjenopprettingslås for nedlasting</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Gjenopprettingslåsen for nedlasting ble erstattet</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Usikkert eierskap til gjenoppretting av nedlasting</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Ingen tilgang til innebygd gjenopprettingslager for nedlastinger</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Gjenopprettingslageret for overføringer er i bruk</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Gjenopprettingslageret for overføringer støtter ikke pålitelig låsing</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Ingen eksisterende innebygd gjenopprettingsformat for nedlastinger</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Ukjent innebygd gjenopprettingskatalog for nedlastinger</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Gjenopprettingskatalogen for nedlastinger ble kopiert eller erstattet; ta vare på den opprinnelige gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Ingen eksisterende format for målstatus</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Ukjent katalog for målstatus; ta vare på innholdet</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Målstatus som ikke støttes; ta vare på den for gjenoppretting</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Mellomlagringen i det opprinnelige målet mangler; velg det opprinnelige målet på nytt</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Intet eksisterende eierskap til mellomlagring i målet</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Ukjent navnerom for mellomlagring i målet; ta vare på innholdet</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Eierskapet til mellomlagringen i målet er endret; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Ukjent markør for nedlastingskatalog; ta vare på innholdet</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Ugyldig identitet for nedlastingsmappe</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Transaksjonsformat for nedlastingsmappe støttes ikke</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Den lagrede mappen krever trygge markører med harde lenker, som ikke er tilgjengelige på dette målet</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Den lagrede mappen krever navneendring uten erstatning; ta vare på den eksisterende gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Identiteten til nedlastingsmappen er endret</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Ugyldig mappereservasjon</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Eierskapet til nedlastingsmappen er endret</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Nedlastingsmappen ble erstattet</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Den avbrutte mappeopprettingen har ingen verifisert eierskapsmarkør. Ta vare på mappen og journalen for uttrykkelig gjenoppretting; den kan ikke overtas eller slettes automatisk.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Nedlastingsmappen ble flyttet eller fjernet</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Ingen eksisterende gjenopprettingspost for mappen</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Den eksisterende gjenopprettingsmappen mangler; ta vare på journalen</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>En ny eierskapsmarkør for mappen dukket uventet opp; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>For mange lokale mappekollisjoner</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Ikke en katalogoverføring</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Ugyldig nedlastingsidentitet eller -policy</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Velg en tilgjengelig lokal målmappe</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nedlastingsjournal fra utviklingsversjon støttes ikke; ta vare på den for gjenoppretting</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>En annen nedlasting bruker dette eldre målet</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Denne eldre nedlastingen krever innebygd låsing av målet; ta vare på gjenopprettingsdataene og bruk tilsvarende innebygd klient</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Ugyldig relativ nedlastingsbane</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Nedlastingsbanen er for dyp</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Usikkert filnavn for nedlasting</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Filnavnet overskrider grensen på %1 byte for %2, inkludert krypterte filnavn og kopisuffikser. Velg et kortere filnavn før nedlasting.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Den lagrede nedlastingen krever trygg publisering med harde lenker, som ikke er tilgjengelig på dette målet</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Transaksjonsformat for lokal nedlasting støttes ikke; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Den lagrede nedlastingen krever navneendring uten erstatning; ta vare på den eksisterende gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Ugyldig eller flyttet nedlastingsjournal</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Ugyldig lagret filnavn</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Lagret filnavn mangler</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Ugyldig kontrollpunkt for nedlasting</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Ugyldig post for opprinnelig mål</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Ugyldig post for kontrollsum</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Ugyldig post for lengde på øyeblikksbilde</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Ufullstendig publiseringskvittering</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Eierskapet til nedlastingens overordnede mappe er endret; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Identiteten til nedlastingskatalogen er endret; velg det opprinnelige målet på nytt</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Ingen eksisterende transaksjonspost for nedlasting</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>For mange lokale navnekollisjoner</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Ugyldige metadata for øyeblikksbilde</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Nedlastingsøyeblikksbildet er endret</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Starten av den avbrutte nedlastingen er endret; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Kan ikke skrive lokal nedlasting</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Starten av den avbrutte nedlastingen mangler</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Kan ikke verifisere starten av den avbrutte nedlastingen</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Ankeret for innkommende publisering er endret; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Innholdet i den avbrutte nedlastingen er endret; ta vare på gjenopprettingsstatusen</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Gjenopprett erstatningskonflikten før du endrer tilgangen til målet</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Ugyldig filsystemkomponent</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Kan ikke knytte til overføringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Kan ikke tømme bufferen for overføringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Kan ikke synkronisere overføringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Kan ikke søke i overføringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Kan ikke beregne hash for overføringsfilen</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Ikke en vanlig overføringsfil</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Usikker nedlastingskatalog</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Kan ikke beholde nedlastingskatalogen</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Kan ikke opprette nedlastingsmappe</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Usikker komponent i nedlastingsmappen</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Kan ikke fjerne egen test av filsystemets egenskaper</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Kan ikke åpne nedlastingsstatus %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Kan ikke åpne en vanlig nedlastingsfil på en trygg måte</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Kan ikke undersøke nedlastingsmålet</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Kan ikke fjerne nedlastingsstatus</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Kan ikke synkronisere nedlastingskatalogen</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Kan ikke identifisere nedlastingskatalogen</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Nedlastingskatalogen ble flyttet eller erstattet</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Nedlastingsposten er for stor</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Ufullstendig nedlastingspost</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Kan ikke skrive nedlastingspost</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Kan ikke bekrefte nedlastingspost</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Kan ikke skrive nedlastingsmarkør</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Kan ikke publisere en hard lenke for nedlastingen atomisk</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomisk publisering uten erstatning er utilgjengelig</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomisk lokal erstatning er utilgjengelig</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Nettrendereren stoppet. Åpne spillet på nytt for å prøve igjen.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Prøv igjen</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Laster inn spill…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Kunne ikke laste inn dette spillet</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Tilbake til spill</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Adresse: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Datamaskinen starter – %1 min %2 s igjen</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Hold inne Start for å deaktivere</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne PC-en er ikke lenger klar. Sjekk Spill-PC-er og prøv igjen.</translation>
     </message>
 </context>
 </TS>

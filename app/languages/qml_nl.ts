@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde VM is niet meer beschikbaar of de identiteit ervan is gewijzigd. Vernieuw de VM-lijst en selecteer de VM opnieuw.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt al een VM-bewerking uitgevoerd.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app is geen VM en kan niet als VM worden gestart.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM-identiteit niet beschikbaar. Vernieuw de VM-lijst voordat u de VM stopt.</translation>
+        <translation>VM-identiteit niet beschikbaar. Vernieuw de VM-lijst voordat u de VM stopt.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het herstartvenster niet openen. Werk Corvantis Client bij of installeer het opnieuw.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Het hostadres is onbekend. Vernieuw de host en probeer het opnieuw.</translation>
+        <translation>Het hostadres is onbekend. Vernieuw de host en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM stoppen</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM geforceerd stoppen</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-passthrough voorbereiden</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draait zonder de passthrough-GPU. Bij het voorbereiden wordt de VM herstart en kan de hoststream worden onderbroken. Sla eerst uw werk op. Doorgaan?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geforceerd stoppen? Hiermee wordt deze VM direct uitgeschakeld zonder correct af te sluiten, alsof u de stekker eruit trekt. Niet-opgeslagen werk gaat verloren. Doorgaan?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stoppen? Niet-opgeslagen werk in deze VM kan verloren gaan.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-fout</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen opgeslagen inloggegevens</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen Sunshine-inloggegevens opgeslagen voor deze host. Sla uw gebruikersnaam en wachtwoord op via Inloggegevens beheren in Instellingen en probeer het daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Kan test van bestandssysteemmogelijkheden niet schrijven</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Kan doelbestandssysteem niet onderzoeken</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>De bestandsnaamlimiet van het doelbestandssysteem is te klein voor de eigen herstelstatus van downloads</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Kan test van bestandssysteemmogelijkheden niet reserveren</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Bestemming dwingt exclusief aanmaken van mappen niet af</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Kan downloadmap niet exclusief aanmaken</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Bestemming dwingt exclusieve harde koppelingen niet af</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Kan hernoemen zonder vervangen niet testen</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Kan atomische uitwisseling niet testen</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Bestemming kan niet veilig publiceren via harde koppeling; bewaar de herstelgegevens</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Het vervangingsconflict moet worden hersteld voordat u annuleert</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Het vervangingsconflict moet worden hersteld voordat u de geschiedenis wist</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Onvolledige download</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Controlesom van download komt niet overeen</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Lokale bestemming is gewijzigd; eerdere bestanden blijven behouden</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Onverwachte back-up van vervanging; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Bestemming verscheen vóór publicatie; er is geen bestand vervangen</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Te veel naamconflicten op de bestemming tijdens publicatie</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Publicatiebestemming is gewijzigd; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Publicatiebestemming is gewijzigd</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Inkomend vervangend bestand is verloren gegaan</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Vervangingsdoel of tussenopslag is gewijzigd</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Bestemming gewijzigd tijdens vervanging; eerdere bytes behouden</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Beschadigd herstelrecord van download</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Onveilige herstelvergrendeling van download</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Herstelvergrendeling van download is vervangen</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Onveilig eigendom van downloadherstel</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Geen toegang tot native herstelopslag voor downloads</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Herstelopslag voor overdrachten is in gebruik</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Herstelopslag voor overdrachten ondersteunt geen betrouwbare vergrendeling</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Geen bestaand native herstelformaat voor downloads</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Onbekende native herstelmap voor downloads</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Herstelmap voor downloads is gekopieerd of vervangen; bewaar de oorspronkelijke herstelstatus</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Geen bestaand formaat voor bestemmingsstatus</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Onbekende map voor bestemmingsstatus; bewaar de inhoud</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Niet-ondersteunde bestemmingsstatus; bewaar deze voor herstel</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Tussenopslag van oorspronkelijke bestemming ontbreekt; kies de oorspronkelijke bestemming opnieuw</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Geen bestaand eigendom van tussenopslag op bestemming</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Onbekende naamruimte voor tussenopslag op bestemming; bewaar de inhoud</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Eigendom van tussenopslag op bestemming is gewijzigd; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Onbekende markering van downloadmap; bewaar de inhoud</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Ongeldige identiteit van downloadmap</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Niet-ondersteund transactieformaat van downloadmap</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Opgeslagen map vereist veilige markeringen met harde koppelingen, die op deze bestemming niet beschikbaar zijn</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Opgeslagen map vereist hernoemen zonder vervangen; bewaar de bestaande herstelstatus</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Identiteit van downloadmap is gewijzigd</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Ongeldige mapreservering</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Eigendom van downloadmap is gewijzigd</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Downloadmap is vervangen</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Het onderbroken aanmaken van de map heeft geen geverifieerde eigendomsmarkering. Bewaar deze map en het logboek voor expliciet herstel; de map kan niet automatisch worden overgenomen of verwijderd.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Downloadmap is verplaatst of verwijderd</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Geen bestaand herstelrecord voor de map</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Bestaande herstelmap ontbreekt; bewaar het logboek</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Onverwacht is een nieuwe eigendomsmarkering voor de map verschenen; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Te veel lokale mapconflicten</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Geen mapoverdracht</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Ongeldige downloadidentiteit of -beleid</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Kies een toegankelijke lokale doelmap</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Niet-ondersteund downloadlogboek van ontwikkelversie; bewaar het voor herstel</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Een andere download gebruikt deze oudere bestemming</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Deze oudere download vereist native vergrendeling van de bestemming; bewaar de herstelgegevens en gebruik de bijbehorende native client</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Ongeldig relatief downloadpad</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Downloadpad is te diep</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Onveilige bestandsnaam voor download</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Bestandsnaam overschrijdt de limiet van %1 bytes van %2, inclusief versleutelde bestandsnamen en kopieachtervoegsels. Kies een kortere bestandsnaam voordat u downloadt.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Opgeslagen download vereist veilige publicatie via harde koppeling, die op deze bestemming niet beschikbaar is</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Niet-ondersteund transactieformaat van lokale download; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Opgeslagen download vereist hernoemen zonder vervangen; bewaar de bestaande herstelstatus</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Ongeldig of verplaatst downloadlogboek</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Ongeldige opgeslagen bestandsnaam</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Opgeslagen bestandsnaam ontbreekt</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Ongeldig controlepunt van download</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Ongeldig record van oorspronkelijke bestemming</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Ongeldig controlesomrecord van download</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Ongeldig record van snapshotlengte</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Onvolledig publicatiebewijs</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Eigendom van bovenliggende downloadmap is gewijzigd; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Identiteit van downloadmap is gewijzigd; kies de oorspronkelijke bestemming opnieuw</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Geen bestaand transactierecord van download</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Te veel lokale naamconflicten</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Ongeldige snapshotmetadata</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Downloadsnapshot is gewijzigd</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Begin van onderbroken download is gewijzigd; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Kan lokale download niet schrijven</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Begin van onderbroken download ontbreekt</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Kan begin van onderbroken download niet verifiëren</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Anker van inkomende publicatie is gewijzigd; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Inhoud van onderbroken download is gewijzigd; bewaar de herstelstatus</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Herstel het vervangingsconflict voordat u de toegang tot de bestemming wijzigt</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Ongeldig onderdeel van bestandssysteem</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Kan overdrachtsbestand niet koppelen</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Kan buffer van overdrachtsbestand niet legen</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Kan overdrachtsbestand niet synchroniseren</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Kan niet positioneren in overdrachtsbestand</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Kan hash van overdrachtsbestand niet berekenen</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Geen gewoon overdrachtsbestand</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Onveilige downloadmap</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Kan downloadmap niet vasthouden</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Kan downloadmap niet maken</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Onveilig onderdeel van downloadmap</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Kan eigen mogelijkhedentest niet verwijderen</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Kan downloadstatus %1 niet openen: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Kan een gewoon downloadbestand niet veilig openen</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Kan downloadbestemming niet onderzoeken</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Kan downloadstatus niet verwijderen</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Kan downloadmap niet synchroniseren</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Kan downloadmap niet identificeren</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Downloadmap is verplaatst of vervangen</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Downloadrecord is te groot</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Onvolledig downloadrecord</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Kan downloadrecord niet schrijven</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Kan downloadrecord niet vastleggen</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Kan downloadmarkering niet schrijven</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Kan harde koppeling van download niet atomisch publiceren</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomische publicatie zonder vervangen niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomische lokale vervanging niet beschikbaar</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>De webrenderer is gestopt. Open de game opnieuw om het nog eens te proberen.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Game laden…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Kan deze game niet laden</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Terug naar games</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Adres: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer wordt gestart – nog %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pc is niet meer gereed. Controleer Gaming-pc&apos;s en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

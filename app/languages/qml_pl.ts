@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana VM nie jest już dostępna lub zmieniła się jej tożsamość. Odśwież listę VM i wybierz ją ponownie.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja na VM jest już w toku.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta aplikacja nie jest VM i nie można jej uruchomić jako VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Tożsamość VM jest niedostępna. Odśwież listę VM przed jej zatrzymaniem.</translation>
+        <translation>Tożsamość VM jest niedostępna. Odśwież listę VM przed jej zatrzymaniem.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć okna ponownego uruchamiania. Zaktualizuj lub zainstaluj ponownie Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Adres hosta jest nieznany. Odśwież hosta i spróbuj ponownie.</translation>
+        <translation>Adres hosta jest nieznany. Odśwież hosta i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś zatrzymanie VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj przekazywanie GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 działa bez przekazywanego GPU. Przygotowanie uruchomi VM ponownie i może przerwać strumień z hosta. Najpierw zapisz swoją pracę. Kontynuować?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymusić zatrzymanie %1? Ta VM zostanie natychmiast wyłączona bez prawidłowego zamknięcia, jak po wyciągnięciu wtyczki. Niezapisana praca zostanie utracona. Kontynuować?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymać %1? Niezapisana praca w tej VM może zostać utracona.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zapisanych danych logowania</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego hosta nie zapisano danych logowania Sunshine. Zapisz nazwę użytkownika i hasło za pomocą opcji Zarządzaj danymi logowania w Ustawieniach, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Nie można zapisać pliku testowego możliwości systemu plików</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Nie można sprawdzić systemu plików miejsca docelowego</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Limit nazw plików w docelowym systemie plików nie pozwala na przechowywanie stanu odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Nie można zarezerwować pliku testowego możliwości systemu plików</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Miejsce docelowe nie zapewnia wyłącznego tworzenia katalogów</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Nie można utworzyć na wyłączność katalogu pobierania</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Miejsce docelowe nie zapewnia wyłącznych dowiązań twardych</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Nie można sprawdzić zmiany nazwy bez zastępowania</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Nie można sprawdzić atomowej zamiany</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Miejsce docelowe nie pozwala bezpiecznie publikować przez dowiązanie twarde; zachowaj dane odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Przed anulowaniem należy rozwiązać konflikt zastąpienia</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Przed wyczyszczeniem historii należy rozwiązać konflikt zastąpienia</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Niekompletne pobieranie</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Suma kontrolna pobranego pliku się nie zgadza</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Lokalne miejsce docelowe się zmieniło; poprzednie pliki zostały zachowane</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Nieoczekiwana kopia zapasowa zastąpienia; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Plik docelowy pojawił się przed publikacją; nie zastąpiono żadnego pliku</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Zbyt wiele kolizji w miejscu docelowym podczas publikacji</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Miejsce publikacji się zmieniło; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Miejsce publikacji się zmieniło</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Utracono przychodzący plik zastępujący</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Cel zastąpienia lub obszar tymczasowy się zmienił</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Miejsce docelowe zmieniło się podczas zastępowania; poprzednie dane zostały zachowane</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Uszkodzony rekord odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Niebezpieczna blokada odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Blokada odzyskiwania pobierania została zastąpiona</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Niebezpieczna własność danych odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Brak dostępu do natywnego magazynu odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Magazyn odzyskiwania transferów jest w użyciu</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Magazyn odzyskiwania transferów nie obsługuje niezawodnego blokowania</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Brak istniejącego natywnego formatu odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Nierozpoznany natywny katalog odzyskiwania pobierania</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Katalog odzyskiwania pobierania został skopiowany lub zastąpiony; zachowaj oryginalny stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Brak istniejącego formatu stanu miejsca docelowego</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Nierozpoznany katalog stanu miejsca docelowego; zachowaj jego zawartość</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Nieobsługiwany stan miejsca docelowego; zachowaj go do odzyskania</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Brak oryginalnego obszaru tymczasowego; wybierz ponownie oryginalne miejsce docelowe</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Brak istniejącej własności obszaru tymczasowego</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Nierozpoznana przestrzeń nazw obszaru tymczasowego; zachowaj jej zawartość</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Własność obszaru tymczasowego się zmieniła; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Nierozpoznany znacznik katalogu pobierania; zachowaj jego zawartość</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Nieprawidłowa tożsamość folderu pobierania</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Nieobsługiwany format transakcji folderu pobierania</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Zapisany folder wymaga bezpiecznych znaczników z dowiązaniami twardymi, niedostępnych w tym miejscu docelowym</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Zapisany folder wymaga zmiany nazwy bez zastępowania; zachowaj jego istniejący stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Tożsamość folderu pobierania się zmieniła</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Nieprawidłowa rezerwacja folderu</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Własność folderu pobierania się zmieniła</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Folder pobierania został zastąpiony</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Przerwane tworzenie folderu nie ma zweryfikowanego znacznika własności. Zachowaj ten folder i jego dziennik do ręcznego odzyskania; nie można go automatycznie przejąć ani usunąć.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Folder pobierania został przeniesiony lub usunięty</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Brak istniejącego rekordu odzyskiwania folderu</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Brak istniejącego folderu odzyskiwania; zachowaj jego dziennik</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Nieoczekiwanie pojawił się nowy znacznik własności folderu; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Zbyt wiele kolizji folderów lokalnych</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>To nie jest transfer katalogu</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Nieprawidłowa tożsamość lub zasada pobierania</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Wybierz dostępny lokalny folder docelowy</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nieobsługiwany deweloperski dziennik pobierania; zachowaj go do odzyskania</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Inne pobieranie używa tego starszego miejsca docelowego</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>To starsze pobieranie wymaga natywnego blokowania miejsca docelowego; zachowaj jego dane odzyskiwania i użyj odpowiedniego natywnego klienta</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Nieprawidłowa ścieżka względna pobierania</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Ścieżka pobierania jest zbyt głęboka</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Niebezpieczna nazwa pliku do pobrania</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Nazwa pliku przekracza limit %1 bajtów dla %2, wliczając zaszyfrowane nazwy i przyrostki kopii. Przed pobraniem wybierz krótszą nazwę.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Zapisane pobieranie wymaga bezpiecznej publikacji przez dowiązanie twarde, niedostępnej w tym miejscu docelowym</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Nieobsługiwany format lokalnej transakcji pobierania; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Zapisane pobieranie wymaga zmiany nazwy bez zastępowania; zachowaj jego istniejący stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Nieprawidłowy lub przeniesiony dziennik pobierania</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Nieprawidłowa zapisana nazwa pliku</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Brak zapisanej nazwy pliku</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Nieprawidłowy punkt kontrolny pobierania</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Nieprawidłowy rekord oryginalnego miejsca docelowego</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Nieprawidłowy rekord sumy kontrolnej pobierania</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Nieprawidłowy rekord długości migawki</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Niekompletne potwierdzenie publikacji</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Własność folderu nadrzędnego pobierania się zmieniła; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Tożsamość katalogu pobierania się zmieniła; wybierz ponownie oryginalne miejsce docelowe</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Brak istniejącego rekordu transakcji pobierania</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Zbyt wiele kolizji nazw lokalnych</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Nieprawidłowe metadane migawki</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Migawka do pobrania się zmieniła</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Początkowa część przerwanego pobierania się zmieniła; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Nie można zapisać lokalnego pobierania</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Brak początkowej części przerwanego pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Nie można zweryfikować początkowej części przerwanego pobierania</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Punkt zaczepienia publikacji pliku przychodzącego się zmienił; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Zawartość przerwanego pobierania się zmieniła; zachowaj stan odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Rozwiąż konflikt zastąpienia przed zmianą dostępu do miejsca docelowego</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Nieprawidłowy składnik systemu plików</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Nie można dołączyć pliku transferu</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Nie można opróżnić bufora pliku transferu</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Nie można zsynchronizować pliku transferu</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Nie można przejść do pozycji w pliku transferu</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Nie można obliczyć skrótu pliku transferu</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Plik transferu nie jest zwykłym plikiem</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Niebezpieczny katalog pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Nie można utrzymać katalogu pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Nie można utworzyć folderu pobierania</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Niebezpieczny składnik folderu pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Nie można usunąć własnego pliku testowego możliwości</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Nie można otworzyć stanu pobierania %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Nie można bezpiecznie otworzyć zwykłego pliku pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Nie można sprawdzić miejsca docelowego pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Nie można usunąć stanu pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Nie można zsynchronizować katalogu pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Nie można zidentyfikować katalogu pobierania</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Katalog pobierania został przeniesiony lub zastąpiony</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Rekord pobierania jest za duży</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Niekompletny rekord pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Nie można zapisać rekordu pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Nie można zatwierdzić rekordu pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Nie można zapisać znacznika pobierania</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Nie można atomowo opublikować dowiązania twardego pobierania</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomowa publikacja bez zastępowania jest niedostępna</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomowe lokalne zastąpienie jest niedostępne</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Silnik renderowania WWW się zatrzymał. Otwórz grę ponownie, aby spróbować jeszcze raz.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Wczytywanie gry…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Nie udało się wczytać tej gry</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Wróć do gier</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Adres: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Gry przeglądarkowe</translation>
+        <translation>Gry przeglądarkowe</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono z %1 (%2). Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono z %1. Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono z hostem %1. Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Wprowadź nazwę użytkownika i hasło.</translation>
+        <translation>Wprowadź nazwę użytkownika i hasło.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopóki host działa, czas sesji jest liczony, a opłaty naliczane aż do jego wyłączenia.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie żądania wyłączenia...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj dane logowania</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Adres: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer się uruchamia — pozostało %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszone wyłączenie komputera…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść zapisane dane logowania</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulowany błąd</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie włączenia przyjęte. Oczekiwanie na hosta...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer nie jest już gotowy. Sprawdź Komputery do gier i spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A VM selecionada já não está disponível ou a sua identidade mudou. Atualize a lista de VMs e selecione-a novamente.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está em curso uma operação numa VM.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta aplicação não é uma VM e não pode ser iniciada como tal.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">A identidade da VM está indisponível. Atualize a lista de VMs antes de a parar.</translation>
+        <translation>A identidade da VM não está disponível. Atualize a lista de VMs antes de a parar.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a caixa de diálogo de reinício. Atualize ou reinstale o Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">O endereço do anfitrião é desconhecido. Atualize o anfitrião e tente novamente.</translation>
+        <translation>O endereço do anfitrião é desconhecido. Atualize o anfitrião e tente novamente.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar paragem da VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar passthrough de GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em execução sem a GPU em passthrough. A preparação irá reiniciar a VM e pode interromper a transmissão do anfitrião. Guarde primeiro o seu trabalho. Continuar?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar a paragem de %1? Esta VM será desligada de imediato, sem encerramento normal, como se retirasse a ficha da tomada. O trabalho não guardado será perdido. Continuar?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar %1? Qualquer trabalho não guardado nesta VM pode ser perdido.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro da VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem credenciais guardadas</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existem credenciais do Sunshine guardadas para este anfitrião. Use «Gerir credenciais» nas Definições para guardar o seu nome de utilizador e palavra-passe e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Não é possível escrever a sonda de capacidades do sistema de ficheiros</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Não é possível inspecionar o sistema de ficheiros de destino</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>O limite de nomes de ficheiro do sistema de ficheiros de destino não suporta o estado de recuperação de downloads</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Não é possível reservar a sonda de capacidades do sistema de ficheiros</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>O destino não garante a criação exclusiva de diretórios</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Não é possível criar o diretório de download de forma exclusiva</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>O destino não garante ligações físicas exclusivas</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Não é possível testar a mudança de nome sem substituição</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Não é possível testar a troca atómica</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>O destino não permite publicar em segurança através de ligação física; preserve os dados de recuperação</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>O conflito de substituição tem de ser recuperado antes de cancelar</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>O conflito de substituição tem de ser recuperado antes de limpar o histórico</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Download incompleto</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>A soma de verificação do download não corresponde</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>O destino local mudou; os ficheiros anteriores são mantidos</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Cópia de segurança de substituição inesperada; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>O destino apareceu antes da publicação; nenhum ficheiro foi substituído</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Demasiadas colisões de destino durante a publicação</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>O destino de publicação mudou; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>O destino de publicação mudou</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>O ficheiro de substituição recebido perdeu-se</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>O alvo da substituição ou a área temporária mudou</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>O destino mudou durante a substituição; os bytes anteriores são mantidos</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Registo de recuperação do download danificado</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Bloqueio de recuperação do download inseguro</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>O bloqueio de recuperação do download foi substituído</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Propriedade de recuperação do download insegura</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Não é possível aceder ao armazenamento nativo de recuperação de downloads</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>O armazenamento de recuperação de transferências está em uso</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>O armazenamento de recuperação de transferências não suporta bloqueio fiável</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Não existe nenhum formato nativo de recuperação de downloads</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Diretório nativo de recuperação de downloads não reconhecido</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>O diretório de recuperação do download foi copiado ou substituído; preserve o estado de recuperação original</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Não existe nenhum formato de estado de destino</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Diretório de estado de destino não reconhecido; preserve o respetivo conteúdo</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Estado de destino não suportado; preserve-o para recuperação</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Falta a área temporária do destino original; escolha novamente o destino original</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Não existe propriedade da área temporária de destino</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Espaço de nomes temporário de destino não reconhecido; preserve o respetivo conteúdo</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>A propriedade da área temporária de destino mudou; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Marcador de diretório de download não reconhecido; preserve o respetivo conteúdo</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Identidade da pasta de download inválida</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Formato de transação da pasta de download não suportado</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>A pasta guardada requer marcadores seguros por ligação física, indisponíveis neste destino</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>A pasta guardada requer mudança de nome sem substituição; preserve o estado de recuperação existente</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>A identidade da pasta de download mudou</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Reserva de pasta inválida</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>A propriedade da pasta de download mudou</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>A pasta de download foi substituída</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>A criação de pasta interrompida não tem um marcador de propriedade verificado. Preserve esta pasta e o respetivo diário para uma recuperação explícita; não pode ser adotada nem eliminada automaticamente.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>A pasta de download foi movida ou removida</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Não existe nenhum registo de recuperação de pasta</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Falta a pasta de recuperação existente; preserve o respetivo diário</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Apareceu inesperadamente um novo marcador de propriedade de pasta; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Demasiadas colisões de pastas locais</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Não é uma transferência de diretório</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Identidade ou política de download inválida</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Escolha uma pasta de destino local acessível</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Diário de download de desenvolvimento não suportado; preserve-o para recuperação</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Outro download está a usar este destino legado</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Este download mais antigo requer bloqueio nativo do destino; preserve os dados de recuperação e use o cliente nativo correspondente</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Caminho de download relativo inválido</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>O caminho de download é demasiado profundo</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Nome de ficheiro de download inseguro</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>O nome do ficheiro excede o limite de %1 bytes de %2, incluindo nomes encriptados e sufixos de cópia. Escolha um nome mais curto antes de descarregar.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>O download guardado requer publicação segura por ligação física, indisponível neste destino</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Formato de transação de download local não suportado; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>O download guardado requer mudança de nome sem substituição; preserve o estado de recuperação existente</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Diário de download inválido ou movido</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Nome de ficheiro guardado inválido</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Falta o nome de ficheiro guardado</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Ponto de controlo do download inválido</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Registo do destino original inválido</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Registo da soma de verificação do download inválido</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Registo do comprimento do instantâneo inválido</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Recibo de publicação incompleto</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>A propriedade do diretório superior do download mudou; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>A identidade do diretório de download mudou; escolha novamente o destino original</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Não existe nenhum registo de transação de download</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Demasiadas colisões de nomes locais</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Metadados do instantâneo inválidos</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>O instantâneo de download mudou</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>O início do download interrompido mudou; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Não é possível escrever o download local</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Falta o início do download interrompido</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Não é possível verificar o início do download interrompido</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>A âncora de publicação recebida mudou; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>O conteúdo do download interrompido mudou; preserve o estado de recuperação</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Recupere o conflito de substituição antes de alterar o acesso ao destino</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Componente do sistema de ficheiros inválido</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Não é possível anexar o ficheiro de transferência</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Não é possível esvaziar o buffer do ficheiro de transferência</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Não é possível sincronizar o ficheiro de transferência</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Não é possível posicionar no ficheiro de transferência</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Não é possível calcular o hash do ficheiro de transferência</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Não é um ficheiro de transferência normal</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Diretório de download inseguro</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Não é possível reter o diretório de download</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Não é possível criar a pasta de download</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Componente da pasta de download inseguro</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Não é possível remover a sonda de capacidades própria</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Não é possível abrir o estado de download %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Não é possível abrir em segurança um ficheiro de download normal</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Não é possível inspecionar o destino do download</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Não é possível remover o estado de download</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Não é possível sincronizar o diretório de download</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Não é possível identificar o diretório de download</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>O diretório de download foi movido ou substituído</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>O registo de download é demasiado grande</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Registo de download incompleto</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Não é possível escrever o registo de download</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Não é possível confirmar o registo de download</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Não é possível escrever o marcador de download</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Não é possível publicar de forma atómica uma ligação física de download</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Publicação atómica sem substituição indisponível</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Substituição local atómica indisponível</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>O renderizador web parou. Volte a abrir o jogo para tentar novamente.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>A carregar o jogo…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Não foi possível carregar este jogo</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Voltar aos jogos</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Endereço: %2</translation>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Jogos web</translation>
+        <translation>Jogos web</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Endereço: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está ligado a %1 (%2). Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está ligado a %1. Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está ligado a um anfitrião %1. Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Introduza um nome de utilizador e uma palavra-passe.</translation>
+        <translation>Introduza o nome de utilizador e a palavra-passe.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deixar o anfitrião ligado, o tempo de sessão e a faturação continuam ativos até que seja encerrado.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>A enviar o pedido de encerramento...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar credenciais</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Endereço: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador está a arrancar — faltam %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Endereço: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar encerramento do PC…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar credenciais guardadas</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Endereço: %2</translation>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro simulado</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de ligação aceite. A aguardar o anfitrião...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
@@ -4441,7 +3958,7 @@ Mantenha Start premido para desativar</translation>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation>Inicie uma transmissão com o encaminhamento de joystick/volante ativado para recolher diagnósticos dos dispositivos.</translation>
+        <translation>Inicie uma transmissão com o reencaminhamento de joysticks/volantes ativo para recolher o diagnóstico dos dispositivos.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
@@ -5228,7 +4745,7 @@ Mantenha Start premido para desativar</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este PC já não está pronto. Verifique os PCs de jogos e tente novamente.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная ВМ больше недоступна или её идентификатор изменился. Обновите список ВМ и выберите её снова.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция с ВМ уже выполняется.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это приложение не является ВМ и не может быть запущено как ВМ.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Идентификатор ВМ недоступен. Обновите список ВМ, прежде чем останавливать её.</translation>
+        <translation>Идентификатор ВМ недоступен. Обновите список ВМ, прежде чем останавливать её.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть диалог перезапуска. Обновите или переустановите Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Адрес хоста неизвестен. Обновите хост и повторите попытку.</translation>
+        <translation>Адрес хоста неизвестен. Обновите хост и повторите попытку.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить ВМ</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно остановить ВМ</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовить проброс GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 работает без проброса GPU. Подготовка перезапустит ВМ и может прервать трансляцию с хоста. Сначала сохраните работу. Продолжить?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно остановить %1? ВМ будет немедленно выключена без корректного завершения работы, как при отключении питания. Несохранённые данные будут потеряны. Продолжить?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить %1? Несохранённые данные в этой ВМ могут быть потеряны.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ВМ</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сохранённых учётных данных</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого хоста не сохранены учётные данные Sunshine. Сохраните имя пользователя и пароль через «Управление учётными данными» в настройках и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Не удалось записать пробный файл проверки возможностей файловой системы</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Не удалось проверить файловую систему папки назначения</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Ограничение длины имён файлов в файловой системе назначения не позволяет хранить состояние восстановления скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Не удалось зарезервировать пробный файл проверки возможностей файловой системы</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Папка назначения не обеспечивает эксклюзивное создание каталогов</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Не удалось эксклюзивно создать каталог скачивания</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Папка назначения не обеспечивает эксклюзивные жёсткие ссылки</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Не удалось проверить переименование без замены</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Не удалось проверить атомарный обмен</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Папка назначения не позволяет безопасно публиковать файлы через жёсткую ссылку; сохраните данные восстановления</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Перед отменой нужно восстановить конфликт замены</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Перед очисткой истории нужно восстановить конфликт замены</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Скачивание не завершено</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Контрольная сумма скачанного файла не совпадает</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Локальная папка назначения изменилась; прежние файлы сохранены</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Неожиданная резервная копия замены; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Файл назначения появился до публикации; ни один файл не заменён</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Слишком много конфликтов имён при публикации</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Место публикации изменилось; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Место публикации изменилось</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Входящий файл для замены утерян</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Цель замены или промежуточная папка изменились</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Папка назначения изменилась во время замены; прежние данные сохранены</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Запись восстановления скачивания повреждена</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Небезопасная блокировка восстановления скачивания</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Блокировка восстановления скачивания была заменена</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Небезопасный владелец данных восстановления скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Нет доступа к системному хранилищу восстановления скачиваний</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Хранилище восстановления передач используется</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Хранилище восстановления передач не поддерживает надёжную блокировку</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Нет существующего системного формата восстановления скачиваний</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Нераспознанный системный каталог восстановления скачиваний</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Каталог восстановления скачивания был скопирован или заменён; сохраните исходное состояние восстановления</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Нет существующего формата состояния папки назначения</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Нераспознанный каталог состояния папки назначения; сохраните его содержимое</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Неподдерживаемое состояние папки назначения; сохраните его для восстановления</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Исходная промежуточная папка отсутствует; снова выберите исходную папку назначения</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Нет существующих сведений о владельце промежуточной папки</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Нераспознанное пространство имён промежуточной папки; сохраните его содержимое</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Владелец промежуточной папки изменился; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Нераспознанный маркер каталога скачивания; сохраните его содержимое</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Недопустимый идентификатор папки скачивания</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Неподдерживаемый формат транзакции папки скачивания</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Для сохранённой папки нужны безопасные маркеры на жёстких ссылках, недоступные в этой папке назначения</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Для сохранённой папки нужно переименование без замены; сохраните её текущее состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Идентификатор папки скачивания изменился</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Недопустимое резервирование папки</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Владелец папки скачивания изменился</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Папка скачивания была заменена</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>У прерванного создания папки нет проверенного маркера владельца. Сохраните эту папку и её журнал для ручного восстановления; автоматически принять или удалить её нельзя.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Папка скачивания была перемещена или удалена</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Нет существующей записи восстановления папки</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Существующая папка восстановления отсутствует; сохраните её журнал</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Неожиданно появился новый маркер владельца папки; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Слишком много конфликтов имён локальных папок</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Это не передача каталога</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Недопустимый идентификатор или политика скачивания</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Выберите доступную локальную папку назначения</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Неподдерживаемый журнал скачивания из тестовой сборки; сохраните его для восстановления</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Эта устаревшая папка назначения используется другим скачиванием</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Для этого старого скачивания нужна системная блокировка папки назначения; сохраните его данные восстановления и используйте соответствующий системный клиент</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Недопустимый относительный путь скачивания</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Слишком глубокая вложенность пути скачивания</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Небезопасное имя файла для скачивания</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Имя файла превышает ограничение %2 в %1 байт с учётом зашифрованных имён и суффиксов копий. Выберите более короткое имя перед скачиванием.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Для сохранённого скачивания нужна безопасная публикация через жёсткую ссылку, недоступная в этой папке назначения</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Неподдерживаемый формат локальной транзакции скачивания; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Для сохранённого скачивания нужно переименование без замены; сохраните его текущее состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Журнал скачивания недопустим или перемещён</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Недопустимое сохранённое имя файла</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Отсутствует сохранённое имя файла</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Недопустимая контрольная точка скачивания</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Недопустимая запись исходной папки назначения</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Недопустимая запись контрольной суммы скачивания</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Недопустимая запись длины снимка</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Неполное подтверждение публикации</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Владелец родительской папки скачивания изменился; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Идентификатор каталога скачивания изменился; снова выберите исходную папку назначения</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Нет существующей записи транзакции скачивания</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Слишком много конфликтов локальных имён</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Недопустимые метаданные снимка</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Снимок для скачивания изменился</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Начальная часть прерванного скачивания изменилась; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Не удалось записать локальный файл скачивания</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Начальная часть прерванного скачивания отсутствует</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Не удалось проверить начальную часть прерванного скачивания</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Опорная точка публикации входящего файла изменилась; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Содержимое прерванного скачивания изменилось; сохраните состояние восстановления</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Восстановите конфликт замены, прежде чем менять доступ к папке назначения</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Недопустимый компонент пути файловой системы</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Не удалось подключить файл передачи</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Не удалось сбросить буфер файла передачи</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Не удалось синхронизировать файл передачи</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Не удалось перейти к позиции в файле передачи</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Не удалось вычислить хеш файла передачи</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Файл передачи не является обычным файлом</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Небезопасный каталог скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Не удалось удержать каталог скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Не удалось создать папку скачивания</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Небезопасный компонент пути папки скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Не удалось удалить собственный пробный файл проверки возможностей</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Не удалось открыть состояние скачивания %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Не удалось безопасно открыть обычный файл скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Не удалось проверить папку назначения скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Не удалось удалить состояние скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Не удалось синхронизировать каталог скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Не удалось определить каталог скачивания</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Каталог скачивания был перемещён или заменён</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Запись скачивания слишком велика</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Неполная запись скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Не удалось записать запись скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Не удалось зафиксировать запись скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Не удалось записать маркер скачивания</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Не удалось атомарно опубликовать жёсткую ссылку скачивания</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Атомарная публикация без замены недоступна</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Атомарная локальная замена недоступна</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Веб-движок остановился. Откройте игру снова, чтобы повторить попытку.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Загрузка игры…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Не удалось загрузить эту игру</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Назад к играм</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Веб-игры</translation>
+        <translation>Веб-игры</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы подключены к %1 (%2). Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы подключены к %1. Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы подключены к хосту %1. Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Введите имя пользователя и пароль.</translation>
+        <translation>Введите имя пользователя и пароль.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока хост не выключен, время сеанса продолжает идти и оплата начисляется.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка запроса на выключение...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить учётные данные</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер запускается — осталось %1 мин %2 с</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно выключить ПК…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить сохранённые учётные данные</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Имитация ошибки</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос на включение принят. Ожидание хоста...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЕБ</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот ПК больше не готов. Проверьте раздел «Игровые ПК» и повторите попытку.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda VM:en är inte längre tillgänglig eller så har dess identitet ändrats. Uppdatera VM-listan och välj den igen.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>En VM-åtgärd pågår redan.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här appen är ingen VM och kan inte startas som en.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dator</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM-identiteten är inte tillgänglig. Uppdatera VM-listan innan du stoppar den.</translation>
+        <translation>VM-identiteten är inte tillgänglig. Uppdatera VM-listan innan du stoppar den.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att öppna dialogrutan för omstart. Uppdatera eller installera om Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Värdens adress är okänd. Uppdatera värden och försök igen.</translation>
+        <translation>Värdens adress är okänd. Uppdatera värden och försök igen.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvångsstoppa VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbered GPU-genomkoppling</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 körs utan den genomkopplade GPU:n. Förberedelsen startar om VM:en och kan avbryta strömmen från värden. Spara ditt arbete först. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvångsstoppa %1? Detta stänger omedelbart av VM:en utan korrekt avstängning, som att dra ur strömsladden. Osparat arbete går förlorat. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa %1? Osparat arbete i den här VM:en kan gå förlorat.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-fel</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga sparade inloggningsuppgifter</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga Sunshine-inloggningsuppgifter har sparats för den här värden. Spara ditt användarnamn och lösenord via Hantera inloggningsuppgifter i Inställningar och försök sedan igen.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Det går inte att skriva test av filsystemets funktioner</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Det går inte att undersöka målfilsystemet</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Målfilsystemets gräns för filnamn räcker inte för nedladdningens egna återställningstillstånd</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Det går inte att reservera test av filsystemets funktioner</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Målet tillämpar inte exklusivt skapande av kataloger</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Det går inte att skapa nedladdningskatalogen exklusivt</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Målet tillämpar inte exklusiva hårda länkar</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Det går inte att testa namnbyte utan ersättning</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Det går inte att testa atomiskt utbyte</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Målet kan inte publicera säkert via hård länk; bevara återställningsdata</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Ersättningskonflikten måste återställas innan du avbryter</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Ersättningskonflikten måste återställas innan du rensar historiken</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Ofullständig nedladdning</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Nedladdningens kontrollsumma matchar inte</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Det lokala målet har ändrats; tidigare filer bevaras</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Oväntad säkerhetskopia av ersättning; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Målet dök upp före publiceringen; ingen fil ersattes</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>För många namnkonflikter i målet under publiceringen</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Publiceringsmålet har ändrats; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Publiceringsmålet har ändrats</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Den inkommande ersättningsfilen gick förlorad</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Ersättningsmålet eller mellanlagringen har ändrats</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Målet ändrades under ersättningen; tidigare byte behölls</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Skadad återställningspost för nedladdning</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Osäkert återställningslås för nedladdning</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Återställningslåset för nedladdning ersattes</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Osäkert ägarskap för återställning av nedladdning</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Det går inte att komma åt den inbyggda återställningslagringen för nedladdningar</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Återställningslagringen för överföringar används</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Återställningslagringen för överföringar stöder inte tillförlitlig låsning</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Inget befintligt inbyggt återställningsformat för nedladdningar</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Okänd inbyggd återställningskatalog för nedladdningar</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Återställningskatalogen för nedladdningar kopierades eller ersattes; bevara det ursprungliga återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Inget befintligt format för måltillstånd</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Okänd katalog för måltillstånd; bevara dess innehåll</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Måltillståndet stöds inte; bevara det för återställning</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Mellanlagringen i det ursprungliga målet saknas; välj det ursprungliga målet igen</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Inget befintligt ägarskap för mellanlagring i målet</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Okänd namnrymd för mellanlagring i målet; bevara dess innehåll</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Ägarskapet för mellanlagringen i målet har ändrats; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Okänd markör för nedladdningskatalog; bevara dess innehåll</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Ogiltig identitet för nedladdningsmapp</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Transaktionsformatet för nedladdningsmappen stöds inte</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Den sparade mappen kräver säkra markörer med hårda länkar, som inte finns på det här målet</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Den sparade mappen kräver namnbyte utan ersättning; bevara dess befintliga återställningstillstånd</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Nedladdningsmappens identitet har ändrats</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Ogiltig mappreservation</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Nedladdningsmappens ägarskap har ändrats</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Nedladdningsmappen ersattes</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Det avbrutna skapandet av mappen saknar verifierad ägarmarkör. Bevara mappen och dess journal för uttrycklig återställning; den kan inte tas över eller tas bort automatiskt.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Nedladdningsmappen flyttades eller togs bort</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Ingen befintlig återställningspost för mappen</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Den befintliga återställningsmappen saknas; bevara dess journal</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>En ny ägarmarkör för mappen dök oväntat upp; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>För många lokala mappkonflikter</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Inte en katalogöverföring</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Ogiltig identitet eller princip för nedladdning</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Välj en tillgänglig lokal målmapp</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nedladdningsjournal från utvecklingsversion stöds inte; bevara den för återställning</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>En annan nedladdning använder det här äldre målet</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Den här äldre nedladdningen kräver inbyggd låsning av målet; bevara dess återställningsdata och använd motsvarande inbyggda klient</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Ogiltig relativ nedladdningssökväg</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Nedladdningssökvägen är för djup</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Osäkert filnamn för nedladdning</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Filnamnet överskrider gränsen på %1 byte för %2, inklusive krypterade filnamn och kopieringssuffix. Välj ett kortare filnamn innan du laddar ned.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Den sparade nedladdningen kräver säker publicering med hård länk, som inte finns på det här målet</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Transaktionsformatet för lokal nedladdning stöds inte; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Den sparade nedladdningen kräver namnbyte utan ersättning; bevara dess befintliga återställningstillstånd</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Ogiltig eller flyttad nedladdningsjournal</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Ogiltigt sparat filnamn</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Sparat filnamn saknas</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Ogiltig kontrollpunkt för nedladdning</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Ogiltig post för ursprungligt mål</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Ogiltig kontrollsummepost för nedladdning</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Ogiltig post för ögonblicksbildens längd</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Ofullständigt publiceringskvitto</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Ägarskapet för nedladdningens överordnade mapp har ändrats; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Nedladdningskatalogens identitet har ändrats; välj det ursprungliga målet igen</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Ingen befintlig transaktionspost för nedladdning</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>För många lokala namnkonflikter</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Ogiltiga metadata för ögonblicksbild</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Nedladdningsögonblicksbilden har ändrats</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Början av den avbrutna nedladdningen har ändrats; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Det går inte att skriva den lokala nedladdningen</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Början av den avbrutna nedladdningen saknas</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Det går inte att verifiera början av den avbrutna nedladdningen</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Ankaret för inkommande publicering har ändrats; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Innehållet i den avbrutna nedladdningen har ändrats; bevara återställningstillståndet</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Återställ ersättningskonflikten innan du ändrar åtkomsten till målet</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Ogiltig filsystemskomponent</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Det går inte att koppla överföringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Det går inte att tömma bufferten för överföringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Det går inte att synkronisera överföringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Det går inte att söka i överföringsfilen</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Det går inte att beräkna hash för överföringsfilen</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Inte en vanlig överföringsfil</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Osäker nedladdningskatalog</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Det går inte att behålla nedladdningskatalogen</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Det går inte att skapa nedladdningsmappen</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Osäker komponent i nedladdningsmappen</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Det går inte att ta bort det egna funktionstestet</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Det går inte att öppna nedladdningstillståndet %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Det går inte att öppna en vanlig nedladdningsfil säkert</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Det går inte att undersöka nedladdningsmålet</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Det går inte att ta bort nedladdningstillståndet</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Det går inte att synkronisera nedladdningskatalogen</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Det går inte att identifiera nedladdningskatalogen</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Nedladdningskatalogen flyttades eller ersattes</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Nedladdningsposten är för stor</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Ofullständig nedladdningspost</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Det går inte att skriva nedladdningsposten</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Det går inte att genomföra nedladdningsposten</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Det går inte att skriva nedladdningsmarkören</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Det går inte att publicera en hård länk för nedladdningen atomiskt</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Atomisk publicering utan ersättning är inte tillgänglig</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomisk lokal ersättning är inte tillgänglig</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Webbrenderaren stoppades. Öppna spelet igen för att försöka på nytt.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Försök igen</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Läser in spelet…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Det gick inte att läsa in spelet</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Tillbaka till spel</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Adress: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorn startar – %1 min %2 s kvar</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Håll in Start för att inaktivera</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn är inte längre redo. Kontrollera Speldatorer och försök igen.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>தேர்ந்தெடுத்த VM இப்போது கிடைக்கவில்லை அல்லது அதன் அடையாளம் மாறியது. VM பட்டியலைப் புதுப்பித்து மீண்டும் தேர்ந்தெடுக்கவும்.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஒரு VM செயல்பாடு ஏற்கெனவே நடைபெறுகிறது.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த ஆப் VM அல்ல, அதை VM-ஆகத் தொடங்க முடியாது.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>கணினி</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM அடையாளம் கிடைக்கவில்லை. நிறுத்தும் முன் VM பட்டியலைப் புதுப்பிக்கவும்.</translation>
+        <translation>VM அடையாளம் கிடைக்கவில்லை. நிறுத்தும் முன் VM பட்டியலைப் புதுப்பிக்கவும்.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>மறுதொடக்க உரையாடலைத் திறக்க முடியவில்லை. Corvantis Client-ஐப் புதுப்பிக்கவும் அல்லது மீண்டும் நிறுவவும்.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">ஹோஸ்ட் முகவரி தெரியவில்லை. ஹோஸ்ட்டைப் புதுப்பித்து மீண்டும் முயலவும்.</translation>
+        <translation>ஹோஸ்ட் முகவரி தெரியவில்லை. ஹோஸ்ட்டைப் புதுப்பித்து மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-ஐ நிறுத்து</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-ஐ வலுக்கட்டாயமாக நிறுத்து</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU passthrough-ஐத் தயார்செய்</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passthrough GPU இல்லாமல் இயங்குகிறது. தயார்செய்தால் VM மறுதொடக்கம் ஆகும், ஹோஸ்ட் ஸ்ட்ரீம் இடையூறு செய்யப்படலாம். முதலில் உங்கள் வேலையைச் சேமிக்கவும். தொடரவா?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-ஐ வலுக்கட்டாயமாக நிறுத்தவா? இது மின் பிளக்கை இழுப்பது போல, முறையான அணைப்பு இல்லாமல் இந்த VM-ஐ உடனே அணைக்கும். சேமிக்கப்படாத வேலை இழக்கப்படும். தொடரவா?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-ஐ நிறுத்தவா? இந்த VM-இல் சேமிக்கப்படாத வேலை இழக்கப்படலாம்.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM பிழை</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>சேமித்த உள்நுழைவு விவரங்கள் இல்லை</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த ஹோஸ்ட்டுக்கு Sunshine உள்நுழைவு விவரங்கள் எதுவும் சேமிக்கப்படவில்லை. உங்கள் பயனர்பெயரையும் கடவுச்சொல்லையும் சேமிக்க அமைப்புகளில் &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தி, பின் மீண்டும் முயலவும்.</translation>
     </message>
 </context>
 <context>
@@ -1592,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>வலை ரெண்டரர் நின்றுவிட்டது. மீண்டும் முயல கேமை மீண்டும் திறக்கவும்.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished">மீண்டும் முயல்</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -1782,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">வலை கேம்கள்</translation>
+        <translation>வலை கேம்கள்</translation>
     </message>
 </context>
 <context>
@@ -1824,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis-இலிருந்து வெளியேறு</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>நீங்கள் %1 (%2)-உடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>நீங்கள் %1-உடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>நீங்கள் ஒரு %1 ஹோஸ்ட்டுடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">பயனர்பெயர், கடவுச்சொல் இரண்டையும் உள்ளிடவும்.</translation>
+        <translation>பயனர்பெயர், கடவுச்சொல் இரண்டையும் உள்ளிடவும்.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டை இயங்கவிட்டால், அது அணைக்கப்படும்வரை உங்கள் அமர்வு நேரமும் கட்டணமும் செயலில் இருக்கும்.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>அணைப்புக் கோரிக்கையை அனுப்புகிறது...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>உள்நுழைவு விவரங்களைப் புதுப்பி</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>கணினி தொடங்குகிறது — %1நி %2வி மீதமுள்ளது</translation>
     </message>
 </context>
 <context>
@@ -2458,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>கணினியை வலுக்கட்டாயமாக அணை…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>சேமித்த உள்நுழைவு விவரங்களை அழி</translation>
     </message>
 </context>
 <context>
@@ -2656,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>உருவகப்படுத்தப்பட்ட பிழை</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>பவர்-ஆன் ஏற்கப்பட்டது. ஹோஸ்ட்டுக்காகக் காத்திருக்கிறது...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>வலை</translation>
     </message>
 </context>
 <context>
@@ -4761,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்தக் கணினி இப்போது தயாராக இல்லை. கேமிங் கணினிகளைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM ที่เลือกไม่พร้อมใช้งานแล้วหรือข้อมูลระบุเปลี่ยนไป รีเฟรชรายการ VM แล้วเลือกอีกครั้ง</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการดำเนินการกับ VM อยู่แล้ว</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปนี้ไม่ใช่ VM และเริ่มแบบ VM ไม่ได้</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมพิวเตอร์</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">ไม่มีข้อมูลระบุ VM รีเฟรชรายการ VM ก่อนหยุด</translation>
+        <translation>ไม่มีข้อมูลระบุ VM รีเฟรชรายการ VM ก่อนหยุด</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดกล่องโต้ตอบการรีสตาร์ทไม่ได้ โปรดอัปเดตหรือติดตั้ง Corvantis Client ใหม่</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">ไม่ทราบที่อยู่ของโฮสต์ รีเฟรชโฮสต์แล้วลองอีกครั้ง</translation>
+        <translation>ไม่ทราบที่อยู่ของโฮสต์ รีเฟรชโฮสต์แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับหยุด VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>เตรียม GPU passthrough</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ทำงานโดยไม่มี GPU แบบ passthrough การเตรียมจะรีสตาร์ท VM และอาจขัดจังหวะสตรีมจากโฮสต์ บันทึกงานก่อน ดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>บังคับหยุด %1? การทำเช่นนี้จะตัดไฟ VM ทันทีโดยไม่ปิดอย่างถูกต้อง เหมือนถอดปลั๊ก งานที่ไม่ได้บันทึกจะหายไป ดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด %1? งานที่ไม่ได้บันทึกใน VM นี้อาจหายไป</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดของ VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลรับรองที่บันทึกไว้</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับโฮสต์นี้ โปรดใช้ &quot;จัดการข้อมูลรับรอง&quot; ในการตั้งค่าเพื่อบันทึกชื่อผู้ใช้และรหัสผ่าน แล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>เขียนไฟล์ตรวจสอบความสามารถของระบบไฟล์ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>ตรวจสอบระบบไฟล์ปลายทางไม่ได้</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>ขีดจำกัดชื่อไฟล์ของระบบไฟล์ปลายทางไม่รองรับสถานะการกู้คืนการดาวน์โหลดที่เป็นเจ้าของ</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>จองไฟล์ตรวจสอบความสามารถของระบบไฟล์ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>ปลายทางไม่บังคับการสร้างไดเรกทอรีแบบเอกสิทธิ์</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>สร้างไดเรกทอรีดาวน์โหลดแบบเอกสิทธิ์ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>ปลายทางไม่บังคับฮาร์ดลิงก์แบบเอกสิทธิ์</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>ตรวจสอบการเปลี่ยนชื่อแบบไม่แทนที่ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>ตรวจสอบการสลับแบบอะตอมิกไม่ได้</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>ปลายทางเผยแพร่ด้วยฮาร์ดลิงก์อย่างปลอดภัยไม่ได้ ให้เก็บข้อมูลกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>ต้องกู้คืนข้อขัดแย้งในการแทนที่ก่อนยกเลิก</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>ต้องกู้คืนข้อขัดแย้งในการแทนที่ก่อนล้างประวัติ</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>ดาวน์โหลดไม่สมบูรณ์</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>checksum ที่ดาวน์โหลดไม่ตรงกัน</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>ปลายทางในเครื่องเปลี่ยนไป ไฟล์เดิมยังคงอยู่</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>พบไฟล์สำรองการแทนที่ที่ไม่คาดคิด ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>ปลายทางปรากฏก่อนการเผยแพร่ ไม่มีไฟล์ถูกแทนที่</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>ชื่อซ้ำที่ปลายทางมากเกินไประหว่างการเผยแพร่</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>ปลายทางการเผยแพร่เปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>ปลายทางการเผยแพร่เปลี่ยนไป</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>ไฟล์ขาเข้าสำหรับการแทนที่สูญหาย</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>เป้าหมายการแทนที่หรือพื้นที่พักไฟล์เปลี่ยนไป</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>ปลายทางเปลี่ยนไประหว่างการแทนที่ ไบต์เดิมยังคงอยู่</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>บันทึกการกู้คืนการดาวน์โหลดเสียหาย</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>ล็อกการกู้คืนการดาวน์โหลดไม่ปลอดภัย</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>ล็อกการกู้คืนการดาวน์โหลดถูกแทนที่</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>ความเป็นเจ้าของการกู้คืนการดาวน์โหลดไม่ปลอดภัย</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>เข้าถึงที่เก็บข้อมูลกู้คืนการดาวน์โหลดแบบเนทีฟไม่ได้</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>ที่เก็บข้อมูลกู้คืนการถ่ายโอนกำลังถูกใช้งาน</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>ที่เก็บข้อมูลกู้คืนการถ่ายโอนไม่รองรับการล็อกที่เชื่อถือได้</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>ไม่มีรูปแบบการกู้คืนการดาวน์โหลดแบบเนทีฟอยู่เดิม</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>ไม่รู้จักไดเรกทอรีกู้คืนการดาวน์โหลดแบบเนทีฟ</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>ไดเรกทอรีกู้คืนการดาวน์โหลดถูกคัดลอกหรือแทนที่ ให้เก็บสถานะการกู้คืนเดิมไว้</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>ไม่มีรูปแบบสถานะปลายทางอยู่เดิม</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>ไม่รู้จักไดเรกทอรีสถานะปลายทาง ให้เก็บเนื้อหาไว้</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>ไม่รองรับสถานะปลายทาง ให้เก็บไว้เพื่อกู้คืน</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>ไม่พบพื้นที่พักไฟล์ของปลายทางเดิม ให้เลือกปลายทางเดิมอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>ไม่มีความเป็นเจ้าของพื้นที่พักไฟล์ของปลายทางอยู่เดิม</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>ไม่รู้จักเนมสเปซพื้นที่พักไฟล์ของปลายทาง ให้เก็บเนื้อหาไว้</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>ความเป็นเจ้าของพื้นที่พักไฟล์ของปลายทางเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>ไม่รู้จักตัวทำเครื่องหมายไดเรกทอรีดาวน์โหลด ให้เก็บเนื้อหาไว้</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>ข้อมูลระบุโฟลเดอร์ดาวน์โหลดไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>ไม่รองรับรูปแบบธุรกรรมของโฟลเดอร์ดาวน์โหลด</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>โฟลเดอร์ที่บันทึกไว้ต้องใช้ตัวทำเครื่องหมายฮาร์ดลิงก์ที่ปลอดภัย ซึ่งไม่มีในปลายทางนี้</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>โฟลเดอร์ที่บันทึกไว้ต้องใช้การเปลี่ยนชื่อแบบไม่แทนที่ ให้เก็บสถานะการกู้คืนที่มีอยู่ไว้</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>ข้อมูลระบุโฟลเดอร์ดาวน์โหลดเปลี่ยนไป</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>การจองโฟลเดอร์ไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>ความเป็นเจ้าของโฟลเดอร์ดาวน์โหลดเปลี่ยนไป</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>โฟลเดอร์ดาวน์โหลดถูกแทนที่</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>การสร้างโฟลเดอร์ที่ถูกขัดจังหวะไม่มีตัวทำเครื่องหมายความเป็นเจ้าของที่ยืนยันแล้ว ให้เก็บโฟลเดอร์นี้และบันทึกเจอร์นัลไว้เพื่อกู้คืนด้วยตนเอง ระบบไม่สามารถรับช่วงหรือลบโฟลเดอร์นี้โดยอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>โฟลเดอร์ดาวน์โหลดถูกย้ายหรือลบ</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>ไม่มีบันทึกการกู้คืนโฟลเดอร์อยู่เดิม</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>ไม่พบโฟลเดอร์กู้คืนที่มีอยู่ ให้เก็บเจอร์นัลไว้</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>มีตัวทำเครื่องหมายความเป็นเจ้าของโฟลเดอร์ใหม่ปรากฏขึ้นโดยไม่คาดคิด ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>ชื่อโฟลเดอร์ในเครื่องซ้ำมากเกินไป</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>ไม่ใช่การถ่ายโอนไดเรกทอรี</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>ข้อมูลระบุหรือนโยบายการดาวน์โหลดไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>เลือกโฟลเดอร์ปลายทางในเครื่องที่เข้าถึงได้</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>ไม่รองรับเจอร์นัลการดาวน์โหลดรุ่นพัฒนา ให้เก็บไว้เพื่อกู้คืน</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>มีการดาวน์โหลดอื่นใช้ปลายทางแบบเดิมนี้อยู่</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>การดาวน์โหลดรุ่นเก่านี้ต้องใช้การล็อกปลายทางแบบเนทีฟ ให้เก็บข้อมูลกู้คืนไว้และใช้ไคลเอนต์เนทีฟที่ตรงกัน</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>พาธดาวน์โหลดแบบสัมพัทธ์ไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>พาธดาวน์โหลดลึกเกินไป</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>ชื่อไฟล์ดาวน์โหลดไม่ปลอดภัย</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>ชื่อไฟล์เกินขีดจำกัด %1 ไบต์ของ %2 ซึ่งรวมชื่อไฟล์ที่เข้ารหัสและส่วนต่อท้ายของสำเนา เลือกชื่อไฟล์ที่สั้นลงก่อนดาวน์โหลด</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>การดาวน์โหลดที่บันทึกไว้ต้องเผยแพร่ด้วยฮาร์ดลิงก์อย่างปลอดภัย ซึ่งไม่มีในปลายทางนี้</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>ไม่รองรับรูปแบบธุรกรรมการดาวน์โหลดในเครื่อง ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>การดาวน์โหลดที่บันทึกไว้ต้องใช้การเปลี่ยนชื่อแบบไม่แทนที่ ให้เก็บสถานะการกู้คืนที่มีอยู่ไว้</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>เจอร์นัลการดาวน์โหลดไม่ถูกต้องหรือถูกย้าย</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>ชื่อไฟล์ที่บันทึกไว้ไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>ไม่มีชื่อไฟล์ที่บันทึกไว้</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>จุดตรวจสอบการดาวน์โหลดไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>บันทึกปลายทางเดิมไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>บันทึก checksum ของการดาวน์โหลดไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>บันทึกความยาวสแนปช็อตไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>หลักฐานการเผยแพร่ไม่สมบูรณ์</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>ความเป็นเจ้าของโฟลเดอร์แม่ของการดาวน์โหลดเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>ข้อมูลระบุไดเรกทอรีดาวน์โหลดเปลี่ยนไป ให้เลือกปลายทางเดิมอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>ไม่มีบันทึกธุรกรรมการดาวน์โหลดอยู่เดิม</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>ชื่อในเครื่องซ้ำมากเกินไป</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>ข้อมูลเมตาของสแนปช็อตไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>สแนปช็อตการดาวน์โหลดเปลี่ยนไป</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>ส่วนต้นของการดาวน์โหลดที่ถูกขัดจังหวะเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>เขียนการดาวน์โหลดในเครื่องไม่ได้</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>ไม่พบส่วนต้นของการดาวน์โหลดที่ถูกขัดจังหวะ</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>ยืนยันส่วนต้นของการดาวน์โหลดที่ถูกขัดจังหวะไม่ได้</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>จุดยึดการเผยแพร่ขาเข้าเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>เนื้อหาของการดาวน์โหลดที่ถูกขัดจังหวะเปลี่ยนไป ให้เก็บสถานะการกู้คืนไว้</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>กู้คืนข้อขัดแย้งในการแทนที่ก่อนเปลี่ยนสิทธิ์เข้าถึงปลายทาง</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>ส่วนประกอบของระบบไฟล์ไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>แนบไฟล์ถ่ายโอนไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>ล้างบัฟเฟอร์ไฟล์ถ่ายโอนไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>ซิงก์ไฟล์ถ่ายโอนไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>เลื่อนตำแหน่งในไฟล์ถ่ายโอนไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>คำนวณแฮชของไฟล์ถ่ายโอนไม่ได้</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>ไม่ใช่ไฟล์ถ่ายโอนปกติ</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>ไดเรกทอรีดาวน์โหลดไม่ปลอดภัย</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>เก็บไดเรกทอรีดาวน์โหลดไว้ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>สร้างโฟลเดอร์ดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>ส่วนประกอบของโฟลเดอร์ดาวน์โหลดไม่ปลอดภัย</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>ลบไฟล์ตรวจสอบความสามารถที่เป็นเจ้าของไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>เปิดสถานะการดาวน์โหลด %1 ไม่ได้: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>เปิดไฟล์ดาวน์โหลดปกติอย่างปลอดภัยไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>ตรวจสอบปลายทางการดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>ลบสถานะการดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>ซิงก์ไดเรกทอรีดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>ระบุไดเรกทอรีดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>ไดเรกทอรีดาวน์โหลดถูกย้ายหรือแทนที่</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>บันทึกการดาวน์โหลดใหญ่เกินไป</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>บันทึกการดาวน์โหลดไม่สมบูรณ์</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>เขียนบันทึกการดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>ยืนยันบันทึกการดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>เขียนตัวทำเครื่องหมายการดาวน์โหลดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>เผยแพร่ฮาร์ดลิงก์ของการดาวน์โหลดแบบอะตอมิกไม่ได้</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>ไม่รองรับการเผยแพร่แบบอะตอมิกที่ไม่แทนที่</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>ไม่รองรับการแทนที่ในเครื่องแบบอะตอมิก</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>ตัวเรนเดอร์เว็บหยุดทำงาน เปิดเกมใหม่เพื่อลองอีกครั้ง</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>ลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>กำลังโหลดเกม…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>โหลดเกมนี้ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>กลับไปที่เกม</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมพิวเตอร์กำลังเริ่มทำงาน — เหลือ %1 นาที %2 วินาที</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>พีซีเครื่องนี้ไม่พร้อมแล้ว ตรวจสอบที่พีซีเกมมิ่งแล้วลองอีกครั้ง</translation>
     </message>
 </context>
 </TS>

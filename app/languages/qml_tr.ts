@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili VM artık kullanılamıyor veya kimliği değişti. VM listesini yenileyip yeniden seçin.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir VM işlemi zaten sürüyor.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama bir VM değil ve VM olarak başlatılamaz.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">VM kimliği kullanılamıyor. Durdurmadan önce VM listesini yenileyin.</translation>
+        <translation>VM kimliği kullanılamıyor. Durdurmadan önce VM listesini yenileyin.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatma iletişim kutusu açılamadı. Lütfen Corvantis Client&apos;ı güncelleyin veya yeniden yükleyin.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Ana bilgisayar adresi bilinmiyor. Ana bilgisayarı yenileyip yeniden deneyin.</translation>
+        <translation>Ana bilgisayar adresi bilinmiyor. Ana bilgisayarı yenileyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;yi Durdur</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>VM&apos;yi Zorla Durdur</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU Passthrough&apos;u Hazırla</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, passthrough GPU olmadan çalışıyor. Hazırlama işlemi VM&apos;yi yeniden başlatır ve ana bilgisayar yayınını kesintiye uğratabilir. Önce çalışmanızı kaydedin. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zorla durdurulsun mu? Bu işlem VM&apos;yi düzgün kapatmadan, fişini çeker gibi anında kapatır. Kaydedilmemiş çalışmalar kaybolur. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 durdurulsun mu? Bu VM&apos;deki kaydedilmemiş çalışmalar kaybolabilir.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM Hatası</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı Kimlik Bilgisi Yok</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar için kayıtlı Sunshine kimlik bilgisi yok. Kullanıcı adınızı ve parolanızı kaydetmek için Ayarlar&apos;daki Kimlik Bilgilerini Yönet seçeneğini kullanın, ardından yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Dosya sistemi yetenek sınaması yazılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Hedef dosya sistemi incelenemiyor</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Hedef dosya sisteminin dosya adı sınırı, sahipli indirme kurtarma durumunu destekleyemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Dosya sistemi yetenek sınaması için yer ayrılamıyor</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Hedef, özel dizin oluşturmayı zorunlu kılmıyor</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>İndirme dizini özel olarak oluşturulamıyor</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Hedef, özel sabit bağlantıları zorunlu kılmıyor</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Üzerine yazmayan yeniden adlandırma sınanamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Atomik değiş tokuş sınanamıyor</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Hedef, sabit bağlantıyla güvenli yayımlama yapamıyor; kurtarma verilerini koruyun</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>İptal etmeden önce değiştirme çakışması kurtarılmalıdır</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Geçmişi temizlemeden önce değiştirme çakışması kurtarılmalıdır</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Eksik indirme</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>İndirilen dosyanın sağlama toplamı eşleşmiyor</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Yerel hedef değişti; önceki dosyalar korundu</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Beklenmeyen değiştirme yedeği; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Hedef yayımlamadan önce ortaya çıktı; hiçbir dosya değiştirilmedi</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Yayımlama sırasında çok fazla hedef çakışması</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Yayımlama hedefi değişti; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Yayımlama hedefi değişti</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Değiştirme için gelen dosya kayboldu</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Değiştirme hedefi veya ara depolama değişti</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Değiştirme sırasında hedef değişti; önceki baytlar korundu</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Bozuk indirme kurtarma kaydı</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Güvenli olmayan indirme kurtarma kilidi</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>İndirme kurtarma kilidi değiştirildi</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Güvenli olmayan indirme kurtarma sahipliği</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Yerel indirme kurtarma deposuna erişilemiyor</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Aktarım kurtarma deposu kullanımda</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Aktarım kurtarma deposu güvenilir kilitlemeyi desteklemiyor</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Mevcut bir yerel indirme kurtarma biçimi yok</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Tanınmayan yerel indirme kurtarma dizini</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>İndirme kurtarma dizini kopyalandı veya değiştirildi; özgün kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Mevcut bir hedef durum biçimi yok</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Tanınmayan hedef durum dizini; içeriğini koruyun</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Desteklenmeyen hedef durumu; kurtarma için koruyun</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Özgün hedef ara depolaması eksik; özgün hedefi yeniden seçin</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Mevcut bir hedef ara depolama sahipliği yok</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Tanınmayan hedef ara depolama ad alanı; içeriğini koruyun</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Hedef ara depolama sahipliği değişti; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Tanınmayan indirme dizini işaretçisi; içeriğini koruyun</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Geçersiz indirme klasörü kimliği</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Desteklenmeyen indirme klasörü işlem biçimi</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Kayıtlı klasör, bu hedefte bulunmayan güvenli sabit bağlantı işaretçileri gerektiriyor</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Kayıtlı klasör, üzerine yazmayan yeniden adlandırma gerektiriyor; mevcut kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>İndirme klasörü kimliği değişti</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Geçersiz klasör ayırma</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>İndirme klasörü sahipliği değişti</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>İndirme klasörü değiştirildi</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Kesilen klasör oluşturma işleminin doğrulanmış bir sahiplik işaretçisi yok. Açık kurtarma için bu klasörü ve günlüğünü koruyun; otomatik olarak devralınamaz veya silinemez.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>İndirme klasörü taşındı veya kaldırıldı</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Mevcut bir klasör kurtarma kaydı yok</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Mevcut kurtarma klasörü eksik; günlüğünü koruyun</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Yeni klasör sahiplik işaretçisi beklenmedik şekilde ortaya çıktı; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Çok fazla yerel klasör çakışması</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Dizin aktarımı değil</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Geçersiz indirme kimliği veya ilkesi</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Erişilebilir bir yerel hedef klasör seçin</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Desteklenmeyen geliştirme indirme günlüğü; kurtarma için koruyun</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Bu eski hedefi başka bir indirme kullanıyor</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Bu eski indirme yerel hedef kilitlemesi gerektiriyor; kurtarma verilerini koruyun ve eşleşen yerel istemciyi kullanın</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Geçersiz göreli indirme yolu</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>İndirme yolu çok derin</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Güvenli olmayan indirme dosya adı</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Dosya adı, şifrelenmiş dosya adları ve kopya ekleri dahil %2 için %1 baytlık sınırı aşıyor. İndirmeden önce daha kısa bir dosya adı seçin.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Kayıtlı indirme, bu hedefte bulunmayan güvenli sabit bağlantı yayımlaması gerektiriyor</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Desteklenmeyen yerel indirme işlem biçimi; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Kayıtlı indirme, üzerine yazmayan yeniden adlandırma gerektiriyor; mevcut kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Geçersiz veya taşınmış indirme günlüğü</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Geçersiz kayıtlı dosya adı</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Kayıtlı dosya adı eksik</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Geçersiz indirme denetim noktası</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Geçersiz özgün hedef kaydı</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Geçersiz indirme sağlama toplamı kaydı</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Geçersiz anlık görüntü uzunluğu kaydı</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Eksik yayımlama makbuzu</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>İndirme üst dizininin sahipliği değişti; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>İndirme dizini kimliği değişti; özgün hedefi yeniden seçin</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Mevcut bir indirme işlem kaydı yok</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Çok fazla yerel ad çakışması</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Geçersiz anlık görüntü meta verileri</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>İndirme anlık görüntüsü değişti</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Kesilen indirmenin ön eki değişti; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Yerel indirme yazılamıyor</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Kesilen indirmenin ön eki eksik</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Kesilen indirmenin ön eki doğrulanamıyor</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Gelen yayımlama bağlantı noktası değişti; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Kesilen indirmenin içeriği değişti; kurtarma durumunu koruyun</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Hedef erişimini değiştirmeden önce değiştirme çakışmasını kurtarın</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Geçersiz dosya sistemi bileşeni</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Aktarım dosyası eklenemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Aktarım dosyası boşaltılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Aktarım dosyası eşitlenemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Aktarım dosyasında konuma gidilemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Aktarım dosyasının karması hesaplanamıyor</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Normal bir aktarım dosyası değil</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Güvenli olmayan indirme dizini</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>İndirme dizini tutulamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>İndirme klasörü oluşturulamıyor</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Güvenli olmayan indirme klasörü bileşeni</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Sahipli yetenek sınaması kaldırılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>İndirme durumu %1 açılamıyor: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Normal bir indirme dosyası güvenle açılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>İndirme hedefi incelenemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>İndirme durumu kaldırılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>İndirme dizini eşitlenemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>İndirme dizini tanımlanamıyor</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>İndirme dizini taşındı veya değiştirildi</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>İndirme kaydı çok büyük</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Eksik indirme kaydı</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>İndirme kaydı yazılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>İndirme kaydı kesinleştirilemiyor</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>İndirme işaretçisi yazılamıyor</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>İndirme sabit bağlantısı atomik olarak yayımlanamıyor</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Üzerine yazmayan atomik yayımlama kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Atomik yerel değiştirme kullanılamıyor</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Web oluşturucu durdu. Yeniden denemek için oyunu tekrar açın.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Yeniden Dene</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Oyun yükleniyor…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Bu oyun yüklenemedi</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Oyunlara Dön</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Adres: %2</translation>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar başlatılıyor — %1 dk %2 sn kaldı</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar artık hazır değil. Oyun Bilgisayarları&apos;nı kontrol edip yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрана ВМ більше недоступна або її ідентифікатор змінився. Оновіть список ВМ і виберіть її знову.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операція з ВМ уже виконується.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця програма не є ВМ і не може бути запущена як ВМ.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Ідентифікатор ВМ недоступний. Оновіть список ВМ, перш ніж зупиняти її.</translation>
+        <translation>Ідентифікатор ВМ недоступний. Оновіть список ВМ, перш ніж зупиняти її.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити діалог перезапуску. Оновіть або перевстановіть Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Адреса хоста невідома. Оновіть хост і повторіть спробу.</translation>
+        <translation>Адреса хоста невідома. Оновіть хост і повторіть спробу.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити ВМ</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово зупинити ВМ</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготувати прокидання GPU</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 працює без прокидання GPU. Підготовка перезапустить ВМ і може перервати трансляцію з хоста. Спершу збережіть роботу. Продовжити?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово зупинити %1? ВМ буде негайно вимкнено без коректного завершення роботи, як під час вимкнення живлення. Незбережені дані буде втрачено. Продовжити?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити %1? Незбережені дані в цій ВМ можуть бути втрачені.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка ВМ</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає збережених облікових даних</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього хоста не збережено облікові дані Sunshine. Збережіть ім’я користувача й пароль через «Керування обліковими даними» в налаштуваннях і повторіть спробу.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Не вдалося записати пробний файл перевірки можливостей файлової системи</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Не вдалося перевірити файлову систему теки призначення</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Обмеження довжини імен файлів у файловій системі призначення не дає змоги зберігати стан відновлення завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Не вдалося зарезервувати пробний файл перевірки можливостей файлової системи</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Тека призначення не забезпечує ексклюзивного створення каталогів</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Не вдалося ексклюзивно створити каталог завантаження</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Тека призначення не забезпечує ексклюзивних жорстких посилань</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Не вдалося перевірити перейменування без заміни</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Не вдалося перевірити атомарний обмін</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Тека призначення не дає змоги безпечно публікувати файли через жорстке посилання; збережіть дані відновлення</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Перед скасуванням потрібно відновити конфлікт заміни</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Перед очищенням історії потрібно відновити конфлікт заміни</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Завантаження не завершено</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Контрольна сума завантаженого файлу не збігається</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Локальна тека призначення змінилася; попередні файли збережено</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Неочікувана резервна копія заміни; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Файл призначення з’явився до публікації; жоден файл не замінено</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Забагато конфліктів імен під час публікації</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Місце публікації змінилося; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Місце публікації змінилося</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Вхідний файл для заміни втрачено</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Ціль заміни або проміжна тека змінилися</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Тека призначення змінилася під час заміни; попередні дані збережено</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Запис відновлення завантаження пошкоджено</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Небезпечне блокування відновлення завантаження</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Блокування відновлення завантаження було замінено</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Небезпечний власник даних відновлення завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Немає доступу до системного сховища відновлення завантажень</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Сховище відновлення передавань використовується</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Сховище відновлення передавань не підтримує надійного блокування</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Немає наявного системного формату відновлення завантажень</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Нерозпізнаний системний каталог відновлення завантажень</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Каталог відновлення завантаження скопійовано або замінено; збережіть початковий стан відновлення</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Немає наявного формату стану теки призначення</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Нерозпізнаний каталог стану теки призначення; збережіть його вміст</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Непідтримуваний стан теки призначення; збережіть його для відновлення</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Початкова проміжна тека відсутня; знову виберіть початкову теку призначення</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Немає наявних відомостей про власника проміжної теки</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Нерозпізнаний простір імен проміжної теки; збережіть його вміст</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Власник проміжної теки змінився; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Нерозпізнаний маркер каталогу завантаження; збережіть його вміст</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Недійсний ідентифікатор теки завантаження</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Непідтримуваний формат транзакції теки завантаження</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Для збереженої теки потрібні безпечні маркери на жорстких посиланнях, недоступні в цій теці призначення</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Для збереженої теки потрібне перейменування без заміни; збережіть її поточний стан відновлення</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Ідентифікатор теки завантаження змінився</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Недійсне резервування теки</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Власник теки завантаження змінився</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Теку завантаження було замінено</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Перерване створення теки не має перевіреного маркера власника. Збережіть цю теку та її журнал для ручного відновлення; автоматично прийняти чи видалити її неможливо.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Теку завантаження переміщено або вилучено</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Немає наявного запису відновлення теки</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Наявна тека відновлення відсутня; збережіть її журнал</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Неочікувано з’явився новий маркер власника теки; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Забагато конфліктів імен локальних тек</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Це не передавання каталогу</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Недійсний ідентифікатор або політика завантаження</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Виберіть доступну локальну теку призначення</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Непідтримуваний журнал завантаження з тестової збірки; збережіть його для відновлення</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Цю застарілу теку призначення використовує інше завантаження</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Для цього старого завантаження потрібне системне блокування теки призначення; збережіть його дані відновлення й використайте відповідний системний клієнт</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Недійсний відносний шлях завантаження</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Зависока вкладеність шляху завантаження</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Небезпечне ім’я файлу для завантаження</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Ім’я файлу перевищує обмеження %2 у %1 байт з урахуванням зашифрованих імен і суфіксів копій. Виберіть коротше ім’я перед завантаженням.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Для збереженого завантаження потрібна безпечна публікація через жорстке посилання, недоступна в цій теці призначення</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Непідтримуваний формат локальної транзакції завантаження; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Для збереженого завантаження потрібне перейменування без заміни; збережіть його поточний стан відновлення</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Журнал завантаження недійсний або переміщений</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Недійсне збережене ім’я файлу</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Відсутнє збережене ім’я файлу</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Недійсна контрольна точка завантаження</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Недійсний запис початкової теки призначення</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Недійсний запис контрольної суми завантаження</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Недійсний запис довжини знімка</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Неповне підтвердження публікації</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Власник батьківської теки завантаження змінився; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Ідентифікатор каталогу завантаження змінився; знову виберіть початкову теку призначення</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Немає наявного запису транзакції завантаження</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Забагато конфліктів локальних імен</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Недійсні метадані знімка</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Знімок для завантаження змінився</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Початкова частина перерваного завантаження змінилася; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Не вдалося записати локальний файл завантаження</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Початкова частина перерваного завантаження відсутня</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Не вдалося перевірити початкову частину перерваного завантаження</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Опорна точка публікації вхідного файлу змінилася; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Вміст перерваного завантаження змінився; збережіть стан відновлення</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Відновіть конфлікт заміни, перш ніж змінювати доступ до теки призначення</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Недійсний компонент шляху файлової системи</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Не вдалося під’єднати файл передавання</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Не вдалося скинути буфер файлу передавання</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Не вдалося синхронізувати файл передавання</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Не вдалося перейти до позиції у файлі передавання</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Не вдалося обчислити хеш файлу передавання</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Файл передавання не є звичайним файлом</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Небезпечний каталог завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Не вдалося утримати каталог завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Не вдалося створити теку завантаження</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Небезпечний компонент шляху теки завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Не вдалося вилучити власний пробний файл перевірки можливостей</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Не вдалося відкрити стан завантаження %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Не вдалося безпечно відкрити звичайний файл завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Не вдалося перевірити теку призначення завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Не вдалося вилучити стан завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Не вдалося синхронізувати каталог завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Не вдалося визначити каталог завантаження</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Каталог завантаження переміщено або замінено</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Запис завантаження завеликий</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Неповний запис завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Не вдалося записати запис завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Не вдалося зафіксувати запис завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Не вдалося записати маркер завантаження</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Не вдалося атомарно опублікувати жорстке посилання завантаження</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Атомарна публікація без заміни недоступна</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Атомарна локальна заміна недоступна</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Вебрушій зупинився. Відкрийте гру знову, щоб повторити спробу.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Повторити</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Завантаження гри…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Не вдалося завантажити цю гру</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Назад до ігор</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">Вебігри</translation>
+        <translation>Вебігри</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід із Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви підключені до %1 (%2). Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви підключені до %1. Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви підключені до хоста %1. Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">Введіть ім’я користувача та пароль.</translation>
+        <translation>Введіть ім’я користувача та пароль.</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки хост не вимкнено, час сеансу продовжує йти й оплата нараховується.</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання запиту на вимкнення...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити облікові дані</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер запускається — залишилося %1 хв %2 с</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово вимкнути ПК…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити збережені облікові дані</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>Імітація помилки</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит на ввімкнення прийнято. Очікування хоста...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЕБ</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей ПК більше не готовий. Перевірте розділ «Ігрові ПК» і повторіть спробу.</translation>
     </message>
 </context>
 </TS>

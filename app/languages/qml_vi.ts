@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VM đã chọn không còn khả dụng hoặc danh tính của nó đã thay đổi. Hãy làm mới danh sách VM và chọn lại.</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một thao tác VM đang được thực hiện.</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng này không phải là VM nên không thể khởi động như một VM.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">Không có danh tính VM. Hãy làm mới danh sách VM trước khi dừng.</translation>
+        <translation>Không có danh tính VM. Hãy làm mới danh sách VM trước khi dừng.</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở hộp thoại khởi động lại. Vui lòng cập nhật hoặc cài đặt lại Corvantis Client.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">Không rõ địa chỉ máy chủ. Hãy làm mới máy chủ và thử lại.</translation>
+        <translation>Không rõ địa chỉ máy chủ. Hãy làm mới máy chủ và thử lại.</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Buộc dừng VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn bị GPU passthrough</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang chạy mà không có GPU passthrough. Việc chuẩn bị sẽ khởi động lại VM và có thể làm gián đoạn luồng phát từ máy chủ. Hãy lưu công việc trước. Tiếp tục?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Buộc dừng %1? Thao tác này tắt VM ngay lập tức mà không tắt máy đúng cách, giống như rút phích cắm điện. Công việc chưa lưu sẽ bị mất. Tiếp tục?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng %1? Mọi công việc chưa lưu trong VM này có thể bị mất.</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi VM</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có thông tin đăng nhập đã lưu</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa lưu thông tin đăng nhập Sunshine cho máy chủ này. Hãy dùng Quản lý thông tin đăng nhập trong Cài đặt để lưu tên người dùng và mật khẩu, rồi thử lại.</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>Không thể ghi tệp thăm dò khả năng của hệ thống tệp</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>Không thể kiểm tra hệ thống tệp đích</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>Giới hạn tên tệp của hệ thống tệp đích không đủ cho trạng thái khôi phục tải xuống có sở hữu</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>Không thể dành chỗ cho tệp thăm dò khả năng của hệ thống tệp</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>Đích không bảo đảm việc tạo thư mục độc quyền</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>Không thể tạo độc quyền thư mục tải xuống</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>Đích không bảo đảm liên kết cứng độc quyền</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>Không thể thăm dò đổi tên không ghi đè</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>Không thể thăm dò hoán đổi nguyên tử</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>Đích không thể công bố an toàn bằng liên kết cứng; hãy giữ lại dữ liệu khôi phục</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>Phải khôi phục xung đột thay thế trước khi hủy</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>Phải khôi phục xung đột thay thế trước khi xóa lịch sử</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>Tải xuống chưa hoàn chỉnh</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>Tổng kiểm của tệp đã tải xuống không khớp</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>Đích cục bộ đã thay đổi; các tệp trước đó được giữ nguyên</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>Bản sao lưu thay thế không mong đợi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>Đích đã xuất hiện trước khi công bố; không tệp nào bị thay thế</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>Quá nhiều xung đột đích khi công bố</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>Đích công bố đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>Đích công bố đã thay đổi</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>Tệp đến dùng để thay thế đã bị mất</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>Đích thay thế hoặc vùng tạm đã thay đổi</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>Đích đã thay đổi trong khi thay thế; dữ liệu trước đó được giữ lại</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>Bản ghi khôi phục tải xuống bị hỏng</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>Khóa khôi phục tải xuống không an toàn</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>Khóa khôi phục tải xuống đã bị thay thế</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>Quyền sở hữu khôi phục tải xuống không an toàn</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>Không thể truy cập bộ nhớ khôi phục tải xuống gốc</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>Bộ nhớ khôi phục truyền đang được sử dụng</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>Bộ nhớ khôi phục truyền không hỗ trợ khóa tin cậy</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>Không có định dạng khôi phục tải xuống gốc nào</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>Thư mục khôi phục tải xuống gốc không được nhận dạng</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>Thư mục khôi phục tải xuống đã bị sao chép hoặc thay thế; hãy giữ lại trạng thái khôi phục ban đầu</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>Không có định dạng trạng thái đích nào</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>Thư mục trạng thái đích không được nhận dạng; hãy giữ lại nội dung của nó</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>Trạng thái đích không được hỗ trợ; hãy giữ lại để khôi phục</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>Thiếu vùng tạm của đích ban đầu; hãy chọn lại đích ban đầu</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>Không có quyền sở hữu vùng tạm đích nào</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>Không gian tên vùng tạm đích không được nhận dạng; hãy giữ lại nội dung của nó</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>Quyền sở hữu vùng tạm đích đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>Dấu đánh dấu thư mục tải xuống không được nhận dạng; hãy giữ lại nội dung của nó</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>Danh tính thư mục tải xuống không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>Định dạng giao dịch thư mục tải xuống không được hỗ trợ</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>Thư mục đã lưu cần dấu đánh dấu liên kết cứng an toàn, nhưng đích này không hỗ trợ</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Thư mục đã lưu cần đổi tên không ghi đè; hãy giữ lại trạng thái khôi phục hiện có</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>Danh tính thư mục tải xuống đã thay đổi</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>Đặt chỗ thư mục không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>Quyền sở hữu thư mục tải xuống đã thay đổi</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>Thư mục tải xuống đã bị thay thế</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>Việc tạo thư mục bị gián đoạn không có dấu đánh dấu quyền sở hữu đã xác minh. Hãy giữ lại thư mục này và nhật ký của nó để khôi phục thủ công; không thể tự động tiếp nhận hoặc xóa.</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>Thư mục tải xuống đã bị di chuyển hoặc xóa</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>Không có bản ghi khôi phục thư mục nào</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>Thiếu thư mục khôi phục hiện có; hãy giữ lại nhật ký của nó</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>Dấu đánh dấu quyền sở hữu thư mục mới xuất hiện bất ngờ; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>Quá nhiều xung đột thư mục cục bộ</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>Không phải lượt truyền thư mục</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>Danh tính hoặc chính sách tải xuống không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>Hãy chọn một thư mục đích cục bộ truy cập được</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>Nhật ký tải xuống bản phát triển không được hỗ trợ; hãy giữ lại để khôi phục</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>Một lượt tải xuống khác đang dùng đích kiểu cũ này</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>Lượt tải xuống cũ này cần khóa đích gốc; hãy giữ lại dữ liệu khôi phục và dùng máy khách gốc tương ứng</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>Đường dẫn tải xuống tương đối không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>Đường dẫn tải xuống quá sâu</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>Tên tệp tải xuống không an toàn</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>Tên tệp vượt quá giới hạn %1 byte của %2, bao gồm tên tệp đã mã hóa và hậu tố bản sao. Hãy chọn tên tệp ngắn hơn trước khi tải xuống.</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>Lượt tải xuống đã lưu cần công bố bằng liên kết cứng an toàn, nhưng đích này không hỗ trợ</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>Định dạng giao dịch tải xuống cục bộ không được hỗ trợ; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>Lượt tải xuống đã lưu cần đổi tên không ghi đè; hãy giữ lại trạng thái khôi phục hiện có</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>Nhật ký tải xuống không hợp lệ hoặc đã bị di chuyển</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>Tên tệp đã lưu không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>Thiếu tên tệp đã lưu</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>Điểm kiểm tra tải xuống không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>Bản ghi đích ban đầu không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>Bản ghi tổng kiểm tải xuống không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>Bản ghi độ dài ảnh chụp không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>Biên nhận công bố chưa hoàn chỉnh</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>Quyền sở hữu thư mục cha của tải xuống đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>Danh tính thư mục tải xuống đã thay đổi; hãy chọn lại đích ban đầu</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>Không có bản ghi giao dịch tải xuống nào</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>Quá nhiều xung đột tên cục bộ</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>Siêu dữ liệu ảnh chụp không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>Ảnh chụp tải xuống đã thay đổi</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>Phần đầu của lượt tải xuống bị gián đoạn đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>Không thể ghi tệp tải xuống cục bộ</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>Thiếu phần đầu của lượt tải xuống bị gián đoạn</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>Không thể xác minh phần đầu của lượt tải xuống bị gián đoạn</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>Điểm neo công bố của tệp đến đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>Nội dung lượt tải xuống bị gián đoạn đã thay đổi; hãy giữ lại trạng thái khôi phục</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>Hãy khôi phục xung đột thay thế trước khi thay đổi quyền truy cập đích</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>Thành phần hệ thống tệp không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>Không thể gắn tệp truyền</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>Không thể đẩy dữ liệu tệp truyền</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>Không thể đồng bộ tệp truyền</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>Không thể di chuyển vị trí trong tệp truyền</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>Không thể tính hàm băm tệp truyền</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>Không phải tệp truyền thông thường</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>Thư mục tải xuống không an toàn</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>Không thể giữ thư mục tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>Không thể tạo thư mục tải xuống</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>Thành phần thư mục tải xuống không an toàn</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>Không thể xóa tệp thăm dò khả năng có sở hữu</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>Không thể mở trạng thái tải xuống %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>Không thể mở an toàn tệp tải xuống thông thường</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>Không thể kiểm tra đích tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>Không thể xóa trạng thái tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>Không thể đồng bộ thư mục tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>Không thể nhận dạng thư mục tải xuống</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>Thư mục tải xuống đã bị di chuyển hoặc thay thế</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>Bản ghi tải xuống quá lớn</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>Bản ghi tải xuống chưa hoàn chỉnh</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>Không thể ghi bản ghi tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>Không thể xác nhận bản ghi tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>Không thể ghi dấu đánh dấu tải xuống</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>Không thể công bố nguyên tử liên kết cứng của tệp tải xuống</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>Không hỗ trợ công bố nguyên tử không ghi đè</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>Không hỗ trợ thay thế cục bộ nguyên tử</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Trình kết xuất web đã dừng. Hãy mở lại trò chơi để thử lại.</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>Thử lại</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>Đang tải trò chơi…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>Không tải được trò chơi này</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>Quay lại trò chơi</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính đang khởi động — còn %1 phút %2 giây</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Nhấn giữ Start để tắt</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PC này không còn sẵn sàng. Hãy kiểm tra PC chơi game và thử lại.</translation>
     </message>
 </context>
 </TS>

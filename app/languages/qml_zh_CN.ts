@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选虚拟机已不可用或其身份已更改。请刷新虚拟机列表并重新选择。</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有虚拟机操作正在进行。</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用不是虚拟机，无法作为虚拟机启动。</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">虚拟机标识不可用。停止前请刷新虚拟机列表。</translation>
+        <translation>无法获取虚拟机身份。请先刷新虚拟机列表再停止它。</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开重启对话框。请更新或重新安装 Corvantis Client。</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">主机地址未知。请刷新主机后重试。</translation>
+        <translation>主机地址未知。请刷新主机后重试。</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>停止虚拟机</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>强制停止虚拟机</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>准备 GPU 直通</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 正在运行但未使用直通 GPU。准备过程将重启虚拟机，并可能中断主机串流。请先保存你的工作。要继续吗？</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要强制停止 %1 吗？这会立即关闭此虚拟机的电源而不正常关机，如同拔掉电源插头。未保存的工作将会丢失。要继续吗？</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>要停止 %1 吗？此虚拟机中未保存的工作可能会丢失。</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟机错误</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已保存的凭据</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>此主机没有已保存的 Sunshine 凭据。请在设置的“管理凭据”中保存你的用户名和密码，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>无法写入文件系统功能探测文件</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>无法检查目标文件系统</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>目标文件系统的文件名长度限制无法支持下载恢复状态</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>无法预留文件系统功能探测文件</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>目标位置不保证独占创建目录</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>无法独占创建下载目录</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>目标位置不保证独占硬链接</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>无法探测不覆盖的重命名</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>无法探测原子交换</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>目标位置无法通过硬链接安全放置文件；请保留恢复数据</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>取消前必须先恢复替换冲突</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>清除历史记录前必须先恢复替换冲突</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>下载不完整</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>下载文件的校验和不匹配</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>本地目标位置已更改；之前的文件已保留</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>出现意外的替换备份；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>放置前目标位置已出现文件；未替换任何文件</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>放置时目标位置名称冲突过多</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>放置位置已更改；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>放置位置已更改</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>用于替换的传入文件已丢失</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>替换目标或暂存区已更改</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>替换过程中目标位置已更改；之前的数据已保留</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>下载恢复记录已损坏</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>下载恢复锁不安全</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>下载恢复锁已被替换</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>下载恢复所有权不安全</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>无法访问原生下载恢复存储</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>传输恢复存储正在使用中</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>传输恢复存储不支持可靠的锁定</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>没有现有的原生下载恢复格式</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>无法识别的原生下载恢复目录</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>下载恢复目录已被复制或替换；请保留原始恢复状态</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>没有现有的目标状态格式</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>无法识别的目标状态目录；请保留其内容</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>不支持的目标状态；请保留以便恢复</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>原始目标暂存区缺失；请重新选择原始目标位置</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>没有现有的目标暂存区所有权</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>无法识别的目标暂存命名空间；请保留其内容</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>目标暂存区所有权已更改；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>无法识别的下载目录标记；请保留其内容</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>下载文件夹标识无效</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>不支持的下载文件夹事务格式</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>已保存的文件夹需要安全的硬链接标记，但此目标位置不支持</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>已保存的文件夹需要不覆盖的重命名；请保留其现有恢复状态</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>下载文件夹标识已更改</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>文件夹预留无效</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>下载文件夹所有权已更改</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>下载文件夹已被替换</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>中断的文件夹创建没有经过验证的所有权标记。请保留此文件夹及其日志以便手动恢复；它无法被自动接管或删除。</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>下载文件夹已被移动或删除</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>没有现有的文件夹恢复记录</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>现有的恢复文件夹缺失；请保留其日志</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>意外出现了新的文件夹所有权标记；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>本地文件夹名称冲突过多</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>不是目录传输</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>下载标识或策略无效</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>请选择一个可访问的本地目标文件夹</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>不支持的开发版下载日志；请保留以便恢复</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>另一个下载正在使用此旧版目标位置</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>此旧下载需要原生目标位置锁定；请保留其恢复数据，并使用对应的原生客户端</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>下载相对路径无效</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>下载路径层级过深</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>下载文件名不安全</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>文件名超过 %2 的 %1 字节限制（包括加密后的文件名和副本后缀）。请在下载前选择较短的文件名。</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>已保存的下载需要安全的硬链接放置，但此目标位置不支持</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>不支持的本地下载事务格式；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>已保存的下载需要不覆盖的重命名；请保留其现有恢复状态</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>下载日志无效或已被移动</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>已保存的文件名无效</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>缺少已保存的文件名</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>下载检查点无效</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>原始目标位置记录无效</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>下载校验和记录无效</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>快照长度记录无效</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>放置回执不完整</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>下载父目录所有权已更改；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>下载目录标识已更改；请重新选择原始目标位置</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>没有现有的下载事务记录</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>本地名称冲突过多</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>快照元数据无效</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>下载快照已更改</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>中断下载的已下载部分已更改；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>无法写入本地下载</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>中断下载的已下载部分缺失</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>无法验证中断下载的已下载部分</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>传入文件的放置锚点已更改；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>中断下载的内容已更改；请保留恢复状态</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>更改目标位置访问权限前，请先恢复替换冲突</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>文件系统路径组成部分无效</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>无法关联传输文件</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>无法刷写传输文件</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>无法同步传输文件</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>无法定位传输文件</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>无法计算传输文件的哈希值</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>不是常规传输文件</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>下载目录不安全</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>无法保留下载目录</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>无法创建下载文件夹</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>下载文件夹路径组成部分不安全</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>无法删除自身创建的功能探测文件</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>无法打开下载状态 %1：%2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>无法安全地打开常规下载文件</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>无法检查下载目标位置</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>无法删除下载状态</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>无法同步下载目录</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>无法识别下载目录</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>下载目录已被移动或替换</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>下载记录过大</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>下载记录不完整</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>无法写入下载记录</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>无法提交下载记录</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>无法写入下载标记</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>无法以原子方式放置下载硬链接</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>无法进行不覆盖的原子放置</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>无法进行本地原子替换</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>网页渲染器已停止。请重新打开游戏再试。</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>正在加载游戏…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>未能加载此游戏</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>返回游戏列表</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">网页游戏</translation>
+        <translation>网页游戏</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>你已连接到 %1（%2）。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>你已连接到 %1。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>你已连接到 %1 主机。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">请输入用户名和密码。</translation>
+        <translation>请输入用户名和密码。</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果让主机保持运行，会话时长和计费将持续到主机关闭为止。</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送关机请求...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>更新凭据</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑正在启动 — 剩余 %1 分 %2 秒</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>强制关闭电脑…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已保存的凭据</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟错误</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>开机请求已接受。正在等待主机...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>网页</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑已不再就绪。请检查“游戏电脑”后重试。</translation>
     </message>
 </context>
 </TS>

@@ -88,11 +88,11 @@
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的 VM 已無法使用或其身分已變更。請重新整理 VM 清單並再次選取。</translation>
     </message>
     <message>
         <source>A VM operation is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有 VM 作業正在進行中。</translation>
     </message>
 </context>
 <context>
@@ -271,59 +271,59 @@
     </message>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式不是 VM，無法以 VM 方式啟動。</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦</translation>
     </message>
     <message>
         <source>VM identity is unavailable. Refresh the VM list before stopping it.</source>
-        <translation type="unfinished">無法取得 VM 識別資訊。停止前請重新整理 VM 清單。</translation>
+        <translation>無法取得 VM 身分。請先重新整理 VM 清單再停止它。</translation>
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟重新啟動對話框。請更新或重新安裝 Corvantis Client。</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
-        <translation type="unfinished">主機位址不明。請重新整理主機後再試一次。</translation>
+        <translation>主機位址不明。請重新整理主機後再試一次。</translation>
     </message>
     <message>
         <source>Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>停止 VM</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation type="unfinished"></translation>
+        <translation>強制停止 VM</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation>準備 GPU 直通</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 正在執行但未使用直通 GPU。準備過程會重新啟動 VM，並可能中斷主機串流。請先儲存你的工作。要繼續嗎？</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要強制停止 %1 嗎？這會立即關閉此 VM 的電源而不正常關機，如同拔掉電源插頭。未儲存的工作將會遺失。要繼續嗎？</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>要停止 %1 嗎？此 VM 中未儲存的工作可能會遺失。</translation>
     </message>
     <message>
         <source>VM Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VM 錯誤</translation>
     </message>
     <message>
         <source>No Stored Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已儲存的認證資訊</translation>
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>此主機沒有已儲存的 Sunshine 認證資訊。請在設定的「管理認證資訊」中儲存你的使用者名稱和密碼，然後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1013,473 +1013,6 @@
     </message>
 </context>
 <context>
-    <name>FileDownloadStorage</name>
-    <message>
-        <source>Cannot write filesystem capability probe</source>
-        <translation>無法寫入檔案系統功能探測檔</translation>
-    </message>
-    <message>
-        <source>Cannot inspect destination filesystem</source>
-        <translation>無法檢查目的地檔案系統</translation>
-    </message>
-    <message>
-        <source>Destination filesystem filename limit cannot support owned download recovery state</source>
-        <translation>目的地檔案系統的檔名長度限制無法支援下載復原狀態</translation>
-    </message>
-    <message>
-        <source>Cannot reserve filesystem capability probe</source>
-        <translation>無法預留檔案系統功能探測檔</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive directory creation</source>
-        <translation>目的地不保證獨占建立目錄</translation>
-    </message>
-    <message>
-        <source>Cannot exclusively create download directory</source>
-        <translation>無法獨占建立下載目錄</translation>
-    </message>
-    <message>
-        <source>Destination does not enforce exclusive hard links</source>
-        <translation>目的地不保證獨占硬連結</translation>
-    </message>
-    <message>
-        <source>Cannot probe no-replace rename</source>
-        <translation>無法探測不覆寫的重新命名</translation>
-    </message>
-    <message>
-        <source>Cannot probe atomic exchange</source>
-        <translation>無法探測原子交換</translation>
-    </message>
-    <message>
-        <source>Destination cannot safely publish by hard link; preserve recovery data</source>
-        <translation>目的地無法透過硬連結安全放置檔案；請保留復原資料</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before canceling</source>
-        <translation>取消前必須先復原取代衝突</translation>
-    </message>
-    <message>
-        <source>Replacement conflict must be recovered before clearing history</source>
-        <translation>清除記錄前必須先復原取代衝突</translation>
-    </message>
-    <message>
-        <source>Incomplete download</source>
-        <translation>下載不完整</translation>
-    </message>
-    <message>
-        <source>Downloaded checksum does not match</source>
-        <translation>下載檔案的總和檢查碼不符</translation>
-    </message>
-    <message>
-        <source>Local destination changed; previous files are preserved</source>
-        <translation>本機目的地已變更；先前的檔案已保留</translation>
-    </message>
-    <message>
-        <source>Unexpected replacement backup; preserve recovery state</source>
-        <translation>出現非預期的取代備份；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Destination appeared before publication; no file was replaced</source>
-        <translation>放置前目的地已出現檔案；未取代任何檔案</translation>
-    </message>
-    <message>
-        <source>Too many destination collisions during publication</source>
-        <translation>放置時目的地名稱衝突過多</translation>
-    </message>
-    <message>
-        <source>Publication destination changed; preserve recovery state</source>
-        <translation>放置位置已變更；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Publication destination changed</source>
-        <translation>放置位置已變更</translation>
-    </message>
-    <message>
-        <source>Replacement incoming file was lost</source>
-        <translation>用於取代的傳入檔案已遺失</translation>
-    </message>
-    <message>
-        <source>Replacement target or staging changed</source>
-        <translation>取代目標或暫存區已變更</translation>
-    </message>
-    <message>
-        <source>Destination changed during replacement; previous bytes retained</source>
-        <translation>取代期間目的地已變更；先前的資料已保留</translation>
-    </message>
-    <message>
-        <source>Corrupt download recovery record</source>
-        <translation>下載復原紀錄已損毀</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery lock</source>
-        <translation>下載復原鎖定不安全</translation>
-    </message>
-    <message>
-        <source>Download recovery lock was replaced</source>
-        <translation>下載復原鎖定已被取代</translation>
-    </message>
-    <message>
-        <source>Unsafe download recovery ownership</source>
-        <translation>下載復原擁有權不安全</translation>
-    </message>
-    <message>
-        <source>Cannot access native download recovery storage</source>
-        <translation>無法存取原生下載復原儲存空間</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage is in use</source>
-        <translation>傳輸復原儲存空間正在使用中</translation>
-    </message>
-    <message>
-        <source>Transfer recovery storage does not support reliable locking</source>
-        <translation>傳輸復原儲存空間不支援可靠的鎖定</translation>
-    </message>
-    <message>
-        <source>No existing native download recovery format</source>
-        <translation>沒有現有的原生下載復原格式</translation>
-    </message>
-    <message>
-        <source>Unrecognized native download recovery directory</source>
-        <translation>無法辨識的原生下載復原目錄</translation>
-    </message>
-    <message>
-        <source>Download recovery directory was copied or replaced; preserve the original recovery state</source>
-        <translation>下載復原目錄已被複製或取代；請保留原始復原狀態</translation>
-    </message>
-    <message>
-        <source>No existing destination state format</source>
-        <translation>沒有現有的目的地狀態格式</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination state directory; preserve its contents</source>
-        <translation>無法辨識的目的地狀態目錄；請保留其內容</translation>
-    </message>
-    <message>
-        <source>Unsupported destination state; preserve it for recovery</source>
-        <translation>不支援的目的地狀態；請保留以供復原</translation>
-    </message>
-    <message>
-        <source>Original destination staging is missing; choose the original destination again</source>
-        <translation>原始目的地暫存區遺失；請重新選擇原始目的地</translation>
-    </message>
-    <message>
-        <source>No existing destination staging ownership</source>
-        <translation>沒有現有的目的地暫存區擁有權</translation>
-    </message>
-    <message>
-        <source>Unrecognized destination staging namespace; preserve its contents</source>
-        <translation>無法辨識的目的地暫存命名空間；請保留其內容</translation>
-    </message>
-    <message>
-        <source>Destination staging ownership changed; preserve recovery state</source>
-        <translation>目的地暫存區擁有權已變更；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Unrecognized download directory marker; preserve its contents</source>
-        <translation>無法辨識的下載目錄標記；請保留其內容</translation>
-    </message>
-    <message>
-        <source>Invalid download folder identity</source>
-        <translation>下載資料夾識別資訊無效</translation>
-    </message>
-    <message>
-        <source>Unsupported download folder transaction format</source>
-        <translation>不支援的下載資料夾交易格式</translation>
-    </message>
-    <message>
-        <source>Saved folder requires safe hard-link markers unavailable on this destination</source>
-        <translation>已儲存的資料夾需要安全的硬連結標記，但此目的地不支援</translation>
-    </message>
-    <message>
-        <source>Saved folder requires no-replace rename; preserve its existing recovery state</source>
-        <translation>已儲存的資料夾需要不覆寫的重新命名；請保留其現有復原狀態</translation>
-    </message>
-    <message>
-        <source>Download folder identity changed</source>
-        <translation>下載資料夾識別資訊已變更</translation>
-    </message>
-    <message>
-        <source>Invalid folder reservation</source>
-        <translation>資料夾預留無效</translation>
-    </message>
-    <message>
-        <source>Download folder ownership changed</source>
-        <translation>下載資料夾擁有權已變更</translation>
-    </message>
-    <message>
-        <source>Download folder was replaced</source>
-        <translation>下載資料夾已被取代</translation>
-    </message>
-    <message>
-        <source>Interrupted folder creation has no verified ownership marker. Preserve this folder and its journal for explicit recovery; it cannot be automatically adopted or deleted.</source>
-        <translation>中斷的資料夾建立作業沒有經驗證的擁有權標記。請保留此資料夾及其日誌以便手動復原；它無法自動接手或刪除。</translation>
-    </message>
-    <message>
-        <source>Download folder was moved or removed</source>
-        <translation>下載資料夾已被移動或移除</translation>
-    </message>
-    <message>
-        <source>No existing folder recovery record</source>
-        <translation>沒有現有的資料夾復原紀錄</translation>
-    </message>
-    <message>
-        <source>Existing recovery folder is missing; preserve its journal</source>
-        <translation>現有的復原資料夾遺失；請保留其日誌</translation>
-    </message>
-    <message>
-        <source>New folder ownership marker appeared unexpectedly; preserve recovery state</source>
-        <translation>非預期地出現了新的資料夾擁有權標記；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Too many local folder collisions</source>
-        <translation>本機資料夾名稱衝突過多</translation>
-    </message>
-    <message>
-        <source>Not a directory transfer</source>
-        <translation>不是目錄傳輸</translation>
-    </message>
-    <message>
-        <source>Invalid download identity or policy</source>
-        <translation>下載識別資訊或原則無效</translation>
-    </message>
-    <message>
-        <source>Choose an accessible local destination folder</source>
-        <translation>請選擇可存取的本機目的地資料夾</translation>
-    </message>
-    <message>
-        <source>Unsupported development download journal; preserve it for recovery</source>
-        <translation>不支援的開發版下載日誌；請保留以供復原</translation>
-    </message>
-    <message>
-        <source>Another download is using this legacy destination</source>
-        <translation>另一個下載正在使用此舊版目的地</translation>
-    </message>
-    <message>
-        <source>This older download requires native destination locking; preserve its recovery data and use the matching native Client</source>
-        <translation>此舊下載需要原生目的地鎖定；請保留其復原資料，並使用對應的原生用戶端</translation>
-    </message>
-    <message>
-        <source>Invalid relative download path</source>
-        <translation>下載相對路徑無效</translation>
-    </message>
-    <message>
-        <source>Download path is too deep</source>
-        <translation>下載路徑層級過深</translation>
-    </message>
-    <message>
-        <source>Unsafe download filename</source>
-        <translation>下載檔名不安全</translation>
-    </message>
-    <message>
-        <source>Filename exceeds the %1-byte limit of %2, including encrypted filenames and copy suffixes. Select a shorter filename before downloading.</source>
-        <translation>檔名超過 %2 的 %1 位元組限制（包括加密後的檔名與副本後綴）。請在下載前選擇較短的檔名。</translation>
-    </message>
-    <message>
-        <source>Saved download requires safe hard-link publication unavailable on this destination</source>
-        <translation>已儲存的下載需要安全的硬連結放置，但此目的地不支援</translation>
-    </message>
-    <message>
-        <source>Unsupported local download transaction format; preserve recovery state</source>
-        <translation>不支援的本機下載交易格式；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Saved download requires no-replace rename; preserve its existing recovery state</source>
-        <translation>已儲存的下載需要不覆寫的重新命名；請保留其現有復原狀態</translation>
-    </message>
-    <message>
-        <source>Invalid or moved download journal</source>
-        <translation>下載日誌無效或已被移動</translation>
-    </message>
-    <message>
-        <source>Invalid saved filename</source>
-        <translation>已儲存的檔名無效</translation>
-    </message>
-    <message>
-        <source>Missing saved filename</source>
-        <translation>缺少已儲存的檔名</translation>
-    </message>
-    <message>
-        <source>Invalid download checkpoint</source>
-        <translation>下載檢查點無效</translation>
-    </message>
-    <message>
-        <source>Invalid original destination record</source>
-        <translation>原始目的地紀錄無效</translation>
-    </message>
-    <message>
-        <source>Invalid download checksum record</source>
-        <translation>下載總和檢查碼紀錄無效</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot length record</source>
-        <translation>快照長度紀錄無效</translation>
-    </message>
-    <message>
-        <source>Incomplete publication receipt</source>
-        <translation>放置回條不完整</translation>
-    </message>
-    <message>
-        <source>Download parent ownership changed; preserve recovery state</source>
-        <translation>下載上層目錄擁有權已變更；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Download directory identity changed; choose the original destination again</source>
-        <translation>下載目錄識別資訊已變更；請重新選擇原始目的地</translation>
-    </message>
-    <message>
-        <source>No existing download transaction record</source>
-        <translation>沒有現有的下載交易紀錄</translation>
-    </message>
-    <message>
-        <source>Too many local name collisions</source>
-        <translation>本機名稱衝突過多</translation>
-    </message>
-    <message>
-        <source>Invalid snapshot metadata</source>
-        <translation>快照中繼資料無效</translation>
-    </message>
-    <message>
-        <source>Download snapshot changed</source>
-        <translation>下載快照已變更</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix changed; preserve recovery state</source>
-        <translation>中斷下載的已下載部分已變更；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Cannot write local download</source>
-        <translation>無法寫入本機下載</translation>
-    </message>
-    <message>
-        <source>Interrupted download prefix is missing</source>
-        <translation>中斷下載的已下載部分遺失</translation>
-    </message>
-    <message>
-        <source>Cannot verify interrupted download prefix</source>
-        <translation>無法驗證中斷下載的已下載部分</translation>
-    </message>
-    <message>
-        <source>Incoming publication anchor changed; preserve recovery state</source>
-        <translation>傳入檔案的放置錨點已變更；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Interrupted download content changed; preserve recovery state</source>
-        <translation>中斷下載的內容已變更；請保留復原狀態</translation>
-    </message>
-    <message>
-        <source>Recover the replacement conflict before changing destination access</source>
-        <translation>變更目的地存取權前，請先復原取代衝突</translation>
-    </message>
-    <message>
-        <source>Invalid filesystem component</source>
-        <translation>檔案系統路徑元件無效</translation>
-    </message>
-    <message>
-        <source>Cannot attach transfer file</source>
-        <translation>無法關聯傳輸檔案</translation>
-    </message>
-    <message>
-        <source>Cannot flush transfer file</source>
-        <translation>無法排清傳輸檔案</translation>
-    </message>
-    <message>
-        <source>Cannot sync transfer file</source>
-        <translation>無法同步傳輸檔案</translation>
-    </message>
-    <message>
-        <source>Cannot seek transfer file</source>
-        <translation>無法定位傳輸檔案</translation>
-    </message>
-    <message>
-        <source>Cannot hash transfer file</source>
-        <translation>無法計算傳輸檔案的雜湊值</translation>
-    </message>
-    <message>
-        <source>Not a regular transfer file</source>
-        <translation>不是一般傳輸檔案</translation>
-    </message>
-    <message>
-        <source>Unsafe download directory</source>
-        <translation>下載目錄不安全</translation>
-    </message>
-    <message>
-        <source>Cannot retain download directory</source>
-        <translation>無法保留下載目錄</translation>
-    </message>
-    <message>
-        <source>Cannot create download folder</source>
-        <translation>無法建立下載資料夾</translation>
-    </message>
-    <message>
-        <source>Unsafe download folder component</source>
-        <translation>下載資料夾路徑元件不安全</translation>
-    </message>
-    <message>
-        <source>Cannot remove owned capability probe</source>
-        <translation>無法移除自行建立的功能探測檔</translation>
-    </message>
-    <message>
-        <source>Cannot open download state %1: %2</source>
-        <translation>無法開啟下載狀態 %1：%2</translation>
-    </message>
-    <message>
-        <source>Cannot safely open a regular download file</source>
-        <translation>無法安全地開啟一般下載檔案</translation>
-    </message>
-    <message>
-        <source>Cannot inspect download destination</source>
-        <translation>無法檢查下載目的地</translation>
-    </message>
-    <message>
-        <source>Cannot remove download state</source>
-        <translation>無法移除下載狀態</translation>
-    </message>
-    <message>
-        <source>Cannot sync download directory</source>
-        <translation>無法同步下載目錄</translation>
-    </message>
-    <message>
-        <source>Cannot identify download directory</source>
-        <translation>無法辨識下載目錄</translation>
-    </message>
-    <message>
-        <source>Download directory was moved or replaced</source>
-        <translation>下載目錄已被移動或取代</translation>
-    </message>
-    <message>
-        <source>Download record is too large</source>
-        <translation>下載紀錄過大</translation>
-    </message>
-    <message>
-        <source>Incomplete download record</source>
-        <translation>下載紀錄不完整</translation>
-    </message>
-    <message>
-        <source>Cannot write download record</source>
-        <translation>無法寫入下載紀錄</translation>
-    </message>
-    <message>
-        <source>Cannot commit download record</source>
-        <translation>無法提交下載紀錄</translation>
-    </message>
-    <message>
-        <source>Cannot write download marker</source>
-        <translation>無法寫入下載標記</translation>
-    </message>
-    <message>
-        <source>Cannot atomically publish a download hard link</source>
-        <translation>無法以原子方式放置下載硬連結</translation>
-    </message>
-    <message>
-        <source>Atomic no-replace publication unavailable</source>
-        <translation>無法進行不覆寫的原子放置</translation>
-    </message>
-    <message>
-        <source>Atomic local replacement unavailable</source>
-        <translation>無法進行本機原子取代</translation>
-    </message>
-</context>
-<context>
     <name>FileTransferManager</name>
     <message>
         <source>Cannot clear local download state; restore its destination access first.</source>
@@ -2059,22 +1592,6 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>網頁轉譯器已停止。請重新開啟遊戲再試一次。</translation>
     </message>
-    <message>
-        <source>Retry</source>
-        <translation>重試</translation>
-    </message>
-    <message>
-        <source>Loading game…</source>
-        <translation>正在載入遊戲…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load this game</source>
-        <translation>無法載入此遊戲</translation>
-    </message>
-    <message>
-        <source>Back to Games</source>
-        <translation>返回遊戲清單</translation>
-    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2249,7 +1766,7 @@ Address: %2</source>
     <name>HostGridModel</name>
     <message>
         <source>Web Games</source>
-        <translation type="unfinished">網頁遊戲</translation>
+        <translation>網頁遊戲</translation>
     </message>
 </context>
 <context>
@@ -2291,39 +1808,39 @@ Address: %2</source>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Corvantis</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>你已連線到 %1（%2）。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
         <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>你已連線到 %1。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
         <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>你已連線到 %1 主機。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation type="unfinished"></translation>
+        <translation>要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
-        <translation type="unfinished">請輸入使用者名稱和密碼。</translation>
+        <translation>請輸入使用者名稱和密碼。</translation>
     </message>
     <message>
         <source>Leaving the host running keeps your session time and billing active until it is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>若讓主機保持執行，工作階段時間與計費將持續到主機關閉為止。</translation>
     </message>
     <message>
         <source>Sending shutdown request...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送關機要求...</translation>
     </message>
     <message>
         <source>Update Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>更新認證資訊</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +1995,7 @@ Address: %2</source>
     <name>ModeTransitionSegue</name>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦正在啟動 — 剩餘 %1 分 %2 秒</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2442,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Hard Shutdown PC…</source>
-        <translation type="unfinished"></translation>
+        <translation>強制關閉電腦…</translation>
     </message>
     <message>
         <source>Clear Saved Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已儲存的認證資訊</translation>
     </message>
 </context>
 <context>
@@ -3123,15 +2640,15 @@ Address: %2</source>
     </message>
     <message>
         <source>Simulated error</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬錯誤</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
-        <translation type="unfinished"></translation>
+        <translation>開機要求已接受。正在等待主機...</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>網頁</translation>
     </message>
 </context>
 <context>
@@ -5228,7 +4745,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>這台電腦已不再就緒。請檢查「遊戲電腦」後再試一次。</translation>
     </message>
 </context>
 </TS>
