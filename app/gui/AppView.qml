@@ -742,9 +742,14 @@ Item {
             Keys.onEnterPressed: if (model.running) appView.openAppMenu(index, tile)
             Keys.onMenuPressed: appView.openAppMenu(index, tile)
 
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: appView.openAppMenu(index, tile)
+            // The right button opens the menu. On an item of its own: a handler on the tile itself
+            // lets every button's press click it, which launched the application behind the menu.
+            Item {
+                anchors.fill: parent
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: appView.openAppMenu(index, tile)
+                }
             }
         }
     }

@@ -151,6 +151,20 @@ TestCase {
         verify(fixture.screenshot(page, "classic-grid"))
     }
 
+    // A right click opens the menu and launches nothing.
+    function test_1b_rightClickOnlyOpensTheMenu() {
+        openPage(false)
+        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        const notes = tile("Notes")
+        mouseClick(notes, notes.width / 2, notes.height / 2, Qt.RightButton)
+        const menu = findChild(page, "appContextMenu")
+        tryCompare(menu, "opened", true)
+        wait(300)
+        compare(win.stackView.depth, 1)
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
+
     function test_2_hideAndViewAllApps() {
         openPage(false)
         tryVerify(function() { return page.grid.count === 5 }, 30000)
