@@ -3958,19 +3958,19 @@ Start lange drücken zum Deaktivieren</translation>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation>Starten Sie einen Stream mit aktivierter Joystick-/Lenkradweiterleitung, um Gerätediagnosedaten zu erfassen.</translation>
+        <translation>Starten Sie einen Stream mit aktivierter Joystick-/Lenkrad-Weiterleitung, um Gerätediagnosen zu sammeln.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation>Der Ordner „Dokumente“ ist nicht verfügbar.</translation>
+        <translation>Der Dokumentordner ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
-        <translation>Diagnosebericht konnte nicht erstellt werden.</translation>
+        <translation>Der Diagnosebericht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation>Diagnosebericht konnte nicht abgeschlossen werden.</translation>
+        <translation>Der Diagnosebericht konnte nicht fertiggestellt werden.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>

@@ -3958,11 +3958,11 @@ Appui long sur Start pour désactiver</translation>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation>Lancez une session de streaming avec le transfert des joysticks/volants activé pour collecter les diagnostics des périphériques.</translation>
+        <translation>Démarrez un stream avec le transfert des joysticks/volants activé pour collecter les diagnostics des périphériques.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
-        <translation>Le dossier Documents est indisponible.</translation>
+        <translation>Le dossier Documents n’est pas disponible.</translation>
     </message>
     <message>
         <source>Unable to create diagnostics report.</source>
@@ -3970,11 +3970,11 @@ Appui long sur Start pour désactiver</translation>
     </message>
     <message>
         <source>Unable to finish diagnostics report.</source>
-        <translation>Impossible de finaliser le rapport de diagnostic.</translation>
+        <translation>Impossible de terminer le rapport de diagnostic.</translation>
     </message>
     <message>
         <source>Saved diagnostics: %1</source>
-        <translation>Diagnostics enregistrés : %1</translation>
+        <translation>Diagnostic enregistré : %1</translation>
     </message>
 </context>
 <context>

@@ -3958,7 +3958,7 @@ Mantenha Start premido para desativar</translation>
     <name>StreamingPreferences</name>
     <message>
         <source>Start a stream with joystick/wheel forwarding enabled to collect device diagnostics.</source>
-        <translation>Inicie uma transmissão com o reencaminhamento de joysticks/volantes ativo para recolher o diagnóstico dos dispositivos.</translation>
+        <translation>Inicie uma transmissão com o encaminhamento de joystick/volante ativado para recolher diagnósticos dos dispositivos.</translation>
     </message>
     <message>
         <source>Documents folder is unavailable.</source>
