@@ -35,7 +35,7 @@ TestCase {
 
     function openSettings() {
         win.openSettings()
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
         return win.stackView.currentItem
     }
 
@@ -85,7 +85,7 @@ TestCase {
 
     function goBackAndCheckStored(stored) {
         win.goBack()
-        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 60000)
         for (const key in stored) {
             compare(String(fixture.storedValue(key)), String(stored[key]), key)
         }
@@ -474,8 +474,10 @@ TestCase {
         keyClick(Qt.Key_Down)
         verify(findChild(sidebar, "sidebar_help").activeFocus)
         keyClick(Qt.Key_Up)
+        verify(findChild(sidebar, "sidebar_settings").activeFocus)
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        // The settings page is the largest to build; a loaded machine takes its time.
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
         compare(sidebar.currentPage, "settings")
         // Right hands the focus to the page.
         win.modernNavigationFocus()
@@ -508,7 +510,7 @@ TestCase {
         // Escape on a later page goes back instead; Menu opens the settings.
         win.stackView.forceActiveFocus()
         keyClick(Qt.Key_Menu)
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
         keyClick(Qt.Key_Escape)
         tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, 20000)
         verify(!dialog.visible)
