@@ -426,7 +426,8 @@ private slots:
             std::thread decoder([&]() {
                 for (int i = 0; i < 5; i++) {
                     pacer.submitFrame(makeFrame(i));
-                    waitFor([&] { return renderer.renderedCount() == size_t(i + 1); });
+                    // Back waiting, so the next frame is no backlog (see asynchronousSource).
+                    waitFor([&] { return renderer.renderedCount() == size_t(i + 1) && renderer.waitToRenderCalls() >= i + 2; });
                 }
             });
             decoder.join();
@@ -597,9 +598,11 @@ private slots:
             QVERIFY(pacer.initializeWithVsyncSource(std::make_unique<AsyncSource>(), 60, 60));
             for (int i = 0; i < 3; i++) {
                 pacer.submitFrame(makeFrame(i));
+                // The next frame only once the render thread is back waiting: one queued while it
+                // still finishes this one counts as a backlog the pacer may drop.
                 QVERIFY(waitFor([&] {
                     pacer.signalVsync();
-                    return renderer.renderedCount() == size_t(i + 1);
+                    return renderer.renderedCount() == size_t(i + 1) && renderer.waitToRenderCalls() >= i + 2;
                 }));
             }
         }
