@@ -460,21 +460,22 @@ TestCase {
         win.modernNavigationFocus()
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
         tryVerify(function() { return findChild(sidebar, "sidebar_pcs").activeFocus }, 5000)
+        // Each key goes to an active window and its effect is waited for: on a loaded machine
+        // a key sent straight after the last one went astray.
+        function press(key, name) {
+            win.requestActivate()
+            tryVerify(function() { return win.active }, 10000)
+            keyClick(key)
+            tryVerify(function() { return findChild(sidebar, name).activeFocus }, 5000, name)
+        }
         // Up from the first destination goes round to the last footer link.
-        keyClick(Qt.Key_Up)
-        verify(findChild(sidebar, "sidebar_portal").activeFocus)
-        keyClick(Qt.Key_Down)
-        verify(findChild(sidebar, "sidebar_pcs").activeFocus)
-        keyClick(Qt.Key_Down)
-        verify(findChild(sidebar, "sidebar_games").activeFocus)
-        keyClick(Qt.Key_Down)
-        verify(findChild(sidebar, "sidebar_transfers").activeFocus)
-        keyClick(Qt.Key_Down)
-        verify(findChild(sidebar, "sidebar_settings").activeFocus)
-        keyClick(Qt.Key_Down)
-        verify(findChild(sidebar, "sidebar_help").activeFocus)
-        keyClick(Qt.Key_Up)
-        verify(findChild(sidebar, "sidebar_settings").activeFocus)
+        press(Qt.Key_Up, "sidebar_portal")
+        press(Qt.Key_Down, "sidebar_pcs")
+        press(Qt.Key_Down, "sidebar_games")
+        press(Qt.Key_Down, "sidebar_transfers")
+        press(Qt.Key_Down, "sidebar_settings")
+        press(Qt.Key_Down, "sidebar_help")
+        press(Qt.Key_Up, "sidebar_settings")
         keyClick(Qt.Key_Return)
         // The settings page is the largest to build; a loaded machine takes its time.
         tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
