@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <barrier>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -41,6 +42,24 @@ static bool keyMatchesCertificate(const QByteArray& certPem, const QByteArray& k
 }
 
 // ---- child side: one program start ----
+
+constexpr int k_ThreadCount = 8;
+
+// Runs work(i) on k_ThreadCount threads released together, so their first calls meet.
+static void onThreadsAtOnce(const std::function<void(int)>& work)
+{
+    std::barrier start(k_ThreadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < k_ThreadCount; i++) {
+        threads.emplace_back([&, i]() {
+            start.arrive_and_wait();
+            work(i);
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+}
 
 static int runChild(const QString& action)
 {
@@ -72,41 +91,21 @@ static int runChild(const QString& action)
     }
     else if (action == "concurrent-id") {
         IdentityManager* im = IdentityManager::get();
-        constexpr int threadCount = 8;
-        std::barrier start(threadCount);
-        std::vector<QString> ids(threadCount);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < threadCount; i++) {
-            threads.emplace_back([&, i]() {
-                start.arrive_and_wait();
-                ids[i] = im->getUniqueId();
-            });
-        }
-        for (auto& t : threads) {
-            t.join();
-        }
+        std::vector<QString> ids(k_ThreadCount);
+        onThreadsAtOnce([&](int i) { ids[i] = im->getUniqueId(); });
         out["ids"] = QJsonArray::fromStringList(QStringList(ids.begin(), ids.end()));
     }
     else if (action == "concurrent-tls") {
         // A loaded identity makes its TLS copies on first use, which every polling thread
         // may reach at the same moment.
         IdentityManager* im = IdentityManager::get();
-        constexpr int threadCount = 8;
-        std::barrier start(threadCount);
-        std::vector<QString> certificates(threadCount);
-        std::vector<bool> keys(threadCount);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < threadCount; i++) {
-            threads.emplace_back([&, i]() {
-                start.arrive_and_wait();
-                const QSslConfiguration config = im->getSslConfig();
-                certificates[i] = QString::fromLatin1(config.localCertificate().toPem());
-                keys[i] = !config.privateKey().isNull();
-            });
-        }
-        for (auto& t : threads) {
-            t.join();
-        }
+        std::vector<QString> certificates(k_ThreadCount);
+        std::vector<bool> keys(k_ThreadCount);
+        onThreadsAtOnce([&](int i) {
+            const QSslConfiguration config = im->getSslConfig();
+            certificates[i] = QString::fromLatin1(config.localCertificate().toPem());
+            keys[i] = !config.privateKey().isNull();
+        });
         out["certificates"] = QJsonArray::fromStringList(QStringList(certificates.begin(), certificates.end()));
         out["allKeys"] = std::all_of(keys.begin(), keys.end(), [](bool k) { return k; });
     }
