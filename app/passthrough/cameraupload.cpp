@@ -55,6 +55,55 @@ QString uploadFailedText()
     return QObject::tr("Camera upload failed. Check the Linux Host camera setup and connection.");
 }
 
+ReplyHead parseReplyHead(const QByteArray& head, int maxBody)
+{
+    ReplyHead result;
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> status = lines.first().trimmed().split(' ');
+    bool numeric = false;
+    const int code = status.size() >= 2 ? status[1].toInt(&numeric) : 0;
+    if (status.size() < 2 || status[0] != "HTTP/1.1" || !numeric || (code != 200 && code != 429)) {
+        return result;
+    }
+    result.http = code;
+    bool lengthSeen = false;
+    for (qsizetype i = 1; i < lines.size(); i++) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (line.isEmpty() || colon <= 0) {
+            return ReplyHead();
+        }
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "transfer-encoding") {
+            return ReplyHead();
+        }
+        if (name == "connection") {
+            result.closeAfter = result.closeAfter || value.toLower().contains("close");
+        }
+        else if (name == "content-length") {
+            if (lengthSeen || value.isEmpty()) {
+                return ReplyHead();
+            }
+            for (char c : value) {
+                if (c < '0' || c > '9') {
+                    return ReplyHead();
+                }
+            }
+            bool ok = false;
+            const int length = value.toInt(&ok);
+            if (!ok || length > maxBody) {
+                return ReplyHead();
+            }
+            result.contentLength = length;
+            lengthSeen = true;
+        }
+    }
+    result.ok = result.contentLength >= 0 &&
+                (result.http != 200 || result.contentLength == int(kvt_camera::reply_size));
+    return result;
+}
+
 Result classify(int operation, std::uint64_t sequence, unsigned char value)
 {
     Result result;
@@ -200,50 +249,17 @@ void UploadSocket::write()
     request.clear();
 }
 
+
 bool UploadSocket::parseHead(int end)
 {
-    const QList<QByteArray> lines = answer.left(end).split('\n');
-    const QList<QByteArray> status = lines.first().trimmed().split(' ');
-    bool numeric = false;
-    const int code = status.size() >= 2 ? status[1].toInt(&numeric) : 0;
-    if (status.size() < 2 || status[0] != "HTTP/1.1" || !numeric || (code != 200 && code != 429)) {
+    const ReplyHead head = parseReplyHead(answer.left(end), k_MaxBody);
+    if (!head.ok) {
         return false;
     }
-    http = code;
-    bool lengthSeen = false;
-    for (qsizetype i = 1; i < lines.size(); i++) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (line.isEmpty() || colon <= 0) {
-            return false;
-        }
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "transfer-encoding") {
-            return false;
-        }
-        if (name == "connection") {
-            closeAfter = closeAfter || value.toLower().contains("close");
-        }
-        else if (name == "content-length") {
-            if (lengthSeen || value.isEmpty()) {
-                return false;
-            }
-            for (char c : value) {
-                if (c < '0' || c > '9') {
-                    return false;
-                }
-            }
-            bool ok = false;
-            const int length = value.toInt(&ok);
-            if (!ok || length > k_MaxBody) {
-                return false;
-            }
-            contentLength = length;
-            lengthSeen = true;
-        }
-    }
-    return contentLength >= 0 && (http != 200 || contentLength == int(kvt_camera::reply_size));
+    http = head.http;
+    contentLength = head.contentLength;
+    closeAfter = closeAfter || head.closeAfter;
+    return true;
 }
 
 void UploadSocket::read()

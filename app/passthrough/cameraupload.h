@@ -57,6 +57,18 @@ Result classify(int operation, std::uint64_t sequence, unsigned char status);
 // The generic transport failure text.
 QString uploadFailedText();
 
+// The head of an acknowledgement (without its blank line), as the channel accepts it: status
+// line "HTTP/1.1 200" or "HTTP/1.1 429", one decimal Content-Length (an acknowledgement of 200
+// is exactly a sealed reply long), no Transfer-Encoding.
+struct ReplyHead
+{
+    bool ok = false;
+    int http = 0;
+    int contentLength = -1;
+    bool closeAfter = false;  // "Connection: close"
+};
+ReplyHead parseReplyHead(const QByteArray& head, int maxBody);
+
 // One kept-alive TLS connection carrying one operation at a time.
 class UploadSocket : public QObject
 {

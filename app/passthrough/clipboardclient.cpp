@@ -62,6 +62,17 @@ ClipboardClient::Result acknowledgement(unsigned char status, unsigned char gest
 
 } // namespace
 
+ClipboardClient::Result ClipboardClient::acknowledge(const kvt_clipboard::keys& keys, const QByteArray& answer,
+                                                     std::uint64_t sequence)
+{
+    kvt_clipboard::bytes ack;
+    if (!kvt_clipboard::open(keys, true, kvt_clipboard::view(answer), ack)
+        || ack.size() != k_ReplyPlaintext || kvt_clipboard::sequence(ack) != sequence) {
+        return failure(QObject::tr("The Host's clipboard acknowledgement was invalid. No paste was sent."));
+    }
+    return acknowledgement(ack[8], ack[9]);
+}
+
 ClipboardClient::ClipboardClient(QUrl endpoint, QSslCertificate certificate,
                                  QSslConfiguration identity, const QByteArray& streamKey,
                                  const QByteArray& sessionId,
@@ -220,12 +231,7 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
             return failure(incompleteText());
         }
 
-        kvt_clipboard::bytes ack;
-        if (!kvt_clipboard::open(keys, true, kvt_clipboard::view(answer), ack)
-            || ack.size() != k_ReplyPlaintext || kvt_clipboard::sequence(ack) != sequence) {
-            return failure(QObject::tr("The Host's clipboard acknowledgement was invalid. No paste was sent."));
-        }
-        return acknowledgement(ack[8], ack[9]);
+        return acknowledge(keys, answer, sequence);
     }
     catch (...) {
         return failure(QObject::tr("Clipboard transfer failed. No paste was sent."));

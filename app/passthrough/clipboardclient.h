@@ -55,6 +55,9 @@ public:
                            kvt_clipboard::keys keys, QByteArray text, std::uint64_t sequence,
                            std::shared_ptr<RequestCancellation> cancellation);
 
+    // The result a sealed acknowledgement of the request with this sequence asks for.
+    static Result acknowledge(const kvt_clipboard::keys& keys, const QByteArray& answer, std::uint64_t sequence);
+
     QUrl endpoint() const { return m_Endpoint; }
 
 private:

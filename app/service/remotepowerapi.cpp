@@ -20,6 +20,10 @@ namespace {
 const char k_LoginPath[] = "/rest_api/login";
 const char k_JobPath[] = "/rest_api/job/action";
 
+}
+
+namespace RemotePowerApiParser {
+
 // The power job's "result": a string read as a base-10 32-bit integer (-1 when it does not
 // read), a whole 32-bit number as it is (any other number 0), anything else -1.
 int resultCode(const QJsonValue& value)
@@ -62,6 +66,9 @@ QString messageFromBody(const QByteArray& body)
 }
 
 }
+
+using RemotePowerApiParser::messageFromBody;
+using RemotePowerApiParser::resultCode;
 
 RemotePowerApi::RemotePowerApi(QObject* parent)
     : QObject(parent),

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 // Reading the service's sign-in reply for the power flows. The forced shutdown reads the same
@@ -33,5 +34,13 @@ QString extractVmidFromObject(const QJsonObject& object, QString* ip = nullptr);
 
 // The first non-blank text of "ip", "ip_address", "address" and "hostname", trimmed.
 QString extractIpFromObject(const QJsonObject& object);
+
+// The power job's "result": a string read as a base-10 32-bit integer (-1 when it does not
+// read), a whole 32-bit number as it is (any other number 0), anything else -1.
+int resultCode(const QJsonValue& value);
+
+// The message of a service reply: the first non-blank "msg", "message", "error" or "detail"
+// (an object as compact JSON), else the whole trimmed body.
+QString messageFromBody(const QByteArray& body);
 
 }

@@ -99,30 +99,8 @@ QString sonobusSettingsPath()
     return QDir(home).filePath(QStringLiteral(".config/sonobus/SonoBus.settings"));
 }
 
-bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect)
+bool editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& info, bool reconnect)
 {
-    const QString path = sonobusSettingsPath();
-    if (path.isEmpty() || !QFile::exists(path)) {
-        return false;
-    }
-
-    QDomDocument document;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: failed to read settings file: %s", qUtf8Printable(path));
-            return false;
-        }
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (!document.setContent(&file, &message, &line, &column)) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: failed to parse settings file: %s line %d column %d",
-                        qUtf8Printable(message), line, column);
-            return false;
-        }
-    }
-
     const QDomElement root = document.documentElement();
     if (root.isNull() || root.tagName() != QLatin1String("PROPERTIES")) {
         return false;
@@ -149,6 +127,36 @@ bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect
     QDomElement extra = state.firstChildElement(QStringLiteral("ExtraState"));
     if (!extra.isNull() && !info.userName.isEmpty()) {
         extra.setAttribute(QStringLiteral("lastUsername"), info.userName);
+    }
+    return true;
+}
+
+bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect)
+{
+    const QString path = sonobusSettingsPath();
+    if (path.isEmpty() || !QFile::exists(path)) {
+        return false;
+    }
+
+    QDomDocument document;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: failed to read settings file: %s", qUtf8Printable(path));
+            return false;
+        }
+        QString message;
+        int line = 0;
+        int column = 0;
+        if (!document.setContent(&file, &message, &line, &column)) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: failed to parse settings file: %s line %d column %d",
+                        qUtf8Printable(message), line, column);
+            return false;
+        }
+    }
+
+    if (!editSonobusSettings(document, info, reconnect)) {
+        return false;
     }
 
     QSaveFile file(path);

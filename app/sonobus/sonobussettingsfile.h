@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QDomDocument;
+
 // One connection of a session instance.
 struct SonobusConnectionInfo
 {
@@ -22,6 +24,10 @@ struct SonobusConnectionInfo
 // $XDG_CONFIG_HOME/sonobus/SonoBus.settings, else ~/.config/sonobus/SonoBus.settings; empty
 // when neither is known.
 QString sonobusSettingsPath();
+
+// Edits a parsed settings document in place; false (the document may be half edited) when it
+// is not one of SonoBus's settings files.
+bool editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& info, bool reconnect);
 
 // True when the edited file was saved; every failure leaves the file as it was.
 bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect);

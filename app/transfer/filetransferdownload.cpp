@@ -119,13 +119,7 @@ void FileTransferWorker::handleDownload(const QJsonObject& object, int status, Q
         }
         // "read": the piece must be exactly the one asked for, and match its own digest.
         QByteArray piece;
-        const bool valid = isNumber(object.value(QStringLiteral("offset")), double(m_download->offset())) &&
-                           decodeBase64Strict(object.value(QStringLiteral("data")).toString(), &piece) &&
-                           m_pieceSize > 0 && piece.size() == m_pieceSize &&
-                           object.value(QStringLiteral("chunk_sha256")) ==
-                               QJsonValue(QString::fromLatin1(
-                                   QCryptographicHash::hash(piece, QCryptographicHash::Sha256).toHex()));
-        if (!valid) {
+        if (!readPiece(object, m_download->offset(), m_pieceSize, &piece)) {
             finish(QStringLiteral("interrupted"), tr("Invalid download chunk."));
             return;
         }

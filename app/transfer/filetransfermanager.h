@@ -131,6 +131,11 @@ public:
     // Store (filetransferstore.cpp).
     QByteArray jobRecord(const Job& job) const;
 
+    // A folder manifest from the host may be queued only when every entry lies under root,
+    // names itself portably and once (case-folded), is a file or a directory and has a size
+    // the download storage takes.
+    static bool portableManifest(const QVariantList& manifest, const QString& root);
+
 signals:
     void changed();
 

@@ -287,6 +287,34 @@ void FileTransferManager::onBrowsed(const QString& id, const QVariantMap& result
     emit changed();
 }
 
+bool FileTransferManager::portableManifest(const QVariantList& manifest, const QString& root)
+{
+    const QString prefix = root + QLatin1Char('/');
+    QSet<QString> seen;
+    for (const QVariant& value : manifest) {
+        const QVariantMap item = value.toMap();
+        const QString path = item.value(QStringLiteral("path")).toString();
+        const QString name = item.value(QStringLiteral("name")).toString();
+        const QString kind = item.value(QStringLiteral("kind")).toString();
+        const double bytes = item.value(QStringLiteral("bytes")).toDouble();
+        try {
+            FileDownloadStorage::parts(path);
+            FileDownloadStorage::parts(name);
+        }
+        catch (const std::exception&) {
+            return false;
+        }
+        const QString folded = path.toCaseFolded();
+        if (!path.startsWith(prefix) || seen.contains(folded) || path.section(QLatin1Char('/'), -1) != name ||
+            (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
+            bytes > double(FileDownloadStorage::maximumBytes)) {
+            return false;
+        }
+        seen.insert(folded);
+    }
+    return true;
+}
+
 void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const QVariantMap& result)
 {
     const QString uuid = folder.value(QStringLiteral("uuid")).toString();
@@ -307,31 +335,7 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
     const QString prefix = root + QLatin1Char('/');
 
     // Every entry is checked before anything is added: a refused one queues nothing.
-    QSet<QString> seen;
-    bool portable = true;
-    for (const QVariant& value : manifest) {
-        const QVariantMap item = value.toMap();
-        const QString path = item.value(QStringLiteral("path")).toString();
-        const QString name = item.value(QStringLiteral("name")).toString();
-        const QString kind = item.value(QStringLiteral("kind")).toString();
-        const double bytes = item.value(QStringLiteral("bytes")).toDouble();
-        try {
-            FileDownloadStorage::parts(path);
-            FileDownloadStorage::parts(name);
-        }
-        catch (const std::exception&) {
-            portable = false;
-            break;
-        }
-        const QString folded = path.toCaseFolded();
-        if (!path.startsWith(prefix) || seen.contains(folded) || path.section(QLatin1Char('/'), -1) != name ||
-            (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
-            bytes > double(FileDownloadStorage::maximumBytes)) {
-            portable = false;
-            break;
-        }
-        seen.insert(folded);
-    }
+    const bool portable = portableManifest(manifest, root);
     if (!portable) {
         m_browseMessage = tr("Invalid or non-portable Host folder manifest.");
         emit changed();

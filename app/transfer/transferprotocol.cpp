@@ -211,6 +211,15 @@ bool isNumber(const QJsonValue& value, double expected)
     return value.isDouble() && value.toDouble() == expected;
 }
 
+bool readPiece(const QJsonObject& object, qint64 offset, qint64 size, QByteArray* piece)
+{
+    return isNumber(object.value(QStringLiteral("offset")), double(offset)) &&
+           decodeBase64Strict(object.value(QStringLiteral("data")).toString(), piece) && size > 0 &&
+           piece->size() == size &&
+           object.value(QStringLiteral("chunk_sha256")) ==
+               QJsonValue(QString::fromLatin1(QCryptographicHash::hash(*piece, QCryptographicHash::Sha256).toHex()));
+}
+
 QByteArray emptyDigest()
 {
     return QCryptographicHash::hash(QByteArray(), QCryptographicHash::Sha256).toHex();

@@ -97,6 +97,10 @@ bool isNumber(const QJsonValue& value, double expected);
 // else, an empty text included.
 bool decodeBase64Strict(const QString& text, QByteArray* out);
 
+// A "read" reply's piece: exactly the one asked for (offset and size) and matching its own
+// "chunk_sha256". False, with piece untouched or partly filled, for anything else.
+bool readPiece(const QJsonObject& object, qint64 offset, qint64 size, QByteArray* piece);
+
 // Hex SHA-256 of empty content.
 QByteArray emptyDigest();
 

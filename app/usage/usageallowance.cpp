@@ -348,13 +348,10 @@ void UsageTracker::processPendingAllowanceRequests()
     }
 }
 
-void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* reply)
+UsageTracker::AllowanceReading UsageTracker::readAllowanceReply(const QByteArray& body, int status,
+                                                                QNetworkReply::NetworkError error,
+                                                                const QString& errorText)
 {
-    const QByteArray body = reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large") : reply->errorString();
-    reply->deleteLater();
     bool authFailure = status == 401 || status == 403 || error == QNetworkReply::ContentAccessDenied ||
                        error == QNetworkReply::AuthenticationRequiredError;
     const char* errorName = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
@@ -438,6 +435,35 @@ void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* 
             }
         }
     }
+
+    AllowanceReading reading;
+    reading.failure = failure;
+    reading.authFailure = authFailure;
+    reading.offHours = offHours;
+    reading.onHours = onHours;
+    reading.offRemaining = offRemaining;
+    reading.onRemaining = onRemaining;
+    reading.rate = rate;
+    reading.credit = credit;
+    return reading;
+}
+
+void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* reply)
+{
+    const QByteArray body = reply->readAll();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large") : reply->errorString();
+    reply->deleteLater();
+    const AllowanceReading reading = readAllowanceReply(body, status, error, errorText);
+    const QString& failure = reading.failure;
+    const bool authFailure = reading.authFailure;
+    const double offHours = reading.offHours;
+    const double onHours = reading.onHours;
+    const qint64 offRemaining = reading.offRemaining;
+    const qint64 onRemaining = reading.onRemaining;
+    const double rate = reading.rate;
+    const double credit = reading.credit;
 
     bool reauth = false;
     int backoffSeconds = 0;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -22,7 +23,6 @@
 
 class AllowanceRefresher;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 Q_DECLARE_LOGGING_CATEGORY(lcUsageTracker)
 
@@ -201,6 +201,26 @@ public:
     static bool hoursToSeconds(double hours, qint64* seconds);
     static void scanAllowanceValues(const QJsonValue& value, double& offPeakHours, double& onPeakHours);
 
+    // What a daily-allowance reply says: failure is the text to show (empty when the reply is
+    // usable), authFailure when the service refused the token; a negative number was not given.
+    struct AllowanceReading
+    {
+        QString failure;
+        bool authFailure = false;
+        double offHours = -1;
+        double onHours = -1;
+        qint64 offRemaining = -1;
+        qint64 onRemaining = -1;
+        double rate = -1;
+        double credit = -1;
+    };
+    static AllowanceReading readAllowanceReply(const QByteArray& body, int status, QNetworkReply::NetworkError error,
+                                               const QString& errorText);
+
+    // Takes a plan reply's windows, name and allowances; false (with the reason) when it is
+    // unusable. The caller holds the tracker's lock (a tracker no other thread sees needs none).
+    bool applyPlanDocument(const QJsonDocument& document, QString* errorMessage);
+
     // Accounting.
     void beginSession(const QString& hostUuid);
     void endSession(const QString& hostUuid);
@@ -227,7 +247,6 @@ private:
     HostUsageEntry& ensureHostEntryLocked(const QString& hostUuid, const QDate& todayEst);
     void applyDefaultPlanLocked();
     void updatePlanAllowanceSummaryLocked();
-    bool applyPlanDocument(const QJsonDocument& document, QString* errorMessage);
     void applyDefaultPlanIfEmptyLocked();
 
     void requestPlanSnapshot(const QUrl& baseUrl, const QString& token, const QString& hostUuid);

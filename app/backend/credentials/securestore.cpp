@@ -121,22 +121,8 @@ SecureStore::EntryResult readRecord(const QString& hostUuid, SecureStore::Creden
     case RecordCodec::OR_PLAINTEXT:
         break;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(plain);
+    result = SecureStore::readPayload(plain);
     RecordCodec::wipe(plain);
-    if (!document.isObject()) {
-        return result;
-    }
-    const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("cleared")).toBool(false)) {
-        result.state = SecureStore::Cleared;
-        return result;
-    }
-    SecureStore::Credentials creds { object.value(QStringLiteral("u")).toString(),
-                                     object.value(QStringLiteral("p")).toString() };
-    if (creds.isValid()) {
-        result.state = SecureStore::Valid;
-        result.creds = creds;
-    }
     return result;
 }
 
@@ -456,4 +442,24 @@ SecureStore::IsolatedScope::~IsolatedScope()
     QMutexLocker locker(&g_mutex);
     RecordCodec::wipe(g_state.localEncPassword);
     g_state = std::move(*m_Saved);
+}
+
+SecureStore::EntryResult SecureStore::readPayload(const QByteArray& plaintext)
+{
+    EntryResult result;
+    const QJsonDocument document = QJsonDocument::fromJson(plaintext);
+    if (!document.isObject()) {
+        return result;
+    }
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("cleared")).toBool(false)) {
+        result.state = Cleared;
+        return result;
+    }
+    Credentials creds { object.value(QStringLiteral("u")).toString(), object.value(QStringLiteral("p")).toString() };
+    if (creds.isValid()) {
+        result.state = Valid;
+        result.creds = creds;
+    }
+    return result;
 }

@@ -115,6 +115,9 @@ public:
     static QString credentialDirectory();
     // "<uuid>_api.bin", "<uuid>_sunshine.bin", "<uuid>_shutdown.bin" or "<uuid>.bin".
     static QString recordFileName(const QString& hostUuid, CredentialDomain domain);
+    // The entry a decrypted record payload describes: a JSON object with "cleared" true, or the
+    // strings "u" and "p". Anything else is Missing.
+    static EntryResult readPayload(const QByteArray& plaintext);
 
     struct State;
 

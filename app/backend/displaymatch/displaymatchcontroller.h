@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QSslCertificate>
@@ -83,6 +84,22 @@ public:
 
     // Tests replace how the monitor is read.
     void setScreenReader(ScreenReader reader);
+
+    // What an endpoint reply (capabilities or apply) says, read apart from the controller's
+    // state. refused: the reply failed a check and message is the text to show (empty: the
+    // generic "not compatible" text).
+    struct Reading
+    {
+        bool refused = false;
+        QString message;
+        QString deviceId;
+        QString capabilities;
+        bool matched = false;           // apply: "matched" is true
+        QJsonObject current;            // apply: the mode now set
+        QVariantList modes;             // capabilities: the usable 60 Hz modes
+        QVariantMap reply;              // capabilities: the whole reply
+    };
+    static Reading readReply(const QByteArray& body, const QString& hostUuid, bool apply);
 
 signals:
     void changed();

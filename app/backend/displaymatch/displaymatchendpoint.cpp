@@ -189,74 +189,58 @@ void DisplayMatchController::finishRequest(QNetworkReply* reply, quint64 generat
     handleCapabilities(reply->readAll(), apply);
 }
 
-void DisplayMatchController::handleCapabilities(const QByteArray& body, bool apply)
+DisplayMatchController::Reading DisplayMatchController::readReply(const QByteArray& body, const QString& hostUuid,
+                                                                  bool apply)
 {
+    Reading reading;
+    auto refuse = [&reading](const QString& message) {
+        reading.refused = true;
+        reading.message = message;
+        return reading;
+    };
     const QJsonDocument document = QJsonDocument::fromJson(body);
     const QJsonObject reply = document.object();
     if (!document.isObject() || !isNumber(reply.value(QStringLiteral("protocol")), k_Protocol)) {
-        state(QStringLiteral("manual"),
-              apply ? tr("The display change was not confirmed. It may already have been applied. Check the Host "
-                         "display settings before retrying, or continue with manual Client settings.")
-                    : tr("This Host did not provide a compatible display-mode list. Update the Host to a release "
-                         "with Display Matching support, or use manual setup: choose the streaming display in the "
-                         "Host's Display Settings, then set the same resolution and 60 FPS in Client Settings."));
-        return;
+        return refuse(apply ? tr("The display change was not confirmed. It may already have been applied. Check the Host "
+                                 "display settings before retrying, or continue with manual Client settings.")
+                            : tr("This Host did not provide a compatible display-mode list. Update the Host to a release "
+                                 "with Display Matching support, or use manual setup: choose the streaming display in the "
+                                 "Host's Display Settings, then set the same resolution and 60 FPS in Client Settings."));
     }
-    const QJsonValue hostUuid = reply.value(QStringLiteral("host_uuid"));
-    if (!hostUuid.isString() || hostUuid.toString() != m_target.value(QStringLiteral("uuid")).toString()) {
-        state(QStringLiteral("manual"),
-              tr("The display response did not match the selected Host. No stream will start automatically."));
-        return;
+    const QJsonValue replyUuid = reply.value(QStringLiteral("host_uuid"));
+    if (!replyUuid.isString() || replyUuid.toString() != hostUuid) {
+        return refuse(tr("The display response did not match the selected Host. No stream will start automatically."));
     }
     // Host texts are shown only for a refusal, as the host wrote them.
     const QJsonValue hostMessage = reply.value(QStringLiteral("message"));
     if (reply.value(QStringLiteral("status")) != QJsonValue(true)) {
-        state(QStringLiteral("manual"),
-              hostMessage.isString() ? hostMessage.toString()
-                                     : tr("The Host could not match this display. Use manual setup or try again "
-                                          "when it is idle."));
-        return;
+        return refuse(hostMessage.isString() ? hostMessage.toString()
+                                             : tr("The Host could not match this display. Use manual setup or try again "
+                                                  "when it is idle."));
     }
     if (reply.value(QStringLiteral("available")) != QJsonValue(true)) {
-        state(QStringLiteral("manual"),
-              hostMessage.isString() ? hostMessage.toString()
-                                     : tr("Automatic display control is unavailable. Configure the Host display "
-                                          "and Client resolution manually."));
-        return;
+        return refuse(hostMessage.isString() ? hostMessage.toString()
+                                             : tr("Automatic display control is unavailable. Configure the Host display "
+                                                  "and Client resolution manually."));
     }
-    const QString deviceId = reply.value(QStringLiteral("device_id")).toString();
+    reading.deviceId = reply.value(QStringLiteral("device_id")).toString();
     const QString revision = reply.value(QStringLiteral("revision")).toString();
-    const QString capabilities = reply.value(QStringLiteral("capabilities")).toString();
-    if (deviceId.isEmpty() || deviceId.size() > k_MaxDeviceIdLength || revision.size() != k_DigestLength ||
-        capabilities.size() != k_DigestLength) {
-        state(QStringLiteral("manual"),
-              tr("The Host returned incomplete display identity information. Use manual setup."));
-        return;
+    reading.capabilities = reply.value(QStringLiteral("capabilities")).toString();
+    if (reading.deviceId.isEmpty() || reading.deviceId.size() > k_MaxDeviceIdLength ||
+        revision.size() != k_DigestLength || reading.capabilities.size() != k_DigestLength) {
+        return refuse(tr("The Host returned incomplete display identity information. Use manual setup."));
     }
 
     if (apply) {
-        const QJsonObject current = reply.value(QStringLiteral("current")).toObject();
-        const bool confirmed = reply.value(QStringLiteral("matched")) == QJsonValue(true) &&
-                               deviceId == m_capabilities.value(QStringLiteral("device_id")).toString() &&
-                               isNumber(current.value(QStringLiteral("width")), m_chosenWidth) &&
-                               isNumber(current.value(QStringLiteral("height")), m_chosenHeight) &&
-                               isNumber(current.value(QStringLiteral("refresh")), k_Refresh);
-        if (!confirmed) {
-            state(QStringLiteral("manual"),
-                  tr("The Host did not confirm the requested resolution and refresh rate. Check its Display "
-                     "Settings manually."));
-            return;
-        }
-        applyConfirmed(deviceId, capabilities);
-        return;
+        reading.matched = reply.value(QStringLiteral("matched")) == QJsonValue(true);
+        reading.current = reply.value(QStringLiteral("current")).toObject();
+        return reading;
     }
 
     const QJsonArray modes = reply.value(QStringLiteral("modes")).toArray();
     if (modes.size() > k_MaxModes) {
-        state(QStringLiteral("manual"), tr("The Host returned an invalid mode list."));
-        return;
+        return refuse(tr("The Host returned an invalid mode list."));
     }
-    QVariantList accepted;
     for (const QJsonValue& entry : modes) {
         const QJsonObject mode = entry.toObject();
         const int width = pixels(mode.value(QStringLiteral("width")), 320, 16384);
@@ -264,13 +248,39 @@ void DisplayMatchController::handleCapabilities(const QByteArray& body, bool app
         if (width == 0 || height == 0 || !isNumber(mode.value(QStringLiteral("refresh")), k_Refresh)) {
             continue;
         }
-        accepted.append(QVariantMap {
+        reading.modes.append(QVariantMap {
             { QStringLiteral("width"), width },
             { QStringLiteral("height"), height },
             { QStringLiteral("label"), tr("%1 × %2 at 60 Hz").arg(width).arg(height) },
         });
     }
-    m_modes = accepted;
-    m_capabilities = reply.toVariantMap();
+    reading.reply = reply.toVariantMap();
+    return reading;
+}
+
+void DisplayMatchController::handleCapabilities(const QByteArray& body, bool apply)
+{
+    const Reading reading = readReply(body, m_target.value(QStringLiteral("uuid")).toString(), apply);
+    if (reading.refused) {
+        state(QStringLiteral("manual"), reading.message);
+        return;
+    }
+    if (apply) {
+        const bool confirmed = reading.matched &&
+                               reading.deviceId == m_capabilities.value(QStringLiteral("device_id")).toString() &&
+                               isNumber(reading.current.value(QStringLiteral("width")), m_chosenWidth) &&
+                               isNumber(reading.current.value(QStringLiteral("height")), m_chosenHeight) &&
+                               isNumber(reading.current.value(QStringLiteral("refresh")), k_Refresh);
+        if (!confirmed) {
+            state(QStringLiteral("manual"),
+                  tr("The Host did not confirm the requested resolution and refresh rate. Check its Display "
+                     "Settings manually."));
+            return;
+        }
+        applyConfirmed(reading.deviceId, reading.capabilities);
+        return;
+    }
+    m_modes = reading.modes;
+    m_capabilities = reading.reply;
     capabilitiesAccepted();
 }
