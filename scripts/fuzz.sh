@@ -19,7 +19,9 @@ for t in "${targets[@]}"; do
   corpus="fuzz/corpus/$t"; mkdir -p "$corpus"
   work="$(mktemp -d)"; cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "== $t for ${SECONDS_PER_TARGET}s"
-  if ! "$BUILD_DIR/fuzz/"*/"$t" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -artifact_prefix="$corpus/" "$work" \
+  # A target's dictionary (the keys and words its readers look for) sits beside its source.
+  dict=(); for d in fuzz/*/"$t.dict"; do [ -f "$d" ] && dict=(-dict="$d"); done
+  if ! "$BUILD_DIR/fuzz/"*/"$t" "${dict[@]}" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -artifact_prefix="$corpus/" "$work" \
       >"$BUILD_DIR/$t.log" 2>&1; then
     echo "$t found a crash; input kept in $corpus"; tail -40 "$BUILD_DIR/$t.log"; rc=1
   fi

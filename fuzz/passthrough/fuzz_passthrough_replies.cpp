@@ -76,8 +76,10 @@ void clipboardPlaintext(const QByteArray& plaintext)
         return;
     }
     kvt_clipboard::bytes out;
-    require(kvt_clipboard::open(clipboardKeys(), true, kvt_clipboard::view(sealed), out) && out == bytes,
-            "a sealed reply that does not open to itself");
+    // Every message starts with its sequence number; shorter ones are never opened.
+    require(kvt_clipboard::open(clipboardKeys(), true, kvt_clipboard::view(sealed), out) == (bytes.size() >= 8),
+            "a sealed reply opened without its sequence number, or refused with it");
+    require(bytes.size() < 8 || out == bytes, "a sealed reply that does not open to itself");
     require(!kvt_clipboard::open(clipboardKeys(), false, kvt_clipboard::view(sealed), out), "a reply opened as a request");
     const std::uint64_t sequence = bytes.size() >= 8 ? kvt_clipboard::sequence(bytes) : 0;
     const ClipboardClient::Result result = ClipboardClient::acknowledge(clipboardKeys(), sealed, sequence);

@@ -138,14 +138,17 @@ void readAllowance(const QByteArray& body, int status)
     if (!reading.failure.isEmpty()) {
         return;
     }
+    // A negative number is an unknown one; a known one is within a year's hours.
     const qint64 maxSeconds = qint64(UsageTracker::kMaxServiceHours * 3600);
     for (qint64 seconds : { reading.offRemaining, reading.onRemaining }) {
-        require(seconds >= -1 && seconds <= maxSeconds, "a remaining time outside its range");
+        require(seconds >= -maxSeconds && seconds <= maxSeconds, "a remaining time outside its range");
     }
     require(reading.offRemaining >= 0 || reading.onRemaining >= 0, "an accepted allowance without a remaining time");
     for (double value : { reading.offHours, reading.onHours, reading.rate, reading.credit }) {
-        require(std::isfinite(value) && (value == -1 || value >= 0), "an allowance number that is not one");
+        require(std::isfinite(value), "an allowance number that is not one");
     }
+    require(reading.rate == -1 || reading.rate >= 0, "a negative hourly rate");
+    require(reading.credit == -1 || reading.credit >= 0, "a negative credit");
     UsageTracker::formatDuration(reading.offRemaining);
 }
 

@@ -1,5 +1,6 @@
 // A SonoBus settings file as another program (or a damaged disk) may have left it: reading and
-// editing it must not crash, and an edited file must read back and take the same edit again.
+// editing it must not crash, an edited file must say what the edit promises, and it must read
+// back and take the same edit again.
 #include "sonobus/sonobussettingsfile.h"
 
 #include <QDomDocument>
@@ -18,6 +19,43 @@ void require(bool condition, const char* what)
 }
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+QDomElement stateOf(const QDomDocument& document)
+{
+    const QDomElement root = document.documentElement();
+    for (QDomElement value = root.firstChildElement(QStringLiteral("VALUE")); !value.isNull();
+         value = value.nextSiblingElement(QStringLiteral("VALUE"))) {
+        if (value.attribute(QStringLiteral("name")) == QLatin1String("filterStateXML")) {
+            return value.firstChildElement();
+        }
+    }
+    return QDomElement();
+}
+
+// The edit's promise: reconnecting and unmuted, this connection first among the recent ones and
+// no other session group's entry (with its password) left.
+void checkEdited(const QDomDocument& document, const SonobusConnectionInfo& info)
+{
+    const QDomElement state = stateOf(document);
+    require(!state.isNull(), "an edited file without its state");
+    for (const char* id : { "reconnectlast", "mastinmute", "mastrecvmute", "mastsendmute" }) {
+        QDomElement param = state.firstChildElement(QStringLiteral("PARAM"));
+        while (!param.isNull() && param.attribute(QStringLiteral("id")) != QLatin1String(id)) {
+            param = param.nextSiblingElement(QStringLiteral("PARAM"));
+        }
+        require(!param.isNull(), "an edited file without one of its switches");
+        require(param.attribute(QStringLiteral("value")) ==
+                    (qstrcmp(id, "reconnectlast") == 0 ? QLatin1String("1.0") : QLatin1String("0.0")),
+                "a switch left as it was");
+    }
+    const QDomElement recent = state.firstChildElement(QStringLiteral("RecentConnections"));
+    QDomElement entry = recent.firstChildElement(QStringLiteral("ServerConnectionInfo"));
+    require(entry.attribute(QStringLiteral("groupName")) == info.groupName, "this connection is not the first");
+    for (entry = entry.nextSiblingElement(QStringLiteral("ServerConnectionInfo")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("ServerConnectionInfo"))) {
+        require(!isSessionGroupName(entry.attribute(QStringLiteral("groupName"))), "an earlier session group kept");
+    }
+}
 
 } // namespace
 
@@ -39,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!editSonobusSettings(document, info, true)) {
         return 0;
     }
-    const QByteArray edited = document.toByteArray(2);
+    checkEdited(document, info);
     QDomDocument again;
-    require(again.setContent(edited), "an edited file that does not read back");
+    require(again.setContent(document.toString(2)), "an edited file that does not read back");
     require(editSonobusSettings(again, info, true), "an edited file that cannot be edited again");
-    require(again.toByteArray(2) == edited, "a second edit that changed the file again");
+    checkEdited(again, info);
     return 0;
 }

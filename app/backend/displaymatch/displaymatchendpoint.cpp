@@ -25,6 +25,8 @@ constexpr int k_Refresh = 60;
 constexpr qsizetype k_MaxDeviceIdLength = 512;
 constexpr qsizetype k_DigestLength = 64;
 constexpr qsizetype k_MaxModes = 4096;
+// A host's refusal text is shown in the dialog: longer ones are cut.
+constexpr qsizetype k_MaxHostMessage = 1024;
 
 bool isNumber(const QJsonValue& value, double expected)
 {
@@ -211,15 +213,16 @@ DisplayMatchController::Reading DisplayMatchController::readReply(const QByteArr
     if (!replyUuid.isString() || replyUuid.toString() != hostUuid) {
         return refuse(tr("The display response did not match the selected Host. No stream will start automatically."));
     }
-    // Host texts are shown only for a refusal, as the host wrote them.
+    // Host texts are shown only for a refusal, as the host wrote them (up to a bound).
     const QJsonValue hostMessage = reply.value(QStringLiteral("message"));
+    const QString hostText = hostMessage.toString().trimmed().left(k_MaxHostMessage);
     if (reply.value(QStringLiteral("status")) != QJsonValue(true)) {
-        return refuse(hostMessage.isString() ? hostMessage.toString()
+        return refuse(!hostText.isEmpty() ? hostText
                                              : tr("The Host could not match this display. Use manual setup or try again "
                                                   "when it is idle."));
     }
     if (reply.value(QStringLiteral("available")) != QJsonValue(true)) {
-        return refuse(hostMessage.isString() ? hostMessage.toString()
+        return refuse(!hostText.isEmpty() ? hostText
                                              : tr("Automatic display control is unavailable. Configure the Host display "
                                                   "and Client resolution manually."));
     }

@@ -335,6 +335,11 @@ private slots:
         QTest::newRow("refused with a message") << QJsonObject { { "refused", "A game is running." } } << "A game is running." << 1;
         QTest::newRow("refused") << QJsonObject { { "refused", true } }
                                  << "The Host could not match this display. Use manual setup or try again when it is idle." << 1;
+        // A host's text is shown cut to 1024 characters, and a blank one is no text.
+        QTest::newRow("refused with a long message") << QJsonObject { { "refused", QString(5000, QChar('w')) } }
+                                                     << QString(1024, QChar('w')) << 1;
+        QTest::newRow("refused with a blank message") << QJsonObject { { "refused", " \n " } }
+                                                      << "The Host could not match this display. Use manual setup or try again when it is idle." << 1;
         QTest::newRow("short revision") << QJsonObject { { "shortRevision", true } } << incomplete << 1;
         QTest::newRow("current mode off by 1 Hz") << QJsonObject { { "POST", QJsonObject { { "currentRefreshOffset", -1 } } } }
                                                   << "The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually." << 2;
