@@ -87,7 +87,7 @@ BoxArtManager::~BoxArtManager()
 
 bool BoxArtManager::isUsableUuid(const QString& uuid)
 {
-    static const QRegularExpression s_Pattern(QStringLiteral("^[0-9A-Fa-f-]+$"));
+    static const QRegularExpression s_Pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f-]+")));
     return !uuid.isEmpty() && uuid.size() <= kMaxUuidLength && s_Pattern.match(uuid).hasMatch();
 }
 

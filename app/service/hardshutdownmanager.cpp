@@ -29,7 +29,7 @@ constexpr double k_MaxExactInteger = 9007199254740991.0;
 
 bool isMachineIdText(const QString& text)
 {
-    static const QRegularExpression s_Pattern(QStringLiteral("^[1-9][0-9]*$"));
+    static const QRegularExpression s_Pattern(QRegularExpression::anchoredPattern(QStringLiteral("[1-9][0-9]*")));
     return s_Pattern.match(text).hasMatch();
 }
 

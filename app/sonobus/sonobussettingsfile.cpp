@@ -82,7 +82,7 @@ void putRecentConnection(QDomDocument& document, QDomElement& state, const Sonob
 
 bool isSessionGroupName(const QString& groupName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^kvt-[0-9a-f]{12}$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("kvt-[0-9a-f]{12}")));
     return pattern.match(groupName).hasMatch();
 }
 

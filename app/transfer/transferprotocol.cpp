@@ -187,13 +187,14 @@ bool isXmlRejection(const XmlStatus& xml)
 
 bool isSessionId(const QJsonValue& value)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{32}$"));
+    // Anchored as a whole: "^...$" would also take a final line feed.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{32}")));
     return value.isString() && pattern.match(value.toString()).hasMatch();
 }
 
 bool isDigest(const QJsonValue& value)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     return value.isString() && pattern.match(value.toString()).hasMatch();
 }
 

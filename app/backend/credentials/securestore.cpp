@@ -409,7 +409,8 @@ bool SecureStore::clearBearerToken(const QString& hostUuid)
 
 bool SecureStore::isSafeHostUuid(const QString& hostUuid)
 {
-    static const QRegularExpression s_Safe(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    // Anchored as a whole: "^...$" would also take a final line feed.
+    static const QRegularExpression s_Safe(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9-]{1,64}")));
     return s_Safe.match(hostUuid).hasMatch();
 }
 

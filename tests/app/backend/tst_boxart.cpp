@@ -199,6 +199,7 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("too long") << QString(65, 'a');
         QTest::newRow("other letters") << "abcdefg-1234";
+        QTest::newRow("final line feed") << "55555555-eeee\n";
     }
 
     void uuidThatIsNoPlainUuidIsRefused()

@@ -126,6 +126,9 @@ private slots:
         QVERIFY(!isSessionId(QString("0123456789abcdef0123456789abcde")));
         QVERIFY(isDigest(QString(emptyDigest())));
         QVERIFY(!isDigest(QString(emptyDigest().toUpper())));
+        // A final line feed is not part of an id or digest (a pattern's "$" would allow it).
+        QVERIFY(!isSessionId(QString("0123456789abcdef0123456789abcdef\n")));
+        QVERIFY(!isDigest(QString(emptyDigest() + '\n')));
     }
 
     void strictBase64_data()

@@ -333,6 +333,7 @@ private slots:
         QTest::newRow("dot") << ".";
         QTest::newRow("space") << "a b";
         QTest::newRow("65 characters") << QString(65, 'a');
+        QTest::newRow("final line feed") << "0123ABCD-4567\n";
     }
 
     void unsafeHostIdsNameNoFile()
