@@ -40,9 +40,10 @@ bool AutoPairManager::isUsableHostAddress(const QString& address)
     }
     // Dot-separated labels of letters, digits and inner hyphens; the last label not all digits,
     // so that a malformed IPv4 literal is no name either.
-    static const QRegularExpression s_HostName(QStringLiteral(
-        "^(?=.{1,253}\\.?$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)*"
-        "(?![0-9]+\\.?$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.?$"));
+    // Anchored as a whole: "^...$" would also take a final line feed.
+    static const QRegularExpression s_HostName(QRegularExpression::anchoredPattern(QStringLiteral(
+        "(?=.{1,253}\\.?$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)*"
+        "(?![0-9]+\\.?$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.?")));
     return s_HostName.match(address).hasMatch();
 }
 

@@ -2,6 +2,7 @@
 // the HTTP status of the allowance reply), the rest is the body. Tokens go into raw headers,
 // machine ids into request bodies and numbers into the usage overlay: each must come out as
 // the readers promise.
+#include "service/autopairmanager.h"
 #include "service/corvantisapihelpers.h"
 #include "service/hardshutdownmanager.h"
 #include "service/remotepowerapiparser.h"
@@ -83,6 +84,15 @@ void readSignIn(const QByteArray& body)
         HardShutdownManager::sameAddress(address, QStringLiteral("192.0.2.7"));
     }
     CorvantisApiHelpers::isAuthFailureMessage(CorvantisApiHelpers::extractMessageFromObject(root));
+
+    // The address pairing goes to: a literal or a plain host name, nothing around it.
+    for (const QString& address : { info.ip, root.value(QStringLiteral("hostname")).toString() }) {
+        if (AutoPairManager::isUsableHostAddress(address)) {
+            require(!address.isEmpty() && address == address.trimmed() && headerSafe(address) &&
+                        !address.contains(QLatin1Char('/')),
+                    "an address that is no host");
+        }
+    }
 }
 
 void readPowerJob(const QByteArray& body)

@@ -315,6 +315,7 @@ private slots:
         QTest::newRow("empty label") << "rig..example" << false;
         QTest::newRow("label too long") << QString(64, 'a') + ".example" << false;
         QTest::newRow("control character") << "rig\n.example" << false;
+        QTest::newRow("final line feed") << "rig.example\n" << false;
     }
 
     void usableHostAddresses()
