@@ -34,6 +34,13 @@ bool AutoPairManager::isUsableHostAddress(const QString& address)
     if (address.isEmpty()) {
         return false;
     }
+    // The literal parser stops at a zero character ("203\0x" reads as 203): no address holds a
+    // control character, a blank or a zero.
+    for (const QChar c : address) {
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7f) {
+            return false;
+        }
+    }
     QHostAddress literal;
     if (literal.setAddress(address)) {
         return true;

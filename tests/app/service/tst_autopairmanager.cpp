@@ -316,6 +316,8 @@ private slots:
         QTest::newRow("label too long") << QString(64, 'a') + ".example" << false;
         QTest::newRow("control character") << "rig\n.example" << false;
         QTest::newRow("final line feed") << "rig.example\n" << false;
+        QTest::newRow("zero inside a literal") << QString::fromLatin1("203\0\x01" "13.9", 9) << false;
+        QTest::newRow("blank around a literal") << " 203.0.113.9" << false;
     }
 
     void usableHostAddresses()
