@@ -697,6 +697,8 @@ private slots:
                             } } });
         QVERIFY2(waitForEnd(first, QStringLiteral("A:")), qPrintable(m_Timeline.events().join('\n')));
 
+        // A fresh host: the test host's stream side serves no stream after it ended one itself.
+        QVERIFY(startHost());
         s_Decoders.units = 0;
         QPointer<Session> second = newSession(desktop(), QStringLiteral("B"));
         execWith(second, { quitAfterUnits(5) });
@@ -713,7 +715,8 @@ private slots:
         // The first session's events all came before the second began.
         QVERIFY2(events.indexOf("A:readyForDeletion") < events.indexOf(events.filter("B:stageStarting").value(0)), qPrintable(events.join('\n')));
         const QStringList b = events.filter(QRegularExpression("^B:"));
-        QCOMPARE(b.mid(b.indexOf("B:connectionStarted")), QStringList({ "B:connectionStarted", "B:sessionFinished 0", "B:readyForDeletion" }));
+        QVERIFY2(b.mid(b.indexOf("B:connectionStarted")) == QStringList({ "B:connectionStarted", "B:sessionFinished 0", "B:readyForDeletion" }),
+                 qPrintable(b.mid(b.indexOf("B:connectionStarted")).join('\n')));
     }
 
     // A render reset rebuilds the decoder under the lock and asks the host for a key frame;
