@@ -68,6 +68,8 @@ NavigableDialog {
 
     function openFallback() {
         if (!fallback.visible) {
+            // The model listed its folder when the page was built; what is there now counts.
+            browserModel.setDirectory(browserModel.directory)
             fallback.open()
         }
     }

@@ -62,17 +62,20 @@ public:
     }
     Q_INVOKABLE QString localFolder() const { return m_Local->path(); }
 
-    // A home folder of the test's own, with two folders, a file and a hidden file; HOME points
-    // at it until the next reset.
+    // An empty home folder of the test's own; HOME points at it until the next reset.
     Q_INVOKABLE QString useTestHome()
     {
         m_Home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_Home->path().toLocal8Bit());
+        return m_Home->path();
+    }
+    // Two folders, a file and a hidden file in it, as a new user's home fills after start.
+    Q_INVOKABLE void fillTestHome()
+    {
         QDir().mkpath(m_Home->filePath("Documents"));
         QDir().mkpath(m_Home->filePath("Pictures"));
         writeRandomFile(m_Home->filePath("notes.txt"), 10);
         writeRandomFile(m_Home->filePath(".profile"), 10);
-        qputenv("HOME", m_Home->path().toLocal8Bit());
-        return m_Home->path();
     }
     Q_INVOKABLE QString downloads() const { return m_Local->filePath("downloads"); }
     Q_INVOKABLE QString sha256(const QString& path) const { return QString::fromLatin1(fileSha256(path)); }

@@ -133,10 +133,12 @@ TestCase {
         compare(part(dialog.contentItem, "selectedTransferFiles").text, first)
     }
 
-    // Without a typed path the browser opens in the home folder and lists it at once.
+    // Without a typed path the browser opens in the home folder and lists what it holds then,
+    // not what it held when the page was built.
     function test_fallbackBrowserStartsAtHome() {
         const home = transferFixture.useTestHome()
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        transferFixture.fillTestHome()
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
         tryCompare(dialog, "opened", true)
         click(dialog.contentItem, "browseTransferFolder")
