@@ -5,8 +5,9 @@ import Corvantis.Controls
 import "qrc:/gui"
 
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
-// review and approval) and by a drop, the fallback browser, browsing and downloading a file and a
-// folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
+// review and approval) and by a drop, the fallback browser (also in a home folder filled after the
+// page was built), the queue-full notice, the bandwidth field, browsing and downloading a file and
+// a folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
 TestCase {
     id: testCase
     name: "TransferScreens"
