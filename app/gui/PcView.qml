@@ -1099,6 +1099,7 @@ FocusScope {
 
     SendFilesDialog {
         id: sendFilesDialog
+        onNotificationRequested: function(text, error) { pcView.showNotification(text, error) }
     }
 
     ManageHostCredentialsDialog {

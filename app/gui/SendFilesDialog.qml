@@ -18,6 +18,9 @@ NavigableDialog {
     property string hostName: ""
     property var selectedPaths: []
 
+    // Errors go to the page's notification banner.
+    signal notificationRequested(string text, bool error)
+
     width: parent ? Math.min(640, parent.width - 24) : 640
 
     function showFor(uuid, name) {
@@ -36,7 +39,8 @@ NavigableDialog {
         selectedPaths = next
     }
 
-    // One path per line, trimmed, one pair of enclosing quotes removed; empty lines dropped.
+    // One path per line, trimmed, one pair of enclosing quotes removed and trimmed again; empty
+    // lines dropped.
     function typedPaths() {
         const out = []
         const lines = pathsArea.text.split("\n")
@@ -44,7 +48,7 @@ NavigableDialog {
             let line = lines[i].trim()
             if (line.length >= 2 && ((line.startsWith("\"") && line.endsWith("\"")) ||
                                      (line.startsWith("'") && line.endsWith("'")))) {
-                line = line.substring(1, line.length - 1)
+                line = line.substring(1, line.length - 1).trim()
             }
             if (line !== "") {
                 out.push(line)
@@ -59,12 +63,13 @@ NavigableDialog {
     }
 
     function showError(message) {
-        errorDialog.text = message
-        errorDialog.open()
+        notificationRequested(message, true)
     }
 
     function openFallback() {
         if (!fallback.visible) {
+            // The model listed its folder when the page was built; what is there now counts.
+            browserModel.setDirectory(browserModel.directory)
             fallback.open()
         }
     }
@@ -226,11 +231,6 @@ NavigableDialog {
             font.pixelSize: 12
             Layout.fillWidth: true
         }
-    }
-
-    ErrorMessageDialog {
-        id: errorDialog
-        objectName: "sendFileError"
     }
 
     // The in-application browser, when the desktop offers no file dialog.

@@ -123,7 +123,7 @@ NavigableDialog {
             }
             Item { Layout.fillWidth: true }
             Button {
-                objectName: "transferBandwidth"
+                objectName: "openTransferBandwidth"
                 text: qsTr("Bandwidth…")
                 onClicked: bandwidthDialog.open()
             }
@@ -149,6 +149,17 @@ NavigableDialog {
         Label {
             visible: dialog.manager !== null && dialog.manager.storageError !== ""
             text: dialog.manager ? dialog.manager.storageError : ""
+            textFormat: Text.PlainText
+            color: "#ffb4ab"
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        // A drop or "Send File…" refused for a full queue says so here.
+        Label {
+            objectName: "transferQueueMessage"
+            visible: dialog.manager !== null && dialog.manager.queueMessage !== ""
+            text: dialog.manager ? dialog.manager.queueMessage : ""
             textFormat: Text.PlainText
             color: "#ffb4ab"
             wrapMode: Text.Wrap

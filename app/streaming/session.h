@@ -13,6 +13,7 @@
 #include "Skarva.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSemaphore>
@@ -316,6 +317,13 @@ private:
 
     // Lifecycle.
     std::atomic<bool> m_UnexpectedTermination { true };
+    // The host ended the stream with an error; survives the loop's start, which clears the
+    // launch's own mark.
+    std::atomic<bool> m_TerminatedWithError { false };
+    // Set by the clean-up before sessionFinished; a termination callback still running after
+    // that keeps its message to itself. Guarded by m_EndLock.
+    QMutex m_EndLock;
+    bool m_EndReported = false;
     std::atomic<bool> m_ShouldExitAfterQuit { false };
     std::atomic<bool> m_AsyncConnectionSuccess { false };
     std::atomic<int> m_PortTestResults { 0 };

@@ -83,7 +83,7 @@ QString Session::terminationMessage(int errorCode, const QString& ports)
         break;
     }
     // Large codes are status words: negative ones print as their unsigned bits.
-    const QString code = std::abs(errorCode) <= 1000 ? QString::number(errorCode)
+    const QString code = errorCode >= -1000 && errorCode <= 1000 ? QString::number(errorCode)
                                                      : QStringLiteral("%1").arg(uint(errorCode), 8, 16, QLatin1Char('0'));
     return tr("Connection terminated") + "\n\n" + tr("Error code: %1").arg(code);
 }
@@ -135,8 +135,14 @@ void Session::clConnectionTerminated(int errorCode)
         const unsigned int portFlags = SkGetPortFlagsFromTerminationErrorCode(errorCode);
         session->m_PortTestResults = int(testConnectivity(portFlags));
         if (errorCode != TERMINATION_GRACEFUL) {
+            // This order lets the loop's start, which clears the launch mark, never lose it.
+            session->m_TerminatedWithError = true;
             session->m_UnexpectedTermination = true;
-            emit session->displayLaunchError(terminationMessage(errorCode, portFlagsText(portFlags)));
+            const QString message = terminationMessage(errorCode, portFlagsText(portFlags));
+            QMutexLocker locker(&session->m_EndLock);
+            if (!session->m_EndReported) {
+                emit session->displayLaunchError(message);
+            }
         }
     }
 

@@ -129,9 +129,11 @@ public:
 
     ~DeferredSessionCleanupTask() override
     {
-        Session::waitForTerminationCallbacks();
+        // The slot is cleared first: a termination callback that comes in later finds no
+        // session, and one that found it is waited for.
         Session::s_ActiveSession = nullptr;
         IVideoSession::setActive(nullptr);
+        Session::waitForTerminationCallbacks();
         Session::s_ActiveSessionSemaphore.release();
         emit m_Session->readyForDeletion();
     }
@@ -142,6 +144,7 @@ public:
         const bool quitApp = !session->m_UnexpectedTermination &&
             (session->m_Preferences->quitAppAfter || session->m_ShouldExitAfterQuit);
         if (!quitApp) {
+            markEndReported();
             emit session->sessionFinished(session->m_PortTestResults);
             SkStopConnection();
             return;
@@ -160,10 +163,18 @@ public:
         if (session->m_ShouldExitAfterQuit) {
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
+        markEndReported();
         emit session->sessionFinished(session->m_PortTestResults);
     }
 
 private:
+    // No error text may follow the end: the stream screen would keep it for the next stream.
+    void markEndReported()
+    {
+        QMutexLocker locker(&m_Session->m_EndLock);
+        m_Session->m_EndReported = true;
+    }
+
     Session* m_Session;
 };
 
@@ -345,7 +356,11 @@ void Session::execInternal()
     }
     SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "1");
     m_CurrentDisplayIndex = SDL_GetWindowDisplayIndex(m_Window.load());
+    // The launch is over; an error the host reported meanwhile still counts.
     m_UnexpectedTermination = false;
+    if (m_TerminatedWithError) {
+        m_UnexpectedTermination = true;
+    }
 
     m_NextQtPump = SDL_GetTicks();
     m_OverlayManager.setOverlayState(Overlay::OverlayDebug, m_Preferences->showPerformanceOverlay);

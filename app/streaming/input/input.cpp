@@ -464,6 +464,9 @@ void SdlInputHandler::pasteClipboardText()
     }
     if (utf8.size() > k_MaxPasteBytes) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", k_PasteTooLarge);
+        if (session != nullptr) {
+            session->clipboardNotice(QCoreApplication::translate("Session", k_PasteTooLarge));
+        }
         return;
     }
     utf8.replace("\r\n", "\n");

@@ -14,6 +14,7 @@
 #include "streaming/input/input.h"
 
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -641,6 +643,80 @@ private slots:
         QCOMPARE(eventsFromStart(), expected);
         QCOMPARE(launchCommands(), commands);
         QCOMPARE(m_SdlLog.countStartingWith("Connection terminated: "), 1);
+    }
+
+    // An error the host reports before the stream window is placed still counts once the loop
+    // starts: the application is not quit on the host. The loop thread is held inside
+    // connectionStarted until the termination has been handled, so it lands before the window.
+    void errorBeforeTheWindowKeepsTheApplication()
+    {
+        QVERIFY(startHost());
+        m_Prefs->quitAppAfter = true;
+        QPointer<Session> session = newSession(desktop());
+        std::atomic<bool> handled { false };
+        connect(session, &Session::connectionStarted, session, [this, &handled] {
+            if (!m_Host->streamCommand({ { "action", "terminate" }, { "reason", qint64(0x800E9403) } })) {
+                return;
+            }
+            QDeadlineTimer deadline(30000);
+            while (m_SdlLog.countStartingWith("Connection terminated: ") == 0 && !deadline.hasExpired()) {
+                QThread::msleep(5);
+            }
+            handled = m_SdlLog.countStartingWith("Connection terminated: ") == 1;
+        }, Qt::DirectConnection);
+        execWith(session, {});
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QVERIFY(handled);
+        QCOMPARE(eventsFromStart(),
+                 QStringList({ "connectionStarted",
+                               "displayLaunchError The host PC reported a fatal video encoding error.\n\nTry disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.",
+                               "sessionFinished 0", "readyForDeletion" }));
+        QCOMPARE(launchCommands(), QStringList({ "launch" }));
+    }
+
+    void hostEndsAsTheUserQuits_data()
+    {
+        QTest::addColumn<bool>("hostFirst");
+        QTest::newRow("host ends, user quits") << true;
+        QTest::newRow("user quits, host ends") << false;
+    }
+
+    // The host's error end and the user's quit at the same moment: whichever wins, nothing of
+    // the first stream follows its end, and the next stream starts and ends clean.
+    void hostEndsAsTheUserQuits()
+    {
+        QFETCH(bool, hostFirst);
+        QVERIFY(startHost());
+        QPointer<Session> first = newSession(desktop(), QStringLiteral("A"));
+        auto terminate = [this] { QVERIFY(m_Host->streamCommand({ { "action", "terminate" }, { "reason", qint64(0x80001234) } })); };
+        execWith(first, { { [] { return s_Decoders.units >= 5; },
+                            [&] {
+                                if (hostFirst) terminate();
+                                pushKeyCombo(SDL_SCANCODE_Q);
+                                if (!hostFirst) terminate();
+                            } } });
+        QVERIFY2(waitForEnd(first, QStringLiteral("A:")), qPrintable(m_Timeline.events().join('\n')));
+
+        // A fresh host: the test host's stream side serves no stream after it ended one itself.
+        QVERIFY(startHost());
+        s_Decoders.units = 0;
+        QPointer<Session> second = newSession(desktop(), QStringLiteral("B"));
+        execWith(second, { quitAfterUnits(5) });
+        QVERIFY2(waitForEnd(second, QStringLiteral("B:")), qPrintable(m_Timeline.events().join('\n')));
+
+        const QStringList events = m_Timeline.events();
+        const QStringList a = events.filter(QRegularExpression("^A:"));
+        QVERIFY2(a.size() >= 3 && a.mid(a.size() - 2) == QStringList({ "A:sessionFinished 0", "A:readyForDeletion" }), qPrintable(events.join('\n')));
+        const QStringList aErrors = a.filter(QRegularExpression("^A:displayLaunchError"));
+        QVERIFY2(aErrors.size() <= 1, qPrintable(events.join('\n')));
+        if (!aErrors.isEmpty()) {
+            QCOMPARE(aErrors.first(), QStringLiteral("A:displayLaunchError Connection terminated\n\nError code: 80001234"));
+        }
+        // The first session's events all came before the second began.
+        QVERIFY2(events.indexOf("A:readyForDeletion") < events.indexOf(events.filter("B:stageStarting").value(0)), qPrintable(events.join('\n')));
+        const QStringList b = events.filter(QRegularExpression("^B:"));
+        QVERIFY2(b.mid(b.indexOf("B:connectionStarted")) == QStringList({ "B:connectionStarted", "B:sessionFinished 0", "B:readyForDeletion" }),
+                 qPrintable(b.mid(b.indexOf("B:connectionStarted")).join('\n')));
     }
 
     // A render reset rebuilds the decoder under the lock and asks the host for a key frame;

@@ -179,6 +179,9 @@ private slots:
             << true << "through the channel" << "Host clipboard ready." << ctrlShiftV << "";
         QTest::newRow("no channel: typed, CR LF as LF")
             << false << "line one\r\nline two" << "" << QStringList() << "line one\nline two";
+        QTest::newRow("no channel: over 1 MiB refused with a notice")
+            << false << QString(1048577, QLatin1Char('x'))
+            << "Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content." << QStringList() << "";
         QTest::newRow("no text")
             << true << "" << "The local clipboard has no text. Use Send File to transfer files." << QStringList() << "";
     }

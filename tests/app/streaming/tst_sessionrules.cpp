@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(SDL_Rect)
 
 namespace {
@@ -107,6 +109,9 @@ private slots:
         QTest::newRow("negative status word as its unsigned bits") << int(0x80030023u)
                                                                    << QStringLiteral("Connection terminated\n\nError code: 80030023");
         QTest::newRow("-1001 as its unsigned bits") << -1001 << QStringLiteral("Connection terminated\n\nError code: fffffc17");
+        QTest::newRow("the most negative code as its unsigned bits")
+            << std::numeric_limits<int>::min() << QStringLiteral("Connection terminated\n\nError code: 80000000");
+        QTest::newRow("the largest code in hex") << std::numeric_limits<int>::max() << QStringLiteral("Connection terminated\n\nError code: 7fffffff");
     }
 
     void terminationMessages()

@@ -19,6 +19,8 @@ public:
     // A fresh host with a browse area and a fresh queue; false when the host did not start.
     Q_INVOKABLE bool reset()
     {
+        qputenv("HOME", m_OriginalHome);
+        m_Home.reset();
         m_Queue.reset();
         m_Host = std::make_unique<TransferHost>();
         m_Root = std::make_unique<QTemporaryDir>();
@@ -59,6 +61,22 @@ public:
         return path;
     }
     Q_INVOKABLE QString localFolder() const { return m_Local->path(); }
+
+    // An empty home folder of the test's own; HOME points at it until the next reset.
+    Q_INVOKABLE QString useTestHome()
+    {
+        m_Home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_Home->path().toLocal8Bit());
+        return m_Home->path();
+    }
+    // Two folders, a file and a hidden file in it, as a new user's home fills after start.
+    Q_INVOKABLE void fillTestHome()
+    {
+        QDir().mkpath(m_Home->filePath("Documents"));
+        QDir().mkpath(m_Home->filePath("Pictures"));
+        writeRandomFile(m_Home->filePath("notes.txt"), 10);
+        writeRandomFile(m_Home->filePath(".profile"), 10);
+    }
     Q_INVOKABLE QString downloads() const { return m_Local->filePath("downloads"); }
     Q_INVOKABLE QString sha256(const QString& path) const { return QString::fromLatin1(fileSha256(path)); }
     Q_INVOKABLE QString hostFile(const QString& relative) const { return m_Root->filePath(relative); }
@@ -86,6 +104,8 @@ private:
         return row >= 0 && row < jobs.size() ? jobs.at(row) : FileTransferJob();
     }
 
+    const QByteArray m_OriginalHome = qgetenv("HOME");
+    std::unique_ptr<QTemporaryDir> m_Home;
     std::unique_ptr<TransferHost> m_Host;
     std::unique_ptr<QTemporaryDir> m_Root;
     std::unique_ptr<QTemporaryDir> m_Local;

@@ -5,8 +5,9 @@ import Corvantis.Controls
 import "qrc:/gui"
 
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
-// review and approval) and by a drop, the fallback browser, browsing and downloading a file and a
-// folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
+// review and approval) and by a drop, the fallback browser (also in a home folder filled after the
+// page was built), the queue-full notice, the bandwidth field, browsing and downloading a file and
+// a folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
 TestCase {
     id: testCase
     name: "TransferScreens"
@@ -81,21 +82,21 @@ TestCase {
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
         tryCompare(dialog, "opened", true)
 
-        // Nothing chosen: the dialog stays and says so.
+        // Nothing chosen: the dialog stays and the page's error notification says so.
+        const notices = []
+        dialog.notificationRequested.connect(function(text, error) { notices.push([text, error]) })
         click(dialog.footer, "sendFileOk")
-        const error = part(dialog, "sendFileError")
-        tryCompare(error, "opened", true)
-        compare(error.text, "Please choose at least one file.")
-        error.close()
-        tryCompare(error, "visible", false)
+        compare(notices, [["Please choose at least one file.", true]])
+        verify(dialog.opened)
 
+        // The same path three times: bare, quoted, and quoted with spaces inside the quotes.
         const path = transferFixture.localFile("holiday.bin", 200000)
         const area = part(dialog.contentItem, "transferPaths")
-        area.text = path + "\n  \"" + path + "\"  \n\n"
+        area.text = path + "\n  \"" + path + "\"  \n\n' " + path + "  '\r\n"
         shoot("send-dialog")
         click(dialog.footer, "sendFileOk")
         tryCompare(dialog, "visible", false)
-        compare(manager.count, 1, "the path typed twice is sent once")
+        compare(manager.count, 1, "the path typed three times is sent once")
         compare(window.openedTransfers, 1)
         tryCompare(window.transfersDialog, "opened", true)
 
@@ -131,6 +132,34 @@ TestCase {
         tryCompare(fallback, "visible", false)
         compare(dialog.selectedPaths, [first])
         compare(part(dialog.contentItem, "selectedTransferFiles").text, first)
+    }
+
+    // Without a typed path the browser opens in the home folder and lists what it holds then,
+    // not what it held when the page was built.
+    function test_fallbackBrowserStartsAtHome() {
+        const home = transferFixture.useTestHome()
+        const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        transferFixture.fillTestHome()
+        dialog.showFor(transferFixture.hostUuid, "Living Room PC")
+        tryCompare(dialog, "opened", true)
+        click(dialog.contentItem, "browseTransferFolder")
+        const fallback = part(dialog, "uploadFallbackBrowser")
+        tryCompare(fallback, "opened", true)
+        compare(part(fallback.contentItem, "uploadFallbackDirectory").text, home)
+        const list = part(fallback.contentItem, "uploadFallbackList")
+        tryVerify(function() { return list.count === 3 }, 5000, "home lists its folders and file (" + list.count + ")")
+        waitForRendering(list)
+        const shown = []
+        for (let row = 0; row < list.count; row++) {
+            const item = list.itemAtIndex(row)
+            verify(item !== null && item.visible && item.width > 0 && item.height > 0, "row " + row + " is shown")
+            shown.push(item.isDir ? item.name + "/" : item.name)
+        }
+        compare(shown, ["Documents/", "Pictures/", "notes.txt"])
+        shoot("send-fallback-home")
+        click(fallback.contentItem, "selectTransferFolder")
+        tryCompare(fallback, "visible", false)
+        compare(dialog.selectedPaths, [home])
     }
 
     function test_drops() {
@@ -198,6 +227,47 @@ TestCase {
         area.acceptDrop(portal)
         compare(portal.proposed, true)
         compare(transferFixture.jobMessage(manager.count - 1), "portal key portal-key-7")
+    }
+
+    // A full queue refuses what is added, and the panel says why.
+    function test_queueFullNotice() {
+        for (let i = 0; i < 4096; i++) {
+            manager.selectionFailed(transferFixture.hostUuid, "no")
+        }
+        compare(manager.count, 4096)
+        window.enqueueTransfers(transferFixture.hostUuid, [transferFixture.localFile("late.bin", 10)])
+        compare(manager.count, 4096)
+        tryCompare(window.transfersDialog, "opened", true)
+        const notice = part(panel(), "transferQueueMessage")
+        tryCompare(notice, "visible", true)
+        compare(notice.text, "Transfer queue limit reached. Clear finished entries before adding more.")
+        shoot("transfers-queue-full")
+        click(panel(), "transferClearFinished")
+        tryCompare(manager, "count", 0, 30000)
+        tryCompare(notice, "visible", false)
+    }
+
+    // The bandwidth dialog's payload limit is the one "transferBandwidth"; each edit is written.
+    function test_bandwidthField() {
+        window.openTransfers()
+        tryCompare(window.transfersDialog, "opened", true)
+        click(panel(), "openTransferBandwidth")
+        const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
+        tryCompare(bandwidth, "opened", true)
+        const field = part(window.transfersDialog, "transferBandwidth")
+        compare(field.from, 0)
+        compare(field.to, 1048576)
+        verify(field.editable)
+        field.forceActiveFocus()
+        keySequence("ctrl+a")
+        keyClick(Qt.Key_Delete)
+        for (const c of "512") {
+            keyClick(c)
+        }
+        keyClick(Qt.Key_Return)
+        tryCompare(manager, "bandwidthKiB", 512)
+        bandwidth.close()
+        tryCompare(bandwidth, "visible", false)
     }
 
     function test_browseAndDownload() {
