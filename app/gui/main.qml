@@ -155,9 +155,15 @@ ApplicationWindow {
     // hidden applications show. False when the page could not be opened.
     // Writable for tests that make the page fail to load.
     property string appViewUrl: "qrc:/gui/AppView.qml"
+    // False when the page cannot be made: a page that failed to load would still be pushed, empty.
     function openAppView(computerIndex, computerUuid, computerName, showHiddenGames) {
-        return stackView.push(appViewUrl, { computerIndex: computerIndex, computerUuid: computerUuid,
-                                            objectName: computerName, showHiddenGames: showHiddenGames }) !== null
+        const component = Qt.createComponent(appViewUrl)
+        if (component.status !== Component.Ready) {
+            console.warn("Unable to load the application page:", component.errorString())
+            return false
+        }
+        return stackView.push(component, { computerIndex: computerIndex, computerUuid: computerUuid,
+                                           objectName: computerName, showHiddenGames: showHiddenGames }) !== null
     }
 
     function openSettings() {
