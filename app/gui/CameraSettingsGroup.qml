@@ -73,6 +73,11 @@ Column {
                 qsTr("4K UHD · 30 FPS"), qsTr("4K UHD · 60 FPS")]
         currentIndex: StreamingPreferences.cameraMode
         Component.onCompleted: recalculateWidth()
+        // Entries in another language start at the first; the stored mode stays shown.
+        onModelChanged: {
+            currentIndex = StreamingPreferences.cameraMode
+            recalculateWidth()
+        }
         onActivated: function(index) { StreamingPreferences.cameraMode = index }
     }
 }

@@ -23,10 +23,20 @@ NavigableDialog {
         return fieldRepeater.itemAt(index) ? fieldRepeater.itemAt(index).field : null
     }
 
+    // Digits alone, within the field's range: no sign, no group separator, no other script's
+    // digits, which the number reading below would cut short.
+    function acceptableText(text, spec) {
+        if (!/^[0-9]+$/.test(text) || text.length > spec.maximumLength) {
+            return false
+        }
+        const value = parseInt(text, 10)
+        return value >= spec.bottom && value <= spec.top
+    }
+
     readonly property bool acceptable: {
         for (let i = 0; i < fieldRepeater.count; i++) {
             const field = fieldAt(i)
-            if (!field || (field.text !== "" && !field.acceptableInput) ||
+            if (!field || (field.text !== "" && !acceptableText(field.text, fields[i])) ||
                     (field.text === "" && field.placeholderText === "")) {
                 return false
             }
@@ -38,7 +48,7 @@ NavigableDialog {
         const result = []
         for (let i = 0; i < fieldRepeater.count; i++) {
             const field = fieldAt(i)
-            result.push(parseInt(field.text !== "" ? field.text : field.placeholderText))
+            result.push(parseInt(field.text !== "" ? field.text : field.placeholderText, 10))
         }
         return result
     }
@@ -103,7 +113,8 @@ NavigableDialog {
                         maximumLength: modelData.maximumLength
                         inputMethodHints: Qt.ImhDigitsOnly
                         placeholderText: modelData.placeholder > 0 ? String(modelData.placeholder) : ""
-                        validator: IntValidator { bottom: modelData.bottom; top: modelData.top }
+                        // Typing takes digits only; the range is checked on the whole text.
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         Layout.preferredWidth: 100
                         Keys.onReturnPressed: dialog.tryAccept()
                         Keys.onEnterPressed: dialog.tryAccept()

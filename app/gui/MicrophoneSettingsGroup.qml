@@ -39,10 +39,14 @@ ColumnLayout {
         inputComboBox.recalculateWidth()
     }
 
-    Component.onCompleted: {
+    // Each time the page is shown: inputs may have come or gone, and the stored one changed,
+    // while the page was covered.
+    function refreshInputs() {
         rebuildInputs()
         SonobusManager.refreshInputDevices()
     }
+
+    Component.onCompleted: rebuildInputs()
 
     Connections {
         target: SonobusManager

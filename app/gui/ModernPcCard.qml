@@ -27,6 +27,7 @@ Rectangle {
     signal primaryClicked()
     signal moreClicked(Item anchor)
     signal displayClicked()
+    signal filesClicked(Item anchor)
 
     readonly property alias primaryButton: primary
 
@@ -143,6 +144,13 @@ Rectangle {
                     enabled: card.primaryEnabled
                     Accessible.name: qsTr("%1: %2").arg(text).arg(card.name)
                     onClicked: card.primaryClicked()
+                }
+                Button {
+                    id: filesButton
+                    objectName: "filesButton"
+                    visible: card.online && card.paired
+                    text: qsTr("Files")
+                    onClicked: card.filesClicked(filesButton)
                 }
                 Button {
                     objectName: "displaySetupButton"

@@ -40,7 +40,7 @@ Flickable {
     }
     Component.onCompleted: updateFeatured()
 
-    // Up and Down walk the cards in reading order.
+    // Up and Down walk the cards in reading order, the stream setup card last.
     function cards() {
         const all = []
         for (let i = 0; i < featuredRepeater.count; i++) {
@@ -51,7 +51,17 @@ Flickable {
             const item = compactRepeater.itemAt(j)
             if (item && item.visible) all.push(item)
         }
+        if (streamSetup.visible) all.push(streamSetup)
         return all
+    }
+
+    function focusCard(item) {
+        if (item === streamSetup) {
+            // Its focused button, "Adjust preferences".
+            streamSetup.forceActiveFocus(Qt.TabFocusReason)
+        } else {
+            item.focusPrimary()
+        }
     }
 
     function focusFirst() {
@@ -61,16 +71,16 @@ Flickable {
         }
         const all = cards()
         if (all.length > 0) {
-            all[0].focusPrimary()
+            focusCard(all[0])
         }
     }
 
     function moveFocus(step) {
         const all = cards()
         for (let i = 0; i < all.length; i++) {
-            if (all[i].activeFocus || all[i].primaryButton.activeFocus || containsFocus(all[i])) {
+            if (all[i].activeFocus || containsFocus(all[i])) {
                 const next = all[Math.max(0, Math.min(all.length - 1, i + step))]
-                next.focusPrimary()
+                focusCard(next)
                 revealItem(next)
                 return
             }
@@ -175,6 +185,7 @@ Flickable {
         }
 
         ModernStreamSetup {
+            id: streamSetup
             objectName: "streamSetupCard"
             visible: dashboard.rowCount > 0
             streamWidth: StreamingPreferences.width
@@ -187,6 +198,8 @@ Flickable {
                        : StreamingPreferences.videoCodecConfig === StreamingPreferences.VCC_FORCE_AV1 ? "AV1"
                        : qsTr("Automatic")
             Layout.fillWidth: true
+            // Its buttons keep Up for themselves and hand it back here.
+            onPreviousRequested: dashboard.moveFocus(-1)
             onPreferencesRequested: {
                 const win = ApplicationWindow.window
                 if (win && typeof win.openSettings === "function") {

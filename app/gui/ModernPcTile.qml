@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
+import Corvantis.Controls
+
 import StreamingPreferences 1.0
 
 // One host on the modern dashboard: a ModernPcCard fed from the host's model row, its context
@@ -26,7 +28,7 @@ ModernPcCard {
                : qsTr("PC options")
     // An offline host with power-on is started only while nothing else runs.
     primaryEnabled: !statusUnknown && (online || !powerOn || (page !== null && page.canStartHost(uuid)))
-    showOptionsButton: online || statusUnknown
+    showOptionsButton: online || statusUnknown || (page !== null && page.canStartHost(uuid))
     statusColor: page ? page.statusColor(info) : "#f9a825"
     statusDescription: page ? page.statusText(info) : ""
 
@@ -48,6 +50,10 @@ ModernPcCard {
     }
     onMoreClicked: function(anchor) { openMenu(anchor) }
     onDisplayClicked: if (page) page.performHostAction("display", uuid)
+    onFilesClicked: function(anchor) {
+        filesMenuLoader.active = true
+        filesMenuLoader.item.popup(anchor, 0, anchor.height)
+    }
 
     Keys.onMenuPressed: openMenu(tile)
 
@@ -63,6 +69,26 @@ ModernPcCard {
         controller: tile.page
         enabled: tile.online && tile.paired
         z: 1
+    }
+
+    // The featured card's files: both entries always listed; the page acts only on a host that
+    // is online and paired when one is chosen.
+    Loader {
+        id: filesMenuLoader
+        active: false
+        sourceComponent: NavigableMenu {
+            objectName: "filesMenu"
+            NavigableMenuItem {
+                objectName: "filesMenuSend"
+                text: qsTr("Send File…")
+                onTriggered: if (tile.page) tile.page.performHostAction("send", tile.uuid)
+            }
+            NavigableMenuItem {
+                objectName: "filesMenuBrowse"
+                text: qsTr("Browse Host files…")
+                onTriggered: if (tile.page) tile.page.performHostAction("browse", tile.uuid)
+            }
+        }
     }
 
     Loader {

@@ -75,15 +75,19 @@ Rectangle {
         required property var modelData
         property bool current: false
 
+        // Transfers counts the active ones after its label while there are any.
+        readonly property bool transfers: modelData.key === "transfers"
+
         objectName: "sidebar_" + modelData.key
         implicitHeight: 48
         focusPolicy: Qt.StrongFocus
-        text: modelData.label
+        text: transfers && sidebar.transferCount > 0 ? modelData.label + "   " + sidebar.transferCount : modelData.label
         Accessible.name: modelData.label
+        Accessible.description: transfers ? qsTr("%1 pending").arg(sidebar.transferCount) : ""
 
         ToolTip.delay: 1000
         ToolTip.visible: sidebar.compact && hovered
-        ToolTip.text: modelData.label
+        ToolTip.text: text
 
         background: Rectangle {
             radius: 10
@@ -114,25 +118,6 @@ Rectangle {
                 font.bold: entry.current
                 color: entry.current ? modernPalette.accent : modernPalette.foreground
                 elide: Text.ElideRight
-            }
-            // The number of pending transfers.
-            Rectangle {
-                objectName: "sidebarTransferBadge"
-                visible: entry.modelData.key === "transfers" && sidebar.transferCount > 0
-                anchors.verticalCenter: parent.verticalCenter
-                x: sidebar.compact ? parent.width - width : parent.width - width - 8
-                width: Math.max(20, badgeText.implicitWidth + 10)
-                height: 20
-                radius: 10
-                color: modernPalette.accent
-                Text {
-                    id: badgeText
-                    anchors.centerIn: parent
-                    text: sidebar.transferCount
-                    font.pixelSize: 12
-                    font.bold: true
-                    color: modernPalette.accentText
-                }
             }
         }
 

@@ -82,13 +82,13 @@ NavigableMenu {
         objectName: "menuSendFile"
         text: qsTr("Send File…")
         visible: menu.onlinePaired
-        onTriggered: menu.act("sendFile")
+        onTriggered: menu.act("send")
     }
     NavigableMenuItem {
         objectName: "menuBrowseFiles"
         text: qsTr("Browse Host files…")
         visible: menu.onlinePaired
-        onTriggered: menu.act("browseFiles")
+        onTriggered: menu.act("browse")
     }
     NavigableMenuItem {
         objectName: "menuNetwork"

@@ -145,7 +145,7 @@ FocusScope {
     function openAppPage(info, showHiddenGames) {
         if (!hostWindow || typeof hostWindow.openAppView !== "function" ||
                 !hostWindow.openAppView(info.index, computerModel.getUuid(info.index), info.name, showHiddenGames)) {
-            showNotification(qsTr("The application list is not available in this version yet."), true)
+            showNotification(qsTr("The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.").arg(info.name), true)
         }
     }
 
@@ -153,7 +153,7 @@ FocusScope {
     function performHostAction(action, uuid) {
         const info = hostInfo(uuid)
         if (info.index < 0) {
-            if (action === "sendFile") {
+            if (action === "send") {
                 showNotification(hostGoneText, true)
             }
             return
@@ -171,12 +171,12 @@ FocusScope {
                                          computerModel.getPowerOnApiBase(info.index), "", false, "")
             }
             break
-        case "sendFile":
+        case "send":
             if (info.online && info.paired) {
                 sendFilesDialog.showFor(uuid, info.name)
             }
             break
-        case "browseFiles":
+        case "browse":
             if (info.online && info.paired && hostWindow && typeof hostWindow.browseHostFiles === "function") {
                 hostWindow.browseHostFiles(uuid)
             }
@@ -356,6 +356,8 @@ FocusScope {
         model: pcView.computerModel
         errorDialog: pcView.pageErrorDialog
         pageActive: pcView.StackView.status === StackView.Active
+        // A start handed to the window's boot progress is followed there, not here.
+        bootControllerOwnsFlow: pcView.bootProgress !== null && pcView.bootProgress.ownsPowerFlow
         rowName: function(row) { return String(pcView.computerModel.data(pcView.computerModel.index(row, 0), pcView.roleName)) }
         onNotificationRequested: function(text, error) { pcView.showNotification(text, error) }
         onPairingDialogsCloseRequested: pcView.closePairingDialogs()
@@ -368,6 +370,13 @@ FocusScope {
     // The sign-in and local encryption password of a power-on started here.
     PowerOnPrompts {
         onNotificationRequested: function(text, error) { pcView.showNotification(text, error) }
+        // No login given: the boot progress waiting for one stops, and with it the start.
+        onSignInDismissed: {
+            if (pcView.bootProgress !== null && pcView.bootProgress.ownsPowerFlow &&
+                    pcView.bootProgress.phase === "credentials") {
+                pcView.bootProgress.stopWaiting()
+            }
+        }
     }
 
     // Left leads into the modern sidebar, as from the first column of the host list.

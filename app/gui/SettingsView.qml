@@ -81,6 +81,7 @@ Flickable {
         if (SdlGamepadKeyNavigation.getConnectedGamepads() > 0) {
             resolutionComboBox.forceActiveFocus(Qt.TabFocusReason)
         }
+        microphoneSettings.refreshInputs()
     }
 
     StackView.onDeactivating: {
@@ -488,7 +489,7 @@ Flickable {
                                 windowModeListModel.append({ text: mode[0], value: mode[1] })
                             }
                         }
-                        currentIndex = settingsPage.indexOfValue(windowModeListModel, StreamingPreferences.windowMode)
+                        currentIndex = Math.max(0, settingsPage.indexOfValue(windowModeListModel, StreamingPreferences.windowMode))
                         Qt.callLater(recalculateWidth)
                     }
 
@@ -552,6 +553,7 @@ Flickable {
                         { text: qsTr("7.1 surround sound"), value: StreamingPreferences.AC_71_SURROUND }
                     ]
                     Component.onCompleted: settingsPage.selectFixed(audioComboBox, StreamingPreferences.audioConfig)
+                    onModelChanged: settingsPage.showStored(audioComboBox, StreamingPreferences.audioConfig)
                     onActivated: function(index) { StreamingPreferences.audioConfig = model[index].value }
                 }
 
@@ -560,7 +562,10 @@ Flickable {
                     titleColor: settingsPage.titleColor
                     Layout.fillWidth: true
                 }
-                MicrophoneSettingsGroup { titleColor: settingsPage.titleColor }
+                MicrophoneSettingsGroup {
+                    id: microphoneSettings
+                    titleColor: settingsPage.titleColor
+                }
 
                 CheckBox {
                     id: muteHostCheck
@@ -622,6 +627,11 @@ Flickable {
                     model: [qsTr("Classic"), qsTr("Modern")]
                     currentIndex: StreamingPreferences.interfaceTheme === StreamingPreferences.UI_THEME_MODERN ? 1 : 0
                     Component.onCompleted: recalculateWidth()
+                    // New entries (another language) start at the first; the stored theme stays shown.
+                    onModelChanged: {
+                        currentIndex = StreamingPreferences.interfaceTheme === StreamingPreferences.UI_THEME_MODERN ? 1 : 0
+                        recalculateWidth()
+                    }
                     onActivated: function(index) {
                         StreamingPreferences.interfaceTheme = index === 1 ? StreamingPreferences.UI_THEME_MODERN
                                                                           : StreamingPreferences.UI_THEME_CLASSIC
@@ -667,6 +677,7 @@ Flickable {
                         { text: "தமிழ்", value: StreamingPreferences.LANG_TA }
                     ]
                     Component.onCompleted: settingsPage.selectFixed(languageComboBox, StreamingPreferences.language)
+                    onModelChanged: settingsPage.showStored(languageComboBox, StreamingPreferences.language)
                     onActivated: function(index) {
                         const language = model[index].value
                         if (language === StreamingPreferences.language) {
@@ -701,6 +712,7 @@ Flickable {
                             currentIndex = settingsPage.indexOfValue(model, StreamingPreferences.uiDisplayMode)
                         }
                     }
+                    onModelChanged: settingsPage.showStored(uiDisplayModeComboBox, StreamingPreferences.uiDisplayMode)
                     onActivated: function(index) { StreamingPreferences.uiDisplayMode = model[index].value }
                 }
 
@@ -788,6 +800,10 @@ Flickable {
                         model: [qsTr("Automatic"), qsTr("Ctrl+V"), qsTr("Ctrl+Shift+V (terminals)"), qsTr("Shift+Insert")]
                         currentIndex: StreamingPreferences.clipboardPasteShortcut
                         Component.onCompleted: recalculateWidth()
+                        onModelChanged: {
+                            currentIndex = StreamingPreferences.clipboardPasteShortcut
+                            recalculateWidth()
+                        }
                         onActivated: function(index) { StreamingPreferences.clipboardPasteShortcut = index }
                     }
                 }
@@ -831,8 +847,12 @@ Flickable {
                             { text: qsTr("always"), value: StreamingPreferences.CSK_ALWAYS }
                         ]
 
+                        // The entry shown, also while the box is disabled and the preference is off.
+                        property int chosenIndex: 0
+
                         // The preference follows the box, including whether it is enabled.
                         function write() {
+                            chosenIndex = currentIndex
                             StreamingPreferences.captureSysKeysMode = enabled ? model[currentIndex].value : StreamingPreferences.CSK_OFF
                         }
 
@@ -840,6 +860,10 @@ Flickable {
                             currentIndex = Math.max(0, settingsPage.indexOfValue(model, StreamingPreferences.captureSysKeysMode))
                             recalculateWidth()
                             write()
+                        }
+                        onModelChanged: {
+                            currentIndex = chosenIndex
+                            recalculateWidth()
                         }
                         onActivated: write()
                         onEnabledChanged: write()
@@ -986,6 +1010,7 @@ Flickable {
                         { text: qsTr("Force hardware decoding"), value: StreamingPreferences.VDS_FORCE_HARDWARE }
                     ]
                     Component.onCompleted: settingsPage.selectFixed(decoderComboBox, StreamingPreferences.videoDecoderSelection)
+                    onModelChanged: settingsPage.showStored(decoderComboBox, StreamingPreferences.videoDecoderSelection)
                     onActivated: function(index) { StreamingPreferences.videoDecoderSelection = model[index].value }
                 }
 
@@ -1001,6 +1026,7 @@ Flickable {
                         { text: qsTr("AV1 (Experimental)"), value: StreamingPreferences.VCC_FORCE_AV1 }
                     ]
                     Component.onCompleted: settingsPage.selectFixed(codecComboBox, StreamingPreferences.videoCodecConfig)
+                    onModelChanged: settingsPage.showStored(codecComboBox, StreamingPreferences.videoCodecConfig)
                     onActivated: function(index) { StreamingPreferences.videoCodecConfig = model[index].value }
                 }
 
@@ -1110,6 +1136,13 @@ Flickable {
     function entryValue(model, index, role) {
         const entry = index >= 0 && index < model.count ? model.get(index) : null
         return entry ? entry[role] : 0
+    }
+
+    // A box's entries change with the language, and a new list starts at its first entry: the
+    // stored value stays shown.
+    function showStored(box, value) {
+        box.currentIndex = Math.max(0, indexOfValue(box.model, value))
+        box.recalculateWidth()
     }
 
     // A stored value that matches no entry becomes the first entry's, as if the user chose it.

@@ -153,10 +153,17 @@ ApplicationWindow {
     // The host page opens a host's applications through this hook: the application page gets
     // the host's row in its own host list, its UUID, its name as the page title and whether
     // hidden applications show. False when the page could not be opened.
-    readonly property string appViewUrl: "qrc:/gui/AppView.qml"
+    // Writable for tests that make the page fail to load.
+    property string appViewUrl: "qrc:/gui/AppView.qml"
+    // False when the page cannot be made: a page that failed to load would still be pushed, empty.
     function openAppView(computerIndex, computerUuid, computerName, showHiddenGames) {
-        return stackView.push(appViewUrl, { computerIndex: computerIndex, computerUuid: computerUuid,
-                                            objectName: computerName, showHiddenGames: showHiddenGames }) !== null
+        const component = Qt.createComponent(appViewUrl)
+        if (component.status !== Component.Ready) {
+            console.warn("Unable to load the application page:", component.errorString())
+            return false
+        }
+        return stackView.push(component, { computerIndex: computerIndex, computerUuid: computerUuid,
+                                           objectName: computerName, showHiddenGames: showHiddenGames }) !== null
     }
 
     function openSettings() {
@@ -389,7 +396,9 @@ ApplicationWindow {
         height: window.height - 24
         visible: width > 0
         sourceComponent: ModernSidebar {
-            currentPage: window.onSettingsView ? "settings" : window.onGamesView ? "games" : "pcs"
+            // The open transfers dialog is where the user is, whatever page lies under it.
+            currentPage: transfersDialog.visible ? "transfers" : window.onSettingsView ? "settings"
+                         : window.onGamesView ? "games" : "pcs"
             transferCount: FileTransfers.activeCount
             compact: width < 150
             hasBrowser: SystemProperties.hasBrowser

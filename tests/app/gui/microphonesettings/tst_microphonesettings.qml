@@ -90,6 +90,30 @@ TestCase {
         compare(box.currentIndex, 2)
     }
 
+    // Each time the page comes back to the front, the list is built again from what SonoBus
+    // lists then and what the preference holds then.
+    function test_1b_listFollowsThePage() {
+        verify(fixture.setListing("Input devices (ALSA):\nUSB Mic\n"))
+        StreamingPreferences.sonobusEnabled = true
+        StreamingPreferences.sonobusInputDevice = "USB Mic"
+        const group = openPage()
+        const box = control(group, "sonobusInputComboBox")
+        tryVerify(function() { return texts(box).indexOf("USB Mic") >= 0 }, 20000, texts(box).join(", "))
+        compare(box.currentText, "USB Mic")
+
+        // Covered by another page: a microphone is plugged in and chosen elsewhere.
+        win.stackView.push("qrc:/gui/PcView.qml")
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+        verify(fixture.setListing("Input devices (ALSA):\nUSB Mic\nStudio Mic\n"))
+        StreamingPreferences.sonobusInputDevice = "Studio Mic"
+        win.goBack()
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return texts(box).indexOf("Studio Mic") >= 0 }, 20000, texts(box).join(", "))
+        compare(box.currentText, "Studio Mic")
+        compare(texts(box).filter(function(t) { return t.indexOf("(missing)") >= 0 }), [])
+        screenshot("inputs-after-return")
+    }
+
     function test_2_levelTest() {
         StreamingPreferences.sonobusEnabled = true
         StreamingPreferences.sonobusInputDevice = ""

@@ -173,6 +173,116 @@ TestCase {
         compare(findChild(findChild(page, "compactCard_" + fixture.unpairedUuid()), "compactPrimaryButton").text, "Pair PC")
     }
 
+    // The featured card's Files opens a small menu of the host's transfers.
+    function test_2b_featuredCardFiles() {
+        if (!modern) {
+            skip("the featured card belongs to the modern dashboard")
+        }
+        waitForStates()
+        const featured = findChild(page, "featuredCard_" + fixture.pairedUuid())
+        tryVerify(function() { return featured.visible && featured.online && featured.paired }, 20000)
+        const files = findChild(featured, "filesButton")
+        verify(files.visible)
+        compare(files.text, "Files")
+        const rows = [
+            { entry: "filesMenuSend", text: "Send File…", dialog: "sendFileDialog" },
+            { entry: "filesMenuBrowse", text: "Browse Host files…", dialog: "remoteFilesDialog" }
+        ]
+        for (const row of rows) {
+            mouseClick(files)
+            let menu = null
+            tryVerify(function() {
+                menu = findChild(featured, "filesMenu")
+                return menu !== null && menu.opened
+            }, 10000, "the files menu did not open")
+            const send = findChild(featured, "filesMenuSend")
+            const browse = findChild(featured, "filesMenuBrowse")
+            verify(send.visible && send.enabled)
+            verify(browse.visible && browse.enabled)
+            compare(findChild(featured, row.entry).text, row.text)
+            if (row.entry === "filesMenuSend") {
+                screenshot("featured-files-menu")
+            }
+            mouseClick(findChild(featured, row.entry))
+            tryVerify(function() { return !menu.visible }, 10000)
+            const opened = waitOpened(row.dialog)
+            if (row.dialog === "sendFileDialog") {
+                verify(findChild(opened.contentItem, "transferPaths"))
+            }
+            opened.close()
+            waitClosed(opened)
+        }
+    }
+
+    // Up and Down go through the host cards to the stream setup card and back.
+    function test_2c_dashboardKeysReachStreamSetup() {
+        if (!modern) {
+            skip("the stream setup card belongs to the modern dashboard")
+        }
+        waitForStates()
+        const dashboard = findChild(page, "modernPcDashboard")
+        const adjust = findChild(page, "adjustPreferencesButton")
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        page.focusContent()
+        const cards = dashboard.cards()
+        compare(cards.length, page.computerModel.rowCount() + 1)
+        tryVerify(function() { return dashboard.containsFocus(cards[0]) }, 5000, "the first card has no focus")
+        for (let i = 1; i < cards.length; i++) {
+            keyClick(Qt.Key_Down)
+            tryVerify(function() { return dashboard.containsFocus(cards[i]) }, 5000, "Down did not reach card " + i)
+        }
+        verify(adjust.activeFocus)
+        screenshot("dashboard-stream-setup-focused")
+        // The last stop holds; Up goes back to the last host card.
+        keyClick(Qt.Key_Down)
+        verify(adjust.activeFocus)
+        keyClick(Qt.Key_Up)
+        tryVerify(function() { return dashboard.containsFocus(cards[cards.length - 2]) }, 5000, "Up did not leave the setup card")
+        keyClick(Qt.Key_Down)
+        tryVerify(function() { return adjust.activeFocus }, 5000)
+        // And the key that presses a button opens the settings from there.
+        keyClick(Qt.Key_Space)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        win.goBack()
+        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 20000)
+    }
+
+    // A compact card offers "PC options" while its host is online, startable or being checked.
+    function test_2d_compactOptionsButton() {
+        if (!modern) {
+            skip("the compact cards belong to the modern dashboard")
+        }
+        waitForStates()
+        const offline = findChild(page, "compactCard_" + fixture.offlineUuid())
+        const unpaired = findChild(page, "compactCard_" + fixture.unpairedUuid())
+        verify(offline.width >= 440, offline.width)
+        verify(page.canStartHost(fixture.offlineUuid()))
+        verify(findChild(offline, "optionsButton").visible)
+        verify(findChild(unpaired, "optionsButton").visible)
+        screenshot("compact-options-startable")
+        // Power-on off: the offline host cannot be started, and its main button is the options.
+        StreamingPreferences.powerOnEnabled = false
+        tryVerify(function() { return !findChild(offline, "optionsButton").visible }, 5000)
+        compare(findChild(offline, "compactPrimaryButton").text, "PC options")
+        verify(findChild(unpaired, "optionsButton").visible)
+        StreamingPreferences.powerOnEnabled = true
+        tryVerify(function() { return findChild(offline, "optionsButton").visible }, 5000)
+    }
+
+    // An application page that cannot be loaded: the page says what failed and what to do.
+    function test_2e_applicationPageFails() {
+        waitForStates()
+        win.appViewUrl = "qrc:/gui/NoSuchPage.qml"
+        page.activateHost(fixture.pairedUuid(), false)
+        const banner = findChild(page, "notificationBanner")
+        tryCompare(banner, "text", "The applications of Paired Rig could not be opened. Try again; if it keeps failing, restart Corvantis Client.", 5000)
+        verify(banner.visible)
+        compare(win.stackView.depth, 1)
+        screenshot("application-page-failed")
+        win.appViewUrl = "qrc:/gui/AppView.qml"
+    }
+
     function startPinPairing() {
         clickHost(fixture.unpairedUuid())
         const options = waitOpened("pairingOptionsDialog")
@@ -350,7 +460,7 @@ TestCase {
 
     // Send File… and Browse Host files… of a paired host, through the window's transfer queue.
     function test_7b_files() {
-        page.performHostAction("sendFile", fixture.pairedUuid())
+        page.performHostAction("send", fixture.pairedUuid())
         const send = waitOpened("sendFileDialog")
         const source = artifactsDir + "/" + themeName + "-hosts.png"
         findChild(send.contentItem, "transferPaths").text = source
@@ -372,7 +482,7 @@ TestCase {
         panel.close()
         waitClosed(panel)
 
-        page.performHostAction("browseFiles", fixture.pairedUuid())
+        page.performHostAction("browse", fixture.pairedUuid())
         const remote = waitOpened("remoteFilesDialog")
         const status = findChild(remote.contentItem, "remoteFilesStatus")
         tryVerify(function() { return !remote.browsing && status.text !== "" && status.text !== "Reading authorized Host folder…" }, 30000)
@@ -491,15 +601,70 @@ TestCase {
         waitClosed(hard)
     }
 
-    function startOfflineHost() {
+    // A start from the host menu, which the window's boot progress follows.
+    function startOfflineHostFromMenu() {
         trigger(openMenu(fixture.offlineUuid(), false), "menuStart")
         tryCompare(wakeSpy, "count", 1, 10000)
-        // No service login is stored: the flow waits for one. Dismissed, it keeps waiting.
+        // No service login is stored: the flow waits for one.
         const signIn = waitOpened("powerOnSignIn")
+        compare(win.bootProgress.phase, "credentials")
+        return signIn
+    }
+
+    // A start the page did not make (as from another screen): its sign-in dismissed, the flow
+    // keeps waiting for a login.
+    function startOfflineHost() {
+        const row = page.computerModel.indexOfUuid(fixture.offlineUuid())
+        PowerOnManager.startWake(fixture.offlineUuid(), "Basement Tower", page.computerModel.getProbeAddress(row), 47984,
+                                 page.computerModel.getPowerOnApiBase(row), "", false, "")
+        tryCompare(wakeSpy, "count", 1, 10000)
+        const signIn = waitOpened("powerOnSignIn")
+        compare(win.bootProgress.phase, "idle")
         signIn.close()
         waitClosed(signIn)
         win.requestActivate()
         tryVerify(function() { return win.active }, 10000)
+    }
+
+    // Dismissing the sign-in of a start the boot progress follows ends that start: nothing
+    // waits for a login, the banner goes, and the host can be started again.
+    function test_94d_signInDismissedEndsTheStart() {
+        for (const spy of [wakeSpy, errorSpy]) {
+            spy.clear()
+        }
+        const signIn = startOfflineHostFromMenu()
+        verify(!page.canStartHost(fixture.offlineUuid()))
+        screenshot("boot-progress-sign-in")
+        mouseClick(findChild(signIn, "cancelButton"))
+        waitClosed(signIn)
+        tryCompare(win.bootProgress, "phase", "idle", 10000)
+        verify(!win.bootProgress.showing)
+        verify(page.canStartHost(fixture.offlineUuid()))
+        // The flow was cancelled: there is nothing left to fail.
+        PowerOnManager.debugTriggerError("Simulated error")
+        compare(errorSpy.count, 0)
+        screenshot("boot-progress-dismissed")
+    }
+
+    // A start the boot progress follows reports its failure in the banner only: the page's
+    // error dialog stays closed.
+    function test_94e_bootProgressOwnsItsFailure() {
+        for (const spy of [wakeSpy, errorSpy]) {
+            spy.clear()
+        }
+        const signIn = startOfflineHostFromMenu()
+        PowerOnManager.debugTriggerError("Simulated error")
+        compare(errorSpy.count, 1)
+        compare(win.bootProgress.phase, "error")
+        compare(win.bootProgress.statusText, "Simulated error")
+        waitForRendering(win.contentItem)
+        verify(!dialog("pcErrorDialog").visible)
+        verify(!dialog("powerOnProgress").visible)
+        // The flow's end takes the sign-in away; the failure stays in the banner.
+        tryVerify(function() { return findChild(win, "powerOnSignIn") === null }, 10000)
+        compare(win.bootProgress.phase, "error")
+        screenshot("boot-progress-failed")
+        win.bootProgress.clear()
     }
 
     function statusesSaying(text) {
@@ -512,8 +677,9 @@ TestCase {
         return count
     }
 
-    // Ctrl+Shift+A, O and E drive a running power-on only with its debug logging on.
-    function test_94d_powerOnDebugKeys() {
+    // Ctrl+Shift+A, O and E drive a running power-on only with its debug logging on; the
+    // error of a start the page did not hand to the boot progress opens the page's error dialog.
+    function test_94f_powerOnDebugKeys() {
         const accepted = "Power-on accepted. Waiting for host..."
         StreamingPreferences.powerOnDebugLogging = false
         for (const spy of [wakeSpy, statusSpy, onlineSpy, errorSpy]) {
@@ -534,8 +700,6 @@ TestCase {
         keySequence("Ctrl+Shift+A")
         compare(statusesSaying(accepted), 1)
 
-        // The window's boot progress holds the host as ready until the banner goes.
-        win.bootProgress.clear()
         wakeSpy.clear()
         startOfflineHost()
         keySequence("Ctrl+Shift+E")

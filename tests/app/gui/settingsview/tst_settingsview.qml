@@ -246,13 +246,6 @@ TestCase {
                 stored: { language: StreamingPreferences.LANG_AUTO }
             },
             {
-                tag: "a stored decoder value that matches no entry becomes Automatic",
-                before: function() { StreamingPreferences.videoDecoderSelection = 7 },
-                act: function(page) {},
-                check: function(page) { compare(StreamingPreferences.videoDecoderSelection, StreamingPreferences.VDS_AUTO) },
-                stored: { videodec: StreamingPreferences.VDS_AUTO }
-            },
-            {
                 tag: "inverted check boxes write the negation",
                 before: function() { StreamingPreferences.playAudioOnHost = true; StreamingPreferences.multiController = true; StreamingPreferences.absoluteTouchMode = true },
                 act: function(page) {

@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+import StreamingPreferences 1.0
+
+// The settings page's lists of fixed entries, the custom resolution's fields and the modern
+// sidebar's transfers entry, in the program's own main window: stored values that match no
+// entry, what the boxes show after a language change, and what reaches the settings file.
+TestCase {
+    id: testCase
+    name: "SettingsChoices"
+    when: windowShown
+
+    property var win: null
+    readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
+
+    function init() {
+        compare(mainComponent.status, Component.Ready, mainComponent.errorString())
+        win = createTemporaryObject(mainComponent, null)
+        verify(win)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
+            const dialog = findChild(win, name)
+            if (dialog && dialog.visible) {
+                dialog.close()
+            }
+        }
+    }
+
+    // What these cases change goes back to the defaults, for the cases after them.
+    function cleanup() {
+        if (StreamingPreferences.language !== StreamingPreferences.LANG_AUTO) {
+            StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+            StreamingPreferences.retranslate()
+        }
+        StreamingPreferences.audioConfig = StreamingPreferences.AC_STEREO
+        StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_OFF
+        StreamingPreferences.videoDecoderSelection = StreamingPreferences.VDS_AUTO
+        StreamingPreferences.videoCodecConfig = StreamingPreferences.VCC_AUTO
+        StreamingPreferences.windowMode = StreamingPreferences.recommendedFullScreenMode
+        StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
+        StreamingPreferences.interfaceTheme = StreamingPreferences.activeInterfaceTheme
+        StreamingPreferences.clipboardPasteShortcut = 0
+        StreamingPreferences.cameraMode = 0
+        StreamingPreferences.width = 1280
+        StreamingPreferences.height = 720
+        StreamingPreferences.save()
+        win = null
+    }
+
+    function openSettings() {
+        win.openSettings()
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        return win.stackView.currentItem
+    }
+
+    function control(page, name) {
+        const found = findChild(page, name)
+        verify(found, "no control " + name)
+        return found
+    }
+
+    function screenshot(name) {
+        waitForRendering(win.contentItem)
+        verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-" + name + ".png"))
+    }
+
+    function goBack() {
+        win.goBack()
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 60000)
+    }
+
+    // A stored value that no entry has: the box shows its first entry, the preference takes
+    // that entry's value, and that is what Back saves.
+    function test_unmatchedStoredValue_data() {
+        return [
+            { tag: "audio", box: "audioComboBox", set: function() { StreamingPreferences.audioConfig = 9 },
+              read: function() { return StreamingPreferences.audioConfig }, first: StreamingPreferences.AC_STEREO, key: "audiocfg" },
+            { tag: "language", box: "languageComboBox", set: function() { StreamingPreferences.language = 999 },
+              read: function() { return StreamingPreferences.language }, first: StreamingPreferences.LANG_AUTO, key: "language" },
+            { tag: "system keys", box: "captureSysKeysComboBox", set: function() { StreamingPreferences.captureSysKeysMode = 9 },
+              read: function() { return StreamingPreferences.captureSysKeysMode }, first: StreamingPreferences.CSK_FULLSCREEN, key: "capturesyskeys" },
+            { tag: "decoder", box: "decoderComboBox", set: function() { StreamingPreferences.videoDecoderSelection = 7 },
+              read: function() { return StreamingPreferences.videoDecoderSelection }, first: StreamingPreferences.VDS_AUTO, key: "videodec" },
+            { tag: "codec", box: "codecComboBox", set: function() { StreamingPreferences.videoCodecConfig = 9 },
+              read: function() { return StreamingPreferences.videoCodecConfig }, first: StreamingPreferences.VCC_AUTO, key: "videocfg" },
+            // The first display mode is the recommended one.
+            { tag: "display mode", box: "windowModeComboBox", set: function() { StreamingPreferences.windowMode = 9 },
+              read: function() { return StreamingPreferences.windowMode }, first: StreamingPreferences.recommendedFullScreenMode,
+              key: "windowmode", text: / \(Recommended\)$/ },
+            { tag: "GUI display mode", box: "uiDisplayModeComboBox", set: function() { StreamingPreferences.uiDisplayMode = 9 },
+              read: function() { return StreamingPreferences.uiDisplayMode }, first: StreamingPreferences.UI_WINDOWED, key: "uidisplaymode" }
+        ]
+    }
+
+    function test_unmatchedStoredValue(data) {
+        data.set()
+        const page = openSettings()
+        const box = control(page, data.box)
+        verify(box.visible)
+        compare(box.currentIndex, 0)
+        compare(data.read(), data.first)
+        if (data.text) {
+            verify(data.text.test(box.currentText), box.currentText)
+        }
+        goBack()
+        compare(Number(fixture.storedValue(data.key)), data.first)
+    }
+
+    // After a language change every box still shows its preference, also after the
+    // translations are applied once more (as the engine does again on the language event).
+    function test_boxesKeepTheirChoiceAcrossALanguageChange() {
+        const page = openSettings()
+        const otherTheme = StreamingPreferences.activeInterfaceTheme === StreamingPreferences.UI_THEME_MODERN ? 0 : 1
+        const rows = [
+            { box: "audioComboBox", index: 1 },
+            { box: "themeComboBox", index: otherTheme },
+            { box: "uiDisplayModeComboBox", index: 1 },
+            { box: "pasteComboBox", index: 2 },
+            { box: "captureSysKeysComboBox", index: 1 },
+            { box: "decoderComboBox", index: 1 },
+            { box: "codecComboBox", index: 1 },
+            { box: "cameraModeComboBox", index: 3 }
+        ]
+        for (const row of rows) {
+            const box = control(page, row.box)
+            box.currentIndex = row.index
+            box.activated(row.index)
+        }
+        compare(StreamingPreferences.interfaceTheme, otherTheme)
+        compare(StreamingPreferences.videoDecoderSelection, StreamingPreferences.VDS_FORCE_SOFTWARE)
+        const language = control(page, "languageComboBox")
+        const german = language.model.findIndex(function(e) { return e.value === StreamingPreferences.LANG_DE })
+        language.currentIndex = german
+        language.activated(german)
+        compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
+        compare(control(page, "audioGroup").title, "Audioeinstellungen")
+
+        function checkShown(when) {
+            for (const row of rows) {
+                compare(control(page, row.box).currentIndex, row.index, row.box + " " + when)
+            }
+            compare(language.currentText, "Deutsch", when)
+            compare(control(page, "decoderComboBox").currentText, "Software-Dekodierung erzwingen", when)
+        }
+        checkShown("after the change")
+        StreamingPreferences.retranslate()
+        checkShown("after translating again")
+        screenshot("choices-german")
+        goBack()
+        compare(Number(fixture.storedValue("audiocfg")), StreamingPreferences.AC_51_SURROUND)
+    }
+
+    // Digits alone, 256 to 8192: a group separator or a sign is no width.
+    function test_customResolutionTakesDigitsOnly() {
+        StreamingPreferences.width = 1280
+        StreamingPreferences.height = 720
+        const page = openSettings()
+        const box = control(page, "resolutionComboBox")
+        const dialog = findChild(page, "customResolutionDialog")
+        box.currentIndex = box.count - 1
+        box.activated(box.count - 1)
+        tryVerify(function() { return dialog.opened }, 10000)
+        const widthField = findChild(dialog.contentItem, "customValueField0")
+        const heightField = findChild(dialog.contentItem, "customValueField1")
+        const ok = dialog.standardButton(Dialog.Ok)
+        const rows = [
+            { text: "2,560", accepted: false },
+            { text: "2.560", accepted: false },
+            { text: "+2560", accepted: false },
+            { text: "２５６０", accepted: false },
+            { text: "255", accepted: false },
+            { text: "8193", accepted: false },
+            { text: "256", accepted: true },
+            { text: "8192", accepted: true },
+            { text: "02560", accepted: true }
+        ]
+        for (const row of rows) {
+            widthField.text = row.text
+            compare(ok.enabled, row.accepted, row.text)
+        }
+        compare(widthField.maximumLength, 5)
+        compare(heightField.maximumLength, 5)
+
+        // Typed as a user would: the separator does not go in.
+        widthField.text = ""
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        widthField.forceActiveFocus()
+        for (const key of "2,560") {
+            keyClick(key)
+        }
+        compare(widthField.text, "2560")
+        heightField.text = "1440"
+        verify(ok.enabled)
+        screenshot("custom-resolution-typed")
+        mouseClick(ok)
+        tryVerify(function() { return !dialog.visible }, 10000)
+        compare(StreamingPreferences.width, 2560)
+        compare(StreamingPreferences.height, 1440)
+        compare(box.currentText, "Custom (2560x1440)")
+        goBack()
+        compare(Number(fixture.storedValue("width")), 2560)
+    }
+
+    // The transfers entry is current while the transfers dialog is open, and counts the
+    // active transfers after its label.
+    function test_sidebarTransfersEntry() {
+        if (!win.modernInterface) {
+            skip("the classic theme has no sidebar")
+        }
+        const sidebar = findChild(win.contentItem.parent, "modernSidebar")
+        verify(sidebar)
+        const entry = findChild(sidebar, "sidebar_transfers")
+        compare(sidebar.currentPage, "pcs")
+        win.openTransfers()
+        const dialog = findChild(win, "transfersDialog")
+        tryVerify(function() { return dialog.opened }, 10000)
+        compare(sidebar.currentPage, "transfers")
+        verify(entry.current)
+        verify(!findChild(sidebar, "sidebar_pcs").current)
+        dialog.close()
+        tryVerify(function() { return !dialog.visible }, 10000)
+        compare(sidebar.currentPage, "pcs")
+
+        const rows = [
+            { count: 0, text: "Transfers", description: "0 pending" },
+            { count: 3, text: "Transfers   3", description: "3 pending" },
+            { count: 12, text: "Transfers   12", description: "12 pending" }
+        ]
+        for (const row of rows) {
+            sidebar.transferCount = row.count
+            compare(entry.text, row.text)
+            compare(entry.Accessible.name, "Transfers")
+            compare(entry.Accessible.description, row.description)
+        }
+        compare(findChild(sidebar, "sidebarTransferBadge"), null)
+        screenshot("sidebar-transfers-count")
+    }
+}
