@@ -86,6 +86,7 @@ QHash<int, QByteArray> ComputerModel::roleNames() const
         { ServerSupportedRole, "serverSupported" },
         { DetailsRole, "details" },
         { UuidRole, "uuid" },
+        { IdentityChangedRole, "identityChanged" },
     };
 }
 
@@ -119,6 +120,8 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
         return detailsText(*computer);
     case UuidRole:
         return computer->uuid;
+    case IdentityChangedRole:
+        return computer->identityChanged;
     default:
         return QVariant();
     }
@@ -150,6 +153,11 @@ QString ComputerModel::detailsText(const NvComputer& computer)
         tr("HTTPS Port: %1").arg(online ? QString::number(computer.activeHttpsPort) : unknown),
     };
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ComputerModel::identityChangedText()
+{
+    return HostCertificateException::identityChangedMessage();
 }
 
 QString ComputerModel::getUuid(int computerIndex) const

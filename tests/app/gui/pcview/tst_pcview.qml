@@ -217,6 +217,28 @@ TestCase {
 
     // Add Gaming PC's automatic form: the service starts the machine at the unpaired host's
     // address, which is paired with the host web-interface account and the accounts saved.
+    // A pairing's display setup that asks while one opened from a menu shows for another host
+    // waits for it, then runs for its own host, and only it completes the pairing's flow.
+    function test_3c_displaySetupRequestsWaitTheirTurn() {
+        const display = dialog("displayMatchDialog")
+        const menuHost = fixture.pairedUuid(), pairingHost = fixture.unpairedUuid()
+        tryVerify(function() { return info(pairingHost).paired }, 30000)
+        display.openFor(menuHost, true)
+        tryVerify(function() { return display.opened }, 20000)
+        display.openFor(pairingHost, false)
+        compare(display.snapshot.uuid, menuHost)
+        compare(display.pairedUuid, "")
+        display.reject()
+        tryVerify(function() { return display.opened && display.snapshot.uuid === pairingHost }, 20000,
+                  "the pairing's display setup did not follow")
+        compare(display.pairedUuid, pairingHost)
+        display.reject()
+        waitClosed(display)
+        compare(display.pairedUuid, "")
+        wait(200)
+        verify(!display.visible)
+    }
+
     function test_4_automaticPairing() {
         verify(fixture.unpairHost())
         tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)

@@ -134,6 +134,25 @@ TestCase {
         compare([args[0], args[1], args[2]], [1280, 720, 60])
     }
 
+    // The remember box of a fallback offers to remember each time, whatever the last one chose.
+    function test_rememberStartsCheckedEachTime() {
+        open(false)
+        click("displayMatchAuto")
+        waitForStage("fallback")
+        var remember = child("displayMatchRemember")
+        verify(remember.checked)
+        mouseClick(remember)
+        verify(!remember.checked)
+        click("displayMatchCancel")
+        compare(abortedSpy.count, 1)
+        tryCompare(dialog, "visible", false)
+
+        open(false)
+        click("displayMatchAuto")
+        waitForStage("fallback")
+        verify(child("displayMatchRemember").checked)
+    }
+
     function test_manualAfterARefusal() {
         fixture.configureHost({ "faults": { "refused": "A game is running on the Host." } })
         open(true)
