@@ -56,6 +56,9 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
                 if (m_Computer->activeAddress.isNull()) {
                     m_Computer->activeAddress = address;
                 }
+                if (m_Computer->activeHttpsPort == 0) {
+                    m_Computer->activeHttpsPort = http.httpsPort();
+                }
             }
             changed = setIdentityChanged(true) || changed;
         }

@@ -131,7 +131,9 @@ QString ComputerModel::detailsText(const NvComputer& computer)
 {
     const bool online = computer.state == NvComputer::CS_ONLINE;
     const QString unknown = tr("Unknown");
+    // Answering with another certificate is not "offline": the host needs a new pairing.
     const QString status = online ? tr("Online")
+                           : computer.identityChanged ? tr("Identity changed")
                            : computer.state == NvComputer::CS_OFFLINE ? tr("Offline") : unknown;
     const QString pairState = computer.pairState == NvComputer::PS_PAIRED       ? tr("Paired")
                               : computer.pairState == NvComputer::PS_NOT_PAIRED ? tr("Unpaired")

@@ -431,7 +431,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 265).toBool(); }, 30000));
         QVERIFY(!changed.isEmpty());
         QCOMPARE(roleOf(*model, 0, 257).toBool(), false);
-        QCOMPARE(roleOf(*model, 0, 258).toBool(), true);
+        QCOMPARE(roleOf(*model, 0, 263).toString().split('\n').value(1), QString("Status: Identity changed"));
         QCOMPARE(ComputerModel::identityChangedText(),
                  QString("The host's identity has changed: it no longer presents the certificate it was paired "
                          "with. Pair it again with a PIN, or delete it."));
