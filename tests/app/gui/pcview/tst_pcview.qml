@@ -646,6 +646,36 @@ TestCase {
         probe.destroy()
     }
 
+    // The paired host comes back with another certificate: the page says what happened and what
+    // to do, and its menu offers a PIN pairing (which takes the new certificate) and deletion
+    // instead of a start.
+    function test_97_identityChanged() {
+        const uuid = fixture.pairedUuid()
+        verify(fixture.rotatePairedHostCertificate())
+        tryVerify(function() { return info(uuid).identityChanged }, 60000, "the host was not marked")
+        compare(page.statusText(info(uuid)), "Identity changed, pairing required")
+        verify(!page.canStartHost(uuid))
+        page.activateHost(uuid, false)
+        compare(page.credentialNotificationText, "Paired Rig: The host's identity has changed: it no longer presents "
+                + "the certificate it was paired with. Pair it again with a PIN, or delete it.")
+        screenshot("identity-changed")
+
+        const opened = openMenu(uuid, false)
+        compare(findChild(opened.item, "menuStatus").text, "PC Status: Identity changed")
+        verify(!findChild(opened.item, "menuStart").visible)
+        verify(findChild(opened.item, "menuDelete").visible)
+        tryVerify(function() { return findChild(opened.item, "menuPairAgain").activeFocus }, 5000,
+                  "the menu does not open on the pairing")
+        screenshot("identity-changed-menu")
+        trigger(opened, "menuPairAgain")
+        const pin = waitOpened("pinDialog")
+        verify(fixture.typePinOnPairedHost(pin.pin))
+        waitClosed(pin)
+        closeDisplaySetup()
+        tryVerify(function() { const i = info(uuid); return !i.identityChanged && i.online && i.paired }, 60000,
+                  "the host was not paired again")
+    }
+
     function test_9_delete() {
         const before = page.computerModel.rowCount()
         page.performHostAction("delete", fixture.offlineUuid())
