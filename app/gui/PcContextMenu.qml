@@ -30,7 +30,8 @@ NavigableMenu {
         }
     }
 
-    // An offline host that can be powered on opens on its start entry.
+    // A host whose certificate changed opens on its new pairing; an offline host that can be
+    // powered on on its start entry.
     defaultFocusItem: info.identityChanged ? pairAgainItem : offersStart ? startItem : null
 
     onAboutToShow: {
