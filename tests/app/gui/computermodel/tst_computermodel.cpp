@@ -429,7 +429,8 @@ private slots:
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         m_Env->manager()->startPolling();
         QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 265).toBool(); }, 30000));
-        QVERIFY(!changed.isEmpty());
+        // The record changes on the polling thread before the model hears of it.
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 30000);
         QCOMPARE(roleOf(*model, 0, 257).toBool(), false);
         QCOMPARE(roleOf(*model, 0, 263).toString().split('\n').value(1), QString("Status: Identity changed"));
         QCOMPARE(ComputerModel::identityChangedText(),
