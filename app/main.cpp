@@ -52,6 +52,8 @@ ComputerManager *runHeadlessPairing(CliPair::Launcher *launcher, const QString &
     });
     QObject::connect(launcher, &CliPair::Launcher::searchingComputer,
                      [] { pairDebug(QStringLiteral("[PAIR-DEBUG] searchingComputer signal\n")); });
+    QObject::connect(launcher, &CliPair::Launcher::notice,
+                     [](QString text) { pairDebug(QStringLiteral("[PAIR-DEBUG] notice: %1\n").arg(text)); });
     QObject::connect(launcher, &CliPair::Launcher::pairing, [](QString pcName, QString shownPin) {
         pairDebug(QStringLiteral("[PAIR-DEBUG] pairing signal: host=%1 pin=%2\n").arg(pcName, shownPin));
     });

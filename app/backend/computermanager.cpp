@@ -425,6 +425,7 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
         {
             QWriteLocker hostLock(&live->lock);
             live->serverCert = serverCert;
+            live->identityChanged = false;
         }
         if (pin.contains(QLatin1Char(':'))) {
             rememberCredentialsIfNeeded(uuid, pin);

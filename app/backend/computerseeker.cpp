@@ -54,7 +54,9 @@ void ComputerSeeker::onComputerUpdated(NvComputer* computer)
     }
     {
         QReadLocker locker(&computer->lock);
-        if (computer->state != NvComputer::CS_ONLINE) {
+        // A host that presents a new certificate answers but cannot be polled: found too, so
+        // that the action can say why instead of waiting for its time-out.
+        if (computer->state != NvComputer::CS_ONLINE && !computer->identityChanged) {
             return;
         }
     }

@@ -105,6 +105,9 @@ public:
     static QByteArray wakePacket(const QByteArray& mac);
 
     bool pendingQuit = false;
+    // The host at the address has this record's UUID but presents another certificate than the
+    // pinned one (found by polling, kept for the run only): it needs a new PIN pairing.
+    bool identityChanged = false;
     ComputerState state = CS_UNKNOWN;
     PairState pairState = PS_UNKNOWN;
     NvAddress activeAddress;

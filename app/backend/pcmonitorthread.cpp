@@ -42,11 +42,25 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
     }
     catch (const HostCertificateException& e) {
         // Like another host's uuid at the address: nothing of the answer is taken.
-        if (e.kind() == HostCertificateException::HC_IDENTITY_CHANGED && !m_IdentityChangeLogged) {
-            m_IdentityChangeLogged = true;
-            qWarning().noquote() << name << "at" << address.toString()
-                                 << "presents another certificate than the one it was paired with:"
-                                 << e.statusMessage();
+        if (e.kind() == HostCertificateException::HC_IDENTITY_CHANGED) {
+            if (!m_IdentityChangeLogged) {
+                m_IdentityChangeLogged = true;
+                qWarning().noquote() << name << "at" << address.toString()
+                                     << "presents another certificate than the one it was paired with:"
+                                     << e.statusMessage();
+            }
+            // The screens say so and offer a new pairing instead of a plain "offline"; the
+            // pairing goes to the address that answered.
+            {
+                QWriteLocker locker(&m_Computer->lock);
+                if (m_Computer->activeAddress.isNull()) {
+                    m_Computer->activeAddress = address;
+                }
+                if (m_Computer->activeHttpsPort == 0) {
+                    m_Computer->activeHttpsPort = http.httpsPort();
+                }
+            }
+            changed = setIdentityChanged(true) || changed;
         }
         return false;
     }
@@ -62,6 +76,17 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
     }
 
     changed = m_Computer->update(newComputer);
+    changed = setIdentityChanged(false) || changed;
+    return true;
+}
+
+bool PcMonitorThread::setIdentityChanged(bool identityChanged)
+{
+    QWriteLocker locker(&m_Computer->lock);
+    if (m_Computer->identityChanged == identityChanged) {
+        return false;
+    }
+    m_Computer->identityChanged = identityChanged;
     return true;
 }
 

@@ -32,6 +32,8 @@ private:
     void run() override;
     void pollOnce(int& pollsSinceLastAppListFetch);
     bool tryPollComputer(const NvAddress& address, bool& changed);
+    // True when the record's mark changed.
+    bool setIdentityChanged(bool identityChanged);
     bool updateAppList(bool& changed);
 
     std::shared_ptr<NvComputer> m_Computer;

@@ -2,6 +2,7 @@
 
 #include "backend/computermanager.h"
 #include "backend/computerseeker.h"
+#include "backend/nvhttp.h"
 #include "cli/commandlineparser.h"
 
 #include <QReadLocker>
@@ -60,16 +61,29 @@ public:
             QString name;
             NvComputer::PairState pairState;
             NvComputer::ComputerState state;
+            bool identityChanged;
             {
                 QReadLocker lock(&event.computer->lock);
                 name = event.computer->name;
                 pairState = event.computer->pairState;
                 state = event.computer->state;
+                identityChanged = event.computer->identityChanged;
             }
             debugLine(QStringLiteral("[PAIR-DEBUG] ComputerFound: name='%1' pairState=%2 state=%3\n")
                           .arg(name, QString::number(static_cast<int>(pairState)),
                                QString::number(static_cast<int>(state))));
-            if (pairState == NvComputer::PS_PAIRED) {
+            if (identityChanged) {
+                // Only a PIN takes the new certificate; credentials never go to an unknown one.
+                if (PairCommandLineParser::hasCredentials(m_PredefinedPin)) {
+                    m_State = StateFailure;
+                    emit q->failed(HostCertificateException::identityChangedMessage());
+                    break;
+                }
+                m_State = StatePairing;
+                emit q->notice(HostCertificateException::identityChangedMessage());
+                m_ComputerManager->pairHost(event.computer, m_PredefinedPin);
+                emit q->pairing(name, PairCommandLineParser::displayPin(m_PredefinedPin));
+            } else if (pairState == NvComputer::PS_PAIRED) {
                 m_State = StateFailure;
                 debugLine(QStringLiteral("[PAIR-DEBUG] Already paired, emitting failed\n"));
                 emit q->failed(Launcher::tr("%1 is already paired").arg(name));

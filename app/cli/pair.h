@@ -53,6 +53,8 @@ public:
 signals:
     void searchingComputer();
     void pairing(QString pcName, QString pin);
+    // Why the pairing runs although the host was paired: its identity changed.
+    void notice(QString text);
     void failed(QString text);
     void success();
 

@@ -456,7 +456,7 @@ Item {
         const streamPage = StreamLaunch.createStreamSegue(StackView.view, { appName: appName, session: session,
                                                                           isResume: runningId === appId })
         if (streamPage === null) {
-            session.deleteLater()
+            session.discard()
             return
         }
         StackView.view.push(streamPage)

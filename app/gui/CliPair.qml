@@ -16,6 +16,10 @@ Item {
         stageLabel.text = qsTr("Pairing... Please enter '%1' on %2.").arg(pin).arg(pcName)
     }
 
+    function onNotice(text) {
+        noticeLabel.text = text
+    }
+
     function onFailed(message) {
         busyRow.visible = false
         errorDialog.text = message
@@ -33,6 +37,7 @@ Item {
             window.toolBar.visible = false
             launcher.searchingComputer.connect(onSearchingComputer)
             launcher.pairing.connect(onPairing)
+            launcher.notice.connect(onNotice)
             launcher.failed.connect(onFailed)
             launcher.success.connect(onSuccess)
             launcher.execute(ComputerManager)
@@ -75,6 +80,20 @@ Item {
             wrapMode: Text.Wrap
             font.pointSize: 20
         }
+    }
+
+    Label {
+        id: noticeLabel
+        objectName: "noticeLabel"
+        anchors.top: busyRow.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, page.width - 40)
+        visible: text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        font.pointSize: 14
     }
 
     Dialog {

@@ -26,7 +26,7 @@ Item {
         const streamPage = StreamLaunch.createStreamSegue(window.stackView,
                                                           { "appName": appName, "session": session, "quitAfter": true })
         if (streamPage === null) {
-            session.deleteLater()
+            session.discard()
             Qt.exit(1)
             return
         }

@@ -30,6 +30,8 @@ Dialog {
         targetProvider = provider
         snapshot = provider ? provider() : ({})
         finished = false
+        // Every setup starts from the offered choice, not from the last one's.
+        rememberBox.checked = true
         open()
         controller.begin(snapshot, ownerWindow, chooseAgain === true)
     }

@@ -27,6 +27,8 @@ NavigableDialog {
     property bool quitPending: false
     // Leave Running closes the prompt before its result arrives.
     property bool leaving: false
+    // The account typed for this shutdown was used without being saved.
+    property bool credentialsNotSaved: false
 
     readonly property bool buttonsEnabled: stage !== "working" && !quitPending
 
@@ -75,6 +77,7 @@ NavigableDialog {
         credentialFailure = false
         quitPending = false
         leaving = false
+        credentialsNotSaved = false
         open()
     }
 
@@ -156,10 +159,17 @@ NavigableDialog {
             prompt.errorText = qsTr("Please enter both a username and password.")
             return
         }
+        let saved = save
         if (!HostShutdownHelper.updateCredentials(uuid, username, password, save)) {
-            prompt.errorText = qsTr("Unable to save Sunshine credentials. Please try again.")
-            return
+            // Kept for this run only (a save needs the local encryption password): the
+            // shutdown still goes ahead with them, and the user is told they were not saved.
+            if (!save || !HostShutdownHelper.updateCredentials(uuid, username, password, false)) {
+                prompt.errorText = qsTr("Unable to save Sunshine credentials. Please try again.")
+                return
+            }
+            saved = false
         }
+        credentialsNotSaved = save && !saved
         prompt.close()
         shutDown()
     }
@@ -204,6 +214,15 @@ NavigableDialog {
             spacing: 10
             BusyIndicator { running: dialog.stage === "working"; implicitWidth: 32; implicitHeight: 32 }
             Label { text: qsTr("Sending shutdown request...") }
+        }
+
+        Label {
+            objectName: "hostShutdownCredentialsNotSaved"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            visible: dialog.credentialsNotSaved
+            color: Material.color(Material.Orange)
+            text: qsTr("The Sunshine credentials were used for this shutdown but could not be saved for next time.")
         }
 
         Label {

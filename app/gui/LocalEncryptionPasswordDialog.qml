@@ -71,7 +71,8 @@ NavigableDialog {
             Button {
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
-                onClicked: dialog.close()
+                // Like the standard Cancel: the opener waits for rejected.
+                onClicked: dialog.reject()
             }
         }
     }

@@ -76,7 +76,9 @@ NavigableDialog {
             prompt.destroy()
             done(taken)
         })
-        prompt.rejected.connect(function() {
+        // Every way of leaving without a password (Cancel, Escape, a close from elsewhere)
+        // ends in closed: the prompt goes and its continuation is told.
+        prompt.closed.connect(function() {
             if (answered) {
                 return
             }

@@ -19,7 +19,7 @@ NavigableMenu {
     property bool hasHardShutdownTarget: false
 
     readonly property bool onlinePaired: info.online && info.paired
-    readonly property bool offersStart: !info.online && StreamingPreferences.powerOnEnabled
+    readonly property bool offersStart: !info.online && !info.identityChanged && StreamingPreferences.powerOnEnabled
 
     // The stock width cuts "Pair with Username/Password" short; the modern look sets its own.
     implicitWidth: 280
@@ -30,8 +30,9 @@ NavigableMenu {
         }
     }
 
-    // An offline host that can be powered on opens on its start entry.
-    defaultFocusItem: offersStart ? startItem : null
+    // A host whose certificate changed opens on its new pairing; an offline host that can be
+    // powered on on its start entry.
+    defaultFocusItem: info.identityChanged ? pairAgainItem : offersStart ? startItem : null
 
     onAboutToShow: {
         info = page ? page.hostInfo(uuid) : ({ index: -1, online: false, paired: false })
@@ -41,8 +42,16 @@ NavigableMenu {
 
     NavigableMenuItem {
         objectName: "menuStatus"
-        text: qsTr("PC Status: %1").arg(menu.info.online ? qsTr("Online") : qsTr("Offline"))
+        text: qsTr("PC Status: %1").arg(menu.info.identityChanged ? qsTr("Identity changed")
+                                        : menu.info.online ? qsTr("Online") : qsTr("Offline"))
         enabled: false
+    }
+    NavigableMenuItem {
+        id: pairAgainItem
+        objectName: "menuPairAgain"
+        text: qsTr("Pair Again with PIN")
+        visible: menu.info.identityChanged === true
+        onTriggered: menu.act("pairPin")
     }
     NavigableMenuItem {
         id: startItem

@@ -34,6 +34,7 @@ FocusScope {
     readonly property int roleStatusUnknown: 261
     readonly property int roleServerSupported: 262
     readonly property int roleDetails: 263
+    readonly property int roleIdentityChanged: 265
 
     // The classic grid: the web games' cell, then one cell per host.
     HostGridModel {
@@ -81,7 +82,8 @@ FocusScope {
             paired: computerModel.data(at, rolePaired) === true,
             busy: computerModel.data(at, roleBusy) === true,
             checking: computerModel.data(at, roleStatusUnknown) === true,
-            supported: computerModel.data(at, roleServerSupported) === true
+            supported: computerModel.data(at, roleServerSupported) === true,
+            identityChanged: computerModel.data(at, roleIdentityChanged) === true
         }
     }
 
@@ -91,7 +93,7 @@ FocusScope {
     // An offline host can be started through the service while no other power flow runs.
     function canStartHost(uuid) {
         const info = hostInfo(uuid)
-        return info.index >= 0 && !info.online && StreamingPreferences.powerOnEnabled &&
+        return info.index >= 0 && !info.online && !info.identityChanged && StreamingPreferences.powerOnEnabled &&
                !(bootProgress !== null && bootProgress.active) &&
                !autoPair.autoPairingActive && !PowerOnManager.hardShutdown.busy
     }
@@ -133,10 +135,11 @@ FocusScope {
 
     // Status dot of a host: colour and the words its tooltip and accessible name read.
     function statusColor(info) {
-        return info.checking ? "#f9a825" : !info.online ? "#e53935" : info.paired ? "#43a047" : "#f9a825"
+        return info.checking || info.identityChanged ? "#f9a825" : !info.online ? "#e53935" : info.paired ? "#43a047" : "#f9a825"
     }
     function statusText(info) {
         return info.checking ? qsTr("Checking host status")
+             : info.identityChanged ? qsTr("Identity changed, pairing required")
              : !info.online ? qsTr("Offline")
              : info.paired ? qsTr("Online and ready to stream")
              : qsTr("Online, pairing required")
@@ -228,7 +231,21 @@ FocusScope {
                 pairingOptionsDialog.openFor(uuid, info.name)
             }
             break
+        case "pairPin":
+            // Only a PIN pairing takes a new certificate: credentials never go to an unknown one.
+            if (info.identityChanged) {
+                pairingOptionsDialog.uuid = uuid
+                pairingOptionsDialog.hostName = info.name
+                pairingOptionsDialog.pairWithPin()
+            }
+            break
         }
+    }
+
+    // A host that presents a new certificate is neither offline nor startable: say what happened
+    // and what to do (its menu offers both).
+    function showIdentityChanged(info) {
+        showNotification(info.name + ": " + computerModel.identityChangedText(), true)
     }
 
     // The primary action of a host (a card's main button).
@@ -237,7 +254,9 @@ FocusScope {
         if (info.index < 0 || info.checking) {
             return
         }
-        if (!info.online) {
+        if (info.identityChanged) {
+            showIdentityChanged(info)
+        } else if (!info.online) {
             performHostAction(StreamingPreferences.powerOnEnabled ? "start" : "details", uuid)
         } else if (!info.supported) {
             compatibilityError(info.name)
@@ -259,7 +278,10 @@ FocusScope {
         if (info.index < 0 || info.checking) {
             return
         }
-        if (!info.online) {
+        if (info.identityChanged) {
+            showIdentityChanged(info)
+            menuOpener()
+        } else if (!info.online) {
             menuOpener()
         } else if (!info.supported) {
             compatibilityError(info.name)
@@ -456,7 +478,8 @@ FocusScope {
             // The fixed first cell that opens the web games instead of a host.
             readonly property bool webGames: model.webGames === true
             readonly property var info: ({ index: index, online: model.online, paired: model.paired,
-                                           checking: model.statusUnknown, supported: model.serverSupported })
+                                           checking: model.statusUnknown, supported: model.serverSupported,
+                                           identityChanged: model.identityChanged === true })
 
             grid: pcGrid
             width: 300
@@ -1085,11 +1108,33 @@ FocusScope {
         id: displayMatchDialog
         // The host a pairing's display setup runs for; empty for one opened from a menu.
         property string pairedUuid: ""
+        // Pairings whose display setup asked while another setup showed, in order: each runs
+        // once the one before has gone, so no flow completes for the wrong host or waits for ever.
+        property var queuedPairings: []
 
         function openFor(uuid, chooseAgain) {
+            if (visible) {
+                if (!chooseAgain && uuid !== pairedUuid && queuedPairings.indexOf(uuid) < 0) {
+                    queuedPairings = queuedPairings.concat([uuid])
+                }
+                return
+            }
             pairedUuid = chooseAgain ? "" : uuid
             showFor(function() { return pcView.computerModel.displayMatchTarget(uuid) }, pcView.hostWindow, chooseAgain)
         }
+
+        function openNextQueued() {
+            while (!visible && queuedPairings.length > 0) {
+                const next = queuedPairings[0]
+                queuedPairings = queuedPairings.slice(1)
+                if (pcView.computerModel.indexOfUuid(next) >= 0) {
+                    openFor(next, false)
+                }
+            }
+        }
+
+        // After closed's receivers, so that a finished setup has reported before the next opens.
+        onClosed: Qt.callLater(openNextQueued)
 
         onConfigured: {
             if (pairedUuid !== "") {

@@ -75,7 +75,7 @@ Item {
     StackView.onRemoved: {
         if (nextSession !== null) {
             // Never streamed: nothing else deletes it.
-            nextSession.deleteLater()
+            nextSession.discard()
             nextSession = null
         }
         if (destroyWhenRemoved) {

@@ -125,7 +125,7 @@ Item {
     // Deletes a session that never ran: nothing else will.
     function dropSession() {
         if (session && !launching) {
-            session.deleteLater()
+            session.discard()
         }
         session = null
     }

@@ -86,6 +86,7 @@ QHash<int, QByteArray> ComputerModel::roleNames() const
         { ServerSupportedRole, "serverSupported" },
         { DetailsRole, "details" },
         { UuidRole, "uuid" },
+        { IdentityChangedRole, "identityChanged" },
     };
 }
 
@@ -119,6 +120,8 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
         return detailsText(*computer);
     case UuidRole:
         return computer->uuid;
+    case IdentityChangedRole:
+        return computer->identityChanged;
     default:
         return QVariant();
     }
@@ -128,7 +131,9 @@ QString ComputerModel::detailsText(const NvComputer& computer)
 {
     const bool online = computer.state == NvComputer::CS_ONLINE;
     const QString unknown = tr("Unknown");
+    // Answering with another certificate is not "offline": the host needs a new pairing.
     const QString status = online ? tr("Online")
+                           : computer.identityChanged ? tr("Identity changed")
                            : computer.state == NvComputer::CS_OFFLINE ? tr("Offline") : unknown;
     const QString pairState = computer.pairState == NvComputer::PS_PAIRED       ? tr("Paired")
                               : computer.pairState == NvComputer::PS_NOT_PAIRED ? tr("Unpaired")
@@ -150,6 +155,11 @@ QString ComputerModel::detailsText(const NvComputer& computer)
         tr("HTTPS Port: %1").arg(online ? QString::number(computer.activeHttpsPort) : unknown),
     };
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ComputerModel::identityChangedText()
+{
+    return HostCertificateException::identityChangedMessage();
 }
 
 QString ComputerModel::getUuid(int computerIndex) const

@@ -65,6 +65,8 @@ public:
         ServerSupportedRole,
         DetailsRole,
         UuidRole,
+        // The host presents another certificate than the one it was paired with.
+        IdentityChangedRole,
     };
     Q_ENUM(Roles)
 
@@ -83,6 +85,8 @@ public:
     Q_INVOKABLE void initialize(ComputerManager* computerManager);
 
     Q_INVOKABLE QString getUuid(int computerIndex) const;
+    // What the user is told about a host whose identity changed, and what to do.
+    Q_INVOKABLE static QString identityChangedText();
     // Exact, case-sensitive match; -1 for an empty UUID or none.
     Q_INVOKABLE int indexOfUuid(const QString& uuid) const;
     // The first address (without port) of manual, remote, active and local.

@@ -325,9 +325,10 @@ void AutoPairManager::onCountdownEnded()
     if (!m_active) {
         return;
     }
-    // The user is told the flow failed: no retry may send a start job after that, and no login
-    // stays behind. A probe already under way may still find the host.
-    m_clock.stop();
+    // The user is told the flow failed, so it ends here: no retry may send a start job after
+    // that, no login stays behind, and a probe still under way reports to no one (an online
+    // host then could only be half handled, with nothing left to pair with).
+    cancelPending();
     forgetLogins();
     emit errorOccurred(PowerFlowText::timedOut());
     emit finished();
@@ -358,19 +359,17 @@ void AutoPairManager::probeComplete(quint64 generation, bool online)
     if (!m_active || generation != m_generation) {
         return;
     }
-    // After the time-out the logins are gone and there is nothing to pair with.
     const QString user = !m_sunshineUsername.isEmpty() ? m_sunshineUsername : m_username;
     const QString pass = !m_sunshinePassword.isEmpty() ? m_sunshinePassword : m_password;
-    if (user.isEmpty() || pass.isEmpty()) {
-        return;
-    }
-    const QString userpass = user + QLatin1Char(':') + pass;
-    const bool persist = m_persistCredentials;
-    if (m_newHostMode) {
-        emit pairWithCredentialsForAddressRequested(m_hostAddress, userpass, persist);
-    }
-    else {
-        emit pairWithCredentialsRequested(m_pcIndex, userpass, persist);
+    // Without a login there is nothing to pair with; the flow still ends.
+    if (!user.isEmpty() && !pass.isEmpty()) {
+        const QString userpass = user + QLatin1Char(':') + pass;
+        if (m_newHostMode) {
+            emit pairWithCredentialsForAddressRequested(m_hostAddress, userpass, m_persistCredentials);
+        }
+        else {
+            emit pairWithCredentialsRequested(m_pcIndex, userpass, m_persistCredentials);
+        }
     }
     m_persistCredentials = false;
     m_username.clear();

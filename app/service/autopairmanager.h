@@ -17,8 +17,9 @@ class RemotePowerApi;
 // already in the list and is named by its row.
 //
 // The singleton "AutoPairManager" of the module "AutoPair" 1.0. Main thread only; the probe
-// runs on the global pool. Unlike the power-on flow it stays marked active after finished until
-// cancel or the next start; the service client and its base address live as long as it does.
+// runs on the global pool. Unlike the power-on flow it stays marked active after the finished of
+// a pairing request until cancel or the next start (the time-out ends it); the service client
+// and its base address live as long as it does.
 class AutoPairManager : public QObject
 {
     Q_OBJECT

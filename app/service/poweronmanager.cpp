@@ -70,7 +70,6 @@ void PowerOnManager::startWake(const QString& hostUuid, const QString& hostName,
     m_clock.resetAttempts();
     m_token.clear();
     m_usage.reset();
-    forgetPendingLogin();
 
     // A new client, so that no reply of an earlier flow can arrive.
     replaceApi();
@@ -95,7 +94,8 @@ void PowerOnManager::startWake(const QString& hostUuid, const QString& hostName,
         return;
     }
 
-    const auto stored = SecureStore::firstValidCredentials(m_hostUuid, { SecureStore::APIAuth, SecureStore::LegacyCombined });
+    // A cleared or unreadable service login hides the older combined record.
+    const auto stored = SecureStore::getCredentials(m_hostUuid, SecureStore::APIAuth);
     if (stored) {
         signIn(stored->username, stored->password);
     }
@@ -331,7 +331,6 @@ void PowerOnManager::endFlow()
     m_flowGeneration++;
     m_flowActive = false;
     m_probeInFlight = false;
-    forgetPendingLogin();
 }
 
 void PowerOnManager::cancel()

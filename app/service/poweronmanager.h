@@ -81,7 +81,8 @@ private:
     void onTick(int secondsRemaining);
     void onCountdownEnded();
     void probe();
-    // Stops both timers, starts a new generation and forgets the pending login.
+    // Stops both timers and starts a new generation. A login waiting for the local encryption
+    // password outlives its flow: the user may finish typing the password afterwards.
     void endFlow();
     void forgetPendingLogin();
 

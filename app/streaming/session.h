@@ -86,6 +86,9 @@ public:
     // Runs the stream on the window's monitor; returns once the stream has ended (the clean-up
     // task may still run). Call once.
     Q_INVOKABLE void exec(QWindow* qtWindow);
+    // Deletes a session that never ran, once control is back in the event loop: the screens
+    // cannot reach QObject::deleteLater.
+    Q_INVOKABLE void discard() { deleteLater(); }
 
     // Display matching: the host's target map, the mode the user chose, and whether the window
     // still stands where the choice was made.

@@ -1,6 +1,6 @@
 // The pairing screen of the pair action without a PIN, in the real main window: it shows a
 // generated four-digit PIN, the test host "types" it, and the success or refusal dialog ends
-// the program when closed.
+// the program when closed; a host whose certificate changed is named as such and paired again.
 #include "clitestsupport.h"
 
 #include "backend/computermanager.h"
@@ -115,6 +115,33 @@ private slots:
         QTest::keyClick(screen.window, Qt::Key_Escape);
         QTRY_COMPARE(screen.exits, QList<int> { 1 });
         QCOMPARE(screen.quits, 0);
+    }
+
+    // The paired host comes back with a new certificate (a reinstall): the screen says so at
+    // once instead of failing to connect, and pairs it again with a PIN.
+    void identityChangedPairsAgain()
+    {
+        QVERIFY2(m_Host.rotateCertificate(), qPrintable(m_Host.lastError()));
+        Screen screen;
+        openScreen(screen);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* notice = find(screen, "noticeLabel");
+        QVERIFY(notice);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->property("text").toString(),
+                                  QStringLiteral("The host's identity has changed: it no longer presents the certificate "
+                                                 "it was paired with. Pair it again with a PIN, or delete it."), 20000);
+        QObject* label = find(screen, "stageLabel");
+        static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on TESTHOST\\.$");
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
+        const QString pin = prompt.match(label->property("text").toString()).captured(1);
+        QVERIFY(m_Host.waitForPinPrompt(10000));
+        QVERIFY(m_Host.submitPin(pin));
+        QObject* success = find(screen, "successDialog");
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
+        QMetaObject::invokeMethod(success, "close");
+        QTRY_COMPARE(screen.quits, 1);
     }
 };
 

@@ -275,6 +275,39 @@ private slots:
         QCOMPARE(m_Flow.count("pairAddress"), 0);
     }
 
+    // A probe still waiting for a pool thread when the countdown ends finds the host up: the
+    // flow has ended by then, so nothing reports it online without pairing and finishing.
+    void probeUnderWayAtTheTimeOutReportsNothing()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QSemaphore release;
+        QSemaphore busy;
+        pool->setMaxThreadCount(1);
+        pool->start([&] {
+            busy.release();
+            release.acquire();
+        });
+        QVERIFY(busy.tryAcquire(1, 10000));
+        const QMetaObject::Connection atTimeOut =
+            connect(m_Manager.get(), &AutoPairManager::errorOccurred, this, [&] { release.release(); });
+        m_Manager->setIntervals(5, 100);
+        startNew();
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 60000);
+        disconnect(atTimeOut);
+        release.release();
+        pool->waitForDone(10000);
+        pool->setMaxThreadCount(threads);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(m_Flow.has(QString("hostIpResolved:") + k_MachineAddress));
+        QCOMPARE(m_Flow.events().mid(m_Flow.events().size() - 2), QStringList({
+            "error:The remote PC did not respond within 5m30s. Please check power state, network connectivity, or try again.",
+            "finished" }));
+        QCOMPARE(m_Flow.count("online"), 0);
+        QCOMPARE(m_Flow.count("pairAddress"), 0);
+        QVERIFY(!m_Manager->isActive());
+    }
+
     void replyAddressesThatAreNotUsed_data()
     {
         QTest::addColumn<QString>("address");

@@ -1,9 +1,9 @@
 // PowerOnManager against the fake service over real TLS and the simulated host, in a private
 // network namespace of the test's own (ctest starts it under "unshare -n"): the statuses of a
 // flow in order up to the host opening its port, the retries of a machine that was shut down
-// moments ago, the time-out, a missing or refused login, the deferred save of a login, and a
-// cancel while a probe is under way. The countdown ticks every few milliseconds instead of
-// every second.
+// moments ago, the time-out, a missing, refused or cleared login, the deferred save of a login
+// (also after its flow ended), and a cancel while a probe is under way. The countdown ticks
+// every few milliseconds instead of every second.
 #include "powerflowtestsupport.h"
 #include "servicetestsupport.h"
 
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(m_Flow.count("credentialsNotSaved"), 0);
     }
 
-    void pendingLoginIsBoundToItsFlow_data()
+    void pendingLoginOutlivesItsFlow_data()
     {
         QTest::addColumn<QString>("between");
         QTest::newRow("another start") << "start";
@@ -313,7 +313,9 @@ private slots:
         QTest::newRow("time-out") << "timeout";
     }
 
-    void pendingLoginIsBoundToItsFlow()
+    // The user may finish typing the encryption password after the flow ended: the login
+    // still goes to the host it was typed for, and to no other.
+    void pendingLoginOutlivesItsFlow()
     {
         QFETCH(QString, between);
         start(m_Host.httpsPort());
@@ -329,8 +331,44 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 60000);
         }
         QVERIFY(m_Manager->setLocalEncryptionPassword("local secret"));
-        for (const char* uuid : { ServiceTest::kHostUuid, k_OtherUuid }) {
-            QCOMPARE(SecureStore::lookupCredentials(uuid, SecureStore::APIAuth).state, SecureStore::Missing);
+        const SecureStore::EntryResult stored = SecureStore::lookupCredentials(ServiceTest::kHostUuid, SecureStore::APIAuth);
+        QCOMPARE(stored.state, SecureStore::Valid);
+        QCOMPARE(stored.creds.username, ServiceTest::user());
+        QCOMPARE(stored.creds.password, ServiceTest::password());
+        QVERIFY(QFile::exists(SecureStore::credentialDirectory() + "/" +
+                              SecureStore::recordFileName(ServiceTest::kHostUuid, SecureStore::APIAuth)));
+        QCOMPARE(SecureStore::lookupCredentials(k_OtherUuid, SecureStore::APIAuth).state, SecureStore::Missing);
+        QCOMPARE(m_Flow.count("credentialsNotSaved"), 0);
+        // Stored once: a second password changes nothing more.
+        QVERIFY(m_Manager->setLocalEncryptionPassword("local secret"));
+    }
+
+    void combinedRecordStandsInOnlyForAMissingLogin_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("service login never stored") << false;
+        QTest::newRow("service login cleared") << true;
+    }
+
+    // "Clear Saved Credentials" hides the combined record of earlier versions too.
+    void combinedRecordStandsInOnlyForAMissingLogin()
+    {
+        QFETCH(bool, cleared);
+        QVERIFY(SecureStore::setCredentials(ServiceTest::kHostUuid, SecureStore::LegacyCombined,
+                                            { ServiceTest::user(), ServiceTest::password() }, false));
+        if (cleared) {
+            QVERIFY(m_Manager->clearSavedCredentials(ServiceTest::kHostUuid));
+        }
+        start(m_Host.httpsPort());
+        if (cleared) {
+            QCOMPARE(m_Flow.events().value(2), QString("credentialsRequired:%1,Den PC").arg(ServiceTest::kHostUuid));
+            QTest::qWait(300);
+            QVERIFY(m_Service.requestsFor("/rest_api/login").isEmpty());
+        }
+        else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_Service.requestsFor("/rest_api/login").size(), 1, 20000);
+            QCOMPARE(m_Service.requestsFor("/rest_api/login").value(0).formValue("password"), ServiceTest::password());
+            QVERIFY(!m_Flow.has(QString("credentialsRequired:%1,Den PC").arg(ServiceTest::kHostUuid)));
         }
     }
 

@@ -89,6 +89,7 @@ private slots:
         const QList<QPair<int, QByteArray>> expected {
             { 256, "name" }, { 257, "online" }, { 258, "paired" }, { 259, "busy" }, { 260, "wakeable" },
             { 261, "statusUnknown" }, { 262, "serverSupported" }, { 263, "details" }, { 264, "uuid" },
+            { 265, "identityChanged" },
         };
         QCOMPARE(names.size(), expected.size());
         for (const auto& [role, name] : expected) {
@@ -118,7 +119,8 @@ private slots:
         QVERIFY(!model->data(QModelIndex(), 256).isValid());
         QVERIFY(!model->data(model->index(2, 0), 256).isValid());
         QVERIFY(!model->data(model->index(0, 1), 256).isValid());
-        QVERIFY(!roleOf(*model, 0, 265).isValid());
+        QCOMPARE(roleOf(*model, 0, 265).toBool(), false);
+        QVERIFY(!roleOf(*model, 0, 266).isValid());
         QVERIFY(!roleOf(*model, 0, Qt::DisplayRole).isValid());
 
         QCOMPARE(model->indexOfUuid("uuid-b"), 1);
@@ -410,6 +412,31 @@ private slots:
         QCOMPARE(completed[0][0].toInt(), result);
         QCOMPARE(completed[0][1].toString(), ports);
         QCOMPARE(DeferredTestConnectionTask::blockedPortsText(0x3), QString("TCP 47984\nTCP 47989"));
+    }
+
+    // A paired host that comes back with a new certificate (a reinstall) is marked, so that the
+    // screens can say why it is not online and offer a new pairing.
+    void identityChangedHostIsMarked()
+    {
+        TestHostProcess host;
+        const QString uuid = QStringLiteral("1dc4a9e0-0000-4000-8000-00000000000a");
+        QVERIFY2(startTestHost(host, "127.0.0.1", uuid, "Station", { { "pairStatus", 1 } }), qPrintable(host.lastError()));
+        NvComputer stored = storedRecord(host, uuid, "Station", true);
+        // Pinned to a certificate the host does not present: its own one stands for the old host.
+        stored.serverCert = IdentityManager::get()->getSslCertificate();
+        ComputerModel* model = modelOver({ stored });
+        QVERIFY(model);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        m_Env->manager()->startPolling();
+        QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 265).toBool(); }, 30000));
+        // The record changes on the polling thread before the model hears of it.
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 30000);
+        QCOMPARE(roleOf(*model, 0, 257).toBool(), false);
+        QCOMPARE(roleOf(*model, 0, 263).toString().split('\n').value(1), QString("Status: Identity changed"));
+        QCOMPARE(ComputerModel::identityChangedText(),
+                 QString("The host's identity has changed: it no longer presents the certificate it was paired "
+                         "with. Pair it again with a PIN, or delete it."));
+        m_Env->manager()->stopPollingAsync();
     }
 
     // Host shutdown through the web API of a simulated host that is online and pinned.

@@ -2,6 +2,9 @@
 
 #include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/displaymatch/displaymatchtarget.h"
+#include "streaming/session.h"
+
+#include <QQmlEngine>
 
 #include <QDir>
 #include <QImage>
@@ -67,6 +70,17 @@ bool DialogFixture::prepareHost(QString* error)
 QVariantMap DialogFixture::target() const
 {
     return displayMatchTargetFor(&m_Host->record, QString(), false);
+}
+
+QObject* DialogFixture::newSession()
+{
+    NvApp app;
+    app.id = 1;
+    app.name = QStringLiteral("Desktop");
+    // Held by C++, as a session handed over by a signal is.
+    auto* session = new Session(&m_Host->record, app);
+    QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);
+    return session;
 }
 
 QVariantMap DialogFixture::repairedTarget() const

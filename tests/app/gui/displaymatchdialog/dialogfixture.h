@@ -39,6 +39,9 @@ public:
     // The remembered policy of the host's scope.
     Q_INVOKABLE QString policy() const;
     Q_INVOKABLE void clearSettings();
+    // A stream session of the host's desktop, as the application page hands to the stream
+    // screen; the screen deletes it (or C++ does once it ran).
+    Q_INVOKABLE QObject* newSession();
     // Saves the window under build/test-artifacts/displaymatch/<name>.png.
     Q_INVOKABLE bool screenshot(QQuickWindow* window, const QString& name);
 

@@ -166,7 +166,24 @@ TestCase {
         // Sent again; with no host remembered it fails with its own sentence.
         tryCompare(dialog, "stage", "result", 10000)
         compare(findChild(dialog, "hostShutdownResult").text, "No recently active host available for shutdown")
+        verify(!findChild(dialog, "hostShutdownCredentialsNotSaved").visible)
         compare(quitSpy.count, 0)
+
+        // Saving is offered checked, and no local encryption password is held here: the
+        // account still serves this shutdown, and the dialog says it was not saved.
+        mouseClick(findChild(dialog.footer, "hostShutdownUpdateCredentials"))
+        prompt = credentialsDialog(dialog)
+        tryVerify(function() { return prompt.opened }, 10000)
+        verify(prompt.saveCredentials)
+        prompt.username = "sunshine"
+        prompt.password = "pw2"
+        mouseClick(findChild(prompt.contentItem, "saveRetryButton"))
+        tryVerify(function() { return !prompt.visible }, 10000)
+        tryCompare(dialog, "stage", "result", 10000)
+        const notSaved = findChild(dialog, "hostShutdownCredentialsNotSaved")
+        verify(notSaved.visible)
+        compare(notSaved.text, "The Sunshine credentials were used for this shutdown but could not be saved for next time.")
+        grabImage(window.contentItem).save(artifactsDir + "/credentials-not-saved.png")
 
         // Update Credentials brings the dialog back, empty.
         mouseClick(findChild(dialog.footer, "hostShutdownUpdateCredentials"))

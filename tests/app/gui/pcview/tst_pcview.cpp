@@ -153,6 +153,9 @@ public:
 
     // The PIN the user types on the unpaired host, once it waits for one.
     Q_INVOKABLE bool typePinOnHost(const QString& pin) { return m_Unpaired.waitForPinPrompt(20000) && m_Unpaired.submitPin(pin); }
+    // A reinstall of the paired host: same UUID, new certificate.
+    Q_INVOKABLE bool rotatePairedHostCertificate() { return m_Paired.rotateCertificate(); }
+    Q_INVOKABLE bool typePinOnPairedHost(const QString& pin) { return m_Paired.waitForPinPrompt(20000) && m_Paired.submitPin(pin); }
     // Forgets every pairing of the unpaired host, so that it reports unpaired again.
     Q_INVOKABLE bool unpairHost() { return !m_Unpaired.control("POST", "/pairing/reset").isNull(); }
     Q_INVOKABLE int pairedCertificates() { return m_Unpaired.pairingStatus().value("paired").toObject().size(); }

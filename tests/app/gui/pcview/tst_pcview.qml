@@ -327,6 +327,28 @@ TestCase {
 
     // Add Gaming PC's automatic form: the service starts the machine at the unpaired host's
     // address, which is paired with the host web-interface account and the accounts saved.
+    // A pairing's display setup that asks while one opened from a menu shows for another host
+    // waits for it, then runs for its own host, and only it completes the pairing's flow.
+    function test_3c_displaySetupRequestsWaitTheirTurn() {
+        const display = dialog("displayMatchDialog")
+        const menuHost = fixture.pairedUuid(), pairingHost = fixture.unpairedUuid()
+        tryVerify(function() { return info(pairingHost).paired }, 30000)
+        display.openFor(menuHost, true)
+        tryVerify(function() { return display.opened }, 20000)
+        display.openFor(pairingHost, false)
+        compare(display.snapshot.uuid, menuHost)
+        compare(display.pairedUuid, "")
+        display.reject()
+        tryVerify(function() { return display.opened && display.snapshot.uuid === pairingHost }, 20000,
+                  "the pairing's display setup did not follow")
+        compare(display.pairedUuid, pairingHost)
+        display.reject()
+        waitClosed(display)
+        compare(display.pairedUuid, "")
+        wait(200)
+        verify(!display.visible)
+    }
+
     function test_4_automaticPairing() {
         verify(fixture.unpairHost())
         tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)
@@ -786,6 +808,36 @@ TestCase {
                   "the probe image was not fetched: " + fixture.imagePaths())
         compare(fixture.imagePaths().indexOf("/name.png"), -1, "the host's name was read as markup")
         probe.destroy()
+    }
+
+    // The paired host comes back with another certificate: the page says what happened and what
+    // to do, and its menu offers a PIN pairing (which takes the new certificate) and deletion
+    // instead of a start.
+    function test_97_identityChanged() {
+        const uuid = fixture.pairedUuid()
+        verify(fixture.rotatePairedHostCertificate())
+        tryVerify(function() { return info(uuid).identityChanged }, 60000, "the host was not marked")
+        compare(page.statusText(info(uuid)), "Identity changed, pairing required")
+        verify(!page.canStartHost(uuid))
+        page.activateHost(uuid, false)
+        compare(page.credentialNotificationText, "Paired Rig: The host's identity has changed: it no longer presents "
+                + "the certificate it was paired with. Pair it again with a PIN, or delete it.")
+        screenshot("identity-changed")
+
+        const opened = openMenu(uuid, false)
+        compare(findChild(opened.item, "menuStatus").text, "PC Status: Identity changed")
+        verify(!findChild(opened.item, "menuStart").visible)
+        verify(findChild(opened.item, "menuDelete").visible)
+        tryVerify(function() { return findChild(opened.item, "menuPairAgain").activeFocus }, 5000,
+                  "the menu does not open on the pairing")
+        screenshot("identity-changed-menu")
+        trigger(opened, "menuPairAgain")
+        const pin = waitOpened("pinDialog")
+        verify(fixture.typePinOnPairedHost(pin.pin))
+        waitClosed(pin)
+        closeDisplaySetup()
+        tryVerify(function() { const i = info(uuid); return !i.identityChanged && i.online && i.paired }, 60000,
+                  "the host was not paired again")
     }
 
     function test_9_delete() {

@@ -77,11 +77,25 @@ TestCase {
         compare(unnamed.title, "Manage Credentials")
     }
 
-    function test_lockedWhenThePasswordIsRefused() {
+    function test_lockedWhenThePasswordIsRefused_data() {
+        return [
+            { tag: "standard Cancel", how: "reject" },
+            { tag: "the screen's own Cancel", how: "button" },
+            { tag: "Escape", how: "escape" },
+        ]
+    }
+
+    function test_lockedWhenThePasswordIsRefused(data) {
         const dialog = openManager({ hostUuid: "host-1", hostName: "Den PC" })
         const prompt = passwordPrompt()
-        shoot("prompt")
-        prompt.reject()
+        if (data.how === "reject") {
+            shoot("prompt")
+            prompt.reject()
+        } else if (data.how === "button") {
+            mouseClick(part(prompt.contentItem, "cancelButton"))
+        } else {
+            keyClick(Qt.Key_Escape)
+        }
         for (const name of sectionNames) {
             const s = section(dialog, name)
             tryCompare(part(s, "statusLabel"), "text", "Locked")
@@ -265,11 +279,13 @@ TestCase {
         mouseClick(part(dialog.contentItem, "cancelButton"))
         tryVerify(function() { return !dialog.visible })
         compare(submitted.count, 0)
+        compare(rejected.count, 1)
         dialog.open()
         tryVerify(function() { return dialog.opened })
         keyClick(Qt.Key_Escape)
         tryVerify(function() { return !dialog.visible })
-        compare(rejected.count, 1)
+        compare(rejected.count, 2)
+        compare(submitted.count, 0)
     }
 
     function test_modernTheme() {

@@ -52,7 +52,8 @@ TestCase {
     // Clicks a stage button once it is shown and laid out.
     function click(name) {
         var button = child(name)
-        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) })
+        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) }, 5000,
+                  name + " is not shown in stage " + dialog.stage)
         mouseClick(button)
     }
 
@@ -132,6 +133,28 @@ TestCase {
         configuredSpy.wait(20000)
         var args = configuredSpy.signalArguments[0]
         compare([args[0], args[1], args[2]], [1280, 720, 60])
+    }
+
+    // The remember box of a fallback offers to remember each time, whatever the last one chose.
+    function test_rememberStartsCheckedEachTime() {
+        open(false)
+        click("displayMatchAuto")
+        waitForStage("fallback")
+        var remember = child("displayMatchRemember")
+        verify(remember.checked)
+        mouseClick(remember)
+        verify(!remember.checked)
+        click("displayMatchCancel")
+        compare(abortedSpy.count, 1)
+        tryCompare(dialog, "visible", false)
+
+        // The refused automatic match of this run leads straight back to the fallback.
+        open(false)
+        if (dialog.stage === "choice") {
+            click("displayMatchAuto")
+        }
+        waitForStage("fallback")
+        verify(child("displayMatchRemember").checked)
     }
 
     function test_manualAfterARefusal() {
