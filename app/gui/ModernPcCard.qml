@@ -11,6 +11,8 @@ Rectangle {
 
     property string name: ""
     property bool online: false
+    // The host answered with another certificate: it must be paired again with a PIN.
+    property bool identityChanged: false
     property bool paired: false
     property bool statusUnknown: false
     property bool supported: false
@@ -34,17 +36,20 @@ Rectangle {
     ModernPalette { id: modernPalette }
 
     readonly property string statusWord: statusUnknown ? qsTr("CHECKING")
+                                       : identityChanged ? qsTr("PAIRING REQUIRED")
                                        : !online ? qsTr("OFFLINE")
                                        : !supported ? qsTr("COMPATIBILITY")
                                        : !paired ? qsTr("PAIRING REQUIRED")
                                        : qsTr("ONLINE")
     readonly property string sentence: statusUnknown ? qsTr("Checking this PC’s availability")
+                                     : identityChanged ? qsTr("Identity changed, pairing required")
                                      : !online ? qsTr("Offline · Power and connection options are available")
                                      : !supported ? qsTr("The Host version is not supported by this Client")
                                      : !paired ? qsTr("Pair this PC to connect")
                                      : busy ? qsTr("Paired and available · An app is running")
                                      : qsTr("Paired and available")
     readonly property string compactStatus: statusUnknown ? qsTr("Checking status…")
+                                          : identityChanged ? qsTr("Identity changed, pairing required")
                                           : !online ? qsTr("Offline")
                                           : !supported ? qsTr("Compatibility issue")
                                           : !paired ? qsTr("Pairing required")

@@ -146,6 +146,7 @@ Flickable {
                 uuid: model.uuid
                 name: model.name
                 online: model.online
+                identityChanged: model.identityChanged === true
                 paired: model.paired
                 statusUnknown: model.statusUnknown
                 supported: model.serverSupported
@@ -172,6 +173,7 @@ Flickable {
                     uuid: model.uuid
                     name: model.name
                     online: model.online
+                    identityChanged: model.identityChanged === true
                     paired: model.paired
                     statusUnknown: model.statusUnknown
                     supported: model.serverSupported

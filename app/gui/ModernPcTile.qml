@@ -14,21 +14,23 @@ ModernPcCard {
     property var page: null
     property string uuid: ""
 
-    readonly property var info: ({ index: 0, online: online, paired: paired, checking: statusUnknown, supported: supported })
+    readonly property var info: ({ index: 0, online: online, paired: paired, checking: statusUnknown, supported: supported,
+                                  identityChanged: identityChanged })
 
     objectName: (featured ? "featuredCard_" : "compactCard_") + uuid
     lastUsed: uuid !== "" && StreamingPreferences.lastConnectedHost.toLowerCase() === uuid.toLowerCase()
     lastAppName: lastUsed ? StreamingPreferences.lastConnectedApp : ""
     readonly property bool powerOn: StreamingPreferences.powerOnEnabled
     primaryText: statusUnknown ? qsTr("Checking…")
+               : identityChanged ? qsTr("Pair PC")
                : online && !supported ? qsTr("Check compatibility")
                : online && paired ? qsTr("Open PC  ›")
                : online ? qsTr("Pair PC")
                : powerOn ? qsTr("Start PC")
                : qsTr("PC options")
     // An offline host with power-on is started only while nothing else runs.
-    primaryEnabled: !statusUnknown && (online || !powerOn || (page !== null && page.canStartHost(uuid)))
-    showOptionsButton: online || statusUnknown || (page !== null && page.canStartHost(uuid))
+    primaryEnabled: !statusUnknown && (online || identityChanged || !powerOn || (page !== null && page.canStartHost(uuid)))
+    showOptionsButton: online || statusUnknown || identityChanged || (page !== null && page.canStartHost(uuid))
     statusColor: page ? page.statusColor(info) : "#f9a825"
     statusDescription: page ? page.statusText(info) : ""
 
@@ -42,7 +44,9 @@ ModernPcCard {
     }
 
     onPrimaryClicked: {
-        if (!online && !statusUnknown && !powerOn) {
+        if (identityChanged) {
+            openMenu(primaryButton)
+        } else if (!online && !statusUnknown && !powerOn) {
             openMenu(primaryButton)
         } else if (page) {
             page.activateHost(uuid, !featured)

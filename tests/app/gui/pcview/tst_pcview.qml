@@ -822,6 +822,12 @@ TestCase {
         page.activateHost(uuid, false)
         compare(page.credentialNotificationText, "Paired Rig: The host's identity has changed: it no longer presents "
                 + "the certificate it was paired with. Pair it again with a PIN, or delete it.")
+        if (modern) {
+            const card = hostItem(uuid)
+            compare(card.statusWord, "PAIRING REQUIRED")
+            compare(card.compactStatus, "Identity changed, pairing required")
+            compare(card.primaryText, "Pair PC")
+        }
         screenshot("identity-changed")
 
         const opened = openMenu(uuid, false)
