@@ -7,6 +7,7 @@
 #include "backend/identitymanager.h"
 #include "filedownloadstorage.h"
 #include "filetransferworker.h"
+#include "transferprotocol.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,13 @@ namespace {
 QString freshId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The job record keeps the entry's version tag; a longer one than a record can hold is refused.
+bool versionFits(const QVariantMap& entry)
+{
+    return transfer_protocol::fitsSaved(QJsonValue(entry.value(QStringLiteral("version")).toString()),
+                                        transfer_protocol::k_MaxVersionBytes);
 }
 
 } // namespace
@@ -219,7 +227,8 @@ void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& ta
         return;
     }
     if (name.contains(QLatin1Char('/')) || (kind != QLatin1String("file") && kind != QLatin1String("directory")) ||
-        bytes < 0 || bytes > double(FileDownloadStorage::maximumBytes)) {
+        bytes < 0 || bytes > double(FileDownloadStorage::maximumBytes) ||
+        !versionFits(entry)) {
         return;
     }
     Job job;
@@ -308,7 +317,7 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
 
     // Every entry is checked before anything is added: a refused one queues nothing.
     QSet<QString> seen;
-    bool portable = true;
+    bool portable = versionFits(entry);
     for (const QVariant& value : manifest) {
         const QVariantMap item = value.toMap();
         const QString path = item.value(QStringLiteral("path")).toString();
@@ -326,7 +335,7 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
         const QString folded = path.toCaseFolded();
         if (!path.startsWith(prefix) || seen.contains(folded) || path.section(QLatin1Char('/'), -1) != name ||
             (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
-            bytes > double(FileDownloadStorage::maximumBytes)) {
+            bytes > double(FileDownloadStorage::maximumBytes) || !versionFits(item)) {
             portable = false;
             break;
         }

@@ -159,6 +159,45 @@ private slots:
         QCOMPARE(queue.manager->count(), 0);
     }
 
+    // Cleared jobs still on disk count toward nothing, and a start that finds too many live
+    // ones still removes the cleared ones (and says the queue is over its limit).
+    void clearedJobsAreNotCounted_data()
+    {
+        QTest::addColumn<int>("live");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("4096 live, 5 cleared") << 4096 << "";
+        QTest::newRow("4097 live, 5 cleared") << 4097 << "Saved transfer queue exceeds its limit.";
+    }
+
+    void clearedJobsAreNotCounted()
+    {
+        QFETCH(int, live);
+        QFETCH(QString, error);
+        QTemporaryDir store;
+        for (int i = 0; i < live; i++) {
+            const QString id = newId();
+            QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        }
+        QJsonArray log;
+        QStringList cleared;
+        for (int i = 0; i < 5; i++) {
+            const QString id = newId();
+            cleared << id;
+            QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+            log.append(QJsonObject { { "id", id }, { "direction", "upload" }, { "group_id", "" } });
+        }
+        QVERIFY(writeFile(store.filePath("cleared.jobs"),
+                          QJsonDocument(QJsonObject { { "format", 1 }, { "records", log } }).toJson(QJsonDocument::Compact)));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), error);
+        QCOMPARE(queue.manager->count(), error.isEmpty() ? live : 0);
+        for (const QString& id : cleared) {
+            QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
+        }
+        QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(cleared.first().toLatin1()); },
+                                k_TransferWaitMs));
+    }
+
     void restoredStates_data()
     {
         QTest::addColumn<QJsonObject>("saved");
