@@ -198,6 +198,45 @@ private slots:
                                 k_TransferWaitMs));
     }
 
+    // Pruning forgets a cleared download's local state only when its record is surely gone: a
+    // journal it cannot look into keeps the cleared entry for a later start.
+    void prunedDownloadNeedsItsRecordSurelyGone_data()
+    {
+        QTest::addColumn<bool>("journalReadable");
+        QTest::newRow("no journal record") << true;
+        QTest::newRow("journal cannot be looked into") << false;
+    }
+
+    void prunedDownloadNeedsItsRecordSurelyGone()
+    {
+        QFETCH(bool, journalReadable);
+        QTemporaryDir store;
+        QTemporaryDir destination;
+        if (!journalReadable) {
+            // Below a file every look-up fails with ENOTDIR, never ENOENT.
+            QVERIFY(writeFile(store.filePath("download-recovery"), "not a folder"));
+        }
+        const QString id = newId();
+        QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        const QJsonObject cleared { { "id", id }, { "direction", "download" }, { "group_id", "" },
+                                    { "local_pending", true }, { "local_root", destination.path() },
+                                    { "relative", "x.bin" }, { "conflict", "keep-both" }, { "directory", false } };
+        QVERIFY(writeFile(store.filePath("cleared.jobs"),
+                          QJsonDocument(QJsonObject { { "format", 1 }, { "records", QJsonArray { cleared } } })
+                              .toJson(QJsonDocument::Compact)));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), QString());
+        // The job file goes first, the rest of the pruning in the same step.
+        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
+        if (journalReadable) {
+            QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(id.toLatin1()); },
+                                    k_TransferWaitMs));
+        }
+        else {
+            QVERIFY(readFile(store.filePath("cleared.jobs")).contains(id.toLatin1()));
+        }
+    }
+
     void restoredStates_data()
     {
         QTest::addColumn<QJsonObject>("saved");
