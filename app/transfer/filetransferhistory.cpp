@@ -9,11 +9,22 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
 
 bool clearsFinished(const QString& state)
 {
     return !transfer_job::isPending(state) && !transfer_job::isSuspended(state) && state != QLatin1String("review");
+}
+
+// Only a name that is not there is absent; one that cannot be looked at may still hold state.
+bool surelyAbsent(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
 }
 
 } // namespace
@@ -129,9 +140,9 @@ void FileTransferManager::pruneClearedHistory()
             if (!localDone) {
                 const QString localRoot = record.value(QStringLiteral("local_root")).toString();
                 const bool rootExists = !localRoot.isEmpty() && QFileInfo(localRoot).isDir();
-                const bool journal = QFileInfo::exists(recoveryRoot() + QLatin1Char('/') + id + QStringLiteral(".json"));
+                const bool journal = !surelyAbsent(recoveryRoot() + QLatin1Char('/') + id + QStringLiteral(".json"));
                 const bool staged =
-                    QFileInfo::exists(localRoot + QStringLiteral("/.corvantis-download-state/") + id + QStringLiteral(".json"));
+                    !surelyAbsent(localRoot + QStringLiteral("/.corvantis-download-state/") + id + QStringLiteral(".json"));
                 if (rootExists && !journal && !staged) {
                     localDone = true;
                 }

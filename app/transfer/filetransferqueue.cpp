@@ -7,6 +7,7 @@
 #include "backend/identitymanager.h"
 #include "filedownloadstorage.h"
 #include "filetransferworker.h"
+#include "transferprotocol.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,13 @@ namespace {
 QString freshId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The job record keeps the entry's version tag; a longer one than a record can hold is refused.
+bool versionFits(const QVariantMap& entry)
+{
+    return transfer_protocol::fitsSaved(QJsonValue(entry.value(QStringLiteral("version")).toString()),
+                                        transfer_protocol::k_MaxVersionBytes);
 }
 
 } // namespace
@@ -219,7 +227,8 @@ void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& ta
         return;
     }
     if (name.contains(QLatin1Char('/')) || (kind != QLatin1String("file") && kind != QLatin1String("directory")) ||
-        bytes < 0 || bytes > double(FileDownloadStorage::maximumBytes)) {
+        bytes < 0 || bytes > double(FileDownloadStorage::maximumBytes) ||
+        !versionFits(entry)) {
         return;
     }
     Job job;
@@ -307,7 +316,7 @@ bool FileTransferManager::portableManifest(const QVariantList& manifest, const Q
         const QString folded = path.toCaseFolded();
         if (!path.startsWith(prefix) || seen.contains(folded) || path.section(QLatin1Char('/'), -1) != name ||
             (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
-            bytes > double(FileDownloadStorage::maximumBytes)) {
+            bytes > double(FileDownloadStorage::maximumBytes) || !versionFits(item)) {
             return false;
         }
         seen.insert(folded);
@@ -335,7 +344,7 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
     const QString prefix = root + QLatin1Char('/');
 
     // Every entry is checked before anything is added: a refused one queues nothing.
-    const bool portable = portableManifest(manifest, root);
+    const bool portable = versionFits(entry) && portableManifest(manifest, root);
     if (!portable) {
         m_browseMessage = tr("Invalid or non-portable Host folder manifest.");
         emit changed();

@@ -354,8 +354,15 @@ void FileTransferManager::restoreJobs()
 
     const QStringList files =
         folder.entryList({ QStringLiteral("*.json") }, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
-    if (files.size() > k_MaxJobs) {
+    // Cleared jobs wait only for their removal, so they count toward nothing, and a queue over
+    // its limit still removes them: that is how it gets back under.
+    qsizetype kept = 0;
+    for (const QString& file : files) {
+        kept += m_clearedHistory.contains(file.chopped(5)) ? 0 : 1;
+    }
+    if (kept > k_MaxJobs) {
         m_storageError = tr("Saved transfer queue exceeds its limit.");
+        QTimer::singleShot(0, this, &FileTransferManager::pruneClearedHistory);
         return;
     }
     for (const QString& file : files) {

@@ -165,7 +165,8 @@ void FileTransferWorker::handleSettings(int status, QNetworkReply::NetworkError 
     const QJsonDocument document = QJsonDocument::fromJson(m_body);
     const QJsonObject settings = document.object();
     if (!document.isObject() || !isNumber(settings.value(QStringLiteral("protocol")), 1) ||
-        !settings.value(QStringLiteral("enabled")).isBool() || !settings.value(QStringLiteral("max_bytes")).isDouble()) {
+        !settings.value(QStringLiteral("enabled")).isBool() || !settings.value(QStringLiteral("max_bytes")).isDouble() ||
+        !fitsSaved(settings.value(QStringLiteral("directory")), k_MaxHostFolderBytes)) {
         finish(QStringLiteral("failed"), tr("Host did not return valid upload settings. Check pairing and update the Host."));
         return;
     }
@@ -294,7 +295,8 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
                            object.value(QStringLiteral("name")) == QJsonValue(m_name) &&
                            object.value(QStringLiteral("conflict")) == QJsonValue(detail("conflict")) &&
                            object.value(QStringLiteral("action")).isString() && actions.contains(action) &&
-                           object.contains(QStringLiteral("expected"));
+                           object.contains(QStringLiteral("expected")) &&
+                           fitsSaved(object.value(QStringLiteral("expected")), k_MaxExpectedBytes);
         if (valid) {
             emit reviewed(m_id, action, object.value(QStringLiteral("expected")).toVariant(), m_digest, m_size);
             finish(QStringLiteral("review"), tr("Review: %1. Awaiting your approval.").arg(action));
@@ -312,7 +314,9 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
     if (status >= 200 && status <= 299 && clean) {
         const QJsonValue id = object.value(QStringLiteral("id"));
         if (object.value(QStringLiteral("status")) != QJsonValue(true) || !isNumber(object.value(QStringLiteral("protocol")), 2) ||
-            !isSessionId(id) || (!m_remote.isEmpty() && id.toString() != m_remote)) {
+            !isSessionId(id) || (!m_remote.isEmpty() && id.toString() != m_remote) ||
+            !fitsSaved(object.value(QStringLiteral("dir")), k_MaxHostFolderBytes) ||
+            !fitsSaved(object.value(QStringLiteral("saved_as")), k_MaxHostFolderBytes)) {
             finish(QStringLiteral("interrupted"), tr("Invalid transfer session response. Resume to check Host status."));
             return;
         }
@@ -340,6 +344,13 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
         const QString hostState = object.value(QStringLiteral("state")).toString();
         if (m_action == QLatin1String("cancel") && hostState == QLatin1String("canceled")) {
             finish(QStringLiteral("canceled"), tr("Canceled; Host removed the unfinished upload."));
+            return;
+        }
+        if (m_action == QLatin1String("cancel")) {
+            // Any other answer to a cancel confirms nothing, and a canceled job sends no more
+            // data whatever the host claims (a job queued only to cancel has no source at all).
+            finish(QStringLiteral("canceled"),
+                   tr("Stopped locally; Host cancellation was not confirmed. Its retained session will expire."));
             return;
         }
         m_destination = object.value(QStringLiteral("dir")).toString();
@@ -403,6 +414,12 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
             return;
         }
         m_chunkLimit = qint64(chunk.toDouble());
+        if (!m_file || m_canceled) {
+            // Only a job queued to cancel has no source; it never resumes sending.
+            finish(QStringLiteral("canceled"),
+                   tr("Stopped locally; Host cancellation was not confirmed. Its retained session will expire."));
+            return;
+        }
         const QFileInfo info(m_file->fileName());
         if (directoryEntry()) {
             if (!info.isDir() || info.isSymLink()) {
@@ -489,7 +506,9 @@ void FileTransferWorker::handleOlderUpload(int status, QNetworkReply::NetworkErr
         }
         const QString savedAs = reply.value(QStringLiteral("saved_as")).toString();
         const bool confirmed = document.isObject() && reply.value(QStringLiteral("status")) == QJsonValue(true) &&
-                               isNumber(reply.value(QStringLiteral("bytes")), double(m_size)) && !savedAs.isEmpty();
+                               isNumber(reply.value(QStringLiteral("bytes")), double(m_size)) && !savedAs.isEmpty() &&
+                               fitsSaved(reply.value(QStringLiteral("saved_as")), k_MaxHostFolderBytes) &&
+                               fitsSaved(reply.value(QStringLiteral("dir")), k_MaxHostFolderBytes);
         if (!confirmed) {
             finish(QStringLiteral("unconfirmed"), tr("Host did not confirm a complete upload. Check its destination before retrying."));
             return;

@@ -1,6 +1,7 @@
 #include "transferprotocol.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -148,6 +149,12 @@ QString jsonError(const QByteArray& body)
         return {};
     }
     return error.toString().left(k_MaxErrorLength);
+}
+
+bool fitsSaved(const QJsonValue& value, int limit)
+{
+    const QByteArray text = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return text.size() - 2 - (value.isString() ? 2 : 0) <= limit;
 }
 
 QJsonObject parseObject(const QByteArray& body)

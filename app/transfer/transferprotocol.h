@@ -19,6 +19,11 @@ constexpr qint64 k_MaxDownloadPiece = 262144;
 constexpr qint64 k_SmallReplyCap = 65536;
 constexpr qint64 k_LargeReplyCap = 1048576;
 constexpr int k_MaxErrorLength = 1024;
+// Host texts a job record keeps, measured as they are saved (compact JSON), so that the record
+// always stays below the 64 KiB that recovery reads back.
+constexpr int k_MaxHostFolderBytes = 4096;   // settings "directory", session "dir" and "saved_as"
+constexpr int k_MaxVersionBytes = 1024;      // a listing entry's "version"
+constexpr int k_MaxExpectedBytes = 8192;     // a plan reply's "expected"
 constexpr int k_ConnectionTimeoutMs = 15000;
 constexpr int k_IdleTimeoutMs = 30000;
 constexpr int k_FinalizationTimeoutMs = 120000;
@@ -86,6 +91,9 @@ XmlStatus xmlStatus(const QByteArray& body);
 bool isMissingApi(int httpStatus, const XmlStatus& xml);
 // A "root" status_code that reads as an integer other than 200.
 bool isXmlRejection(const XmlStatus& xml);
+
+// The value's compact JSON form takes at most limit bytes (a string's quotes not counted).
+bool fitsSaved(const QJsonValue& value, int limit);
 
 bool isSessionId(const QJsonValue& value);
 bool isDigest(const QJsonValue& value);

@@ -6,6 +6,7 @@
 
 #include <QUuid>
 
+#include <sys/file.h>
 #include <sys/statfs.h>
 
 #include <cerrno>
@@ -98,6 +99,9 @@ PublicationCapabilities Directory::publicationCapabilities()
     if (!probe) {
         fail(QStringLiteral("Cannot reserve filesystem capability probe"));
     }
+    // Held while the probe runs, so that clean-up elsewhere can tell a live probe from one a
+    // killed process left (where the file system has no such lock, leftovers simply stay).
+    ::flock(probe->handle, LOCK_EX | LOCK_NB);
     try {
         const QByteArray n = component(name);
         if (mutatingCalls().mkdirAt(handle, n.constData(), 0700) == 0) {

@@ -37,8 +37,10 @@ void FileDownloadStorage::forget()
     }
     cancel();
     removeStaging({".part", ".swap", ".backup", ".failed", ".incoming"});
-    m_records->remove(m_record);
+    // The record goes only once the removals are durable: the staging and record folders may
+    // lie on different file systems, whose writes reach the disk in no common order.
     m_state->sync();
+    m_records->remove(m_record);
     m_records->sync();
 }
 

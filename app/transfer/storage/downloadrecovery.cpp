@@ -4,6 +4,7 @@
 
 #include "mutatingcalls.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -39,13 +40,17 @@ bool isEntryOfType(transfer_disk::Directory& directory, const QString& name, mod
            (st.st_mode & S_IFMT) == type;
 }
 
-// A probe directory holding nothing but the probe's own regular files.
+// A probe directory holding nothing but the probe's own regular files, whose probe is over:
+// a running one holds its lock (a probe we cannot lock is left alone).
 bool probeLeftover(transfer_disk::Directory& directory, const QString& name)
 {
     if (!k_ProbeLeftover.match(name).hasMatch() || !isEntryOfType(directory, name, S_IFDIR)) {
         return false;
     }
     auto probe = directory.child(name, false);
+    if (::flock(probe->handle, LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    }
     const QStringList inside = probe->entries();
     for (const QString& entry : inside) {
         static const QStringList probeFiles = {QStringLiteral("a"), QStringLiteral("b"),
@@ -237,13 +242,44 @@ QJsonValue FileDownloadStorage::stamp(Directory& directory, const QString& name)
     return result;
 }
 
+void FileDownloadStorage::removeProbeLeftovers(Directory& directory)
+{
+    bool removed = false;
+    for (const QString& name : directory.entries()) {
+        try {
+            if (probeLeftover(directory, name)) {
+                removeProbeLeftover(directory, name);
+                removed = true;
+            }
+        } catch (const std::runtime_error&) {
+            // Tidying the user's folder never stands in the way of a download.
+        }
+    }
+    if (removed) {
+        directory.sync();
+    }
+}
+
+QString FileDownloadStorage::ownRecordName() const
+{
+    // Derived from the owner, so that a leftover in a folder other installations share is
+    // known as ours; the journal lock keeps two of ours from being made at once.
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayLiteral("corvantis-record:") + m_owner.toLatin1(), QCryptographicHash::Sha256);
+    return QStringLiteral(".record-") + QString::fromLatin1(digest.toHex().left(32));
+}
+
 void FileDownloadStorage::prepareFresh(Directory& directory, const QStringList& allowed,
-                                       const QString& refusal)
+                                       const QString& refusal, const QString& ownRecord)
 {
     QStringList leftovers;
     for (const QString& name : directory.entries()) {
         if (k_RecordLeftover.match(name).hasMatch() && isEntryOfType(directory, name, S_IFREG)) {
-            leftovers.append(name);
+            if (ownRecord.isEmpty() || name == ownRecord) {
+                leftovers.append(name);
+            }
+            // Otherwise another installation's record in the making: neither ours to delete
+            // nor a reason to refuse.
         } else if (probeLeftover(directory, name)) {
             leftovers.append(name);
         } else if (!allowed.contains(name) && !name.startsWith(k_PinPrefix)) {
@@ -309,10 +345,11 @@ void FileDownloadStorage::openDestinationState(bool recovering)
             fail(QStringLiteral("No existing destination state format"));
         }
         prepareFresh(*m_shared, {k_LockName, QStringLiteral("format.new")},
-                     QStringLiteral("Unrecognized destination state directory; preserve its contents"));
+                     QStringLiteral("Unrecognized destination state directory; preserve its contents"),
+                     ownRecordName());
         QJsonObject format;
         format.insert(QLatin1String("format"), 3);
-        m_shared->createRecord(formatName, compact(format), m_linkPublication);
+        m_shared->createRecord(formatName, compact(format), m_linkPublication, ownRecordName());
     }
     const double version = readObject(*m_shared, formatName).value(QLatin1String("format")).toDouble();
     if (version != 2 && version != 3) {

@@ -11,6 +11,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 using transfer_disk::fail;
 
 namespace {
@@ -85,6 +87,8 @@ FileDownloadStorage::FileDownloadStorage(const QString& id, const QString& root,
 
     if (!existingOnly) {
         m_capabilities = rootDirectory.publicationCapabilities();
+        // Probes of earlier runs that were killed midway would otherwise pile up here.
+        removeProbeLeftovers(rootDirectory);
     }
     m_linkPublication = !m_capabilities.renameNoReplace;
 
@@ -167,6 +171,10 @@ bool FileDownloadStorage::nothingStored(Directory& root, const QString& journalP
     const QString journalRecord = journalPath + QLatin1Char('/') + m_record;
     if (::lstat(QFile::encodeName(journalRecord).constData(), &st) == 0) {
         return false;
+    }
+    if (errno != ENOENT) {
+        // Only a missing record is absent; one we cannot see may still be there.
+        fail(QStringLiteral("Cannot access native download recovery storage"));
     }
     return !root.exists(k_StateDirectory) || !root.child(k_StateDirectory, false)->exists(m_record);
 }

@@ -110,8 +110,11 @@ private:
                                       const QString& unsupported, bool create);
     static void privateDirectory(Directory& directory);
     static QJsonValue stamp(Directory& directory, const QString& name);
+    // ownRecord: in a folder other installations share, the one ".record-" leftover that is ours.
     static void prepareFresh(Directory& directory, const QStringList& allowed,
-                             const QString& refusal);
+                             const QString& refusal, const QString& ownRecord = QString());
+    static void removeProbeLeftovers(Directory& directory);
+    QString ownRecordName() const;
     QJsonObject load(const QString& name);
     void save(const QString& name, const QJsonObject& object);
     void openJournal(const QString& recoveryRoot);

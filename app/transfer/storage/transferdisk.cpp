@@ -376,11 +376,13 @@ void Directory::save(const QString& name, const QByteArray& bytes)
     sync();
 }
 
-bool Directory::createRecord(const QString& name, const QByteArray& bytes, bool hardlink)
+bool Directory::createRecord(const QString& name, const QByteArray& bytes, bool hardlink,
+                             const QString& ownName)
 {
     component(name);
-    const QString privateName = QStringLiteral(".record-") +
-                                QUuid::createUuid().toString(QUuid::Id128);
+    const QString privateName = !ownName.isEmpty()
+        ? ownName
+        : QStringLiteral(".record-") + QUuid::createUuid().toString(QUuid::Id128);
     try {
         {
             auto file = open(privateName, true, true);

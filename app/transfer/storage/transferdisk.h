@@ -138,7 +138,10 @@ public:
 
     // Creates the name with the bytes only when no entry of that name exists, through a private
     // ".record-<hex>" file published by hard link or no-replace rename; true when created.
-    bool createRecord(const QString& name, const QByteArray& bytes, bool hardlink);
+    // privateName, when given, is the caller's own "." name for the private file (a folder
+    // shared with other installations must tell its leftovers apart); else a random one.
+    bool createRecord(const QString& name, const QByteArray& bytes, bool hardlink,
+                      const QString& privateName = QString());
 
     // Hard link of from/source as this/target; false when target exists.
     bool link(Directory& from, const QString& source, const QString& target);

@@ -340,8 +340,49 @@ private slots:
         QTest::newRow("bytes above 2^53-1") << entries({ file("pack/a.txt", "a.txt", 9007199254740992.0) }) << 0 << invalid;
         QTest::newRow("unknown kind")
             << entries({ QJsonObject { { "path", "pack/l" }, { "name", "l" }, { "kind", "link" }, { "bytes", 0 } } }) << 0 << invalid;
+        QJsonObject longVersion = file("pack/a.txt", "a.txt");
+        longVersion["version"] = QString(1025, QChar('v'));
+        QTest::newRow("version longer than a record keeps") << entries({ longVersion }) << 0 << invalid;
         QTest::newRow("omitted entries") << QJsonObject { { "set", QJsonObject { { "omitted", 1 } } } } << 0 << limits;
         QTest::newRow("4095 entries beside one job") << entries(manifestEntries(4095)) << 1 << limits;
+    }
+
+    // The job record keeps the listed version tag: one longer than it may hold queues nothing,
+    // and a queued download always reads back at the next start.
+    void versionTagIsBounded_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("queued");
+        QTest::newRow("1024 bytes") << 1024 << 1;
+        QTest::newRow("1025 bytes") << 1025 << 0;
+        QTest::newRow("60000 bytes") << 60000 << 0;
+    }
+
+    void versionTagIsBounded()
+    {
+        QFETCH(int, length);
+        QFETCH(int, queued);
+        TransferHost host;
+        QTemporaryDir root;
+        QTemporaryDir destination;
+        QTemporaryDir store;
+        QVERIFY(writeText(root.filePath("tag.txt"), "tagged"));
+        QVERIFY(host.start({ { "browseRoot", root.path() } }));
+        QVERIFY(host.setFault("browse", QJsonObject { { "set", QJsonObject { { "entries", QJsonArray { QJsonObject {
+            { "path", "tag.txt" }, { "name", "tag.txt" }, { "kind", "file" }, { "bytes", 6 },
+            { "version", QString(length, QChar('v')) } } } } } } }));
+        {
+            TransferQueue queue(store.path());
+            queue.target = host.target();
+            queue.manager->setBandwidthKiB(1);
+            QVERIFY(list(queue, ""));
+            QVERIFY(!entry(queue, "tag.txt").isEmpty());
+            queue.manager->download(TransferHost::k_Uuid, entry(queue, "tag.txt"), destination.path(), "keep-both");
+            QCOMPARE(queue.manager->count(), queued);
+        }
+        TransferQueue again(store.path());
+        QCOMPARE(again.manager->storageError(), QString());
+        QCOMPARE(again.manager->count(), queued);
     }
 
     void manifestRefusals()

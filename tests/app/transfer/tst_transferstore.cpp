@@ -159,6 +159,84 @@ private slots:
         QCOMPARE(queue.manager->count(), 0);
     }
 
+    // Cleared jobs still on disk count toward nothing, and a start that finds too many live
+    // ones still removes the cleared ones (and says the queue is over its limit).
+    void clearedJobsAreNotCounted_data()
+    {
+        QTest::addColumn<int>("live");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("4096 live, 5 cleared") << 4096 << "";
+        QTest::newRow("4097 live, 5 cleared") << 4097 << "Saved transfer queue exceeds its limit.";
+    }
+
+    void clearedJobsAreNotCounted()
+    {
+        QFETCH(int, live);
+        QFETCH(QString, error);
+        QTemporaryDir store;
+        for (int i = 0; i < live; i++) {
+            const QString id = newId();
+            QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        }
+        QJsonArray log;
+        QStringList cleared;
+        for (int i = 0; i < 5; i++) {
+            const QString id = newId();
+            cleared << id;
+            QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+            log.append(QJsonObject { { "id", id }, { "direction", "upload" }, { "group_id", "" } });
+        }
+        QVERIFY(writeFile(store.filePath("cleared.jobs"),
+                          QJsonDocument(QJsonObject { { "format", 1 }, { "records", log } }).toJson(QJsonDocument::Compact)));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), error);
+        QCOMPARE(queue.manager->count(), error.isEmpty() ? live : 0);
+        for (const QString& id : cleared) {
+            QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
+        }
+        QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(cleared.first().toLatin1()); },
+                                k_TransferWaitMs));
+    }
+
+    // Pruning forgets a cleared download's local state only when its record is surely gone: a
+    // journal it cannot look into keeps the cleared entry for a later start.
+    void prunedDownloadNeedsItsRecordSurelyGone_data()
+    {
+        QTest::addColumn<bool>("journalReadable");
+        QTest::newRow("no journal record") << true;
+        QTest::newRow("journal cannot be looked into") << false;
+    }
+
+    void prunedDownloadNeedsItsRecordSurelyGone()
+    {
+        QFETCH(bool, journalReadable);
+        QTemporaryDir store;
+        QTemporaryDir destination;
+        if (!journalReadable) {
+            // Below a file every look-up fails with ENOTDIR, never ENOENT.
+            QVERIFY(writeFile(store.filePath("download-recovery"), "not a folder"));
+        }
+        const QString id = newId();
+        QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        const QJsonObject cleared { { "id", id }, { "direction", "download" }, { "group_id", "" },
+                                    { "local_pending", true }, { "local_root", destination.path() },
+                                    { "relative", "x.bin" }, { "conflict", "keep-both" }, { "directory", false } };
+        QVERIFY(writeFile(store.filePath("cleared.jobs"),
+                          QJsonDocument(QJsonObject { { "format", 1 }, { "records", QJsonArray { cleared } } })
+                              .toJson(QJsonDocument::Compact)));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), QString());
+        // The job file goes first, the rest of the pruning in the same step.
+        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
+        if (journalReadable) {
+            QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(id.toLatin1()); },
+                                    k_TransferWaitMs));
+        }
+        else {
+            QVERIFY(readFile(store.filePath("cleared.jobs")).contains(id.toLatin1()));
+        }
+    }
+
     void restoredStates_data()
     {
         QTest::addColumn<QJsonObject>("saved");

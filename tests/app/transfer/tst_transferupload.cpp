@@ -367,6 +367,108 @@ private slots:
         QVERIFY(cancels.at(0).toObject().value("path").toString().contains(queue.job(id)->remoteId));
     }
 
+    // A cancel answered with anything but "canceled" confirms nothing: the job ends canceled
+    // at once and no more data goes out, whether it was running or only held a host session
+    // (a job queued just to cancel, which has no source open).
+    void cancelNotConfirmedByTheHost_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("hostState");
+        QTest::newRow("running, host still uploading") << true << "uploading";
+        QTest::newRow("retained session, host still uploading") << false << "uploading";
+        QTest::newRow("retained session, host claims complete") << false << "complete";
+    }
+
+    void cancelNotConfirmedByTheHost()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, hostState);
+        TransferHost host;
+        QVERIFY(host.start());
+        QVERIFY(host.setFault("cancel", QJsonObject { { "set", QJsonObject { { "state", hostState } } } }));
+        TransferQueue queue;
+        queue.target = host.target();
+        queue.manager->setBandwidthKiB(64);
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("unconfirmed.bin", 512 * 1024) }, "keep-both", false);
+        const QString id = queue.last();
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, k_TransferWaitMs));
+        if (!running) {
+            queue.manager->pause(id);
+            QVERIFY(queue.waitForState(id, "paused"));
+        }
+        const QString session = queue.job(id)->remoteId;
+        QVERIFY(!session.isEmpty());
+        queue.manager->cancel(id);
+        QVERIFY(queue.waitForState(id, "canceled"));
+        QCOMPARE(queue.job(id)->message,
+                 QString("Stopped locally; Host cancellation was not confirmed. Its retained session will expire."));
+        const auto sessionRequests = [&](const QString& suffix) {
+            int n = 0;
+            for (const QJsonValue& r : host.requests(suffix)) {
+                n += r.toObject().value("path").toString().contains(session) ? 1 : 0;
+            }
+            return n;
+        };
+        const int chunks = sessionRequests("/chunk");
+        // A later job runs to its end; by then the canceled one would have sent again.
+        queue.manager->setBandwidthKiB(0);
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("after.bin", 4096) }, "keep-both", false);
+        QVERIFY(queue.waitForState(queue.last(), "done"));
+        QCOMPARE(sessionRequests("/chunk"), chunks);
+        QCOMPARE(sessionRequests("/cancel"), 1);
+        QCOMPARE(sessionRequests("/complete"), 0);
+        QCOMPARE(queue.state(id), QString("canceled"));
+    }
+
+    // Host texts the job record keeps are bounded: a reply with one too long is refused, and
+    // the saved job reads back at the next start.
+    void oversizedHostTexts_data()
+    {
+        QTest::addColumn<QJsonObject>("settings");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("message");
+        const QString invalidSession = "Invalid transfer session response. Resume to check Host status.";
+        QTest::newRow("settings directory")
+            << QJsonObject() << "capabilities" << "directory" << false << "failed"
+            << "Host did not return valid upload settings. Check pairing and update the Host.";
+        QTest::newRow("session dir") << QJsonObject() << "complete" << "dir" << false << "interrupted" << invalidSession;
+        QTest::newRow("session saved_as") << QJsonObject() << "complete" << "saved_as" << false << "interrupted" << invalidSession;
+        QTest::newRow("plan expected") << QJsonObject() << "plan" << "expected" << true << "failed" << "Cannot review upload: ";
+        QTest::newRow("older upload dir")
+            << QJsonObject { { "protocol", QJsonValue() } } << "upload" << "dir" << false << "unconfirmed"
+            << "Host did not confirm a complete upload. Check its destination before retrying.";
+    }
+
+    void oversizedHostTexts()
+    {
+        QFETCH(QJsonObject, settings);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, key);
+        QFETCH(bool, review);
+        QFETCH(QString, state);
+        QFETCH(QString, message);
+        TransferHost host;
+        QVERIFY(host.start(settings));
+        // Just within the 64 KiB a reply may take, beyond what a saved job may.
+        QVERIFY(host.setFault(endpoint, QJsonObject { { "set", QJsonObject { { key, QString(65000, QChar('x')) } } } }));
+        QTemporaryDir store;
+        QString id;
+        {
+            TransferQueue queue(store.path());
+            queue.target = host.target();
+            queue.manager->enqueue(TransferHost::k_Uuid, { source("long.bin", 5000) }, "keep-both", review);
+            id = queue.last();
+            QVERIFY(queue.waitForState(id, state));
+            QCOMPARE(queue.job(id)->message, message);
+        }
+        TransferQueue again(store.path());
+        QCOMPARE(again.manager->storageError(), QString());
+        QVERIFY(again.job(id) != nullptr);
+    }
+
     // A peer that accepts the connection and never starts TLS.
     void handshakeNeverCompletes()
     {

@@ -530,6 +530,15 @@ QString checkInvariants(const Scenario& s, const Workspace& w, const Tree& befor
                 if (QFile::exists(recordPath)) {
                     problems << QStringLiteral("record of %1 remains").arg(d.id);
                 }
+                // With the record gone nothing would ever remove them (the previous file of a
+                // replacement among them).
+                for (auto it = now.begin(); it != now.end(); ++it) {
+                    for (const char* suffix : {".part", ".swap", ".backup", ".failed", ".incoming"}) {
+                        if (it.key().endsWith(QLatin1Char('/') + d.id + QLatin1String(suffix))) {
+                            problems << QStringLiteral("%1 orphaned").arg(it.key());
+                        }
+                    }
+                }
                 continue;
             }
             const QJsonObject record = QJsonDocument::fromJson(readFile(recordPath)).object();
@@ -653,6 +662,9 @@ WalkResult walk(const Scenario& s, const CrashWalk& options)
     for (int k = options.first;; k += options.stride) {
         Workspace w;
         w.dir = QStringLiteral("%1/%2-%3").arg(options.base, s.name).arg(k);
+        if (!options.journalBase.isEmpty()) {
+            w.journal = QStringLiteral("%1/%2-%3").arg(options.journalBase, s.name).arg(k);
+        }
         const QString setupFailure = failure([&] { s.setup(w); });
         if (!setupFailure.isEmpty()) {
             result.failures << QStringLiteral("%1: the setup failed: %2").arg(s.name, setupFailure);
@@ -721,6 +733,9 @@ WalkResult walk(const Scenario& s, const CrashWalk& options)
         }
         ++result.points;
         QDir(w.dir).removeRecursively();
+        if (!w.journal.isEmpty()) {
+            QDir(w.journal).removeRecursively();
+        }
         if (finished || result.failures.size() > 5) {
             return result;
         }

@@ -54,8 +54,9 @@ QString scratchBase();
 struct Workspace
 {
     QString dir;
+    QString journal; // the recovery journal elsewhere (another file system); empty: beside the root
     QString root() const { return dir + QStringLiteral("/root"); }
-    QString recovery() const { return dir + QStringLiteral("/recovery"); }
+    QString recovery() const { return journal.isEmpty() ? dir + QStringLiteral("/recovery") : journal; }
 };
 
 // One entry of a download as the queue would describe it.
@@ -114,6 +115,7 @@ QString checkInvariants(const Scenario& scenario, const Workspace& workspace, co
 struct CrashWalk
 {
     QString base;                      // folder for the workspaces
+    QString journalBase;               // folder for their journals; empty: in the workspace
     int first = 1;
     int stride = 1;
     std::function<void()> crash;       // in the child at the crash point; default SIGKILL

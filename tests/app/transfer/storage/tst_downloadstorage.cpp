@@ -4,6 +4,7 @@
 #include "mutatingcalls.h"
 #include "storagetestsupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -568,7 +570,10 @@ private slots:
         QTest::newRow("record-like, newline") << "state" << ".record-0123456789abcdef0123456789abcdef\n"
                                               << "Unrecognized destination state directory; preserve its contents";
         QTest::newRow("our record in journal") << "journal" << ".record-0123456789abcdef0123456789abcdef" << QString();
-        QTest::newRow("our record in state") << "state" << ".record-0123456789abcdef0123456789abcdef" << QString();
+        // The destination state is shared by every installation: only this journal's own
+        // leftover goes, another's record in the making stays and blocks nothing.
+        QTest::newRow("another's record in state") << "state" << ".record-0123456789abcdef0123456789abcdef" << QString();
+        QTest::newRow("our record in state") << "state" << "<own record>" << QString();
         QTest::newRow("our record in staging") << "staging" << ".record-0123456789abcdef0123456789abcdef" << QString();
         QTest::newRow("our probe in state") << "state" << ".corvantis-dir-pin-probe-0123456789abcdef0123456789abcdef/a" << QString();
         QTest::newRow("other pin names stay") << "staging" << ".corvantis-dir-pin-keep" << QString();
@@ -596,18 +601,72 @@ private slots:
             const QString owner = readJson(m_W.recovery() + QStringLiteral("/format")).value(QLatin1String("owner")).toString();
             folder = root(QStringLiteral(".corvantis-download-state/client-") + owner);
         }
+        bool ours = name.startsWith(QLatin1String(".corvantis-dir-pin-probe-")) ||
+                    (where != QLatin1String("state") && name == QLatin1String(".record-0123456789abcdef0123456789abcdef"));
+        if (name == QLatin1String("<own record>")) {
+            // The private name this journal gives the destination state's "format" while making it.
+            const QString owner = readJson(m_W.recovery() + QStringLiteral("/format")).value(QLatin1String("owner")).toString();
+            name = QStringLiteral(".record-") +
+                   QString::fromLatin1(QCryptographicHash::hash("corvantis-record:" + owner.toLatin1(),
+                                                                QCryptographicHash::Sha256).toHex().left(32));
+            ours = true;
+        }
         const QString path = folder + QLatin1Char('/') + name;
         makeDirectory(QFileInfo(path).path());
         writeFile(path, "stray");
         const QString outcome = failure([&] { runDownload(m_W, file(QStringLiteral("x.bin")), 1000); });
         QCOMPARE(outcome, error);
-        const bool ours = name == QLatin1String(".record-0123456789abcdef0123456789abcdef") ||
-                          name.startsWith(QLatin1String(".corvantis-dir-pin-probe-"));
         // Foreign names stay untouched; leftovers of our own exact form are cleared.
         QCOMPARE(QFile::exists(path), !ours);
         if (name.contains(QLatin1Char('/'))) {
             QCOMPARE(QFile::exists(QFileInfo(path).path()), !ours);
         }
+    }
+
+    void probeLeftoversLeaveTheDestination()
+    {
+        // A killed run leaves its probe folder in the user's folder; the next download removes
+        // it, and only what has exactly that form and is not in use by a running probe.
+        const QString dead = root(QStringLiteral(".corvantis-dir-pin-probe-00112233445566778899aabbccddeeff"));
+        const QString foreign = root(QStringLiteral(".corvantis-dir-pin-probe-ffeeddccbbaa99887766554433221100"));
+        const QString live = root(QStringLiteral(".corvantis-dir-pin-probe-0123456789abcdef0123456789abcdef"));
+        const QString near = root(QStringLiteral(".corvantis-dir-pin-probe-0123"));
+        for (const QString& folder : {dead, foreign, live, near}) {
+            makeDirectory(folder);
+            writeFile(folder + QStringLiteral("/a"), "probe");
+            writeFile(folder + QStringLiteral("/link"), "probe");
+        }
+        writeFile(foreign + QStringLiteral("/notes.txt"), "the user's");
+        const int held = ::open(QFile::encodeName(live).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        runDownload(m_W, file(QStringLiteral("x.bin")), 1000);
+        ::close(held);
+        QVERIFY(!QFile::exists(dead));
+        QCOMPARE(readFile(foreign + QStringLiteral("/notes.txt")), QByteArray("the user's"));
+        QVERIFY(QFile::exists(live + QStringLiteral("/a")));
+        QVERIFY(QFile::exists(near + QStringLiteral("/a")));
+        // The next download finds the running probe over and clears it too.
+        runDownload(m_W, file(QStringLiteral("y.bin"), QStringLiteral("keep-both"), "y", k_OtherId), 1000);
+        QVERIFY(!QFile::exists(live));
+    }
+
+    void historyClearingSeesOnlyAMissingRecordAsAbsent_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("journal below a file (ENOTDIR)") << "file/journal";
+        QTest::newRow("journal a link loop (ELOOP)") << "loop";
+    }
+
+    void historyClearingSeesOnlyAMissingRecordAsAbsent()
+    {
+        // A record that cannot be looked at may still exist: pruning must not forget its job.
+        QFETCH(QString, journal);
+        writeFile(m_W.dir + QStringLiteral("/file"), "not a folder");
+        QVERIFY(QFile::link(m_W.dir + QStringLiteral("/loop"), m_W.dir + QStringLiteral("/loop")));
+        const QString recovery = m_W.dir + QLatin1Char('/') + journal;
+        const QString outcome = failure([&] { open(m_W.root(), recovery, file(QStringLiteral("x.bin")), true)->forgetHistoryState(); });
+        QCOMPARE(outcome, QStringLiteral("Cannot access native download recovery storage"));
     }
 
     void journalLockExcludesASecondTransaction()

@@ -5,7 +5,9 @@
 // made durable, and every other call between two fsyncs leaves one of those same states. The file system is then mounted again (the journal
 // replays) and the restart must complete or refuse with its "preserve" text, with the same
 // invariants as after a process crash. A finished run gets a power cut too: what the storage
-// reported done must survive it.
+// reported done must survive it. With the journal on a second image, the two file systems
+// commit in no common order: at each point one of them is taken as having written out all it
+// had (it may have committed on its own) while the other loses what was not synced.
 #include "mountfixtures.h"
 #include "storagetestsupport.h"
 
@@ -26,6 +28,7 @@ class TestStoragePowerCut : public QObject
     QTemporaryDir m_Temp;
     std::unique_ptr<Mount> m_Scratch;
     std::unique_ptr<Ext4Image> m_Image;
+    std::unique_ptr<Ext4Image> m_JournalImage;
 
 private slots:
     void initTestCase()
@@ -39,10 +42,14 @@ private slots:
         m_Image = std::make_unique<Ext4Image>(m_Scratch->path() + QStringLiteral("/disk.img"),
                                               m_Temp.path() + QStringLiteral("/disk"), 64);
         QVERIFY2(m_Image->ok(), qPrintable(m_Image->error()));
+        m_JournalImage = std::make_unique<Ext4Image>(m_Scratch->path() + QStringLiteral("/journal.img"),
+                                                     m_Temp.path() + QStringLiteral("/journal"), 64);
+        QVERIFY2(m_JournalImage->ok(), qPrintable(m_JournalImage->error()));
     }
 
     void cleanupTestCase()
     {
+        m_JournalImage.reset();
         m_Image.reset();
         m_Scratch.reset();
     }
@@ -99,6 +106,55 @@ private slots:
         };
         const WalkResult result = walk(scenario(name), options);
         QVERIFY2(remounted, qPrintable(image->error()));
+        qInfo("%s: %d power cuts, %d refused with their preserve text", QTest::currentDataTag(),
+              result.points, result.refusals);
+        for (const QString& text : result.refusalTexts) {
+            qInfo("refused: %s", qPrintable(text));
+        }
+        QVERIFY2(result.failures.isEmpty(), qPrintable(result.failures.join(QLatin1Char('\n'))));
+    }
+
+    void powerCutsAcrossTwoFileSystems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("journalFlushed");
+        for (const char* name : {"download", "replace", "cancel", "forget"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, journal written out").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, destination written out").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << false;
+        }
+    }
+
+    void powerCutsAcrossTwoFileSystems()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, journalFlushed);
+        Ext4Image* destination = m_Image.get();
+        Ext4Image* journal = m_JournalImage.get();
+        Ext4Image* flushed = journalFlushed ? journal : destination;
+        bool remounted = true;
+        CrashWalk options;
+        options.base = destination->path();
+        options.journalBase = journal->path();
+        options.onlyFsync = true;
+        options.beforeRun = [destination, journal] {
+            destination->sync();
+            journal->sync();
+        };
+        options.crash = [destination, journal, flushed] {
+            flushed->sync();
+            destination->cutPower();
+            journal->cutPower();
+            ::raise(SIGKILL);
+        };
+        options.afterRun = [destination, journal, &remounted](bool) {
+            destination->cutPower();
+            journal->cutPower();
+            remounted = remounted && destination->remount() && journal->remount();
+        };
+        const WalkResult result = walk(scenario(name), options);
+        QVERIFY2(remounted, qPrintable(destination->error() + journal->error()));
         qInfo("%s: %d power cuts, %d refused with their preserve text", QTest::currentDataTag(),
               result.points, result.refusals);
         for (const QString& text : result.refusalTexts) {
