@@ -111,9 +111,21 @@ private slots:
         QObject* error = find(screen, "errorDialog");
         QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), 20000);
         QCOMPARE(error->property("text").toString(), QStringLiteral("TESTHOST is already paired"));
-        // Escape closes the dialog, which ends the program with a failure status.
+        // Escape ends the program with a failure status. The window's start-up warnings (no
+        // hardware decoder on the test's display) hold the keyboard first: once closed, they
+        // have handed it back to the page.
+        for (const char* name : { "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog" }) {
+            QObject* warning = find(screen, name);
+            if (warning != nullptr && warning->property("visible").toBool()) {
+                QSignalSpy closed(warning, SIGNAL(closed()));
+                QMetaObject::invokeMethod(warning, "close");
+                QVERIFY(closed.wait(20000));
+            }
+        }
+        QVERIFY(QTest::qWaitForWindowActive(screen.window, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(error->property("opened").toBool(), 20000);
         QTest::keyClick(screen.window, Qt::Key_Escape);
-        QTRY_COMPARE(screen.exits, QList<int> { 1 });
+        QTRY_COMPARE_WITH_TIMEOUT(screen.exits, QList<int> { 1 }, 20000);
         QCOMPARE(screen.quits, 0);
     }
 

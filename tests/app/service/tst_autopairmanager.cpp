@@ -10,6 +10,8 @@
 
 #include "backend/credentials/securestore.h"
 #include "service/autopairmanager.h"
+#include "service/powerflowclock.h"
+#include "service/powerflowtexts.h"
 #include "service/remotepowerapi.h"
 
 #include <QTemporaryDir>
@@ -162,7 +164,8 @@ private slots:
             QString("pairAddress:%1,%2:%3,true").arg(k_MachineAddress, k_WebUser, k_WebPassword),
             "finished",
         }));
-        QCOMPARE(startJobs(), 1);
+        // The probe may find the listening host before the start job reaches the service.
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, 30000);
         QCOMPARE(m_Service.requestsFor("/rest_api/login").value(0).formValue("save_credentials"), QStringLiteral("true"));
         // Credential pairing at the host, and the host now trusts this client.
         const QJsonArray pairs = m_Host.requestsFor("pair");
@@ -263,8 +266,14 @@ private slots:
         m_Manager->setIntervals(10, 2500);
         startNew(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 60000);
-        const int sent = startJobs();
-        QVERIFY2(sent >= 1 && sent <= 2, qPrintable(QString::number(sent)));
+        // The first start and each retry announced before the end; a retry sent just before it
+        // may still be on its way to the service.
+        int sent = 1;
+        while (m_Flow.has(status(PowerFlowText::retrying(sent + 1, PowerFlowClock::kMaxPowerOnAttempts)))) {
+            sent++;
+        }
+        QVERIFY2(sent <= 2, qPrintable(QString::number(sent)));
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), sent, 30000);
         QCOMPARE(m_Flow.events().mid(m_Flow.events().size() - 2), QStringList({
             "error:The remote PC did not respond within 5m30s. Please check power state, network connectivity, or try again.",
             "finished" }));
@@ -400,8 +409,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 30000);
         QCOMPARE(m_Flow.events().value(0), status("Preparing to wake Cloud Rig..."));
         QCOMPARE(m_Flow.named("pairRow"), QStringList({ QString("pairRow:3,%1:%2,true").arg(ServiceTest::user(), ServiceTest::password()) }));
-        // A known machine id: one start job for the one sign-in.
-        QCOMPARE(startJobs(), 1);
+        // A known machine id: one start job for the one sign-in. The host already listens, so
+        // its probe can end the flow before the start job reaches the service.
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, 30000);
         QCOMPARE(m_Flow.count("tick:330"), 1);
     }
 

@@ -162,6 +162,9 @@ private slots:
         m_window.reset(component.create());
         QVERIFY2(m_window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
+        // Keys go to the focus item of the active window only.
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window(), 30000));
     }
 
     void cleanup()

@@ -121,6 +121,9 @@ TestCase {
         // Nothing more to choose while the quit is pending.
         verify(!findChild(dialog.footer, "hostShutdownConfirm").enabled)
         verify(!findChild(dialog.footer, "hostShutdownLeave").enabled)
+        // Escape goes to the active window: the dialog's, not the test's own.
+        window.requestActivate()
+        tryVerify(function() { return window.active }, 10000, "the dialog's window takes the keyboard")
         keyClick(Qt.Key_Escape)
         verify(dialog.visible)
         compare(quitSpy.count, 0)

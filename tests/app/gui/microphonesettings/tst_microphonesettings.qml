@@ -13,6 +13,8 @@ TestCase {
     name: "MicrophoneSettings"
     when: windowShown
 
+    Component { id: closedSpy; SignalSpy { signalName: "closed" } }
+
     property var win: null
     readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
 
@@ -24,7 +26,12 @@ TestCase {
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
+                // At the end of its exit the dialog hands the focus back to the page, away from
+                // wherever a case has put it by then: wait for that end.
+                const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
+                tryCompare(closed, "count", 1, 20000, name + " closes")
+                closed.destroy()
             }
         }
         win.openSettings()

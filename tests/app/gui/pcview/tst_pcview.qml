@@ -15,6 +15,8 @@ TestCase {
     name: "PcView"
     when: windowShown
 
+    Component { id: closedSpy; SignalSpy { signalName: "closed" } }
+
     property var win: null
     property var page: null
     readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
@@ -42,7 +44,12 @@ TestCase {
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
+                // At the end of its exit the dialog hands the focus back to the page, away from
+                // wherever a case has put it by then: wait for that end.
+                const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
+                tryCompare(closed, "count", 1, 20000, name + " closes")
+                closed.destroy()
             }
         }
         page = win.stackView.currentItem

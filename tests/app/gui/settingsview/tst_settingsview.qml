@@ -12,6 +12,8 @@ TestCase {
     name: "SettingsView"
     when: windowShown
 
+    Component { id: closedSpy; SignalSpy { signalName: "closed" } }
+
     property var win: null
     readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
 
@@ -24,7 +26,12 @@ TestCase {
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
+                // At the end of its exit the dialog hands the focus back to the page, away from
+                // wherever a case has put it by then (the sidebar): wait for that end.
+                const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
+                tryCompare(closed, "count", 1, 20000, name + " closes")
+                closed.destroy()
             }
         }
     }
@@ -475,6 +482,7 @@ TestCase {
         compare(sidebar.currentPage, "settings")
         // Right hands the focus to the page.
         win.modernNavigationFocus()
+        tryVerify(function() { return findChild(sidebar, "sidebar_pcs").activeFocus }, 5000)
         keyClick(Qt.Key_Right)
         tryVerify(function() { return findChild(win.stackView.currentItem, "resolutionComboBox").activeFocus }, 5000)
         screenshot("sidebar-keys")
