@@ -122,7 +122,7 @@ FocusScope {
             }
         }
 
-        Label {
+        PlainLabel {
             id: nameLabel
             objectName: "cardName"
             text: card.appName
@@ -133,8 +133,11 @@ FocusScope {
             Layout.fillWidth: true
 
             HoverHandler { id: nameHover }
-            ToolTip.visible: nameHover.hovered && nameLabel.truncated
-            ToolTip.text: card.appName
+            PlainToolTip {
+                objectName: "cardNameToolTip"
+                visible: nameHover.hovered && nameLabel.truncated
+                text: card.appName
+            }
         }
 
         RowLayout {

@@ -376,7 +376,8 @@ void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* 
     }
     auto logHttpFailure = [&] {
         if (error == QNetworkReply::NoError) {
-            qWarning() << "Daily allowances HTTP failure" << status << "payload message" << message;
+            qWarning() << "Daily allowances HTTP failure" << status << "payload message"
+                       << CorvantisApiHelpers::shownMessage(message);
         }
         else {
             qWarning() << "Daily allowances request failed" << status << errorName << errorText;
@@ -419,7 +420,8 @@ void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* 
         }
         if (data.isEmpty() || peakInfo.isEmpty() || (offRemaining < 0 && onRemaining < 0)) {
             failure = loadFailureText();
-            qWarning() << "Daily allowances response missing peak info. HTTP" << status << "message" << message;
+            qWarning() << "Daily allowances response missing peak info. HTTP" << status << "message"
+                       << CorvantisApiHelpers::shownMessage(message);
         }
         else {
             const QJsonArray linuxWindows = data.value(QLatin1String("linux")).toArray();
