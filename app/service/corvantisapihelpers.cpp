@@ -55,12 +55,13 @@ QString shownMessage(const QString& text)
                                                  QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression s_Tags(QStringLiteral("<[!/?a-zA-Z][^>]*>|<!--.*?-->"),
                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression s_OpenTag(QStringLiteral("<[!/?a-zA-Z]"));
     // A long text is cut before its tags are looked at, so the work stays small.
     QString shown = text.left(64 * 1024);
     shown.remove(s_Blocks);
     shown.replace(s_Tags, QStringLiteral(" "));
     // A tag that never closes is still markup.
-    const qsizetype open = shown.indexOf(QRegularExpression(QStringLiteral("<[!/?a-zA-Z]")));
+    const qsizetype open = shown.indexOf(s_OpenTag);
     if (open >= 0) {
         shown.truncate(open);
     }

@@ -12,6 +12,6 @@ QQC2.ToolTip {
         textFormat: Text.PlainText
         font: control.font
         wrapMode: Text.Wrap
-        color: control.M.Material.toolTipTextColor
+        color: control.M.Material.foreground
     }
 }
