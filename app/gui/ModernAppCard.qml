@@ -133,10 +133,14 @@ FocusScope {
             Layout.fillWidth: true
 
             HoverHandler { id: nameHover }
-            PlainToolTip {
+            // Made only while it shows: a grid of cards keeps no popup per card.
+            Loader {
                 objectName: "cardNameToolTip"
-                visible: nameHover.hovered && nameLabel.truncated
-                text: card.appName
+                active: nameHover.hovered && nameLabel.truncated
+                sourceComponent: PlainToolTip {
+                    visible: true
+                    text: card.appName
+                }
             }
         }
 

@@ -530,8 +530,9 @@ TestCase {
         compare(findChild(tile(vmName), "cardName").text, vmName)
         const label = findChild(tile(appName), "cardName")
         mouseMove(label, label.width / 2, label.height / 2)
-        const tip = findChild(label, "cardNameToolTip")
-        tryCompare(tip, "visible", true, 10000)
+        const loader = findChild(label, "cardNameToolTip")
+        tryVerify(function() { return loader.item !== null && loader.item.visible }, 10000, "no tool tip")
+        const tip = loader.item
         compare(tip.text, appName)
         compare(tip.contentItem.textFormat, Text.PlainText)
         walked = MarkupCheck.walk(page, "<img", Text.PlainText)
