@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 
-import "MarkupCheck.js" as MarkupCheck
+import "../../controls/MarkupCheck.js" as MarkupCheck
 
 import AppModel 1.0
 import ComputerManager 1.0

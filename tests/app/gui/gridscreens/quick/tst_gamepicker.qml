@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 
-import "MarkupCheck.js" as MarkupCheck
+import "../../controls/MarkupCheck.js" as MarkupCheck
 
 import SdlGamepadKeyNavigation 1.0
 import WebGames 1.0
