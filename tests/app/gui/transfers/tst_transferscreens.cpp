@@ -58,6 +58,13 @@ public:
         writeRandomFile(path, size);
         return path;
     }
+    // A file of that size in the host's browse area.
+    Q_INVOKABLE QString writeHostFile(const QString& relative, int size)
+    {
+        const QString path = m_Root->filePath(relative);
+        writeRandomFile(path, size);
+        return path;
+    }
     Q_INVOKABLE QString localFolder() const { return m_Local->path(); }
     Q_INVOKABLE QString downloads() const { return m_Local->filePath("downloads"); }
     Q_INVOKABLE QString sha256(const QString& path) const { return QString::fromLatin1(fileSha256(path)); }
