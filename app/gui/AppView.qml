@@ -630,7 +630,7 @@ Item {
             }
 
             // The known placeholder images (the hosts' and ours) carry no name of their own.
-            Label {
+            PlainLabel {
                 objectName: "boxArtName"
                 visible: !model.appCollectorGame && boxArt.status === Image.Ready &&
                          (String(boxArt.source) === "qrc:/res/no_app_image.png" ||

@@ -643,7 +643,7 @@ Item {
             width: 360
             spacing: 10
 
-            Label {
+            PlainLabel {
                 objectName: "promptMessage"
                 Layout.preferredWidth: 360
                 wrapMode: Text.Wrap
@@ -667,7 +667,7 @@ Item {
                 Keys.onReturnPressed: prompt.submit()
                 Keys.onEnterPressed: prompt.submit()
             }
-            Label {
+            PlainLabel {
                 objectName: "promptErrorLabel"
                 Layout.preferredWidth: 360
                 visible: flow.autoPairSunshineErrorText !== "" && flow.autoPairSunshineErrorText !== prompt.message

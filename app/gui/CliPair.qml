@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Corvantis.Controls as Controls
 
 import ComputerManager 1.0
 
@@ -107,7 +108,7 @@ Item {
         contentWidth: Math.min(errorLabel.implicitWidth, page.width * 0.8)
         onClosed: page.leave()
 
-        Label {
+        Controls.PlainLabel {
             id: errorLabel
             width: errorDialog.availableWidth
             wrapMode: Text.Wrap

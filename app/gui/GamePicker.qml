@@ -282,7 +282,7 @@ FocusScope {
                 }
             }
         }
-        Label {
+        PlainLabel {
             objectName: "installResult"
             visible: text !== ""
             text: parent.resultText
@@ -334,14 +334,14 @@ FocusScope {
             spacing: 8
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 40
-            Label {
+            PlainLabel {
                 text: picker.manifestError !== "" ? qsTr("Web Games are unavailable") : qsTr("Finding your next game")
                 font.pixelSize: 22
                 font.bold: true
                 color: modernPalette.foreground
                 Layout.alignment: Qt.AlignHCenter
             }
-            Label {
+            PlainLabel {
                 text: picker.manifestError !== "" ? picker.manifestError : qsTr("Loading the game library…")
                 color: modernPalette.secondary
                 Layout.alignment: Qt.AlignHCenter
@@ -380,7 +380,7 @@ FocusScope {
         RowLayout {
             visible: picker.manifestError !== "" && !picker.modern
             spacing: 10
-            Label {
+            PlainLabel {
                 objectName: "manifestError"
                 text: picker.manifestError
                 color: "#ff8a80"
@@ -399,7 +399,7 @@ FocusScope {
             text: picker.model.length + " game(s) available"
             color: picker.modern ? modernPalette.secondary : "white"
         }
-        Label {
+        PlainLabel {
             objectName: "gameError"
             visible: text !== ""
             text: picker.gameError
@@ -458,7 +458,7 @@ FocusScope {
                             Layout.preferredHeight: 48
                             Layout.alignment: Qt.AlignHCenter
                         }
-                        Label {
+                        PlainLabel {
                             text: String(card.entry.name || "")
                             maximumLineCount: 3
                             wrapMode: Text.Wrap
@@ -488,7 +488,7 @@ FocusScope {
                         GradientStop { position: 0; color: "transparent" }
                         GradientStop { position: 1; color: "#e0000000" }
                     }
-                    Label {
+                    PlainLabel {
                         anchors.fill: parent
                         anchors.margins: 8
                         verticalAlignment: Text.AlignBottom
@@ -554,7 +554,7 @@ FocusScope {
                 text: "✕ Close Game"
                 onClicked: picker.closeGame()
             }
-            Label {
+            PlainLabel {
                 objectName: "activeGameName"
                 text: picker.selectedGame ? String(picker.selectedGame.name || "") : ""
                 font.bold: true
@@ -626,7 +626,7 @@ FocusScope {
                         font.pointSize: 16
                         Layout.alignment: Qt.AlignHCenter
                     }
-                    Label {
+                    PlainLabel {
                         objectName: "gameLoadErrorText"
                         text: picker.gameLoadError
                         wrapMode: Text.Wrap

@@ -47,7 +47,7 @@ NavigableDialog {
         spacing: 12
         width: Math.min(560, dialog.parent ? dialog.parent.width - 80 : 560)
 
-        Label {
+        PlainLabel {
             objectName: "gpuDialogGameName"
             text: dialog.pendingGame !== null ? String(dialog.pendingGame.name || "") : ""
             font.bold: true

@@ -122,7 +122,7 @@ FocusScope {
             }
         }
 
-        Label {
+        PlainLabel {
             id: nameLabel
             objectName: "cardName"
             text: card.appName
@@ -133,8 +133,15 @@ FocusScope {
             Layout.fillWidth: true
 
             HoverHandler { id: nameHover }
-            ToolTip.visible: nameHover.hovered && nameLabel.truncated
-            ToolTip.text: card.appName
+            // Made only while it shows: a grid of cards keeps no popup per card.
+            Loader {
+                objectName: "cardNameToolTip"
+                active: nameHover.hovered && nameLabel.truncated
+                sourceComponent: PlainToolTip {
+                    visible: true
+                    text: card.appName
+                }
+            }
         }
 
         RowLayout {

@@ -121,7 +121,7 @@ NavigableDialog {
             }
         }
 
-        Label {
+        PlainLabel {
             objectName: "statusLine"
             Layout.preferredWidth: 380
             wrapMode: Text.Wrap
@@ -196,7 +196,7 @@ NavigableDialog {
                     Keys.onReturnPressed: retryButton.retry()
                     Keys.onEnterPressed: retryButton.retry()
                 }
-                Label {
+                PlainLabel {
                     objectName: "credentialErrorLabel"
                     visible: dialog.credentialError !== ""
                     text: dialog.credentialError

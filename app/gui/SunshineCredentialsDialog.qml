@@ -79,7 +79,7 @@ NavigableDialog {
             checked: true
         }
 
-        Label {
+        PlainLabel {
             objectName: "errorLabel"
             Layout.preferredWidth: 360
             visible: dialog.errorText !== ""

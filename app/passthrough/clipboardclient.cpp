@@ -103,8 +103,16 @@ bool ClipboardClient::send(const QByteArray& text)
         return false;
     }
     m_Sequence++;
-    m_Transfer = std::async(std::launch::async, &ClipboardClient::transfer, m_Endpoint,
-                            m_Certificate, m_Identity, m_Keys, text, m_Sequence, m_Cancel);
+    try {
+        m_Transfer = std::async(std::launch::async, &ClipboardClient::transfer, m_Endpoint,
+                                m_Certificate, m_Identity, m_Keys, text, m_Sequence, m_Cancel);
+    }
+    catch (const std::exception&) {
+        // No thread to run it (std::system_error): the paste fails as any other transfer would.
+        std::promise<Result> failed;
+        failed.set_value(failure(QObject::tr("Clipboard transfer could not start. No paste was sent; try again.")));
+        m_Transfer = failed.get_future();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "service/corvantisapihelpers.h"
 
 #include <QJsonValue>
+#include <QRegularExpression>
 
 namespace CorvantisApiHelpers {
 
@@ -44,6 +45,55 @@ bool isAuthFailureMessage(const QString& message)
         }
     }
     return false;
+}
+
+QString shownMessage(const QString& text)
+{
+    // The message of a page is its words; what a script or style block holds is not.
+    static const QRegularExpression s_Blocks(QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression s_Tags(QStringLiteral("<[!/?a-zA-Z][^>]*>|<!--.*?-->"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression s_OpenTag(QStringLiteral("<[!/?a-zA-Z]"));
+    // A long text is cut before its tags are looked at, so the work stays small.
+    QString shown = text.left(64 * 1024);
+    shown.remove(s_Blocks);
+    shown.replace(s_Tags, QStringLiteral(" "));
+    // A tag that never closes is still markup.
+    const qsizetype open = shown.indexOf(s_OpenTag);
+    if (open >= 0) {
+        shown.truncate(open);
+    }
+    shown.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+
+    QString folded;
+    folded.reserve(qMin(shown.size(), qsizetype(kMaxShownMessageChars) + 1));
+    bool space = false;
+    for (const QChar c : std::as_const(shown)) {
+        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph) {
+            space = true;
+            continue;
+        }
+        if (space && !folded.isEmpty()) {
+            folded += QLatin1Char(' ');
+        }
+        space = false;
+        folded += c;
+        if (folded.size() > kMaxShownMessageChars) {
+            break;
+        }
+    }
+    if (folded.size() > kMaxShownMessageChars) {
+        qsizetype cut = kMaxShownMessageChars - 1;
+        if (folded.at(cut - 1).isHighSurrogate()) {
+            cut--;
+        }
+        folded.truncate(cut);
+        folded = folded.trimmed() + QChar(0x2026);
+    }
+    return folded;
 }
 
 }

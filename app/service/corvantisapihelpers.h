@@ -15,4 +15,12 @@ QString extractMessageFromObject(const QJsonObject& object);
 // phrases ("invalid token", "unauthorized", "forbidden", "access denied", ...).
 bool isAuthFailureMessage(const QString& message);
 
+// The most of a service text that is shown or logged.
+constexpr int kMaxShownMessageChars = 300;
+
+// A service text as it may go into a dialog, a log or an overlay: tags (an HTML error page)
+// removed, all white space and control characters folded into single spaces, one line, at most
+// kMaxShownMessageChars characters (cut ones end in "…").
+QString shownMessage(const QString& text);
+
 }

@@ -1,5 +1,6 @@
 #include "service/remotepowerapi.h"
 
+#include "service/corvantisapihelpers.h"
 #include "service/remotepowerapiparser.h"
 #include "service/serviceendpoint.h"
 #include "settings/downloadsources.h"
@@ -180,6 +181,8 @@ QString RemotePowerApi::signInFailureText(const QByteArray& body, int status, bo
     if (message.contains(QLatin1String("too many failed attempts"), Qt::CaseInsensitive)) {
         message = tr("Too many failed login attempts. Please wait 24 hours before trying again.");
     }
+    // It goes into dialogs, logs and the usage overlay: a whole error page must not.
+    message = CorvantisApiHelpers::shownMessage(message);
     if (!message.isEmpty()) {
         return message;
     }
@@ -293,7 +296,7 @@ void RemotePowerApi::handlePowerOnReply(QNetworkReply* reply, quint64 generation
     qInfo() << "Power-on job answered with result" << code;
     switch (code) {
     case 3:
-        emit powerOnFailed(QStringLiteral("Gaming PC '%1' is already powered on.").arg(vmid));
+        emit powerOnFailed(QStringLiteral("Gaming PC '%1' is already powered on.").arg(CorvantisApiHelpers::shownMessage(vmid)));
         break;
     case 4:
         emit powerOnFailed(QStringLiteral("We’re sorry — all systems are currently in use. Please try again in 5–10 minutes."));

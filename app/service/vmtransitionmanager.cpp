@@ -1,6 +1,8 @@
 #include "vmtransitionmanager.h"
 
 #include "backend/identitymanager.h"
+#include "backend/nvhttp.h"
+#include "settings/downloadsources.h"
 #include "vmreadiness.h"
 
 #include <QJsonDocument>
@@ -149,6 +151,9 @@ QNetworkReply* VmTransitionManager::sendRequest(Method method, const QString& pa
     }
 
     QNetworkReply* reply = method == Method::Post ? m_nam->post(request, body) : m_nam->get(request);
+    // Every poll would otherwise buffer whatever the host sends.
+    DownloadSources::limitReplySize(reply, path == QLatin1String("/applist") ? NvHTTP::kMaxXmlReplyBytes
+                                                                             : NvHTTP::kMaxWebApiReplyBytes);
     reply->setProperty(kGenerationProperty, QVariant::fromValue(m_generation));
     m_replies.removeAll(nullptr);
     m_replies.append(reply);
@@ -207,6 +212,9 @@ VmTransitionManager::ReplyFailure VmTransitionManager::failureOf(QNetworkReply* 
     if (reply->property(kPinMismatchProperty).toBool() || error == QNetworkReply::SslHandshakeFailedError) {
         return ReplyFailure::Untrusted;
     }
+    if (DownloadSources::replyTooLarge(reply)) {
+        return ReplyFailure::TooLarge;
+    }
     if (error == QNetworkReply::NoError) {
         return ReplyFailure::None;
     }
@@ -223,6 +231,9 @@ QString VmTransitionManager::errorTextOf(QNetworkReply* reply) const
 {
     if (reply->property(kPinMismatchProperty).toBool()) {
         return tr("The host presented a different certificate than the paired one.");
+    }
+    if (DownloadSources::replyTooLarge(reply)) {
+        return tr("The host's reply was too large.");
     }
     return reply->errorString();
 }
@@ -370,6 +381,7 @@ void VmTransitionManager::onShutdownReply()
                QStringLiteral("Unable to connect. Check your host credentials and try again."));
         return;
     case ReplyFailure::Untrusted: // nothing was sent: the host is not known to be going down
+    case ReplyFailure::TooLarge:  // what the host answered is unknown
     case ReplyFailure::Other: {   // an HTTP error status: the host answered and refused
         const QString message = tr("Host shutdown failed: %1").arg(errorTextOf(reply));
         refuse(message, message);
@@ -455,6 +467,9 @@ void VmTransitionManager::onPollAppListReply()
     switch (failureOf(reply)) {
     case ReplyFailure::Authentication:
         failPreparation(tr("Authentication failed. Check the stored host credentials."));
+        return;
+    case ReplyFailure::TooLarge:
+        failPreparation(errorTextOf(reply));
         return;
     case ReplyFailure::None:
         break;
@@ -778,6 +793,9 @@ void VmTransitionManager::onGpuPreflightReply()
         break;
     case ReplyFailure::Authentication:
         failPreparation(tr("Authentication failed during GPU preflight. Check the stored host credentials."));
+        return;
+    case ReplyFailure::TooLarge:
+        failPreparation(tr("GPU-start preflight could not be completed: %1").arg(errorTextOf(reply)));
         return;
     default:
         failPreparation(tr("GPU-start preflight could not be completed. Check host connectivity and install "

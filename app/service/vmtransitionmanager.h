@@ -113,6 +113,7 @@ private:
         Authentication,    // the host refused the credentials
         Dropped,           // no HTTP status at all: the connection went away
         Untrusted,         // no pinned certificate, another certificate, or another TLS failure
+        TooLarge,          // the body passed its size limit and was cut off
         Other              // any other network error or HTTP error status
     };
 

@@ -136,7 +136,9 @@ private:
     bool m_Available = false;
     QProcess* m_HeadlessProcess = nullptr;
     QProcess* m_UiProcess = nullptr;
+    // The session's output line so far, and whether the rest of an over-long line is dropped.
     QString m_HeadlessOutputBuffer;
+    bool m_HeadlessOutputSkipping = false;
     int m_HeadlessGeneration = 0;
     std::thread m_TestAlsaThread;
     std::atomic<bool> m_TestAlsaRunning { false };

@@ -373,7 +373,8 @@ UsageTracker::AllowanceReading UsageTracker::readAllowanceReply(const QByteArray
     }
     auto logHttpFailure = [&] {
         if (error == QNetworkReply::NoError) {
-            qWarning() << "Daily allowances HTTP failure" << status << "payload message" << message;
+            qWarning() << "Daily allowances HTTP failure" << status << "payload message"
+                       << CorvantisApiHelpers::shownMessage(message);
         }
         else {
             qWarning() << "Daily allowances request failed" << status << errorName << errorText;
@@ -416,7 +417,8 @@ UsageTracker::AllowanceReading UsageTracker::readAllowanceReply(const QByteArray
         }
         if (data.isEmpty() || peakInfo.isEmpty() || (offRemaining < 0 && onRemaining < 0)) {
             failure = loadFailureText();
-            qWarning() << "Daily allowances response missing peak info. HTTP" << status << "message" << message;
+            qWarning() << "Daily allowances response missing peak info. HTTP" << status << "message"
+                       << CorvantisApiHelpers::shownMessage(message);
         }
         else {
             const QJsonArray linuxWindows = data.value(QLatin1String("linux")).toArray();

@@ -28,15 +28,22 @@ bool VmWebApi::handles(const QString& path)
 HttpResponse VmWebApi::handle(const HttpRequest& request)
 {
     HttpResponse response;
+    QString endpoint = QStringLiteral("applist");
     if (request.path == QLatin1String("/applist")) {
-        response = answer(request, QStringLiteral("applist"), -1);
+        response = answer(request, endpoint, -1);
     }
     else {
         const QRegularExpressionMatch match = vmPath().match(request.path);
         bool ok = false;
         const int vmId = match.captured(1).toInt(&ok);
-        response = match.hasMatch() && ok ? answer(request, "vms/" + match.captured(2), vmId)
+        endpoint = "vms/" + match.captured(2);
+        response = match.hasMatch() && ok ? answer(request, endpoint, vmId)
                                           : webApiJson(404, { { "status", false }, { "error", "Not Found" } });
+    }
+    // The real answer followed by that many spaces: still a valid body, only too long.
+    const int padding = m_Config.faultFor(request.listener, endpoint).value("oversizedBody").toInt();
+    if (padding > 0) {
+        response.body.append(QByteArray(padding, ' '));
     }
     return response;
 }

@@ -5,7 +5,7 @@
 // VM simulator. Basic authentication as for the rest of the web API (off with
 // "vmHost": {"requireAuth": false}); the fault switches of "faults" apply under the endpoint
 // names "webapi:applist", "webapi:vms/preflight", "webapi:vms/start", "webapi:vms/stop" and
-// "webapi:vms/force-stop".
+// "webapi:vms/force-stop" ("oversizedBody": n pads the real answer with n spaces).
 
 #include "hostconfig.h"
 #include "httpserver.h"

@@ -7,8 +7,12 @@
 #include "passthrough/clipboardclient.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +96,39 @@ private slots:
                  QByteArray("line one\nline two"));
         QCOMPARE(records[0]["contentType"].toString(), QStringLiteral("application/octet-stream"));
         QCOMPARE(records[0]["cacheControl"].toString(), QStringLiteral("no-store"));
+    }
+
+    // A transfer whose thread cannot start (the address space has no room for its stack) is a
+    // failed paste reported like any other, and the client can send again afterwards.
+    void threadThatCannotStartFailsThePaste()
+    {
+        auto client = makeClient();
+        QFile statm("/proc/self/statm");
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        const qint64 mapped = statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
+        QVERIFY(mapped > 0);
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = rlim_t(mapped + 1024 * 1024);
+        QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+        const bool sent = client->send("no room");
+        QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
+        QVERIFY(sent);
+
+        auto result = waitForResult(*client);
+        QVERIFY(result);
+        QVERIFY(!result->ready);
+        QCOMPARE(result->message,
+                 QStringLiteral("Clipboard transfer could not start. No paste was sent; try again."));
+        QVERIFY(!client->pending());
+        QVERIFY(m_Host.records().isEmpty());
+
+        QVERIFY(m_Host.setClipboardRule({ { "status", 0 }, { "gesture", 1 } }));
+        QVERIFY(client->send("room again"));
+        result = waitForResult(*client);
+        QVERIFY(result);
+        QVERIFY2(result->ready, qPrintable(result->message));
     }
 
     void oneTransferAtATimeWithGrowingSequence()

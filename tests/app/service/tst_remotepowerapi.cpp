@@ -191,6 +191,21 @@ private slots:
         QTest::newRow("200 two lines") << fault(Service::raw(200, "abc\r\ndef", "text/plain")) << "No token returned by server";
         QTest::newRow("200 oversized") << fault(Service::oversized(RemotePowerApi::kMaxReplyBytes + 1)) << "Authentication failed (HTTP 200)";
         QTest::newRow("connection closed") << fault(Service::close()) << "Authentication failed";
+        // What goes into dialogs, logs and the usage overlay: the words of a page, one short line.
+        QTest::newRow("502 HTML page")
+            << fault(Service::raw(502, "<html>\r\n<head><title>502 Bad Gateway</title><style>body { color: red }</style></head>\n"
+                                       "<body><img src=\"http://127.0.0.9:8099/page.png\"><h1>502 Bad Gateway</h1>\n"
+                                       "<hr><center>nginx</center>\n</body>\n</html>\n", "text/html"))
+            << "502 Bad Gateway 502 Bad Gateway nginx";
+        QTest::newRow("500 page of tags only") << fault(Service::raw(500, "<html><body><br/></body></html>", "text/html"))
+                                               << "Authentication failed (HTTP 500)";
+        QByteArray lines = QByteArray("word\n").repeated(20000);
+        QTest::newRow("long message of many lines")
+            << fault(Service::status(400, R"({"message":")" + lines.replace("\n", "\\n") + R"("})"))
+            << QString("word ").repeated(60).left(299) + QChar(0x2026);
+        QTest::newRow("long plain text")
+            << fault(Service::raw(503, QByteArray("x\t").repeated(100000), "text/plain"))
+            << QString("x ").repeated(150).left(299) + QChar(0x2026);
     }
 
     void signInFailures()

@@ -120,6 +120,37 @@ private slots:
         QTEST(CorvantisApiHelpers::isAuthFailureMessage(message), "authFailure");
     }
 
+    // What may be shown or logged of a service text: its words on one line, a few hundred
+    // characters at most.
+    void shownMessages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+
+        const QString cut = QString(QChar(0x2026));
+        QTest::newRow("short text as it is") << "Invalid credentials" << "Invalid credentials";
+        QTest::newRow("lines and tabs folded") << "  one\r\ntwo\t\tthree \u2028four\n" << "one two three four";
+        QTest::newRow("control characters") << QString("a") + QChar(0) + QChar(0x1b) + "[31mb" << "a [31mb";
+        QTest::newRow("page words only")
+            << "<!doctype html><html><head><title>503</title><script>var a = '<b>';</script>"
+               "<style>p { x: 1 }</style></head><body><!-- note --><p>Service&nbsp;down</p></body></html>"
+            << "503 Service down";
+        QTest::newRow("unclosed tag dropped") << "Failed <img src=\"http://127.0.0.9/x.png\"" << "Failed";
+        QTest::newRow("comparison kept") << "a < b and c > d" << "a < b and c > d";
+        QTest::newRow("long text cut") << QString(1000, 'y') << QString(299, 'y') + cut;
+        QTest::newRow("exactly the limit") << QString(300, 'z') << QString(300, 'z');
+        // A cut never leaves half of a character that takes two UTF-16 units.
+        QTest::newRow("pair at the cut")
+            << QString(298, 'a') + QString::fromUcs4(U"\U0001F600") + "bb" << QString(298, 'a') + cut;
+        QTest::newRow("blank") << " \n\t " << "";
+    }
+
+    void shownMessages()
+    {
+        QFETCH(QString, text);
+        QTEST(CorvantisApiHelpers::shownMessage(text), "shown");
+    }
+
     void machineIds_data()
     {
         QTest::addColumn<QByteArray>("json"); // {"v": value}

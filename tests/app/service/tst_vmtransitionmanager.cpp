@@ -109,6 +109,8 @@ private slots:
     void startFailures();
     void deadlineDuringConfirmation();
     void cancelAbortsOnlyOwnReplies();
+    void oversizedRepliesFail_data();
+    void oversizedRepliesFail();
 
 private:
     void configureVms(const QJsonObject& host, const QJsonObject& faults = {}, double timeScale = 40);
@@ -688,6 +690,54 @@ void TestVmTransitionManager::cancelAbortsOnlyOwnReplies()
     QTest::qWait(200);
     QCOMPARE(firstJournal.events(), QStringList { "cancelled" });
     QVERIFY(!first.flowActive());
+}
+
+void TestVmTransitionManager::oversizedRepliesFail_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QJsonObject>("host");
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<QString>("error");
+
+    const QJsonObject running { { "vms", QJsonArray { vm({ { "status", "running" } }) } } };
+    const QJsonObject stopped { { "vms", QJsonArray { vm() } } };
+    const QString tooLarge = "The host's reply was too large.";
+    // Each answer is the real one, valid but for the white space after it.
+    QTest::newRow("stop: identity check") << false << running << "webapi:applist" << 6 * 1024 * 1024 << tooLarge;
+    QTest::newRow("stop: stop reply") << false << running << "webapi:vms/stop" << 2 * 1024 * 1024
+                                      << "Failed to stop VM: " + tooLarge;
+    QTest::newRow("start: readiness") << true << stopped << "webapi:applist" << 6 * 1024 * 1024 << tooLarge;
+    QTest::newRow("start: preflight") << true << stopped << "webapi:vms/preflight" << 2 * 1024 * 1024
+                                      << "GPU-start preflight could not be completed: " + tooLarge;
+    QTest::newRow("start: start reply") << true << stopped << "webapi:vms/start" << 2 * 1024 * 1024
+                                        << "Failed to start VM: " + tooLarge;
+}
+
+void TestVmTransitionManager::oversizedRepliesFail()
+{
+    QFETCH(bool, start);
+    QFETCH(QJsonObject, host);
+    QFETCH(QString, endpoint);
+    QFETCH(int, padding);
+    QFETCH(QString, error);
+
+    configureVms(host);
+    QVERIFY(m_host.setFault(endpoint, QJsonObject { { "oversizedBody", padding } }));
+    VmTransitionManager manager;
+    attach(manager);
+    Journal journal(manager);
+    if (start) {
+        manager.startVm(kVmId, kVmUuid);
+    }
+    else {
+        manager.stopVm(kVmId, kVmUuid, false);
+    }
+    QVERIFY(journal.waitForPrefix("errorOccurred:"));
+    QCOMPARE(journal.events().filter(QRegularExpression("^errorOccurred:")).first().mid(14), error);
+    QVERIFY(!manager.flowActive());
+    QVERIFY(!journal.has("vmReady"));
+    QVERIFY(!journal.hasPrefix("vmStopped:"));
 }
 
 QTEST_GUILESS_MAIN(TestVmTransitionManager)

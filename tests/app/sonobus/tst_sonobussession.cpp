@@ -144,7 +144,8 @@ private slots:
     {
         m_Manager->stopHeadless();
         m_Manager->stopUi();
-        for (const char* name : { "FAKE_SONOBUS_TERM", "FAKE_SONOBUS_EXIT_AFTER", "FAKE_SONOBUS_OUTPUT" }) {
+        for (const char* name : { "FAKE_SONOBUS_TERM", "FAKE_SONOBUS_EXIT_AFTER", "FAKE_SONOBUS_OUTPUT",
+                                  "FAKE_SONOBUS_FLOOD", "FAKE_SONOBUS_OUTPUT_AFTER" }) {
             qunsetenv(name);
         }
         qputenv("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
@@ -421,6 +422,23 @@ private slots:
         QVERIFY(m_Log.lines().contains("Sonobus: first line"));
         QTest::qWait(300);
         QVERIFY(m_Log.countStartingWith("Sonobus: unfin") == 0);
+    }
+
+    // A line that never ends is logged once, cut, and the rest of it is dropped: the output
+    // that follows its line feed is read as before.
+    void longLineIsCut()
+    {
+        qputenv("FAKE_SONOBUS_OUTPUT", "first line\nlong: ");
+        qputenv("FAKE_SONOBUS_FLOOD", QByteArray::number(8 * 1024 * 1024));
+        qputenv("FAKE_SONOBUS_OUTPUT_AFTER", "\nlast line\n");
+        const qint64 pid = startSession(loopbackHost());
+        QVERIFY(pid > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains("Sonobus: last line"), 60000);
+        QVERIFY(m_Log.lines().contains("Sonobus: first line"));
+        QCOMPARE(m_Log.countStartingWith("Sonobus: long: "), 1);
+        QCOMPARE(m_Log.countStartingWith("Sonobus: x"), 0);
+        const QStringList cut = m_Log.lines().filter(QRegularExpression("^Sonobus: long: "));
+        QCOMPARE(cut.first(), "Sonobus: long: " + QString(2048 - 6, QLatin1Char('x')) + " (line cut)");
     }
 
     // The session calls from its own threads; the application thread keeps its events going.

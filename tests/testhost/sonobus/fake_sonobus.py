@@ -14,6 +14,8 @@
 #   FAKE_SONOBUS_TERM          "ignore": SIGTERM does nothing
 #   FAKE_SONOBUS_EXIT_AFTER    seconds after which it exits with status 3
 #   FAKE_SONOBUS_OUTPUT        text written to standard output at start (no newline added)
+#   FAKE_SONOBUS_FLOOD         that many bytes of "x" written after it, with no line feed
+#   FAKE_SONOBUS_OUTPUT_AFTER  text written after the flood (no newline added)
 import json
 import os
 import signal
@@ -68,6 +70,16 @@ record({"args": args, "cwd": os.getcwd(), "env": dict(os.environ)})
 output = os.environ.get("FAKE_SONOBUS_OUTPUT", "")
 if output:
     sys.stdout.write(output)
+    sys.stdout.flush()
+flood = int(os.environ.get("FAKE_SONOBUS_FLOOD", "0") or 0)
+while flood > 0:
+    chunk = min(flood, 65536)
+    sys.stdout.write("x" * chunk)
+    flood -= chunk
+sys.stdout.flush()
+after = os.environ.get("FAKE_SONOBUS_OUTPUT_AFTER", "")
+if after:
+    sys.stdout.write(after)
     sys.stdout.flush()
 
 control = os.environ.get("KVT_SONOBUS_CONTROL_FILE", "")

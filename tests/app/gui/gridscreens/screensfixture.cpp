@@ -55,7 +55,7 @@ QString boxArtBase64(QColor colour, const QString& text)
 
 }
 
-bool GamePageServer::start()
+bool GamePageServer::start(const QHostAddress& address)
 {
     connect(&m_Server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_Server.nextPendingConnection()) {
@@ -63,7 +63,7 @@ bool GamePageServer::start()
                 if (!socket->peek(64 * 1024).contains("\r\n\r\n")) {
                     return;
                 }
-                socket->readAll();
+                m_Paths.append(QString::fromLatin1(socket->readAll()).section(' ', 1, 1));
                 m_Requests++;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
                               QByteArray::number(k_GamePage.size()) + "\r\nConnection: close\r\n\r\n" + k_GamePage);
@@ -72,12 +72,12 @@ bool GamePageServer::start()
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
-    return m_Server.listen(QHostAddress::LocalHost, 0);
+    return m_Server.listen(address, 0);
 }
 
 QUrl GamePageServer::url(const QString& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_Server.serverPort()).arg(path));
+    return QUrl(QStringLiteral("http://%1:%2%3").arg(m_Server.serverAddress().toString()).arg(m_Server.serverPort()).arg(path));
 }
 
 bool ScreensFixture::prepareDisplay(QString* error)
@@ -112,6 +112,12 @@ bool ScreensFixture::prepareServers(QString* error)
     m_GamePages = std::make_unique<GamePageServer>();
     if (!m_GamePages->start()) {
         *error = "the game page server did not start";
+        return false;
+    }
+
+    m_Probe = std::make_unique<GamePageServer>();
+    if (!m_Probe->start(QHostAddress(QStringLiteral("127.0.0.9")))) {
+        *error = "the probe server did not start";
         return false;
     }
 
@@ -212,6 +218,16 @@ QString ScreensFixture::gamePageUrl(const QString& path) const
 int ScreensFixture::gamePageRequests() const
 {
     return m_GamePages->requestCount();
+}
+
+QString ScreensFixture::probeUrl(const QString& path) const
+{
+    return m_Probe->url(path).toString();
+}
+
+QStringList ScreensFixture::probePaths() const
+{
+    return m_Probe->paths();
 }
 
 void ScreensFixture::keyClick(QQuickItem* item, int key)

@@ -19,19 +19,21 @@
 
 #include <memory>
 
-// Answers every GET with the one game page; one request per connection.
+// Answers every GET with the one game page; one request per connection. Records each path.
 class GamePageServer : public QObject
 {
     Q_OBJECT
 
 public:
-    bool start();
+    bool start(const QHostAddress& address = QHostAddress::LocalHost);
     QUrl url(const QString& path) const;
     int requestCount() const { return m_Requests; }
+    QStringList paths() const { return m_Paths; }
 
 private:
     QTcpServer m_Server;
     int m_Requests = 0;
+    QStringList m_Paths;
 };
 
 class ScreensFixture : public QObject
@@ -63,6 +65,10 @@ public:
     Q_INVOKABLE int catalogueRequests() const;
     Q_INVOKABLE QString gamePageUrl(const QString& path) const;
     Q_INVOKABLE int gamePageRequests() const;
+    // A web server on 127.0.0.9 that records the path of every request: an image named in a
+    // host's or the catalogue's text that a label renders as markup is fetched from it.
+    Q_INVOKABLE QString probeUrl(const QString& path) const;
+    Q_INVOKABLE QStringList probePaths() const;
     // A key press and release sent to the window the item is in (the test's own window is
     // another one).
     Q_INVOKABLE void keyClick(QQuickItem* item, int key);
@@ -75,4 +81,5 @@ private:
     std::unique_ptr<TestHostProcess> m_Host;
     std::unique_ptr<TestHttpsServer> m_Catalogue;
     std::unique_ptr<GamePageServer> m_GamePages;
+    std::unique_ptr<GamePageServer> m_Probe;
 };

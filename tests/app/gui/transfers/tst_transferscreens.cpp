@@ -60,6 +60,13 @@ public:
         writeRandomFile(path, size);
         return path;
     }
+    // A file of that size in the host's browse area.
+    Q_INVOKABLE QString writeHostFile(const QString& relative, int size)
+    {
+        const QString path = m_Root->filePath(relative);
+        writeRandomFile(path, size);
+        return path;
+    }
     Q_INVOKABLE QString localFolder() const { return m_Local->path(); }
 
     // An empty home folder of the test's own; HOME points at it until the next reset.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 
+import "../../controls/MarkupCheck.js" as MarkupCheck
+
 import AppModel 1.0
 import ComputerManager 1.0
 import RemotePowerOn 1.0
@@ -485,6 +487,68 @@ TestCase {
         tryVerify(function() { return page.modeTransitionDialog === null }, 5000)
         compare(page.vmFlowActive, false)
         compare(page.pendingVmAppId, -1)
+    }
+
+    // Names a host sends in markup show as they came, on the classic tiles, the modern cards and
+    // the name's tool tip, and in the dialogs that name them; the images they name are never
+    // fetched (a label that reads markup would load them).
+    function test_9_markupNames() {
+        const appName = "<img src=\"" + fixture.probeUrl("/app.png") + "\">Evil <b>Game</b> with a name longer than its card"
+        const vmName = "<img src=\"" + fixture.probeUrl("/vm.png") + "\"><i>Tilted</i> VM"
+        const apps = hostApps("shared")
+        apps[3].AppTitle = appName // no art of its own: the classic tile writes the name on the placeholder
+        apps[4].AppTitle = vmName
+        verify(fixture.setHostApps(apps, 0))
+        openPage(false)
+        tryVerify(function() { return names().indexOf(appName) >= 0 && names().indexOf(vmName) >= 0 }, 30000)
+        for (const name of [appName, vmName]) {
+            compare(findChild(tile(name), "boxArtName").text, name)
+        }
+        tryVerify(function() { return findChild(tile(appName), "boxArtName").visible }, 30000)
+        let walked = MarkupCheck.walk(page, "<img", Text.PlainText)
+        verify(walked.shown >= 2, walked.shown)
+        compare(walked.styled, [])
+        verify(fixture.screenshot(page, "classic-markup-names"))
+
+        page.requestVmStop(rowOf(vmName), false)
+        const confirm = findChild(page, "vmStopConfirmDialog")
+        tryCompare(confirm, "opened", true)
+        compare(confirm.text, "Stop " + vmName + "? Any unsaved work in this VM may be lost.")
+        walked = MarkupCheck.walk(confirm, "<img", Text.PlainText)
+        verify(walked.shown >= 1, walked.shown)
+        compare(walked.styled, [])
+        verify(fixture.screenshot(page, "classic-markup-vm-stop"))
+        confirm.reject()
+        tryCompare(confirm, "visible", false)
+
+        win.modernInterface = true
+        tryVerify(function() {
+            const t = tile(appName)
+            const label = t ? findChild(t, "cardName") : null
+            return label !== null && label.text === appName && label.truncated
+        }, 30000, "the modern card does not show the cut name")
+        compare(findChild(tile(vmName), "cardName").text, vmName)
+        const label = findChild(tile(appName), "cardName")
+        mouseMove(label, label.width / 2, label.height / 2)
+        const loader = findChild(label, "cardNameToolTip")
+        tryVerify(function() { return loader.item !== null && loader.item.visible }, 10000, "no tool tip")
+        const tip = loader.item
+        compare(tip.text, appName)
+        compare(tip.contentItem.textFormat, Text.PlainText)
+        walked = MarkupCheck.walk(page, "<img", Text.PlainText)
+        verify(walked.shown >= 3, walked.shown)
+        compare(walked.styled, [])
+        wait(300)
+        verify(fixture.screenshot(page, "modern-markup-names"))
+
+        // The same server gets a request from a label that does read markup.
+        const probe = Qt.createQmlObject("import QtQuick; Text {}", page)
+        probe.text = "<img src=\"" + fixture.probeUrl("/probe.png") + "\">"
+        tryVerify(function() { return fixture.probePaths().indexOf("/probe.png") >= 0 }, 20000,
+                  "the probe image was not fetched: " + fixture.probePaths())
+        compare(fixture.probePaths().filter(function(p) { return p !== "/probe.png" }), [],
+                "a host's application name was read as markup")
+        probe.destroy()
     }
 
     Component {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 
+import "../../controls/MarkupCheck.js" as MarkupCheck
+
 import SdlGamepadKeyNavigation 1.0
 import WebGames 1.0
 
@@ -224,6 +226,59 @@ TestCase {
         compare(catalog.needsGpuWarning({ tech: data.tech }), data.warn)
         compare(catalog.sanitizedGameUrl({ url: "http://127.0.0.1:1/x" }), "http://127.0.0.1:1/x")
         compare(catalog.sanitizedGameUrl({ url: "javascript:alert(1)" }), "")
+    }
+
+    // Names the catalogue gives in markup show as they came, on the classic and modern cards, in
+    // the GPU warning and over the running game; the images they name are never fetched.
+    function test_6_markupNames() {
+        const name = "<img src=\"" + fixture.probeUrl("/game.png") + "\">Evil <b>Game</b>"
+        const gpuName = "<img src=\"" + fixture.probeUrl("/gpu.png") + "\">GPU <u>Game</u>"
+        fixture.setCatalogue("ok", JSON.stringify({ games: [
+            { id: "evil", name: name, url: fixture.gamePageUrl("/game.html"), tech: "Canvas 2D" },
+            { id: "gpu", name: gpuName, url: fixture.gamePageUrl("/gpu.html"), tech: "WebGPU 1.0" }
+        ] }))
+        openPage()
+        tryVerify(function() { return picker.model.length === 2 }, 20000)
+        let walked = MarkupCheck.walk(page, "<img", Text.PlainText)
+        verify(walked.shown >= 2, walked.shown)
+        compare(walked.styled, [])
+        verify(fixture.screenshot(page, "classic-markup-games"))
+
+        picker.launchGame(picker.model[1])
+        const dialog = picker.launchDialog
+        tryCompare(dialog, "opened", true)
+        compare(findChild(dialog.contentItem, "gpuDialogGameName").text, gpuName)
+        walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+        verify(walked.shown >= 1, walked.shown)
+        compare(walked.styled, [])
+        verify(fixture.screenshot(page, "classic-markup-gpu-warning"))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+
+        picker.launchGame(picker.model[0])
+        tryCompare(picker, "gameActive", true)
+        compare(findChild(page, "activeGameName").text, name)
+        walked = MarkupCheck.walk(page, "<img", Text.PlainText)
+        compare(walked.styled, [])
+        picker.closeGame()
+        compare(picker.gameActive, false)
+
+        win.modernInterface = true
+        tryVerify(function() { return findChild(page, "gameCard") !== null }, 20000)
+        walked = MarkupCheck.walk(page, "<img", Text.PlainText)
+        verify(walked.shown >= 2, walked.shown)
+        compare(walked.styled, [])
+        wait(300)
+        verify(fixture.screenshot(page, "modern-markup-games"))
+
+        // The same server gets a request from a label that does read markup.
+        const probe = Qt.createQmlObject("import QtQuick; Text {}", page)
+        probe.text = "<img src=\"" + fixture.probeUrl("/probe.png") + "\">"
+        tryVerify(function() { return fixture.probePaths().indexOf("/probe.png") >= 0 }, 20000,
+                  "the probe image was not fetched: " + fixture.probePaths())
+        compare(fixture.probePaths().filter(function(p) { return p !== "/probe.png" }), [],
+                "a game's name was read as markup")
+        probe.destroy()
     }
 
     Component {

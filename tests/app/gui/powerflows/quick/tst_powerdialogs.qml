@@ -6,6 +6,7 @@ import AutoPair 1.0
 import CredentialStore 1.0
 import RemotePowerOn 1.0
 import "../../controls"
+import "../../controls/MarkupCheck.js" as MarkupCheck
 
 // The sign-in screens of the power flows and the Add Gaming PC dialog's automatic form: what
 // each shows, when its button is enabled, what it hands on, and that no typed password stays in
@@ -188,6 +189,37 @@ TestCase {
 
         dialog.hostName = ""
         compare(dialog.title, "Sunshine Credentials")
+    }
+
+    // What the service and the host say goes into these screens as it came: never as markup.
+    function test_markupMessages_data() {
+        const markup = "<img src=\"http://127.0.0.9:8099/x.png\"><b>Refused</b>"
+        return [
+            { tag: "power-on progress", screen: "PowerOnProgressDialog",
+              props: { statusLine: markup, credentialError: markup, autoPairing: true, awaitingCredentials: true, indeterminate: false },
+              parts: ["statusLine", "credentialErrorLabel"] },
+            { tag: "host web login", screen: "SunshineCredentialsDialog",
+              props: { hostName: markup, hostUuid: "uuid-1", errorText: markup }, parts: ["errorLabel"] }
+        ]
+    }
+
+    function test_markupMessages(data) {
+        const dialog = createFromGui(data.screen, data.props)
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        for (const name of data.parts) {
+            tryVerify(function() { return part(dialog, name).visible }, 5000, name)
+            compare(part(dialog, name).text, "<img src=\"http://127.0.0.9:8099/x.png\"><b>Refused</b>")
+        }
+        for (const modern of [false, true]) {
+            window.modernInterface = modern
+            wait(200)
+            const walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+            verify(walked.shown >= data.parts.length, walked.shown)
+            compare(walked.styled, [])
+        }
+        shootBoth(dialog, "markup-" + data.screen)
+        dialog.close()
     }
 
     function test_autoPairAuthDialog() {

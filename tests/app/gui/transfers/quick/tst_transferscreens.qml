@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Corvantis.Controls
 import "qrc:/gui"
+import "../../controls/MarkupCheck.js" as MarkupCheck
 
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
 // review and approval) and by a drop, the fallback browser (also in a home folder filled after the
@@ -311,6 +312,32 @@ TestCase {
         dialog.close()
         dialog.showFor(transferFixture.hostUuid)
         compare(part(dialog.contentItem, "downloadDestination").text, transferFixture.downloads())
+    }
+
+    // A host's file names show as they came in its listing.
+    function test_markupFileNames() {
+        const name = "<b>Evil<b> <u>clip.txt"
+        transferFixture.writeHostFile("Shared/" + name, 4000)
+        const dialog = window.remoteFilesDialog
+        dialog.showFor(transferFixture.hostUuid)
+        tryCompare(dialog, "opened", true)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
+        click(dialog.contentItem, "remoteOpen-0")
+        tryVerify(function() {
+            return !manager.browsing && manager.remoteEntries.some(function(e) { return e.name === name })
+        }, 30000)
+        for (const modern of [false, true]) {
+            window.modernInterface = modern
+            wait(200)
+            const walked = MarkupCheck.walk(dialog, "<b>", Text.PlainText)
+            verify(walked.shown >= 1, walked.shown)
+            compare(walked.styled, [])
+        }
+        window.modernInterface = false
+        shoot("markup-remote-files")
+
+        dialog.close()
     }
 
     function test_pauseAndResumeThenClearHistory() {
