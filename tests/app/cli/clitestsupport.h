@@ -3,6 +3,8 @@
 // fresh portable working folder with its own HOME.
 #pragma once
 
+#include "qmlwarnings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +152,8 @@ inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, con
     }
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+    // Every run of a test fails on a warning from the program's QML.
+    QmlWarnings::verifyNone(run.err, __FILE__, __LINE__);
     return run;
 }
 
