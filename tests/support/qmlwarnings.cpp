@@ -63,6 +63,11 @@ bool isOwn(const QString& line)
     return ownPlace().match(line).hasMatch();
 }
 
+void failOnOwnWarnings()
+{
+    QTest::failOnWarning(ownPlace());
+}
+
 QStringList ownLines(const QByteArray& output)
 {
     QStringList lines;

@@ -19,6 +19,10 @@ QStringList ownLines(const QByteArray& output);
 // Records a test failure listing each such line of a child's output; false when there was one.
 bool verifyNone(const QByteArray& output, const char* file, int line);
 
+// In a Qt Test's init() (and initTestCase() when it loads QML): the current test function
+// fails on each warning from our QML that it logs.
+void failOnOwnWarnings();
+
 // Around a Quick Test run (quicktestmain.h): each warning from our QML is counted, whether Qt Test
 // logs it or not. begin gives the arguments to run with; end prints what was met and gives the
 // run's status, non-zero when there was a warning.
