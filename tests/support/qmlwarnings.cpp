@@ -13,11 +13,12 @@
 namespace {
 
 // A place in one of our files: the screens and their scripts, the shared controls, or a QML
-// file of the source tree (the tests' own QML), followed by a line number.
+// file of the source tree (the tests' own QML), followed by a line number or, for a file that
+// could not be read, by its error.
 const QRegularExpression& ownPlace()
 {
     static const QRegularExpression re(
-        QStringLiteral("(qrc:/gui/|qrc:/qt-project\\.org/imports/Corvantis/|file://%1/(app|tests)/)[^\\s:()]*\\.(qml|js|mjs)(:\\d+)")
+        QStringLiteral("(qrc:/gui/|qrc:/qt-project\\.org/imports/Corvantis/|file://%1/(app|tests)/)[^\\s:()]*\\.(qml|js|mjs)(:\\d+|: )")
             .arg(QRegularExpression::escape(QStringLiteral(CORVANTIS_SOURCE_DIR))));
     return re;
 }
