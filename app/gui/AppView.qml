@@ -546,13 +546,15 @@ Item {
     }
 
     Label {
+        id: emptyGridLabel
         objectName: "emptyGridLabel"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: appModel !== null && appGrid.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.pointSize: appView.modern ? undefined : 20
+        // The modern theme keeps the inherited size; a font size cannot be undefined.
+        Binding { target: emptyGridLabel; property: "font.pointSize"; value: 20; when: !appView.modern; restoreMode: Binding.RestoreBindingOrValue }
         text: qsTr("This computer doesn't seem to have any applications or some applications are hidden")
     }
 

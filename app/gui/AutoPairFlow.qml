@@ -21,8 +21,9 @@ import RemotePowerOn 1.0
 Item {
     id: flow
 
-    // The page's host list model (ComputerModel).
-    property var model: null
+    // The page's host list model (ComputerModel); an object property, so that it reads null
+    // once the model is gone before the flow (a page torn down in either order).
+    property QtObject model: null
     // Whether the page is the current page: add results belong to it only then.
     property bool pageActive: true
     // While the window's boot-progress controller follows a power-on, its signals are not ours.

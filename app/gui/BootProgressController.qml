@@ -38,7 +38,8 @@ Item {
     function begin(uuid, name, model) {
         hostUuid = uuid
         hostName = name
-        computerModel = model
+        // Without a model (none given) the host is never found, rather than read from undefined.
+        computerModel = model ? model : null
         remaining = budgetSeconds
         countdownStarted = false
         awaitingStart = true

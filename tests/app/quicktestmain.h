@@ -5,6 +5,7 @@
 // type registrations. Header-only so that only the Quick Test programs link QtQuickTest.
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
+#include "qmlwarnings.h"
 #include "startup.h"
 
 #include <QDir>
@@ -35,6 +36,17 @@ inline QQmlContext* exposeQuickTestArtifacts(QQmlEngine* engine, const QString& 
     return context;
 }
 
+// quick_test_main_with_setup, failing the run on any warning from our QML.
+inline int runQuickTest(int argc, char** argv, const char* name, const char* qmlDir, QObject* setup)
+{
+    QmlWarnings::QuickTestWatch watch(argc, argv);
+    if (!watch.isValid()) {
+        fprintf(stderr, "no folder for the test log\n");
+        return 1;
+    }
+    return watch.finish(name, quick_test_main_with_setup(watch.argc(), watch.argv(), name, qmlDir, setup));
+}
+
 // beforeTypes runs once the settings folder is in place, before the types are registered.
 inline int runQuickTestOnXvfb(int argc, char** argv, const char* name, const char* qmlDir, QObject* setup,
                               const QSize& screen,
@@ -56,5 +68,5 @@ inline int runQuickTestOnXvfb(int argc, char** argv, const char* name, const cha
         beforeTypes(store);
     }
     Startup::registerQmlTypes();
-    return quick_test_main_with_setup(argc, argv, name, qmlDir, setup);
+    return runQuickTest(argc, argv, name, qmlDir, setup);
 }

@@ -1,3 +1,4 @@
+#include "qmlwarnings.h"
 #include "startup.h"
 #include "wmutils.h"
 
@@ -71,7 +72,9 @@ ProgramRun runProgram(const QStringList &args, const QProcessEnvironment &env)
     }
     run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    const QByteArray err = program.readAllStandardError();
+    run.err = QString::fromLocal8Bit(err);
+    QmlWarnings::verifyNone(err, __FILE__, __LINE__);
     return run;
 }
 

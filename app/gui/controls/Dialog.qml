@@ -37,8 +37,8 @@ QQC2.Dialog {
     // Header and footer bars paint the stock dialog colour; over a frame of another colour they
     // would show as bands. A dialog with a frame of its own sets this.
     property bool transparentBars: modern
-    Binding { target: control.header ? control.header.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.header !== null && control.header.background !== undefined && control.header.background !== null; restoreMode: Binding.RestoreBindingOrValue }
-    Binding { target: control.footer ? control.footer.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.footer !== null && control.footer.background !== undefined && control.footer.background !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.header && control.header.background ? control.header.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.header !== null && control.header.background !== undefined && control.header.background !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.footer && control.footer.background ? control.footer.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.footer !== null && control.footer.background !== undefined && control.footer.background !== null; restoreMode: Binding.RestoreBindingOrValue }
 
     T.Overlay.modal: Rectangle {
         color: control.modern ? modernPalette.scrim : control.M.Material.backgroundDimColor

@@ -11,11 +11,13 @@ Dialog {
 
     readonly property var hostWindow: QQC2.ApplicationWindow.window
 
-    // Until a window is known the dialog keeps the parent it was declared in.
+    // Until a window is known the dialog keeps the parent it was declared in. The value is
+    // evaluated even while `when` is false, so it guards the window itself.
     Binding {
         target: dialog
         property: "parent"
-        value: dialog.modern ? dialog.QQC2.Overlay.overlay : dialog.hostWindow.contentItem
+        value: !dialog.hostWindow ? null
+               : dialog.modern ? dialog.QQC2.Overlay.overlay : dialog.hostWindow.contentItem
         when: dialog.hostWindow !== null
         restoreMode: Binding.RestoreBindingOrValue
     }

@@ -1,5 +1,6 @@
 // UpdateNotificationButton loaded from the client's resources on the offscreen platform,
 // driven by a real AutoUpdateChecker that reads its manifest from a loopback HTTPS server.
+#include "qmlwarnings.h"
 #include "backend/autoupdatechecker.h"
 #include "portablesettingsfixture.h"
 #include "settings/downloadsources.h"
@@ -32,8 +33,14 @@ class TestAutoUpdateButton : public QObject
     }
 
 private slots:
+    void init()
+    {
+        QmlWarnings::failOnOwnWarnings();
+    }
+
     void initTestCase()
     {
+        QmlWarnings::failOnOwnWarnings();
         m_Store = std::make_unique<PortableSettingsFixture>();
         QVERIFY(m_Store->isValid());
         QVERIFY(m_Server.start());

@@ -3,6 +3,8 @@
 // fresh portable working folder with its own HOME.
 #pragma once
 
+#include "qmlwarnings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,9 +128,14 @@ private:
     bool m_Valid = false;
 };
 
+// Whether a run fails its test on a warning from the program's QML; a run that breaks the QML on
+// purpose reads the errors itself.
+enum class QmlLog { MustBeClean, MayHaveErrors };
+
 // Runs a program in the folder; stdin gets input and is then closed.
 inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, const QStringList& args,
-                        const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {})
+                        const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {},
+                        QmlLog qmlLog = QmlLog::MustBeClean)
 {
     QProcess process;
     process.setWorkingDirectory(folder.path());
@@ -150,6 +157,9 @@ inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, con
     }
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+    if (qmlLog == QmlLog::MustBeClean) {
+        QmlWarnings::verifyNone(run.err, __FILE__, __LINE__);
+    }
     return run;
 }
 

@@ -1,6 +1,7 @@
 // The pairing screen of the pair action without a PIN, in the real main window: it shows a
 // generated four-digit PIN, the test host "types" it, and the success or refusal dialog ends
 // the program when closed; a host whose certificate changed is named as such and paired again.
+#include "qmlwarnings.h"
 #include "clitestsupport.h"
 
 #include "backend/computermanager.h"
@@ -61,8 +62,14 @@ class TestCliPairScreen : public QObject
     }
 
 private slots:
+    void init()
+    {
+        QmlWarnings::failOnOwnWarnings();
+    }
+
     void initTestCase()
     {
+        QmlWarnings::failOnOwnWarnings();
         m_Settings = std::make_unique<PortableSettingsFixture>();
         QVERIFY(m_Settings->isValid());
         m_Settings->keepDownloadsOnLoopback();

@@ -72,12 +72,15 @@ public:
         m_Process.closeWriteChannel();
     }
 
+    // Ends inside the test function that ran it, which fails on a warning from the QML.
     ~Program()
     {
         if (m_Process.state() != QProcess::NotRunning) {
             m_Process.kill();
             m_Process.waitForFinished(10000);
         }
+        m_Err += m_Process.readAllStandardError();
+        QmlWarnings::verifyNone(m_Err, __FILE__, __LINE__);
     }
 
     bool logged(const QString& text)

@@ -309,7 +309,7 @@ private slots:
                    "\nQml2Imports = " + folder.path().toUtf8() + "/no-qml\n");
         conf.close();
 
-        const ProgramRun run = runIn(folder, copy, {}, folder.environment(), 30000);
+        const ProgramRun run = runIn(folder, copy, {}, folder.environment(), 30000, {}, QmlLog::MayHaveErrors);
         QCOMPARE(run.exitCode, 255);
         QVERIFY2(run.err.contains("qrc:/gui/main.qml"), run.err.constData());
     }

@@ -1,6 +1,7 @@
 // HardShutdownDialog from the client's resources, in a real X server (the test starts Xvfb and
 // runs itself inside it), driven by a real HardShutdownManager against the fake service. The
 // screens keep screenshots under build/test-artifacts/.
+#include "qmlwarnings.h"
 #include "servicetestsupport.h"
 
 #include "backend/credentials/securestore.h"
@@ -132,6 +133,7 @@ private slots:
 
     void init()
     {
+        QmlWarnings::failOnOwnWarnings();
         SecureStore::clearCredentials(ServiceTest::kHostUuid, SecureStore::APIAuth);
         m_Service.clearAccounts();
         m_Service.clearFaults();

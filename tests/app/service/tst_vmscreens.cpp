@@ -3,6 +3,7 @@
 // follow a real VmTransitionManager against the test host's VM simulator; the banner follows a
 // real BootProgressController fed by a stand-in power-on flow of the test's own. Screenshots go to
 // build/test-artifacts/vmscreens-*.png.
+#include "qmlwarnings.h"
 #include "backend/identitymanager.h"
 #include "displayservers.h"
 #include "service/vmtransitionmanager.h"
@@ -146,6 +147,7 @@ private slots:
 
     void init()
     {
+        QmlWarnings::failOnOwnWarnings();
         QVERIFY(m_host.reset());
         QVERIFY(m_host.configure({ { "webApi", QJsonObject { { "user", "sunshine" }, { "password", "test-password" },
                                                              { "reply", QJsonObject { { "status", true } } } } } }));

@@ -3,6 +3,7 @@
 // code, talking to the simulated host.
 
 #include "dialogfixture.h"
+#include "quicktestmain.h"
 #include "startup.h"
 
 #include <QQmlContext>
@@ -48,6 +49,11 @@ private:
     DialogFixture m_Fixture;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tst_displaymatchdialog, Setup)
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return runQuickTest(argc, argv, "tst_displaymatchdialog", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_displaymatchdialog.moc"

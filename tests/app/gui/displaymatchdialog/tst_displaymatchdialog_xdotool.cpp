@@ -2,6 +2,7 @@
 // dark Material style, clicked and typed at by xdotool (X input events, not synthetic Qt ones),
 // against the simulated host. Screenshots of each stage go to build/test-artifacts/displaymatch/.
 
+#include "qmlwarnings.h"
 #include "dialogfixture.h"
 #include "startup.h"
 
@@ -120,6 +121,7 @@ class TestDisplayMatchDialogXdotool : public QObject
 private slots:
     void initTestCase()
     {
+        QmlWarnings::failOnOwnWarnings();
         m_Engine = new QQmlApplicationEngine(this);
         m_Engine->rootContext()->setContextProperty("fixture", s_Fixture);
         m_Engine->loadData(k_HostQml, QUrl("qrc:/gui/DisplayMatchDialogTestWindow.qml"));
@@ -131,6 +133,7 @@ private slots:
 
     void init()
     {
+        QmlWarnings::failOnOwnWarnings();
         QVERIFY(s_Fixture->resetHost());
         s_Fixture->clearSettings();
     }

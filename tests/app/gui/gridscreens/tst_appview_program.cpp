@@ -5,6 +5,7 @@
 // grid, and quitting the running application from its menu goes through the quit screen to the
 // host's cancel. Screenshots go to build/test-artifacts/gridscreens/.
 #include "clitestsupport.h"
+#include "qmlwarnings.h"
 
 #include "displayservers.h"
 #include "testhostprocess.h"
@@ -216,6 +217,8 @@ private slots:
             m_Program.kill();
             m_Program.waitForFinished(10000);
         }
+        m_Err += m_Program.readAllStandardError();
+        QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
     }
 
     void gridStreamAndQuit()

@@ -3,6 +3,7 @@
 // art, the picker against a loopback HTTPS catalogue and a loopback game page in the web engine.
 
 #include "screensfixture.h"
+#include "quicktestmain.h"
 #include "startup.h"
 
 #include <QQmlContext>
@@ -51,6 +52,11 @@ private:
     ScreensFixture m_Fixture;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tst_gridscreens, Setup)
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return runQuickTest(argc, argv, "tst_gridscreens", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_gridscreens.moc"

@@ -5,6 +5,7 @@
 
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
+#include "qmlwarnings.h"
 #include "testhostprocess.h"
 
 #include <QDir>
@@ -48,6 +49,7 @@ class TestMainWindowProgram : public QObject
     TestHostProcess m_Host;
     std::unique_ptr<PortableSettingsFixture> m_Store;
     QProcess m_Program;
+    QByteArray m_Err;
     QString m_Window;
     QString m_Artifacts;
 
@@ -67,7 +69,9 @@ class TestMainWindowProgram : public QObject
         }
         m_Program.setProcessEnvironment(env);
         m_Program.setWorkingDirectory(m_Store->path());
-        m_Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its log still shows in the test's, and is read for warnings from the QML.
+        m_Program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        m_Err.clear();
         m_Program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), QStringList());
         if (!m_Program.waitForStarted(20000)) {
             return false;
@@ -139,6 +143,11 @@ private slots:
     {
         m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/mainwindow");
         QVERIFY(QDir().mkpath(m_Artifacts));
+        connect(&m_Program, &QProcess::readyReadStandardError, this, [this] {
+            const QByteArray chunk = m_Program.readAllStandardError();
+            m_Err += chunk;
+            fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
+        });
         QVERIFY2(m_Host.start("gfe7", {}, { "--http-port", "47989", "--https-port", "47984" }),
                  qPrintable(m_Host.lastError()));
     }
@@ -149,7 +158,9 @@ private slots:
             m_Program.kill();
             m_Program.waitForFinished(10000);
         }
+        m_Err += m_Program.readAllStandardError();
         m_Store.reset();
+        QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
     }
 
     // The decoder warning, a host added by its address, and Escape, Yes to quit.

@@ -14,6 +14,7 @@
 #include "service/serviceendpoint.h"
 #include "settings/downloadsources.h"
 #include "portablesettingsfixture.h"
+#include "quicktestmain.h"
 #include "startup.h"
 #include "testhostprocess.h"
 
@@ -293,7 +294,7 @@ int main(int argc, char** argv)
 
     PcViewSetup setup;
     setup.fixture = &fixture;
-    return quick_test_main_with_setup(argc, argv, "tst_pcview", PCVIEW_QML_DIR, &setup);
+    return runQuickTest(argc, argv, "tst_pcview", PCVIEW_QML_DIR, &setup);
 }
 
 #include "tst_pcview.moc"
