@@ -660,7 +660,8 @@ private slots:
         QSignalSpy quitDone(manager, &ComputerManager::quitAppCompleted);
         model.quitRunningApp(13);
         QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "cancel") == 1, 20000);
-        QVERIFY(quitDone.wait(20000));
+        // The completion can arrive while the wait above still turns the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(quitDone.size(), 1, 20000);
         QVERIFY(quitDone[0][0].value<QVariant>().toString().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(model.getRunningAppId(), 0, 20000);
 
@@ -668,7 +669,7 @@ private slots:
         quitDone.clear();
         m_Host.clearRequests();
         model.quitRunningApp(12);
-        QVERIFY(quitDone.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(quitDone.size(), 1, 20000);
         QCOMPARE(quitDone[0][0].value<QVariant>().toString(),
                  QString("The running app has changed. Review the app list before trying again."));
         QCOMPARE(requestCount(m_Host, "cancel"), 0);
