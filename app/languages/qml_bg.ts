@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Изключването не бе потвърдено: %1 не отговори. Може вече да е изключен или да е недостъпен от тази мрежа.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Идентичността е променена</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>Обновяване на данните за вход</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Данните за вход в Sunshine бяха използвани за това изключване, но не можаха да бъдат запазени за следващия път.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Опции на компютъра</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Идентичността е променена, изисква се сдвояване</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлове</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Опции на компютъра</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Изпращане на файл…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Файлове на хоста…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>Преноси</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>Чакащи: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>Изчистване на запазените данни за вход</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Идентичността е променена</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Повторно сдвояване с PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>Онлайн, нужно е сдвояване</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Списъкът с приложения още не е наличен в тази версия.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>УЕБ</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Идентичността е променена, изисква се сдвояване</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Приложенията на %1 не можаха да бъдат отворени. Опитайте отново; ако проблемът продължи, рестартирайте Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Неуспешно обновяване на лимитите: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Преносът на клипборда не можа да започне. Не е изпратено поставяне; опитайте отново.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Заявена е подготовка на ВМ — изчакване на зададения GPU и Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Отговорът на хоста беше твърде голям.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Предварителната проверка за стартиране на GPU не можа да бъде завършена: %1</translation>
     </message>
 </context>
 <context>

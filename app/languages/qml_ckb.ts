@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>کوژاندنەوە پشتڕاست نەکرایەوە: %1 وەڵامی نەدایەوە. لەوانەیە پێشتر کوژابێتەوە، یان لەم تۆڕەوە ناگەیشتنی بێت.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>ناسنامە گۆڕا</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>نوێکردنەوەی زانیاریی چوونەژوورەوە</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>زانیاریی چوونەژوورەوەی Sunshine بۆ ئەم کوژاندنەوەیە بەکارهێنرا، بەڵام نەتوانرا بۆ جاری داهاتوو پاشەکەوت بکرێت.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>هەڵبژاردەکانی کۆمپیوتەر</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>ناسنامە گۆڕا، جووتکردن پێویستە</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>فایلەکان</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>هەڵبژاردەکانی کۆمپیوتەر</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>ناردنی فایل…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>گەڕان لە فایلەکانی خانەخوێ…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>گواستنەوەکان</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 چاوەڕوان</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>سڕینەوەی زانیاریی چوونەژوورەوەی پاشەکەوتکراو</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>ناسنامە گۆڕا</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>دووبارە جووتکردن بە PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>سەرهێڵە، جووتکردن پێویستە</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>لیستی بەرنامەکان هێشتا لەم وەشانەدا بەردەست نییە.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>وێب</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>ناسنامە گۆڕا، جووتکردن پێویستە</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>بەرنامەکانی %1 نەکرانەوە. دووبارە هەوڵ بدەرەوە؛ ئەگەر هەر سەرکەوتوو نەبوو، Corvantis Client دووبارە دەست پێبکەرەوە.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>نوێکردنەوەی بەشەکان سەرکەوتوو نەبوو: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>گواستنەوەی کلیپبۆرد دەستی پێنەکرد. هیچ لکاندنێک نەنێردرا؛ دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>ئامادەکردنی VM داواکرا — چاوەڕوانی تەرخانکردنی GPU و Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>وەڵامی خانەخوێ زۆر گەورە بوو.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>پێشپشکنینی دەستپێکردنی GPU تەواو نەکرا: %1</translation>
     </message>
 </context>
 <context>

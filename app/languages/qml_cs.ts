@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Vypnutí nebylo potvrzeno: %1 neodpověděl. Možná je již vypnutý nebo není z této sítě dosažitelný.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identita se změnila</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adresa: %2</translation>
         <source>Update Credentials</source>
         <translation>Aktualizovat přihlašovací údaje</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Přihlašovací údaje Sunshine byly pro toto vypnutí použity, ale nepodařilo se je uložit pro příště.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adresa: %2</translation>
         <source>PC options</source>
         <translation>Možnosti PC</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identita se změnila, je nutné párování</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Soubory</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adresa: %2</translation>
         <source>PC options</source>
         <translation>Možnosti PC</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Odeslat soubor…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Procházet soubory hostitele…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adresa: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Přenosy</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>Čekající: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adresa: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Vymazat uložené přihlašovací údaje</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identita se změnila</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Znovu spárovat pomocí PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adresa: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, nutné spárování</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Seznam aplikací zatím není v této verzi k dispozici.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adresa: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identita se změnila, je nutné párování</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Aplikace na %1 se nepodařilo otevřít. Zkuste to znovu; pokud potíže přetrvají, restartujte Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adresa: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Obnovení limitů se nezdařilo: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Přenos schránky se nepodařilo zahájit. Vložení nebylo odesláno; zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Příprava VM vyžádána — čeká se na přiřazení GPU a Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Odpověď hostitele byla příliš velká.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Předběžnou kontrolu spuštění GPU se nepodařilo dokončit: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Das Herunterfahren wurde nicht bestätigt: %1 hat nicht geantwortet. Der PC ist möglicherweise bereits aus oder von diesem Netzwerk aus nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identität geändert</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adresse: %2</translation>
         <source>Update Credentials</source>
         <translation>Zugangsdaten aktualisieren</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Die Sunshine-Zugangsdaten wurden für dieses Herunterfahren verwendet, konnten aber nicht für das nächste Mal gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adresse: %2</translation>
         <source>PC options</source>
         <translation>PC-Optionen</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identität geändert, Kopplung erforderlich</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adresse: %2</translation>
         <source>PC options</source>
         <translation>PC-Optionen</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Datei senden…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Host-Dateien durchsuchen…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adresse: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Übertragungen</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 ausstehend</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adresse: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Gespeicherte Zugangsdaten löschen</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identität geändert</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Erneut mit PIN koppeln</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adresse: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, Kopplung erforderlich</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Die Anwendungsliste ist in dieser Version noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adresse: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identität geändert, Kopplung erforderlich</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Die Anwendungen von %1 konnten nicht geöffnet werden. Versuchen Sie es erneut; falls es weiterhin fehlschlägt, starten Sie Corvantis Client neu.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adresse: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Kontingente konnten nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Die Zwischenablage-Übertragung konnte nicht gestartet werden. Es wurde nichts eingefügt; versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-Vorbereitung angefordert – warte auf GPU-Zuweisung und Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Die Antwort des Hosts war zu groß.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Die GPU-Startvorprüfung konnte nicht abgeschlossen werden: %1</translation>
     </message>
 </context>
 <context>

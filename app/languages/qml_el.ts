@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Ο τερματισμός δεν επιβεβαιώθηκε: το %1 δεν απάντησε. Ίσως είναι ήδη κλειστό ή μη προσβάσιμο από αυτό το δίκτυο.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Η ταυτότητα άλλαξε</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>Ενημέρωση διαπιστευτηρίων</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Τα διαπιστευτήρια Sunshine χρησιμοποιήθηκαν για αυτόν τον τερματισμό, αλλά δεν ήταν δυνατή η αποθήκευσή τους για την επόμενη φορά.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Επιλογές υπολογιστή</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Η ταυτότητα άλλαξε, απαιτείται σύζευξη</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Αρχεία</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Επιλογές υπολογιστή</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Αποστολή αρχείου…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Περιήγηση στα αρχεία του Host…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>Μεταφορές</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 σε εκκρεμότητα</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>Διαγραφή αποθηκευμένων διαπιστευτηρίων</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Η ταυτότητα άλλαξε</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Νέα σύζευξη με PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>Συνδεδεμένο, απαιτείται σύζευξη</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Η λίστα εφαρμογών δεν είναι ακόμη διαθέσιμη σε αυτήν την έκδοση.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Η ταυτότητα άλλαξε, απαιτείται σύζευξη</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα των εφαρμογών του %1. Δοκιμάστε ξανά· αν το πρόβλημα επιμένει, επανεκκινήστε το Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Αποτυχία ανανέωσης ορίων: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Δεν ήταν δυνατή η έναρξη της μεταφοράς προχείρου. Δεν στάλθηκε επικόλληση· δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Ζητήθηκε προετοιμασία VM — αναμονή για ανάθεση GPU και Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Η απόκριση του Host ήταν πολύ μεγάλη.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Δεν ήταν δυνατή η ολοκλήρωση του προελέγχου εκκίνησης GPU: %1</translation>
     </message>
 </context>
 <context>

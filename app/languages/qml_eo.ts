@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>La malŝalto ne estis konfirmita: %1 ne respondis. Eble ĝi jam estas malŝaltita, aŭ ĝi ne estas atingebla el ĉi tiu reto.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identeco ŝanĝiĝis</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adreso: %2</translation>
         <source>Update Credentials</source>
         <translation>Ĝisdatigi ensalutilojn</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>La Sunshine-ensalutiloj estis uzitaj por ĉi tiu malŝalto, sed ne eblis konservi ilin por la venonta fojo.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adreso: %2</translation>
         <source>PC options</source>
         <translation>Komputilaj opcioj</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identeco ŝanĝiĝis, necesas parigo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosieroj</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adreso: %2</translation>
         <source>PC options</source>
         <translation>Komputilaj opcioj</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Sendi dosieron…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Foliumi dosierojn de gastiganto…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adreso: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Transigoj</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 atendantaj</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adreso: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Viŝi konservitajn ensalutilojn</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identeco ŝanĝiĝis</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Reparigi per PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adreso: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Enreta, necesas parigo</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>La listo de aplikaĵoj ankoraŭ ne disponeblas en ĉi tiu versio.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adreso: %2</translation>
     <message>
         <source>WEB</source>
         <translation>RETO</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identeco ŝanĝiĝis, necesas parigo</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Ne eblis malfermi la aplikaĵojn de %1. Reprovu; se tio daŭre malsukcesas, restartigu Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adreso: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Malsukcesis refreŝigi kvotojn: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Tondujo-transigo ne povis komenciĝi. Neniu algluo estis sendita; reprovu.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-preparo petita — atendante GPU-asignon kaj Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>La respondo de la gastiganto estis tro granda.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>La GPU-startiga antaŭkontrolo ne povis esti finita: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>No se confirmó el apagado: %1 no respondió. Puede que ya esté apagado o que no sea accesible desde esta red.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>La identidad ha cambiado</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Dirección: %2</translation>
         <source>Update Credentials</source>
         <translation>Actualizar credenciales</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Se usaron las credenciales de Sunshine para este apagado, pero no se pudieron guardar para la próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Dirección: %2</translation>
         <source>PC options</source>
         <translation>Opciones del PC</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>La identidad ha cambiado, es necesario emparejar</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Dirección: %2</translation>
         <source>PC options</source>
         <translation>Opciones del PC</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Enviar archivo…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Explorar archivos del host…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Dirección: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Transferencias</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 pendientes</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Dirección: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Borrar credenciales guardadas</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>La identidad ha cambiado</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Volver a emparejar con PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Dirección: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>En línea, requiere emparejamiento</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>La lista de aplicaciones aún no está disponible en esta versión.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Dirección: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>La identidad ha cambiado, es necesario emparejar</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>No se pudieron abrir las aplicaciones de %1. Vuelve a intentarlo; si sigue fallando, reinicia Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Dirección: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>No se pudieron actualizar las asignaciones: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>No se pudo iniciar la transferencia del portapapeles. No se envió ningún pegado; vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Preparación de la VM solicitada — esperando la asignación de la GPU y a Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>La respuesta del host era demasiado grande.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>No se pudo completar la comprobación previa del inicio de la GPU: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Väljalülitamist ei kinnitatud: %1 ei vastanud. See võib olla juba välja lülitatud või pole sellest võrgust kättesaadav.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteet muutus</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Aadress: %2</translation>
         <source>Update Credentials</source>
         <translation>Uuenda mandaate</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Sunshine’i mandaate kasutati selleks väljalülitamiseks, kuid neid ei saanud järgmiseks korraks salvestada.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Aadress: %2</translation>
         <source>PC options</source>
         <translation>Arvuti valikud</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteet muutus, sidumine on vajalik</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Failid</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Aadress: %2</translation>
         <source>PC options</source>
         <translation>Arvuti valikud</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Saada fail…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Sirvi hosti faile…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Aadress: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Edastused</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>Ootel: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Aadress: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Kustuta salvestatud mandaadid</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteet muutus</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Seo uuesti PIN-koodiga</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Aadress: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Võrgus, vaja siduda</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Rakenduste loend pole selles versioonis veel saadaval.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Aadress: %2</translation>
     <message>
         <source>WEB</source>
         <translation>VEEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteet muutus, sidumine on vajalik</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Hosti %1 rakendusi ei saanud avada. Proovige uuesti; kui viga kordub, taaskäivitage Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Aadress: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Limiitide värskendamine nurjus: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Lõikepuhvri edastust ei saanud alustada. Midagi ei kleebitud; proovige uuesti.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-i ettevalmistamist taotleti – GPU määramise ja Corvantis Hosti ootamine...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Hosti vastus oli liiga suur.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU käivitamise eelkontrolli ei saanud lõpule viia: %1</translation>
     </message>
 </context>
 <context>

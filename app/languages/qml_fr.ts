@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>L’arrêt n’a pas été confirmé : %1 n’a pas répondu. Il est peut-être déjà éteint ou injoignable depuis ce réseau.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identité modifiée</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adresse : %2</translation>
         <source>Update Credentials</source>
         <translation>Mettre à jour les identifiants</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Les identifiants Sunshine ont été utilisés pour cet arrêt, mais n’ont pas pu être enregistrés pour la prochaine fois.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adresse : %2</translation>
         <source>PC options</source>
         <translation>Options du PC</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identité modifiée, association requise</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adresse : %2</translation>
         <source>PC options</source>
         <translation>Options du PC</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Envoyer un fichier…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Parcourir les fichiers de l’hôte…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adresse : %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Transferts</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 en attente</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adresse : %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Effacer les identifiants enregistrés</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identité modifiée</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Associer à nouveau avec le PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adresse : %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>En ligne, association requise</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>La liste des applications n’est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adresse : %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identité modifiée, association requise</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Impossible d’ouvrir les applications de %1. Réessayez ; si le problème persiste, redémarrez Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adresse : %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Impossible d’actualiser les quotas : %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Impossible de démarrer le transfert du presse-papiers. Aucun collage n’a été envoyé ; réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Préparation de la VM demandée — en attente de l’attribution du GPU et de Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>La réponse de l’hôte était trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Impossible de terminer la vérification préalable du démarrage du GPU : %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>הכיבוי לא אושר: %1 לא הגיב. ייתכן שהוא כבר כבוי, או שאינו נגיש מרשת זו.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>הזהות השתנתה</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>עדכון פרטי הגישה</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>פרטי הגישה ל־Sunshine שימשו לכיבוי זה, אך לא ניתן היה לשמור אותם לפעם הבאה.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>אפשרויות המחשב</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>הזהות השתנתה, נדרש צימוד</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>קבצים</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>אפשרויות המחשב</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>שליחת קובץ…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>עיון בקובצי המארח…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>העברות</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 ממתינות</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>ניקוי פרטי הגישה השמורים</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>הזהות השתנתה</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>צימוד מחדש עם PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>מקוון, נדרש צימוד</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>רשימת היישומים עדיין אינה זמינה בגרסה זו.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>רשת</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>הזהות השתנתה, נדרש צימוד</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>לא ניתן היה לפתוח את היישומים של %1. יש לנסות שוב; אם הבעיה נמשכת, יש להפעיל מחדש את Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>רענון המכסות נכשל: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>לא ניתן היה להתחיל את העברת לוח ההעתקה. לא נשלחה הדבקה; יש לנסות שוב.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>התבקשה הכנת VM — ממתין להקצאת GPU ול־Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>תגובת המארח הייתה גדולה מדי.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>לא ניתן היה להשלים את הבדיקה המקדימה להפעלת ה־GPU: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>शटडाउन की पुष्टि नहीं हुई: %1 ने जवाब नहीं दिया। हो सकता है यह पहले से बंद हो, या इस नेटवर्क से पहुँच योग्य न हो।</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>पहचान बदल गई</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>क्रेडेंशियल अपडेट करें</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>इस शटडाउन के लिए Sunshine क्रेडेंशियल उपयोग किए गए, लेकिन उन्हें अगली बार के लिए सहेजा नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>पीसी विकल्प</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>पहचान बदल गई, पेयरिंग आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>फ़ाइलें</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>पीसी विकल्प</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>फ़ाइल भेजें…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>होस्ट फ़ाइलें ब्राउज़ करें…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>ट्रांसफ़र</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 लंबित</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>सहेजे गए क्रेडेंशियल साफ़ करें</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>पहचान बदल गई</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>PIN से फिर से पेयर करें</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>ऑनलाइन, पेयरिंग आवश्यक</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>ऐप्लिकेशन सूची इस संस्करण में अभी उपलब्ध नहीं है।</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>वेब</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>पहचान बदल गई, पेयरिंग आवश्यक है</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>%1 के ऐप्लिकेशन खोले नहीं जा सके। फिर से प्रयास करें; यदि समस्या बनी रहे, तो Corvantis Client पुनः आरंभ करें।</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>भत्ते रीफ़्रेश करना विफल: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>क्लिपबोर्ड ट्रांसफ़र शुरू नहीं हो सका। कोई पेस्ट नहीं भेजा गया; फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM तैयारी का अनुरोध किया गया — GPU असाइनमेंट और Corvantis Host की प्रतीक्षा...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>होस्ट की प्रतिक्रिया बहुत बड़ी थी।</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU-स्टार्ट प्रीफ़्लाइट पूरा नहीं हो सका: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>A leállítás nincs megerősítve: %1 nem válaszolt. Lehet, hogy már ki van kapcsolva, vagy ebből a hálózatból nem érhető el.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Az azonosító megváltozott</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Cím: %2</translation>
         <source>Update Credentials</source>
         <translation>Hitelesítő adatok frissítése</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>A leállításhoz a Sunshine hitelesítő adatai lettek felhasználva, de ezeket nem sikerült menteni a következő alkalomra.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Cím: %2</translation>
         <source>PC options</source>
         <translation>Gép beállításai</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Az azonosító megváltozott, párosítás szükséges</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fájlok</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Cím: %2</translation>
         <source>PC options</source>
         <translation>Gép beállításai</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Fájl küldése…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Host fájljainak tallózása…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Cím: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Átvitelek</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 függőben</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Cím: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Mentett hitelesítő adatok törlése</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Az azonosító megváltozott</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Újrapárosítás PIN-kóddal</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Cím: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, párosítás szükséges</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Az alkalmazáslista ebben a verzióban még nem érhető el.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Cím: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Az azonosító megváltozott, párosítás szükséges</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>A(z) %1 alkalmazásait nem sikerült megnyitni. Próbálja újra; ha továbbra sem sikerül, indítsa újra a Corvantis Clientet.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Cím: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>A keretek frissítése sikertelen: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>A vágólap-átvitelt nem sikerült elindítani. Nem történt beillesztés; próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-előkészítés kérve — várakozás a GPU-hozzárendelésre és a Corvantis Hostra...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>A Host válasza túl nagy volt.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>A GPU-indítás előzetes ellenőrzését nem sikerült befejezni: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Lo spegnimento non è stato confermato: %1 non ha risposto. Potrebbe essere già spento o non raggiungibile da questa rete.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identità cambiata</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Indirizzo: %2</translation>
         <source>Update Credentials</source>
         <translation>Aggiorna credenziali</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Le credenziali Sunshine sono state usate per questo spegnimento, ma non è stato possibile salvarle per la prossima volta.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Indirizzo: %2</translation>
         <source>PC options</source>
         <translation>Opzioni PC</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identità cambiata, associazione necessaria</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Indirizzo: %2</translation>
         <source>PC options</source>
         <translation>Opzioni PC</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Invia file…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Sfoglia i file dell’host…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Indirizzo: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Trasferimenti</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 in sospeso</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Indirizzo: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Cancella credenziali salvate</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identità cambiata</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Associa di nuovo con PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Indirizzo: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, associazione richiesta</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>L’elenco delle applicazioni non è ancora disponibile in questa versione.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Indirizzo: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identità cambiata, associazione necessaria</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Impossibile aprire le applicazioni di %1. Riprova; se il problema persiste, riavvia Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Indirizzo: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Aggiornamento delle quote non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Impossibile avviare il trasferimento degli appunti. Nessun incolla inviato; riprova.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Preparazione della VM richiesta — in attesa dell’assegnazione della GPU e di Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>La risposta dell’host era troppo grande.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Impossibile completare il controllo preliminare dell’avvio della GPU: %1</translation>
     </message>
 </context>
 <context>

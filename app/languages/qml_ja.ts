@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>シャットダウンを確認できませんでした: %1 が応答しません。すでに電源が切れているか、このネットワークから到達できない可能性があります。</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>識別情報が変更されました</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>認証情報を更新</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>このシャットダウンには Sunshine の認証情報を使用しましたが、次回用に保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>PC のオプション</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>識別情報が変更されました。ペアリングが必要です</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>PC のオプション</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>ファイルを送信…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>ホストのファイルを参照…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>転送</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 件が保留中</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>保存された認証情報を消去</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>識別情報が変更されました</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>PIN で再ペアリング</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>オンライン、ペアリングが必要です</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>このバージョンではアプリケーション一覧はまだ利用できません。</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>識別情報が変更されました。ペアリングが必要です</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>%1 のアプリケーションを開けませんでした。もう一度お試しください。問題が続く場合は Corvantis Client を再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>利用枠を更新できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>クリップボードの転送を開始できませんでした。貼り付けは送信されていません。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Start を長押しすると解除します</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM の準備を要求しました — GPU の割り当てと Corvantis Host を待っています...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>ホストの応答が大きすぎました。</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU 起動の事前チェックを完了できませんでした: %1</translation>
     </message>
 </context>
 <context>

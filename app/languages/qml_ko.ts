@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>종료가 확인되지 않았습니다: %1이(가) 응답하지 않았습니다. 이미 꺼져 있거나 이 네트워크에서 연결할 수 없을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>ID가 변경됨</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>자격 증명 업데이트</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>이 종료에 Sunshine 자격 증명을 사용했지만 다음을 위해 저장하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>PC 옵션</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>ID가 변경됨, 페어링 필요</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>PC 옵션</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>파일 보내기…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>호스트 파일 찾아보기…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>전송</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1개 대기 중</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>저장된 자격 증명 지우기</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>ID가 변경됨</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>PIN으로 다시 페어링</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>온라인, 페어링 필요</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>이 버전에서는 아직 애플리케이션 목록을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>웹</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>ID가 변경됨, 페어링 필요</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>%1의 애플리케이션을 열 수 없습니다. 다시 시도하세요. 계속 실패하면 Corvantis Client를 다시 시작하세요.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>허용량을 새로 고치지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>클립보드 전송을 시작할 수 없습니다. 붙여넣기를 보내지 않았습니다. 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM 준비 요청됨 — GPU 할당 및 Corvantis Host 대기 중...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>호스트 응답이 너무 컸습니다.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU 시작 사전 점검을 완료할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

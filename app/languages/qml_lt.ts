@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Išjungimas nepatvirtintas: %1 neatsakė. Jis gali būti jau išjungtas arba nepasiekiamas iš šio tinklo.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Tapatybė pasikeitė</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adresas: %2</translation>
         <source>Update Credentials</source>
         <translation>Atnaujinti prisijungimo duomenis</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Sunshine prisijungimo duomenys panaudoti šiam išjungimui, bet jų nepavyko įrašyti kitam kartui.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adresas: %2</translation>
         <source>PC options</source>
         <translation>Kompiuterio parinktys</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Tapatybė pasikeitė, reikia susieti</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Failai</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adresas: %2</translation>
         <source>PC options</source>
         <translation>Kompiuterio parinktys</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Siųsti failą…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Naršyti pagrindinio kompiuterio failus…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adresas: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Perdavimai</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>Laukia: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adresas: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Išvalyti įrašytus prisijungimo duomenis</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Tapatybė pasikeitė</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Susieti iš naujo su PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adresas: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Prisijungęs, reikia susieti</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Programų sąrašas šioje versijoje dar nepasiekiamas.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adresas: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Tapatybė pasikeitė, reikia susieti</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Nepavyko atverti %1 programų. Bandykite dar kartą; jei nepavyks ir vėl, paleiskite Corvantis Client iš naujo.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adresas: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Nepavyko atnaujinti limitų: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Nepavyko pradėti iškarpinės perdavimo. Įklijavimas nesiųstas; bandykite dar kartą.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Paprašyta paruošti VM — laukiama GPU priskyrimo ir Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Pagrindinio kompiuterio atsakymas buvo per didelis.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU paleidimo išankstinės patikros atlikti nepavyko: %1</translation>
     </message>
 </context>
 <context>

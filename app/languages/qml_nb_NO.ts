@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Avslåingen ble ikke bekreftet: %1 svarte ikke. Den kan allerede være av, eller den kan ikke nås fra dette nettverket.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteten er endret</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adresse: %2</translation>
         <source>Update Credentials</source>
         <translation>Oppdater påloggingsinformasjon</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Sunshine-påloggingsinformasjonen ble brukt til denne avslåingen, men kunne ikke lagres til neste gang.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adresse: %2</translation>
         <source>PC options</source>
         <translation>PC-valg</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteten er endret, sammenkobling kreves</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adresse: %2</translation>
         <source>PC options</source>
         <translation>PC-valg</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Send fil…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Bla gjennom vertsfiler…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adresse: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Overføringer</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 venter</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adresse: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Fjern lagret påloggingsinformasjon</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteten er endret</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Koble sammen på nytt med PIN-kode</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adresse: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Tilkoblet, sammenkobling kreves</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Programlisten er ikke tilgjengelig i denne versjonen ennå.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adresse: %2</translation>
     <message>
         <source>WEB</source>
         <translation>NETT</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteten er endret, sammenkobling kreves</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Programmene på %1 kunne ikke åpnes. Prøv igjen; hvis det fortsatt mislykkes, start Corvantis Client på nytt.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adresse: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Kunne ikke oppdatere kvotene: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Overføringen av utklippstavlen kunne ikke starte. Ingenting ble limt inn; prøv igjen.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-klargjøring forespurt – venter på GPU-tildeling og Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Svaret fra verten var for stort.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU-forhåndskontrollen kunne ikke fullføres: %1</translation>
     </message>
 </context>
 <context>

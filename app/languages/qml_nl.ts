@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Het uitschakelen is niet bevestigd: %1 reageerde niet. De pc staat mogelijk al uit of is niet bereikbaar vanaf dit netwerk.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteit gewijzigd</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adres: %2</translation>
         <source>Update Credentials</source>
         <translation>Inloggegevens bijwerken</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>De Sunshine-inloggegevens zijn voor deze uitschakeling gebruikt, maar konden niet worden opgeslagen voor de volgende keer.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adres: %2</translation>
         <source>PC options</source>
         <translation>Pc-opties</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteit gewijzigd, koppelen vereist</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adres: %2</translation>
         <source>PC options</source>
         <translation>Pc-opties</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Bestand verzenden…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Hostbestanden bladeren…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adres: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Overdrachten</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 in behandeling</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adres: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Opgeslagen inloggegevens wissen</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteit gewijzigd</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Opnieuw koppelen met pincode</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adres: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, koppelen vereist</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>De lijst met toepassingen is in deze versie nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adres: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteit gewijzigd, koppelen vereist</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>De toepassingen van %1 konden niet worden geopend. Probeer het opnieuw; als het blijft mislukken, start Corvantis Client dan opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adres: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Vernieuwen van tegoeden mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Klembordoverdracht kon niet starten. Er is niets geplakt; probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-voorbereiding aangevraagd – wachten op GPU-toewijzing en Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Het antwoord van de host was te groot.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU-voorcontrole kon niet worden voltooid: %1</translation>
     </message>
 </context>
 <context>

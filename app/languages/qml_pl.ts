@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Wyłączenie nie zostało potwierdzone: %1 nie odpowiedział. Może być już wyłączony lub nieosiągalny z tej sieci.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Tożsamość się zmieniła</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adres: %2</translation>
         <source>Update Credentials</source>
         <translation>Zaktualizuj dane logowania</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Dane logowania Sunshine zostały użyte do tego wyłączenia, ale nie udało się ich zapisać na następny raz.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adres: %2</translation>
         <source>PC options</source>
         <translation>Opcje komputera</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Tożsamość się zmieniła, wymagane parowanie</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adres: %2</translation>
         <source>PC options</source>
         <translation>Opcje komputera</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Wyślij plik…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Przeglądaj pliki hosta…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adres: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Transfery</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>Oczekujące: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adres: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Wyczyść zapisane dane logowania</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Tożsamość się zmieniła</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Sparuj ponownie za pomocą kodu PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adres: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, wymagane parowanie</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Lista aplikacji nie jest jeszcze dostępna w tej wersji.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adres: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Tożsamość się zmieniła, wymagane parowanie</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Nie udało się otworzyć aplikacji na %1. Spróbuj ponownie; jeśli problem się powtarza, uruchom ponownie Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adres: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Nie udało się odświeżyć limitów: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Nie udało się rozpocząć transferu schowka. Nie wysłano wklejenia; spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Zażądano przygotowania VM — oczekiwanie na przypisanie GPU i Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Odpowiedź hosta była za duża.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Nie udało się ukończyć wstępnej kontroli uruchomienia GPU: %1</translation>
     </message>
 </context>
 <context>

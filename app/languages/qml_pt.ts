@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>O encerramento não foi confirmado: %1 não respondeu. Pode já estar desligado ou não estar acessível a partir desta rede.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identidade alterada</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Endereço: %2</translation>
         <source>Update Credentials</source>
         <translation>Atualizar credenciais</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>As credenciais Sunshine foram usadas para este encerramento, mas não foi possível guardá-las para a próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Endereço: %2</translation>
         <source>PC options</source>
         <translation>Opções do PC</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identidade alterada, emparelhamento necessário</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ficheiros</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Endereço: %2</translation>
         <source>PC options</source>
         <translation>Opções do PC</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Enviar ficheiro…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Procurar ficheiros do anfitrião…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Endereço: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 pendentes</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Endereço: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Limpar credenciais guardadas</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identidade alterada</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Emparelhar novamente com PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Endereço: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, emparelhamento necessário</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>A lista de aplicações ainda não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Endereço: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identidade alterada, emparelhamento necessário</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Não foi possível abrir as aplicações de %1. Tente novamente; se continuar a falhar, reinicie o Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Endereço: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Falha ao atualizar as quotas: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Não foi possível iniciar a transferência da área de transferência. Nada foi colado; tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Preparação da VM pedida — a aguardar a atribuição da GPU e o Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>A resposta do anfitrião era demasiado grande.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Não foi possível concluir a verificação prévia ao arranque da GPU: %1</translation>
     </message>
 </context>
 <context>

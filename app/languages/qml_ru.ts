@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Выключение не подтверждено: %1 не ответил. Возможно, он уже выключен или недоступен из этой сети.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Идентификатор изменился</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>Обновить учётные данные</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Учётные данные Sunshine использованы для этого выключения, но сохранить их на следующий раз не удалось.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Параметры ПК</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Идентификатор изменился, требуется сопряжение</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Параметры ПК</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Отправить файл…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Файлы хоста…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>В ожидании: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>Удалить сохранённые учётные данные</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Идентификатор изменился</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Повторить сопряжение по PIN-коду</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>В сети, требуется сопряжение</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Список приложений пока недоступен в этой версии.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>ВЕБ</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Идентификатор изменился, требуется сопряжение</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Не удалось открыть приложения %1. Повторите попытку; если ошибка не исчезнет, перезапустите Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Не удалось обновить лимиты: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Не удалось начать передачу буфера обмена. Вставка не отправлена; повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Подготовка ВМ запрошена — ожидание назначения GPU и Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Ответ хоста был слишком большим.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Не удалось выполнить предварительную проверку запуска GPU: %1</translation>
     </message>
 </context>
 <context>

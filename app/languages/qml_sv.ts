@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Avstängningen bekräftades inte: %1 svarade inte. Den kan redan vara avstängd eller inte nåbar från det här nätverket.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteten har ändrats</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adress: %2</translation>
         <source>Update Credentials</source>
         <translation>Uppdatera inloggningsuppgifter</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Sunshine-inloggningsuppgifterna användes för den här avstängningen men kunde inte sparas till nästa gång.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adress: %2</translation>
         <source>PC options</source>
         <translation>Datoralternativ</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteten har ändrats, parkoppling krävs</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adress: %2</translation>
         <source>PC options</source>
         <translation>Datoralternativ</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Skicka fil…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Bläddra bland värdfiler…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adress: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Överföringar</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 väntar</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adress: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Rensa sparade inloggningsuppgifter</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Identiteten har ändrats</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Parkoppla igen med PIN-kod</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adress: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Online, parkoppling krävs</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Programlistan är inte tillgänglig i den här versionen än.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adress: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEBB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Identiteten har ändrats, parkoppling krävs</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Programmen på %1 kunde inte öppnas. Försök igen; om det fortsätter att misslyckas, starta om Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adress: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Det gick inte att uppdatera kvoterna: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Urklippsöverföringen kunde inte starta. Inget klistrades in; försök igen.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM-förberedelse begärd – väntar på GPU-tilldelning och Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Värdens svar var för stort.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU-förkontrollen kunde inte slutföras: %1</translation>
     </message>
 </context>
 <context>

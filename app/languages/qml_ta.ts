@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>அணைப்பு உறுதிசெய்யப்படவில்லை: %1 பதிலளிக்கவில்லை. அது ஏற்கெனவே அணைந்திருக்கலாம், அல்லது இந்த நெட்வொர்க்கிலிருந்து அணுக முடியாமல் இருக்கலாம்.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>அடையாளம் மாறியது</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>உள்நுழைவு விவரங்களைப் புதுப்பி</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>இந்த அணைப்புக்கு Sunshine உள்நுழைவு விவரங்கள் பயன்படுத்தப்பட்டன, ஆனால் அடுத்த முறைக்காக அவற்றைச் சேமிக்க முடியவில்லை.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>கணினி விருப்பங்கள்</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>அடையாளம் மாறியது, ஜோடியாக்கம் தேவை</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>கோப்புகள்</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>கணினி விருப்பங்கள்</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>கோப்பை அனுப்பு…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>ஹோஸ்ட் கோப்புகளை உலாவு…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>பரிமாற்றங்கள்</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 நிலுவையில்</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>சேமித்த உள்நுழைவு விவரங்களை அழி</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>அடையாளம் மாறியது</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>PIN மூலம் மீண்டும் ஜோடியாக்கு</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>ஆன்லைன், ஜோடியாக்கம் தேவை</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>இந்தப் பதிப்பில் பயன்பாட்டுப் பட்டியல் இன்னும் கிடைக்கவில்லை.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>வலை</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>அடையாளம் மாறியது, ஜோடியாக்கம் தேவை</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>%1-இன் பயன்பாடுகளைத் திறக்க முடியவில்லை. மீண்டும் முயலவும்; தொடர்ந்து தோல்வியடைந்தால், Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>ஒதுக்கீடுகளைப் புதுப்பிக்க முடியவில்லை: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>கிளிப்போர்டு பரிமாற்றத்தைத் தொடங்க முடியவில்லை. ஒட்டுதல் அனுப்பப்படவில்லை; மீண்டும் முயலவும்.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM தயாரிப்பு கோரப்பட்டது — GPU ஒதுக்கீட்டுக்கும் Corvantis Host-க்கும் காத்திருக்கிறது...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>ஹோஸ்ட்டின் பதில் மிகப் பெரியதாக இருந்தது.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU-தொடக்க முன்சோதனையை முடிக்க முடியவில்லை: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>ไม่ได้รับการยืนยันการปิดเครื่อง: %1 ไม่ตอบสนอง อาจปิดอยู่แล้ว หรือเข้าถึงจากเครือข่ายนี้ไม่ได้</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>อัปเดตข้อมูลรับรอง</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>ใช้ข้อมูลรับรอง Sunshine สำหรับการปิดเครื่องครั้งนี้แล้ว แต่บันทึกไว้ใช้ครั้งถัดไปไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>ตัวเลือกพีซี</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป ต้องจับคู่</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ไฟล์</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>ตัวเลือกพีซี</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>ส่งไฟล์…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>เรียกดูไฟล์ของโฮสต์…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>การถ่ายโอน</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>รอดำเนินการ %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>ล้างข้อมูลรับรองที่บันทึกไว้</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>จับคู่ใหม่ด้วย PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>ออนไลน์ ต้องจับคู่</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>รายการแอปพลิเคชันยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>เว็บ</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป ต้องจับคู่</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>เปิดแอปพลิเคชันของ %1 ไม่ได้ ลองอีกครั้ง หากยังไม่สำเร็จ ให้เริ่ม Corvantis Client ใหม่</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>รีเฟรชโควตาไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>เริ่มถ่ายโอนคลิปบอร์ดไม่ได้ ไม่มีการส่งการวาง ลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>ขอเตรียม VM แล้ว — กำลังรอการกำหนด GPU และ Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>การตอบกลับของโฮสต์ใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>ตรวจสอบล่วงหน้าก่อนเริ่ม GPU ไม่เสร็จ: %1</translation>
     </message>
 </context>
 <context>

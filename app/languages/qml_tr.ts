@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Kapatma onaylanmadı: %1 yanıt vermedi. Zaten kapalı olabilir veya bu ağdan erişilemiyor olabilir.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Kimlik değişti</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Adres: %2</translation>
         <source>Update Credentials</source>
         <translation>Kimlik Bilgilerini Güncelle</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Sunshine kimlik bilgileri bu kapatma için kullanıldı ancak bir dahaki sefer için kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Adres: %2</translation>
         <source>PC options</source>
         <translation>Bilgisayar seçenekleri</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Kimlik değişti, eşleştirme gerekli</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Adres: %2</translation>
         <source>PC options</source>
         <translation>Bilgisayar seçenekleri</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Dosya Gönder…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Ana bilgisayar dosyalarına göz at…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Adres: %2</translation>
     <message>
         <source>Transfers</source>
         <translation>Aktarımlar</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 bekliyor</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Adres: %2</translation>
         <source>Clear Saved Credentials</source>
         <translation>Kayıtlı Kimlik Bilgilerini Temizle</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Kimlik değişti</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>PIN ile Yeniden Eşleştir</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Adres: %2</translation>
     <message>
         <source>Online, pairing required</source>
         <translation>Çevrimiçi, eşleştirme gerekli</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Uygulama listesi bu sürümde henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Adres: %2</translation>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Kimlik değişti, eşleştirme gerekli</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>%1 üzerindeki uygulamalar açılamadı. Yeniden deneyin; sorun sürerse Corvantis Client&apos;ı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Adres: %2</translation>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Kotalar yenilenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Pano aktarımı başlatılamadı. Yapıştırma gönderilmedi; yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>VM hazırlığı istendi — GPU ataması ve Corvantis Host bekleniyor...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Ana bilgisayarın yanıtı çok büyüktü.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>GPU başlatma ön denetimi tamamlanamadı: %1</translation>
     </message>
 </context>
 <context>

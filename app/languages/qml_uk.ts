@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Вимкнення не підтверджено: %1 не відповів. Можливо, він уже вимкнений або недоступний із цієї мережі.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Ідентифікатор змінився</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>Оновити облікові дані</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Облікові дані Sunshine використано для цього вимкнення, але зберегти їх на наступний раз не вдалося.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Параметри ПК</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Ідентифікатор змінився, потрібне сполучення</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файли</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Параметри ПК</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Надіслати файл…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Файли хоста…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>Передавання</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>В очікуванні: %1</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>Видалити збережені облікові дані</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Ідентифікатор змінився</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Повторити сполучення за PIN-кодом</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>У мережі, потрібне сполучення</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Список застосунків поки що недоступний у цій версії.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>ВЕБ</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Ідентифікатор змінився, потрібне сполучення</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Не вдалося відкрити застосунки %1. Повторіть спробу; якщо помилка не зникне, перезапустіть Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Не вдалося оновити ліміти: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Не вдалося почати передавання буфера обміну. Вставлення не надіслано; повторіть спробу.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Підготовку ВМ запитано — очікування призначення GPU і Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Відповідь хоста була завелика.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Не вдалося виконати попередню перевірку запуску GPU: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>Chưa xác nhận tắt máy: %1 không phản hồi. Có thể máy đã tắt, hoặc không truy cập được từ mạng này.</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Danh tính đã thay đổi</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>Cập nhật thông tin đăng nhập</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>Đã dùng thông tin đăng nhập Sunshine cho lần tắt máy này nhưng không lưu được cho lần sau.</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Tùy chọn PC</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Danh tính đã thay đổi, cần ghép nối</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Tệp</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>Tùy chọn PC</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>Gửi tệp…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>Duyệt tệp trên máy chủ…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>Truyền tệp</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 đang chờ</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>Xóa thông tin đăng nhập đã lưu</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>Danh tính đã thay đổi</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>Ghép nối lại bằng PIN</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>Trực tuyến, cần ghép nối</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>Danh sách ứng dụng chưa có trong phiên bản này.</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>Danh tính đã thay đổi, cần ghép nối</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>Không thể mở các ứng dụng của %1. Hãy thử lại; nếu vẫn lỗi, hãy khởi động lại Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>Không làm mới được hạn mức: %1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>Không thể bắt đầu truyền bảng nhớ tạm. Chưa gửi lệnh dán; hãy thử lại.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>Đã yêu cầu chuẩn bị VM — đang chờ gán GPU và Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>Phản hồi của máy chủ quá lớn.</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>Không thể hoàn tất kiểm tra trước khi khởi động GPU: %1</translation>
     </message>
 </context>
 <context>

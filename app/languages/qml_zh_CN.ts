@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>关机未得到确认：%1 没有响应。它可能已经关闭，或者无法从此网络访问。</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>身份已更改</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>更新凭据</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>已使用 Sunshine 凭据执行此次关机，但无法保存以供下次使用。</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>电脑选项</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>身份已更改，需要配对</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>电脑选项</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>发送文件…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>浏览主机文件…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>传输</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 个待处理</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>清除已保存的凭据</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>身份已更改</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>使用 PIN 重新配对</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>在线，需要配对</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>此版本尚不支持应用程序列表。</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>网页</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>身份已更改，需要配对</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>无法打开 %1 的应用程序。请重试；如果仍然失败，请重启 Corvantis Client。</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>刷新额度失败：%1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>无法开始剪贴板传输。未发送粘贴；请重试。</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>已请求准备虚拟机 — 正在等待 GPU 分配和 Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>主机的响应过大。</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>无法完成 GPU 启动预检：%1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
         <translation>關機未獲確認：%1 沒有回應。它可能已經關機，或無法從此網路連線。</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>身分已變更</translation>
+    </message>
 </context>
 <context>
     <name>CredentialsSection</name>
@@ -1842,6 +1846,10 @@ Address: %2</source>
         <source>Update Credentials</source>
         <translation>更新認證資訊</translation>
     </message>
+    <message>
+        <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
+        <translation>已使用 Sunshine 認證資訊執行此次關機，但無法儲存供下次使用。</translation>
+    </message>
 </context>
 <context>
     <name>LocalEncryptionPasswordDialog</name>
@@ -2182,6 +2190,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>電腦選項</translation>
     </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>身分已變更，需要配對</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -2232,6 +2248,14 @@ Address: %2</source>
         <source>PC options</source>
         <translation>電腦選項</translation>
     </message>
+    <message>
+        <source>Send File…</source>
+        <translation>傳送檔案…</translation>
+    </message>
+    <message>
+        <source>Browse Host files…</source>
+        <translation>瀏覽主機檔案…</translation>
+    </message>
 </context>
 <context>
     <name>ModernSidebar</name>
@@ -2262,6 +2286,10 @@ Address: %2</source>
     <message>
         <source>Transfers</source>
         <translation>傳輸</translation>
+    </message>
+    <message>
+        <source>%1 pending</source>
+        <translation>%1 個待處理</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2476,14 @@ Address: %2</source>
         <source>Clear Saved Credentials</source>
         <translation>清除已儲存的認證資訊</translation>
     </message>
+    <message>
+        <source>Identity changed</source>
+        <translation>身分已變更</translation>
+    </message>
+    <message>
+        <source>Pair Again with PIN</source>
+        <translation>使用 PIN 重新配對</translation>
+    </message>
 </context>
 <context>
     <name>PcFileDropArea</name>
@@ -2485,10 +2521,6 @@ Address: %2</source>
     <message>
         <source>Online, pairing required</source>
         <translation>線上，需要配對</translation>
-    </message>
-    <message>
-        <source>The application list is not available in this version yet.</source>
-        <translation>此版本尚無法使用應用程式清單。</translation>
     </message>
     <message>
         <source>Gaming PC</source>
@@ -2649,6 +2681,14 @@ Address: %2</source>
     <message>
         <source>WEB</source>
         <translation>網頁</translation>
+    </message>
+    <message>
+        <source>Identity changed, pairing required</source>
+        <translation>身分已變更，需要配對</translation>
+    </message>
+    <message>
+        <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
+        <translation>無法開啟 %1 的應用程式。請再試一次；如果仍然失敗，請重新啟動 Corvantis Client。</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +2986,10 @@ Address: %2</source>
     <message>
         <source>Failed to refresh allowances: %1</source>
         <translation>無法重新整理額度：%1</translation>
+    </message>
+    <message>
+        <source>Clipboard transfer could not start. No paste was sent; try again.</source>
+        <translation>無法開始剪貼簿傳輸。未傳送貼上內容；請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4656,14 @@ Long press Start to deactivate</source>
     <message>
         <source>VM preparation requested — waiting for GPU assignment and Corvantis Host...</source>
         <translation>已要求準備 VM — 正在等待 GPU 指派與 Corvantis Host...</translation>
+    </message>
+    <message>
+        <source>The host&apos;s reply was too large.</source>
+        <translation>主機的回應過大。</translation>
+    </message>
+    <message>
+        <source>GPU-start preflight could not be completed: %1</source>
+        <translation>無法完成 GPU 啟動預先檢查：%1</translation>
     </message>
 </context>
 <context>
