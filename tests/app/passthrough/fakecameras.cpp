@@ -82,6 +82,7 @@ FakeCamera::FakeCamera(QSize frameSize, int fps, QVideoFrameFormat::PixelFormat 
     connect(&m_Timer, &QTimer::timeout, this, [this] {
         if (m_Sink) {
             m_Sink->setVideoFrame(m_Frames[m_Delivered++ % 2]);
+            m_LastFrame.start();
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "passthrough/v4l2calls.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -37,6 +38,8 @@ public:
     void stall() { m_Timer.stop(); }
     void fail() { emit errorOccurred(QStringLiteral("device lost")); }
     int delivered() const { return m_Delivered; }
+    // Milliseconds since the sink was last handed a frame.
+    qint64 msSinceLastFrame() const { return m_LastFrame.elapsed(); }
 
 private:
     QTimer m_Timer;
@@ -44,6 +47,7 @@ private:
     QVideoFrame m_Frames[2]; // alternated: a sink ignores the frame it already shows
     bool m_Active = false;
     int m_Delivered = 0;
+    QElapsedTimer m_LastFrame;
 };
 
 class FakeCameraSystem final : public CameraSystem

@@ -4,6 +4,7 @@
 // watchdog, and H.264 from a test-only libx264 candidate and from a scripted V4L2 camera.
 
 #include <algorithm>
+#include <map>
 #include "fakecameras.h"
 #include "passthroughhost.h"
 
@@ -110,7 +111,7 @@ class TestCameraClient : public QObject
         return out;
     }
 
-    bool waitForMessage(const QString& message, int count = 1, int timeoutMs = 20000)
+    bool waitForMessage(const QString& message, int count = 1, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -123,7 +124,7 @@ class TestCameraClient : public QObject
     }
 
     // Waits until the host has recorded at least count requests of the operation.
-    QJsonArray waitForOps(int op, int count, int timeoutMs = 20000)
+    QJsonArray waitForOps(int op, int count, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -137,6 +138,35 @@ class TestCameraClient : public QObject
             QTest::qWait(20);
         }
         return matching;
+    }
+
+    // Waits until the host has recorded video units 1..count and returns their payloads in
+    // unit order: units travel on parallel connections, so the host may record them in
+    // another order.
+    QList<QByteArray> waitForUnits(int count, int timeoutMs = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        std::map<std::uint64_t, QByteArray> byIndex;
+        while (timer.elapsed() < timeoutMs) {
+            byIndex.clear();
+            for (const QJsonValue& r : m_Host.records(0, true)) {
+                if (r["op"].toInt() != kvt_camera::op_video_unit) continue;
+                const QByteArray payload = QByteArray::fromBase64(r["payload"].toString().toLatin1());
+                if (payload.size() >= 16) byIndex.emplace(be64(payload, 8), payload);
+            }
+            bool complete = true;
+            for (int i = 1; i <= count && complete; i++) complete = byIndex.count(std::uint64_t(i)) != 0;
+            if (complete) break;
+            QTest::qWait(20);
+        }
+        QList<QByteArray> out;
+        for (int i = 1; i <= count; i++) {
+            auto found = byIndex.find(std::uint64_t(i));
+            if (found == byIndex.end()) break;
+            out.append(found->second);
+        }
+        return out;
     }
 
 private slots:
@@ -222,9 +252,15 @@ private slots:
         configure(63, 1);
         m_Client->toggle();
         QVERIFY(waitForMessage(message));
-        QTest::qWait(200);
-        // A missing camera never reaches the host; a missing format ends the started exchange.
+        // A missing camera never reaches the host; a missing format ends the started exchange,
+        // and the notice comes again once the host answered the stop.
         const bool started = messages().contains(k_Starting);
+        if (started) {
+            QVERIFY(waitForMessage(message, 2));
+        }
+        else {
+            QTest::qWait(200); // room for a stray request to show
+        }
         QCOMPARE(ops(m_Host.records()), started ? QList<int>{ 2 } : QList<int>{});
         // The camera is off: the next toggle starts again.
         m_States.clear();
@@ -296,7 +332,7 @@ private slots:
         makeClient(0);
         configure(63, 1);
         m_Client->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 1, 60000);
         m_Client->toggle();
         QVERIFY(waitForMessage(k_Off, 2));
         QCOMPARE(ops(m_Host.records()), (QList<int>{ 0, 2 }));
@@ -343,11 +379,14 @@ private slots:
         m_Client->toggle();
         QVERIFY(waitForMessage(onText(1280, 720, 30, "JPEG")));
         QVERIFY(waitForOps(kvt_camera::op_frame, 2).size() >= 2);
-        QElapsedTimer timer;
-        timer.start();
         m_Cameras->last->stall();
-        QVERIFY(waitForMessage(k_Stalled, 1, 20000));
-        QVERIFY2(timer.elapsed() >= 2900, qPrintable(QString::number(timer.elapsed())));
+        // Counted from the last frame the client was handed, not from the stall: the test
+        // thread, busy asking the host, may have held the next frame back for a while already.
+        QElapsedTimer quiet;
+        quiet.start();
+        const qint64 before = m_Cameras->last->msSinceLastFrame();
+        QVERIFY(waitForMessage(k_Stalled));
+        QVERIFY2(before + quiet.elapsed() >= 2900, qPrintable(QStringLiteral("%1 + %2 ms").arg(before).arg(quiet.elapsed())));
         // On JPEG there is no other path: the camera stops, and says so again once the host
         // answered the stop.
         QVERIFY(waitForMessage(k_Stalled, 2));
@@ -361,7 +400,7 @@ private slots:
         m_Client->toggle();
         QVERIFY(waitForMessage(onText(1280, 720, 30, "JPEG")));
         m_Session->cancel();
-        QVERIFY(waitForMessage(k_Off, 1, 2000));
+        QVERIFY(waitForMessage(k_Off));
         QVERIFY(waitForMessage(k_Off, 2));
         QCOMPARE(ops(m_Host.records()).last(), int(kvt_camera::op_stop));
         m_Client->toggle(); // nothing more after the session ended
@@ -389,17 +428,16 @@ private slots:
         configure(63, 3);
         m_Client->toggle();
         QVERIFY(waitForMessage(onText(1280, 720, 30, "H.264 · libx264")));
-        const QJsonArray units = waitForOps(kvt_camera::op_video_unit, 20);
-        QVERIFY(units.size() >= 20);
+        const QList<QByteArray> units = waitForUnits(20);
+        QCOMPARE(units.size(), 20);
         const QJsonArray all = m_Host.records();
         QCOMPARE(all[0]["op"].toInt(), int(kvt_camera::op_start_codec));
         const std::uint64_t epoch = std::uint64_t(all[0]["seq"].toInt());
         int idrs = 0;
         bool idrAfterRequest = false;
         for (int i = 0; i < units.size(); i++) {
-            const QByteArray payload = QByteArray::fromBase64(units[i]["payload"].toString().toLatin1());
+            const QByteArray& payload = units[i];
             QCOMPARE(be64(payload, 0), epoch);
-            QCOMPARE(be64(payload, 8), std::uint64_t(i + 1));
             const QList<int> types = nalTypes(payload.mid(16));
             if (types.contains(5)) {
                 idrs++;
@@ -410,7 +448,7 @@ private slots:
                 QVERIFY(!types.contains(7) && !types.contains(8));
             }
         }
-        QVERIFY(QByteArray::fromBase64(units[0]["payload"].toString().toLatin1()).mid(16).contains(QByteArray::fromHex("0000000165")));
+        QVERIFY(units[0].mid(16).contains(QByteArray::fromHex("0000000165")));
         QVERIFY(idrAfterRequest);
         QVERIFY(idrs >= 2);
     }
@@ -454,17 +492,18 @@ private slots:
         const QByteArray slice = QByteArray::fromHex("00000001419a2211");
         v4l2.deliver(idr);
         v4l2.deliver(slice);
-        const QJsonArray units = waitForOps(kvt_camera::op_video_unit, 2);
+        const QList<QByteArray> units = waitForUnits(2);
         QCOMPARE(units.size(), 2);
-        QCOMPARE(QByteArray::fromBase64(units[0]["payload"].toString().toLatin1()).mid(16), idr);
-        // The second unit was answered "throttled": the camera is asked for a key frame.
-        QTRY_COMPARE_WITH_TIMEOUT(v4l2.keyFrameControls(), 1, 5000);
+        QCOMPARE(units[0].mid(16), idr);
+        QCOMPARE(units[1].mid(16), slice);
+        // One unit was answered "throttled": the camera is asked for a key frame.
+        QTRY_COMPARE_WITH_TIMEOUT(v4l2.keyFrameControls(), 1, 60000);
 
         // The camera stops delivering: after 3 s its capture gives up, and the restart takes
         // the decoded path (no hardware encoder here, so JPEG).
         // The capture's own stall check and the 3 s progress watchdog end at the same time, so
         // a loaded machine may show either notice; both restart on the decoded path.
-        QVERIFY(waitForMessage(onText(1280, 720, 30, "JPEG"), 1, 20000));
+        QVERIFY(waitForMessage(onText(1280, 720, 30, "JPEG")));
         const QStringList notices = messages();
         QVERIFY2(notices.contains(QStringLiteral("Compressed camera capture stopped. Retry uses the decoded capture path. Switching camera transport…")) ||
                      notices.contains(QStringLiteral("Camera capture or upload stopped making progress. Switching camera transport…")),

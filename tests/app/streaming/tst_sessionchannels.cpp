@@ -50,9 +50,10 @@ class TestSessionChannels : public QObject
     };
 
     // One stream in which `act` runs once the window has the focus; it ends with the quit
-    // combination once `done` (given the time since) holds, or after 60 s.
-    Run stream(const QJsonObject& launchReply, const std::function<void()>& act, const std::function<bool(qint64)>& done,
-               StreamingPreferences& prefs)
+    // combination once `done` (given the time since and the host's input record so far) holds,
+    // or after 60 s.
+    Run stream(const QJsonObject& launchReply, const std::function<void()>& act,
+               const std::function<bool(qint64, const QJsonArray&)>& done, StreamingPreferences& prefs)
     {
         Run run;
         PassthroughHost channels;
@@ -84,6 +85,7 @@ class TestSessionChannels : public QObject
         timeline.watch(session);
         m_SdlLog.clear();
         QElapsedTimer sinceAct;
+        auto hostInput = [&host] { return host.streamRecord().value("input").toObject().value("events").toArray(); };
         execWithSteps(session, m_Bench->window(), {
             { [&] { return timeline.contains("connectionStarted") && Session::get() != nullptr; },
               [&] {
@@ -93,7 +95,7 @@ class TestSessionChannels : public QObject
                   act();
                   sinceAct.start();
               } },
-            { [&] { return done(sinceAct.elapsed()) || sinceAct.elapsed() > 60000; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
+            { [&] { return done(sinceAct.elapsed(), hostInput()) || sinceAct.elapsed() > 60000; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
         });
         if (!timeline.waitFor("readyForDeletion") || !QTest::qWaitFor([&] { return session.isNull(); }, 10000)) {
             qWarning("%s", qPrintable(timeline.events().join('\n')));
@@ -104,9 +106,8 @@ class TestSessionChannels : public QObject
                 run.notices << line.mid(11);
             }
         }
-        // The host's record follows within half a second.
-        QTest::qWait(1000);
-        run.input = host.streamRecord().value("input").toObject().value("events").toArray();
+        // Holds at least what `done` saw.
+        run.input = hostInput();
         run.clipboard = channels.records(0, true);
         qInfo("notices: %s; keys: %s", qPrintable(run.notices.join(" | ")), qPrintable(keyboard(run.input).join(", ")));
         return run;
@@ -210,10 +211,13 @@ private slots:
                 QTest::qWait(200);
                 pushKeyCombo(SDL_SCANCODE_V);
             },
-            [&](qint64 since) {
-                // Typed text has no notice: the host's record is read a while after the combination.
-                return notice.isEmpty() ? m_SdlLog.countStartingWith("Detected clipboard paste combo") > 0 && since > 3000
-                                        : noticeShown(notice);
+            [&](qint64, const QJsonArray& input) {
+                // Typed text has no notice: its end is the text in the host's record.
+                if (notice.isEmpty()) {
+                    return m_SdlLog.countStartingWith("Detected clipboard paste combo") > 0
+                        && ::TestSessionChannels::typed(input) == expectedTyped;
+                }
+                return noticeShown(notice) && keyboard(input).join(',').contains(keys.join(','));
             },
             lightPrefs(prefs));
         QVERIFY2(run.events.contains("connectionStarted"), qPrintable(run.events.join('\n')));
@@ -251,7 +255,7 @@ private slots:
         QFETCH(QJsonObject, reply);
         QFETCH(QString, notice);
         StreamingPreferences prefs;
-        const Run run = stream(reply, [] { pushKeyCombo(SDL_SCANCODE_B); }, [&](qint64) { return noticeShown(notice); },
+        const Run run = stream(reply, [] { pushKeyCombo(SDL_SCANCODE_B); }, [&](qint64, const QJsonArray&) { return noticeShown(notice); },
                                lightPrefs(prefs));
         QVERIFY2(run.events.contains("connectionStarted"), qPrintable(run.events.join('\n')));
         QVERIFY2(run.notices.contains(notice), qPrintable(run.notices.join('\n')));
