@@ -31,6 +31,22 @@ bool versionFits(const QVariantMap& entry)
                                         transfer_protocol::k_MaxVersionBytes);
 }
 
+// A refused host name is kept only to show it; a bounded prefix keeps its record small.
+constexpr int k_MaxRefusedName = 1024;
+
+// Why the download storage would refuse a listed entry's path or name; empty when it accepts both.
+QString unportableEntry(const QVariantMap& entry)
+{
+    try {
+        FileDownloadStorage::parts(entry.value(QStringLiteral("path")).toString());
+        FileDownloadStorage::parts(entry.value(QStringLiteral("name")).toString());
+    }
+    catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 } // namespace
 
 QString FileTransferManager::queueFullMessage()
@@ -200,6 +216,27 @@ void FileTransferManager::download(const QString& uuid, const QVariantMap& entry
             { QStringLiteral("policy"), policy },
         };
         requestListing(target, entry.value(QStringLiteral("path")).toString(), true, 0);
+    }
+    else if (const QString refusal = unportableEntry(entry); !refusal.isEmpty()) {
+        // A silent refusal would leave the transfers list looking as if the download were still
+        // to come; the row says why and, like a failed selection, offers nothing to retry.
+        if (m_jobs.size() < k_MaxJobs) {
+            Job job;
+            job.id = freshId();
+            job.uuid = uuid;
+            job.target = target;
+            job.host = target.value(QStringLiteral("name")).toString();
+            job.direction = QStringLiteral("download");
+            job.name = entry.value(QStringLiteral("name")).toString().left(k_MaxRefusedName);
+            job.remoteName = job.name;
+            job.kind = QStringLiteral("selection");
+            job.localRoot = destination;
+            job.path = destination;
+            job.state = QStringLiteral("failed");
+            job.message = refusal;
+            appendJob(job);
+            saveJob(job);
+        }
     }
     else {
         addDownload(uuid, target, entry, destination, policy, QString(), QString(), QString(), true);
@@ -534,7 +571,7 @@ void FileTransferManager::retry(const QString& id)
     }
     const Job job = m_jobs.at(row);
     const bool download = job.direction == QLatin1String("download");
-    if (!download && job.path.isEmpty()) {
+    if ((!download && job.path.isEmpty()) || job.kind == QLatin1String("selection")) {
         return;
     }
     const bool samePin = download ? pinOf(job.target) == captureCertificate(job.uuid)

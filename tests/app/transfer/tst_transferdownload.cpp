@@ -131,6 +131,64 @@ private slots:
         QCOMPARE(stagedSizes(destination.path()), QList<qint64>());
     }
 
+    // Host file names with markup or odd characters: a portable one downloads under its own
+    // name; one the local download storage refuses ends as a failed row that says why, never
+    // as a job that waits, and the next download still runs.
+    void hostFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("markup with angle brackets") << "<b>Evil<b> <u>clip.txt" << false;
+        QTest::newRow("question mark") << "what?.txt" << false;
+        QTest::newRow("device name") << "CON.txt" << false;
+        QTest::newRow("trailing dot") << "ends with dot." << false;
+        QTest::newRow("escaped markup") << "&lt;b&gt;Evil&lt;b&gt; &amp; clip.txt" << true;
+        QTest::newRow("brackets, hash and percent") << "[b]clip[b] #1 100%.txt" << true;
+        QTest::newRow("non-ASCII") << QString::fromUtf8("\u00fcn\u00efcode \u2713 clip.txt") << true;
+    }
+
+    void hostFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, portable);
+        TransferHost host;
+        QTemporaryDir root;
+        QTemporaryDir destination;
+        QTemporaryDir store;
+        QVERIFY(writeRandomFile(root.filePath(name), 4000));
+        QVERIFY(writeRandomFile(root.filePath("after.bin"), 4000));
+        QVERIFY(host.start({ { "browseRoot", root.path() } }));
+        QString id;
+        {
+            TransferQueue queue(store.path());
+            queue.target = host.target();
+            id = download(queue, name, destination.path());
+            QVERIFY(!id.isEmpty());
+            QCOMPARE(queue.job(id)->name, name);
+            if (portable) {
+                QVERIFY(queue.waitForState(id, "done"));
+                QCOMPARE(fileSha256(destination.filePath(name)), fileSha256(root.filePath(name)));
+            }
+            else {
+                QCOMPARE(queue.state(id), QString("failed"));
+                QCOMPARE(queue.job(id)->message, QString("Unsafe download filename"));
+                QCOMPARE(host.requests("/download").size(), 0);
+                QVERIFY(QDir(destination.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+                // Nothing to retry: the name stays what the host offers.
+                queue.manager->retry(id);
+                QCOMPARE(queue.manager->count(), 1);
+            }
+            const QString after = download(queue, "after.bin", destination.path());
+            QVERIFY(after != id);
+            QVERIFY(queue.waitForState(after, "done"));
+            QCOMPARE(fileSha256(destination.filePath("after.bin")), fileSha256(root.filePath("after.bin")));
+        }
+        // The row reads back the same at the next start.
+        TransferQueue again(store.path());
+        QCOMPARE(again.manager->storageError(), QString());
+        QCOMPARE(again.state(id), portable ? QString("done") : QString("failed"));
+    }
+
     void badPiecesAppendNothing_data()
     {
         QTest::addColumn<QJsonObject>("fault");

@@ -337,6 +337,25 @@ TestCase {
         window.modernInterface = false
         shoot("markup-remote-files")
 
+        // The name is not portable to a local folder: the download shows at once as failed with
+        // the reason, never as a job still to come, and offers nothing to retry.
+        let index = -1
+        manager.remoteEntries.forEach(function(e, i) { if (e.name === name) { index = i } })
+        click(dialog.contentItem, "remoteDownload-" + index)
+        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(manager, "count", 1)
+        waitForState(0, "failed")
+        compare(transferFixture.jobMessage(0), "Unsafe download filename")
+        const id = transferFixture.jobId(0)
+        tryCompare(part(panel(), "transferState-" + id), "text", "Failed")
+        verify(!part(panel(), "transferAction-" + id).visible, "a refused name has no retry")
+        const rows = MarkupCheck.walk(window.transfersDialog, "<b>", Text.PlainText)
+        verify(rows.shown >= 1, rows.shown)
+        compare(rows.styled, [])
+        shoot("markup-refused-download")
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
         dialog.close()
     }
 
