@@ -30,6 +30,9 @@ const QByteArray k_GamePage =
     "if (gl) { gl.clearColor(0.9, 0.6, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT); }"
     "window.webgl2 = !!gl;"
     "document.addEventListener('keydown', function(e) { document.getElementById('keys').textContent += ' ' + e.key; });"
+    // The renderer drops input until it draws frames; two frames in, keys are handled.
+    "window.inputReady = false;"
+    "requestAnimationFrame(function() { requestAnimationFrame(function() { window.inputReady = true; }); });"
     "document.title = 'Loopback Game ready';"
     "</script></body></html>";
 

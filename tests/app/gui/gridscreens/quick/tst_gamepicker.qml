@@ -162,15 +162,22 @@ TestCase {
         compare(picker.activeWebItem.profile.storageName, "CorvantisWebGames")
         compare(picker.activeWebItem.profile.offTheRecord, false)
 
-        // Keys reach the page (sent again until the page's renderer takes them).
-        let keys = ""
-        console.info("keyboard focus:", win.active, win.activeFocusItem, picker.activeWebItem.activeFocus)
+        // A key is sent once the page can take it: the window active, the view holding the
+        // focus, and the page listening, drawing frames and focused itself.
+        const view = picker.activeWebItem
+        tryVerify(function() { return win.active }, 30000, "the window is active")
+        tryVerify(function() { return view.activeFocus }, 30000, "the game view has the focus: " + win.activeFocusItem)
+        let pageState = null
         tryVerify(function() {
-            fixture.keyClick(page, Qt.Key_A)
-            picker.activeWebItem.runJavaScript("document.getElementById('keys').textContent", function(t) { keys = t })
-            wait(200)
+            view.runJavaScript("[window.inputReady === true, document.hasFocus()]", function(r) { pageState = r })
+            return pageState !== null && pageState[0] && pageState[1]
+        }, 30000, "the page listens, draws and has the focus")
+        fixture.keyClick(page, Qt.Key_A)
+        let keys = ""
+        tryVerify(function() {
+            view.runJavaScript("document.getElementById('keys').textContent", function(t) { keys = t })
             return keys.indexOf("a") >= 0
-        }, 20000, "the key reached the page")
+        }, 30000, "the key reached the page")
         wait(500)
         verify(fixture.screenshot(page, "classic-game-view"))
 
