@@ -1,23 +1,12 @@
 // A credential record as a damaged disk or another program may have left it. The first byte
 // picks the reader: the whole file (which cannot carry a valid tag, so must be refused without
 // harm), the payload a record decrypts to, or the host UUID (a host's text) that names the file.
+#include "../fuzz_check.h"
 #include "backend/credentials/recordcodec.h"
 #include "backend/credentials/securestore.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

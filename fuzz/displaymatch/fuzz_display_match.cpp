@@ -2,20 +2,13 @@
 // capabilities request or the apply request, the rest is the body. The reading must hold to
 // the limits the screens rely on: a bounded identity, modes within the pixel range at 60 Hz,
 // and a refusal text short enough to show.
+#include "../fuzz_check.h"
 #include "backend/displaymatch/displaymatchcontroller.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
 
 const QString k_HostUuid = QStringLiteral("0123ABCD-4567-89EF-0123-456789ABCDEF");
 

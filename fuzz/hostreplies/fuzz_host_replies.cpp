@@ -1,5 +1,6 @@
 // A reply from a hostile host, read by every reader of the request layer, the host record and
 // pairing: none may crash, hang or read out of bounds, and what they report must agree.
+#include "../fuzz_check.h"
 #include "backend/nvcomputer.h"
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
@@ -12,16 +13,6 @@
 #include <exception>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 quint64 area(const NvDisplayMode& mode)
 {

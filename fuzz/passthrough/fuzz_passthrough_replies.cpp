@@ -2,6 +2,7 @@
 // reader; the rest is either a whole envelope (which a forger cannot seal, so it must be
 // refused without harm) or a plaintext that the target seals with the session's keys first,
 // so the readers behind the cipher are reached too.
+#include "../fuzz_check.h"
 #include "passthrough/camera_wire.h"
 #include "passthrough/cameraupload.h"
 #include "passthrough/clipboard_wire.h"
@@ -12,14 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
 
 const QByteArray k_StreamKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
 const QByteArray k_SessionId = QByteArray::fromHex("f0e1d2c3b4a5968778695a4b3c2d1e0f");

@@ -2,6 +2,7 @@
 // the HTTP status of the allowance reply), the rest is the body. Tokens go into raw headers,
 // machine ids into request bodies and numbers into the usage overlay: each must come out as
 // the readers promise.
+#include "../fuzz_check.h"
 #include "service/autopairmanager.h"
 #include "service/corvantisapihelpers.h"
 #include "service/hardshutdownmanager.h"
@@ -17,16 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool headerSafe(const QString& text)
 {

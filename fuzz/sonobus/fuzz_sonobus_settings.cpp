@@ -1,6 +1,7 @@
 // A SonoBus settings file as another program (or a damaged disk) may have left it: reading and
 // editing it must not crash, an edited file must say what the edit promises, and it must read
 // back and take the same edit again.
+#include "../fuzz_check.h"
 #include "sonobus/sonobussettingsfile.h"
 
 #include <QDomDocument>
@@ -9,16 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 QDomElement stateOf(const QDomDocument& document)
 {

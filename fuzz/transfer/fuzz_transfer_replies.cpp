@@ -1,6 +1,7 @@
 // A reply from a hostile host to the file-transfer API: the first byte picks the request it
 // answers, the rest is the body. No reader may crash, and what passes a check must be what the
 // check promises, since it goes into request paths, job records and files.
+#include "../fuzz_check.h"
 #include "transfer/filetransfermanager.h"
 #include "transfer/transferprotocol.h"
 
@@ -14,14 +15,6 @@
 using namespace transfer_protocol;
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
 
 bool lowerHex(const QString& text, qsizetype length)
 {

@@ -1,21 +1,10 @@
 // A readiness reply from a hostile host: the first byte picks the VM id asked for, the rest is
 // the body. The report must never claim an entry that is not that VM's.
+#include "../fuzz_check.h"
 #include "service/vmreadiness.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,5 +1,6 @@
 // A catalogue from a hostile or broken service: every entry's page and art must be a web
 // address with a host (never a local file or a script), whatever the catalogue says.
+#include "../fuzz_check.h"
 #include "gui/webgamescatalog.h"
 
 #include <QUrl>
@@ -8,14 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        fprintf(stderr, "%s\n", what);
-        abort();
-    }
-}
 
 void checkWebAddress(const QString& text)
 {
