@@ -381,28 +381,22 @@ UsageTracker::AllowanceReading UsageTracker::readAllowanceReply(const QByteArray
         }
     };
 
-    QString failure;
-    double offHours = -1;
-    double onHours = -1;
-    qint64 offRemaining = -1;
-    qint64 onRemaining = -1;
-    double rate = -1;
-    double credit = -1;
+    AllowanceReading reading;
     if (!message.isEmpty() && CorvantisApiHelpers::isAuthFailureMessage(message)) {
-        failure = reauthText();
+        reading.failure = reauthText();
         authFailure = true;
         logHttpFailure();
     }
     else if (error != QNetworkReply::NoError) {
-        failure = authFailure ? reauthText() : loadFailureText();
+        reading.failure = authFailure ? reauthText() : loadFailureText();
         qWarning() << "Daily allowances request failed" << status << errorName << errorText;
     }
     else if ((status > 0 && (status < 200 || status > 299)) || authFailure) {
-        failure = authFailure ? reauthText() : loadFailureText();
+        reading.failure = authFailure ? reauthText() : loadFailureText();
         logHttpFailure();
     }
     else if (root.isEmpty()) {
-        failure = loadFailureText();
+        reading.failure = loadFailureText();
         if (!body.trimmed().isEmpty()) {
             qWarning() << "Daily allowances response not JSON object. HTTP" << status;
         }
@@ -412,41 +406,33 @@ UsageTracker::AllowanceReading UsageTracker::readAllowanceReply(const QByteArray
         const QJsonObject data = dataValue.isObject() ? dataValue.toObject() : root;
         const QJsonObject peakInfo = data.value(QLatin1String("peak_info")).toObject();
         if (!peakInfo.isEmpty()) {
-            offRemaining = parseAllowanceSeconds(peakInfo.value(QLatin1String("off_peak_rem")));
-            onRemaining = parseAllowanceSeconds(peakInfo.value(QLatin1String("on_peak_rem")));
+            reading.offRemaining = parseAllowanceSeconds(peakInfo.value(QLatin1String("off_peak_rem")));
+            reading.onRemaining = parseAllowanceSeconds(peakInfo.value(QLatin1String("on_peak_rem")));
         }
-        if (data.isEmpty() || peakInfo.isEmpty() || (offRemaining < 0 && onRemaining < 0)) {
-            failure = loadFailureText();
+        if (data.isEmpty() || peakInfo.isEmpty() || (reading.offRemaining < 0 && reading.onRemaining < 0)) {
+            reading.failure = loadFailureText();
             qWarning() << "Daily allowances response missing peak info. HTTP" << status << "message"
                        << CorvantisApiHelpers::shownMessage(message);
         }
         else {
             const QJsonArray linuxWindows = data.value(QLatin1String("linux")).toArray();
             if (!linuxWindows.isEmpty()) {
-                scanAllowanceValues(linuxWindows, offHours, onHours);
+                scanAllowanceValues(linuxWindows, reading.offHours, reading.onHours);
             }
             bool ok = false;
-            rate = parseJsonDouble(peakInfo.value(QLatin1String("hourly_rate")), &ok);
-            rate = !ok ? -1 : std::max(rate, 0.0);
+            reading.rate = parseJsonDouble(peakInfo.value(QLatin1String("hourly_rate")), &ok);
+            reading.rate = !ok ? -1 : std::max(reading.rate, 0.0);
             const QJsonValue creditValue = peakInfo.contains(QLatin1String("remaning_credit"))
                 ? peakInfo.value(QLatin1String("remaning_credit"))
                 : peakInfo.value(QLatin1String("remaining_credit"));
             if (!creditValue.isNull() && !creditValue.isUndefined()) {
-                credit = parseJsonDouble(creditValue, &ok);
-                credit = !ok ? -1 : std::max(credit, 0.0);
+                reading.credit = parseJsonDouble(creditValue, &ok);
+                reading.credit = !ok ? -1 : std::max(reading.credit, 0.0);
             }
         }
     }
 
-    AllowanceReading reading;
-    reading.failure = failure;
     reading.authFailure = authFailure;
-    reading.offHours = offHours;
-    reading.onHours = onHours;
-    reading.offRemaining = offRemaining;
-    reading.onRemaining = onRemaining;
-    reading.rate = rate;
-    reading.credit = credit;
     return reading;
 }
 
