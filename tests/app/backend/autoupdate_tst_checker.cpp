@@ -225,8 +225,9 @@ private slots:
         checker.start();
         QVERIFY(checker.isCheckInProgress());
         checker.start(); // one outstanding check at a time
-        QTRY_COMPARE(m_Server.requestCount(), 1);
-        QVERIFY(finished.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.requestCount(), 1, 30000);
+        // The 300 ms time-out may end the check while the wait above turns the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
         QCOMPARE(m_Server.requestCount(), 1);
         QVERIFY(!checker.isCheckInProgress());
 

@@ -121,7 +121,8 @@ private slots:
         QTRY_COMPARE(requestCount(m_Host, "appasset"), 1);
         QVERIFY(m_Host.setFault("appasset", {}));
 
-        QVERIFY(loaded.wait(10000));
+        // Counted, as the load may end while the wait for the first request turns the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
         QCOMPARE(requestCount(m_Host, "appasset"), 2);
         QTest::qWait(200);
         QCOMPARE(loaded.size(), 1);

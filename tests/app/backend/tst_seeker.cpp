@@ -167,7 +167,8 @@ private slots:
         // an update for a matching host, but not online.
         seeker.start(k_OfflineSeekMs);
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(findComputer(manager, k_UuidA)), NvComputer::CS_OFFLINE, k_OfflineSeekMs);
-        QVERIFY(timeout.wait(k_OfflineSeekMs + k_SlackMs));
+        // Counted: the time-out may already have come while the wait above turned the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(timeout.size(), 1, k_OfflineSeekMs + k_SlackMs);
         QCOMPARE(found.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
 
