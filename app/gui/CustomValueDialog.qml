@@ -25,12 +25,12 @@ NavigableDialog {
 
     // Digits alone, within the field's range: no sign, no group separator, no other script's
     // digits, which the number reading below would cut short.
-    function acceptableText(text, spec) {
-        if (!/^[0-9]+$/.test(text) || text.length > spec.maximumLength) {
+    function acceptableText(text, limits) {
+        if (!/^[0-9]+$/.test(text) || text.length > limits.maximumLength) {
             return false
         }
         const value = parseInt(text, 10)
-        return value >= spec.bottom && value <= spec.top
+        return value >= limits.bottom && value <= limits.top
     }
 
     readonly property bool acceptable: {
