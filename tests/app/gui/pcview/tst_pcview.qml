@@ -830,8 +830,10 @@ TestCase {
         compare(page.credentialNotificationText, "Paired Rig: The host's identity has changed: it no longer presents "
                 + "the certificate it was paired with. Pair it again with a PIN, or delete it.")
         if (modern) {
+            // The model's row changes once the polling thread's signal arrives, after the record.
+            tryVerify(function() { return hostItem(uuid).statusWord === "PAIRING REQUIRED" }, 30000,
+                      "the card does not say that pairing is required")
             const card = hostItem(uuid)
-            compare(card.statusWord, "PAIRING REQUIRED")
             compare(card.compactStatus, "Identity changed, pairing required")
             compare(card.primaryText, "Pair PC")
         }
