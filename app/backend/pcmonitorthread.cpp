@@ -59,8 +59,12 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
                 if (m_Computer->activeHttpsPort == 0) {
                     m_Computer->activeHttpsPort = http.httpsPort();
                 }
+                // Under the same lock, so no reader sees the address without the mark.
+                if (!m_Computer->identityChanged) {
+                    m_Computer->identityChanged = true;
+                    changed = true;
+                }
             }
-            changed = setIdentityChanged(true) || changed;
         }
         return false;
     }

@@ -83,7 +83,7 @@ Item {
         }
     }
 
-    Label {
+    Controls.PlainLabel {
         id: noticeLabel
         objectName: "noticeLabel"
         anchors.top: busyRow.bottom
@@ -93,7 +93,6 @@ Item {
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textFormat: Text.PlainText
         font.pointSize: 14
     }
 

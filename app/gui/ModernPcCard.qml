@@ -35,6 +35,7 @@ Rectangle {
 
     ModernPalette { id: modernPalette }
 
+    readonly property string identityChangedStatus: qsTr("Identity changed, pairing required")
     readonly property string statusWord: statusUnknown ? qsTr("CHECKING")
                                        : identityChanged ? qsTr("PAIRING REQUIRED")
                                        : !online ? qsTr("OFFLINE")
@@ -42,14 +43,14 @@ Rectangle {
                                        : !paired ? qsTr("PAIRING REQUIRED")
                                        : qsTr("ONLINE")
     readonly property string sentence: statusUnknown ? qsTr("Checking this PC’s availability")
-                                     : identityChanged ? qsTr("Identity changed, pairing required")
+                                     : identityChanged ? identityChangedStatus
                                      : !online ? qsTr("Offline · Power and connection options are available")
                                      : !supported ? qsTr("The Host version is not supported by this Client")
                                      : !paired ? qsTr("Pair this PC to connect")
                                      : busy ? qsTr("Paired and available · An app is running")
                                      : qsTr("Paired and available")
     readonly property string compactStatus: statusUnknown ? qsTr("Checking status…")
-                                          : identityChanged ? qsTr("Identity changed, pairing required")
+                                          : identityChanged ? identityChangedStatus
                                           : !online ? qsTr("Offline")
                                           : !supported ? qsTr("Compatibility issue")
                                           : !paired ? qsTr("Pairing required")
