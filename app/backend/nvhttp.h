@@ -4,6 +4,7 @@
 #include "nvapp.h"
 #include "nvcomputer.h"
 #include "nvxmlreply.h"
+#include "requestcancellation.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,32 +16,12 @@
 #include <QString>
 #include <QUrl>
 
-#include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <memory>
-#include <mutex>
 
 extern "C" {
 #include "Skarva.h"
 }
-
-// A one-way cancellation flag shared between whoever cancels and whoever waits.
-class RequestCancellation
-{
-public:
-    void cancel();
-    bool isCancelled() const;
-
-    // Waits until cancelled or until timeoutMs have passed on the monotonic clock.
-    // Returns whether the flag is set.
-    bool wait(int timeoutMs);
-
-private:
-    std::atomic<bool> m_Cancelled{false};
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-};
 
 // The host answered, but not with success; or its reply was unusable; or TLS failed (401).
 class GfeHttpResponseException : public std::exception

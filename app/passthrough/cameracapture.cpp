@@ -3,7 +3,7 @@
 
 #include "cameraclient_p.h"
 
-#include "backend/nvhttp.h"
+#include "backend/requestcancellation.h"
 
 void CameraClient::Impl::startCapture()
 {

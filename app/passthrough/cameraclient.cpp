@@ -1,6 +1,7 @@
 #include "cameraclient_p.h"
 
-#include "backend/nvhttp.h"
+#include "backend/requestcancellation.h"
+#include "backend/securewipe.h"
 
 #include <QVariantMap>
 
@@ -271,13 +272,13 @@ void CameraClient::configure(const QUrl& endpoint, const QSslCertificate& certif
                              const QByteArray& id, int modes, int codecs)
 {
     if (d->phase != Impl::Off || d->connection) {
-        kvt_clipboard::wipe(key);
+        secureWipe(key);
         return;
     }
     if (endpoint.scheme() != QLatin1String("https") || certificate.isNull() || key.size() != 16
         || id.size() != 16 || codecs < 1 || codecs > int(kvt_camera::all_codecs)
         || (unsigned(codecs) & kvt_camera::jpeg_codec) == 0) {
-        kvt_clipboard::wipe(key);
+        secureWipe(key);
         return;
     }
     try {
@@ -298,11 +299,11 @@ void CameraClient::configure(const QUrl& endpoint, const QSslCertificate& certif
             channel->window = kvt_camera::max_in_flight;
         }
         channel->codecs = unsigned(codecs);
-        kvt_clipboard::wipe(key);
+        secureWipe(key);
         d->connection = std::move(channel);
     }
     catch (...) {
-        kvt_clipboard::wipe(key);
+        secureWipe(key);
         emit stateChanged(false, tr("Camera session could not be configured."));
     }
 }

@@ -4,7 +4,7 @@
 
 #include "cameraclient_p.h"
 
-#include "backend/nvhttp.h"
+#include "backend/requestcancellation.h"
 
 #include <QThreadPool>
 
@@ -14,13 +14,6 @@ namespace {
 void lower(std::uint32_t& counter, std::size_t by = 1)
 {
     counter = by >= counter ? 0 : std::uint32_t(counter - by);
-}
-
-void bigEndian(QByteArray& out, std::uint64_t value)
-{
-    for (int shift = 56; shift >= 0; shift -= 8) {
-        out.append(char(value >> shift));
-    }
 }
 
 } // namespace
@@ -213,11 +206,11 @@ void CameraClient::Impl::uploadFrame()
     const bool isVideo = kvt_camera::is_video(coding);
     if (isVideo) {
         videoIndex++;
-        QByteArray header;
-        header.reserve(int(kvt_camera::video_header));
-        bigEndian(header, videoEpoch);
-        bigEndian(header, videoIndex);
-        payload.prepend(header);
+        kvt_clipboard::bytes header;
+        header.reserve(kvt_camera::video_header);
+        kvt_clipboard::sequence(header, videoEpoch);
+        kvt_clipboard::sequence(header, videoIndex);
+        payload.prepend(reinterpret_cast<const char*>(header.data()), qsizetype(header.size()));
     }
     nextUpload = camera_frames::nextDeadline(
         nextUpload, now, camera_frames::uploadInterval(selected, coding, std::size_t(payload.size())));

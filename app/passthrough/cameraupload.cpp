@@ -1,6 +1,6 @@
 #include "cameraupload.h"
 
-#include "backend/nvhttp.h"
+#include "backend/requestcancellation.h"
 
 #include <QNetworkProxy>
 

@@ -182,14 +182,6 @@ bool valid_text(byte_view text)
     return true;
 }
 
-void wipe(QByteArray& data)
-{
-    if (!data.isEmpty()) {
-        OPENSSL_cleanse(data.data(), std::size_t(data.size()));
-    }
-    data.clear();
-}
-
 namespace detail {
 
 keys session_keys(const channel& c, byte_view streamKey, byte_view id)

@@ -88,9 +88,6 @@ void sequence(bytes& out, std::uint64_t number);
 std::uint64_t sequence(const bytes& in);
 // Whether the text may be sent: at most max_text bytes of well-formed UTF-8 without a zero byte.
 bool valid_text(byte_view text);
-// Overwrites the bytes (a shared copy is detached first, so only this one is touched) and
-// empties the array.
-void wipe(QByteArray& data);
 
 // The envelope machinery shared with the camera channel, which differs only in these values.
 namespace detail {

@@ -1,6 +1,7 @@
 #include "clipboardclient.h"
 
-#include "backend/nvhttp.h"
+#include "backend/requestcancellation.h"
+#include "backend/securewipe.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -143,15 +144,15 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
 {
     try {
         if (cancellation->isCancelled()) {
-            kvt_clipboard::wipe(text);
+            secureWipe(text);
             return failure(QObject::tr("Clipboard transfer cancelled."));
         }
         if (endpoint.scheme() != QLatin1String("https") || certificate.isNull()) {
-            kvt_clipboard::wipe(text);
+            secureWipe(text);
             return failure(QObject::tr("Clipboard transfer requires a paired, secure Host connection."));
         }
         if (!kvt_clipboard::valid_text(kvt_clipboard::view(text))) {
-            kvt_clipboard::wipe(text);
+            secureWipe(text);
             return failure(QObject::tr("Clipboard text is invalid or exceeds 1 MiB."));
         }
 
@@ -165,11 +166,11 @@ ClipboardClient::Result ClipboardClient::transfer(QUrl endpoint, QSslCertificate
         }
         catch (...) {
             OPENSSL_cleanse(plaintext.data(), plaintext.size());
-            kvt_clipboard::wipe(text);
+            secureWipe(text);
             throw;
         }
         OPENSSL_cleanse(plaintext.data(), plaintext.size());
-        kvt_clipboard::wipe(text);
+        secureWipe(text);
 
         QNetworkAccessManager manager;
         manager.setProxy(QNetworkProxy::NoProxy);

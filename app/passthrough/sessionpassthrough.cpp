@@ -1,6 +1,7 @@
 #include "sessionpassthrough.h"
 
-#include "backend/nvhttp.h"
+#include "backend/requestcancellation.h"
+#include "backend/securewipe.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/video/overlaymanager.h"
 
@@ -71,7 +72,7 @@ void SessionPassthrough::negotiateClipboard(const QString& sessionText, const QU
     const kvt_clipboard::bytes id = kvt_clipboard::parse_id(kvt_clipboard::view(ascii));
     m_ClipboardNegotiated = m_ClipboardNegotiated || !sessionText.isEmpty();
     if (id.size() != 16) {
-        kvt_clipboard::wipe(streamKey);
+        secureWipe(streamKey);
         return;
     }
     try {
@@ -84,7 +85,7 @@ void SessionPassthrough::negotiateClipboard(const QString& sessionText, const QU
         // A stream key of the wrong size: the channel stays off, as with an unusable id.
         m_Clipboard.reset();
     }
-    kvt_clipboard::wipe(streamKey);
+    secureWipe(streamKey);
 }
 
 bool SessionPassthrough::cancelled() const

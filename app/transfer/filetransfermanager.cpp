@@ -254,9 +254,7 @@ void FileTransferManager::startNext()
         const QVariantMap target = resolve(job.uuid);
         const int port = target.value(QStringLiteral("port")).toInt();
         const bool sameHost =
-            target.value(QStringLiteral("uuid")).toString() == job.uuid &&
-            target.value(QStringLiteral("certificate")).toString().toUtf8() ==
-                job.target.value(QStringLiteral("certificate")).toString().toUtf8() &&
+            target.value(QStringLiteral("uuid")).toString() == job.uuid && pinHolds(job.target, target) &&
             !target.value(QStringLiteral("address")).toString().isEmpty() && port > 0 && port <= 65535;
         if (!sameHost) {
             job.state = job.digest.isEmpty() ? QStringLiteral("failed") : QStringLiteral("interrupted");

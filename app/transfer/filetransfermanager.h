@@ -146,6 +146,8 @@ private:
     void appendJob(const Job& job);
     QVariantMap resolve(const QString& uuid) const;
     static QString pinOf(const QVariantMap& target);
+    // Whether the host record still holds the certificate the job was pinned to (never an empty one).
+    static bool pinHolds(const QVariantMap& pinned, const QVariantMap& current);
     static QString queueFullMessage();
     bool anyPending() const;
     Job retryCopy(const Job& job) const;

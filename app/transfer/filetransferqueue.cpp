@@ -47,6 +47,20 @@ QString unportableEntry(const QVariantMap& entry)
     return {};
 }
 
+// Whether a listed entry can become a download job: a path and a name the storage accepts, a
+// file or folder, a size the storage can hold and a version tag a record can keep.
+bool acceptableEntry(const QVariantMap& entry)
+{
+    const QString kind = entry.value(QStringLiteral("kind")).toString();
+    const double bytes = entry.value(QStringLiteral("bytes")).toDouble();
+    if (!unportableEntry(entry).isEmpty() ||
+        (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
+        bytes > double(FileDownloadStorage::maximumBytes)) {
+        return false;
+    }
+    return versionFits(entry);
+}
+
 } // namespace
 
 QString FileTransferManager::queueFullMessage()
@@ -57,6 +71,12 @@ QString FileTransferManager::queueFullMessage()
 QString FileTransferManager::pinOf(const QVariantMap& target)
 {
     return QString::fromLatin1(target.value(QStringLiteral("certificate")).toString().toUtf8().toBase64());
+}
+
+bool FileTransferManager::pinHolds(const QVariantMap& pinned, const QVariantMap& current)
+{
+    const QString certificate = pinned.value(QStringLiteral("certificate")).toString();
+    return !certificate.isEmpty() && certificate == current.value(QStringLiteral("certificate")).toString();
 }
 
 QString FileTransferManager::captureCertificate(const QString& uuid) const
@@ -254,18 +274,7 @@ void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& ta
     }
     const QString path = entry.value(QStringLiteral("path")).toString();
     const QString name = entry.value(QStringLiteral("name")).toString();
-    const QString kind = entry.value(QStringLiteral("kind")).toString();
-    const double bytes = entry.value(QStringLiteral("bytes")).toDouble();
-    try {
-        FileDownloadStorage::parts(path);
-        FileDownloadStorage::parts(name);
-    }
-    catch (const std::exception&) {
-        return;
-    }
-    if (name.contains(QLatin1Char('/')) || (kind != QLatin1String("file") && kind != QLatin1String("directory")) ||
-        bytes < 0 || bytes > double(FileDownloadStorage::maximumBytes) ||
-        !versionFits(entry)) {
+    if (!acceptableEntry(entry) || name.contains(QLatin1Char('/'))) {
         return;
     }
     Job job;
@@ -277,8 +286,8 @@ void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& ta
     job.remoteName = name;
     job.name = groupId.isEmpty() ? name
                                  : (relativePath.isEmpty() ? groupName : groupName + QLatin1Char('/') + relativePath);
-    job.kind = kind;
-    job.total = qint64(bytes);
+    job.kind = entry.value(QStringLiteral("kind")).toString();
+    job.total = qint64(entry.value(QStringLiteral("bytes")).toDouble());
     job.remotePath = path;
     job.remoteVersion = entry.value(QStringLiteral("version")).toString();
     job.localRoot = destination;
@@ -341,19 +350,9 @@ bool FileTransferManager::portableManifest(const QVariantList& manifest, const Q
         const QVariantMap item = value.toMap();
         const QString path = item.value(QStringLiteral("path")).toString();
         const QString name = item.value(QStringLiteral("name")).toString();
-        const QString kind = item.value(QStringLiteral("kind")).toString();
-        const double bytes = item.value(QStringLiteral("bytes")).toDouble();
-        try {
-            FileDownloadStorage::parts(path);
-            FileDownloadStorage::parts(name);
-        }
-        catch (const std::exception&) {
-            return false;
-        }
         const QString folded = path.toCaseFolded();
-        if (!path.startsWith(prefix) || seen.contains(folded) || path.section(QLatin1Char('/'), -1) != name ||
-            (kind != QLatin1String("file") && kind != QLatin1String("directory")) || bytes < 0 ||
-            bytes > double(FileDownloadStorage::maximumBytes) || !versionFits(item)) {
+        if (!acceptableEntry(item) || !path.startsWith(prefix) || seen.contains(folded) ||
+            path.section(QLatin1Char('/'), -1) != name) {
             return false;
         }
         seen.insert(folded);
@@ -516,9 +515,7 @@ void FileTransferManager::resume(const QString& id)
         scanFolder(id);
         return;
     }
-    const QVariantMap fresh = resolve(job.uuid);
-    const QByteArray pinned = job.target.value(QStringLiteral("certificate")).toString().toUtf8();
-    if (!pinned.isEmpty() && pinned == fresh.value(QStringLiteral("certificate")).toString().toUtf8()) {
+    if (pinHolds(job.target, resolve(job.uuid))) {
         job.state = QStringLiteral("queued");
         job.message = job.cancelRemote ? tr("Retrying pending cancellation…") : tr("Waiting to resume…");
         m_batch.insert(id);
@@ -574,11 +571,7 @@ void FileTransferManager::retry(const QString& id)
     if ((!download && job.path.isEmpty()) || job.kind == QLatin1String("selection")) {
         return;
     }
-    const bool samePin = download ? pinOf(job.target) == captureCertificate(job.uuid)
-                                  : (!job.target.value(QStringLiteral("certificate")).toString().isEmpty() &&
-                                     job.target.value(QStringLiteral("certificate")).toString().toUtf8() ==
-                                         resolve(job.uuid).value(QStringLiteral("certificate")).toString().toUtf8());
-    if (!samePin) {
+    if (!pinHolds(job.target, resolve(job.uuid))) {
         m_jobs[row].message = download ? tr("Host identity changed; refresh Host files.")
                                        : tr("Cannot retry: Host is unavailable or pairing changed. Select the "
                                             "intended Host again.");

@@ -83,7 +83,7 @@ bool isUuid(const QString& text)
 
 Job jobFromRecord(const QJsonObject& o)
 {
-    const auto text = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
+    const auto text = [&o](const char* key) { return transfer_disk::recordText(o, key); };
     const auto flag = [&o](const char* key) { return o.value(QLatin1String(key)).toBool(false); };
     Job job;
     job.id = text("id");

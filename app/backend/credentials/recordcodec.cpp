@@ -1,5 +1,7 @@
 #include "recordcodec.h"
 
+#include "backend/securewipe.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -40,14 +42,6 @@ const unsigned char* bytesOf(const QByteArray& data, qsizetype offset = 0)
 QByteArray plainTombstone()
 {
     return QByteArray(kTombstoneMarker);
-}
-
-void wipe(QByteArray& bytes)
-{
-    if (!bytes.isEmpty()) {
-        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
-    }
-    bytes.clear();
 }
 
 QByteArray seal(const QByteArray& payload, const QByteArray& password)
@@ -116,11 +110,11 @@ OpenResult open(const QByteArray& record, const QByteArray& password, QByteArray
         EVP_DecryptUpdate(ctx.get(), plain, &written, cipher, cipherBytes) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes,
                             const_cast<unsigned char*>(tag)) != 1) {
-        wipe(out);
+        secureWipe(out);
         return OR_MALFORMED;
     }
     if (EVP_DecryptFinal_ex(ctx.get(), plain + written, &finalBytes) != 1) {
-        wipe(out);
+        secureWipe(out);
         return OR_UNAUTHENTIC;
     }
     out.truncate(written + finalBytes);

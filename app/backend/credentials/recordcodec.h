@@ -40,7 +40,4 @@ QByteArray seal(const QByteArray& payload, const QByteArray& password);
 // Decrypts a whole record. The plaintext is set only for OR_PLAINTEXT; the caller wipes it.
 OpenResult open(const QByteArray& record, const QByteArray& password, QByteArray& plaintext);
 
-// Overwrites the bytes in place (detaching first would only wipe a copy).
-void wipe(QByteArray& bytes);
-
 } // namespace RecordCodec

@@ -1,5 +1,6 @@
 #include "securestore.h"
 
+#include "backend/securewipe.h"
 #include "recordcodec.h"
 #include "recordfiles.h"
 #include "secretitems.h"
@@ -92,7 +93,7 @@ QString tokenSettingsKey(const QString& hostUuid)
 
 void replacePasswordLocked(const QByteArray& password)
 {
-    RecordCodec::wipe(g_state.localEncPassword);
+    secureWipe(g_state.localEncPassword);
     g_state.localEncPassword = password;
 }
 
@@ -122,7 +123,7 @@ SecureStore::EntryResult readRecord(const QString& hostUuid, SecureStore::Creden
         break;
     }
     result = SecureStore::readPayload(plain);
-    RecordCodec::wipe(plain);
+    secureWipe(plain);
     return result;
 }
 
@@ -141,7 +142,7 @@ SealResult writeRecord(const QString& hostUuid, SecureStore::CredentialDomain do
     }
     QByteArray plain = QJsonDocument(payload).toJson(QJsonDocument::Compact);
     const QByteArray sealed = RecordCodec::seal(plain, s.password);
-    RecordCodec::wipe(plain);
+    secureWipe(plain);
     if (sealed.isEmpty()) {
         return SR_NO_KEY;
     }
@@ -318,7 +319,7 @@ bool SecureStore::tryLoadPersistedEncryptionPassword()
         }
     }
     const bool taken = setEncryptionPassword(QString::fromUtf8(secret));
-    RecordCodec::wipe(secret);
+    secureWipe(secret);
     return taken;
 }
 
@@ -330,7 +331,7 @@ bool SecureStore::persistEncryptionPassword(const QString& password)
     const Snapshot s = snapshot();
     QByteArray secret = password.toUtf8();
     const bool stored = SecretItems::store(passwordItem(s), kPasswordLabel, secret) == SecretItems::SS_OK;
-    RecordCodec::wipe(secret);
+    secureWipe(secret);
     if (!stored) {
         return false;
     }
@@ -441,7 +442,7 @@ SecureStore::IsolatedScope::IsolatedScope(const QString& directory, const QStrin
 SecureStore::IsolatedScope::~IsolatedScope()
 {
     QMutexLocker locker(&g_mutex);
-    RecordCodec::wipe(g_state.localEncPassword);
+    secureWipe(g_state.localEncPassword);
     g_state = std::move(*m_Saved);
 }
 

@@ -16,11 +16,8 @@ namespace transfer_disk {
 namespace {
 
 constexpr long k_EcryptfsMagic = 0xF15F;
-constexpr long k_FuseMagic = 0x65735546;
 constexpr long k_SmallestNameLimit = 64;
 constexpr int k_LargestDownloadName = 240;
-constexpr unsigned int k_RenameNoReplace = 1;
-constexpr unsigned int k_RenameExchange = 2;
 
 // Errors that mean "this rename flag is not supported here".
 bool unsupported(int error)

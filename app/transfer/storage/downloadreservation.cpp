@@ -5,16 +5,12 @@
 #include "filedownloadstorage.h"
 
 using transfer_disk::fail;
+using transfer_disk::recordText;
 
 namespace {
 
 const QString k_Marker = QStringLiteral(".corvantis-folder-id");
 constexpr int k_FolderCollisions = 10000;
-
-QString text(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
-}
 
 } // namespace
 
@@ -53,7 +49,7 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
         if (!m_legacy) {
             if (record.contains(QLatin1String("format"))) {
                 if (record.value(QLatin1String("format")).toDouble() != 4 ||
-                    text(record, "publication") != QLatin1String("mkdir-v1")) {
+                    recordText(record, "publication") != QLatin1String("mkdir-v1")) {
                     fail(QStringLiteral("Unsupported download folder transaction format"));
                 }
                 if (!m_capabilities.linkPublicationSafe) {
@@ -69,14 +65,14 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
                 m_linkPublication = false;
             }
         }
-        const QString state = text(record, "state");
-        if (text(record, "name") != groupName || text(record, "policy") != m_policy ||
-            (!regranted && text(record, "root") != rootIdentity) ||
+        const QString state = recordText(record, "state");
+        if (recordText(record, "name") != groupName || recordText(record, "policy") != m_policy ||
+            (!regranted && recordText(record, "root") != rootIdentity) ||
             (state != QLatin1String("preparing") && state != QLatin1String("ready")) ||
-            (!m_legacy && text(record, "scope") != m_scope)) {
+            (!m_legacy && recordText(record, "scope") != m_scope)) {
             fail(QStringLiteral("Download folder identity changed"));
         }
-        const QString selected = text(record, "selected");
+        const QString selected = recordText(record, "selected");
         if (!validName(selected)) {
             fail(QStringLiteral("Invalid folder reservation"));
         }
@@ -85,10 +81,10 @@ void FileDownloadStorage::reserveGroup(const QString& group, const QString& grou
             auto folder = root.child(selected, false);
             if (state == QLatin1String("ready")) {
                 if (!m_legacy && (!folder->exists(k_Marker) ||
-                                  readToken(*folder) != text(record, "folder_token"))) {
+                                  readToken(*folder) != recordText(record, "folder_token"))) {
                     fail(QStringLiteral("Download folder ownership changed"));
                 }
-                if (folder->identity() != text(record, "identity") && !regranted) {
+                if (folder->identity() != recordText(record, "identity") && !regranted) {
                     fail(QStringLiteral("Download folder was replaced"));
                 }
             } else if (!folder->exists(k_Marker) || readToken(*folder) != group) {
@@ -167,7 +163,7 @@ void FileDownloadStorage::createGroupFolder(QJsonObject& record, const QString& 
     }
     for (int index = 0; index < k_FolderCollisions; ++index) {
         const QString candidate = record.contains(QLatin1String("selected"))
-            ? text(record, "selected")
+            ? recordText(record, "selected")
             : (index == 0 ? groupName : groupName + QStringLiteral(" (%1)").arg(index));
         checkName(candidate);
         if (root.exists(candidate)) {

@@ -14,15 +14,15 @@
 #include <cerrno>
 
 using transfer_disk::fail;
+using transfer_disk::k_FuseMagic;
+using transfer_disk::recordText;
 
 namespace {
 
-constexpr long k_FuseMagic = 0x65735546;
 constexpr int k_PathBytes = 1024;
 constexpr int k_PathDepth = 32;
 constexpr int k_NameBytes = 240;
 constexpr int k_NameCollisions = 10000;
-constexpr qint64 k_HashPiece = 65536;
 
 const QString k_StateDirectory = QStringLiteral(".corvantis-download-state");
 
@@ -56,11 +56,6 @@ bool unsafeName(const QString& name)
     }
     return device.match(name).hasMatch() ||
            name.startsWith(QLatin1String(".corvantis-dir-pin-"), Qt::CaseInsensitive);
-}
-
-QString nameOf(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
 }
 
 } // namespace
@@ -224,7 +219,7 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
     if (!m_legacy) {
         const double format = r.value(QLatin1String("format")).toDouble();
         if (format == 4) {
-            if (nameOf(r, "publication") != QLatin1String("hardlink-v1") ||
+            if (recordText(r, "publication") != QLatin1String("hardlink-v1") ||
                 !m_capabilities.linkPublicationSafe) {
                 fail(QStringLiteral("Saved download requires safe hard-link publication unavailable "
                                     "on this destination"));
@@ -243,15 +238,15 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
         }
     }
 
-    const bool sameId = validId(nameOf(r, "id")) && QUuid::fromString(nameOf(r, "id")) == QUuid::fromString(m_id);
-    if (!sameId || nameOf(r, "requested") != m_name || nameOf(r, "policy") != m_policy ||
+    const bool sameId = validId(recordText(r, "id")) && QUuid::fromString(recordText(r, "id")) == QUuid::fromString(m_id);
+    if (!sameId || recordText(r, "requested") != m_name || recordText(r, "policy") != m_policy ||
         r.value(QLatin1String("directory")).toBool() != m_directory ||
-        !k_States.contains(nameOf(r, "state")) ||
-        (!m_legacy && (nameOf(r, "scope") != m_scope || nameOf(r, "owner") != m_owner))) {
+        !k_States.contains(recordText(r, "state")) ||
+        (!m_legacy && (recordText(r, "scope") != m_scope || recordText(r, "owner") != m_owner))) {
         fail(QStringLiteral("Invalid or moved download journal"));
     }
 
-    const QString saved = nameOf(r, "name");
+    const QString saved = recordText(r, "name");
     if (!saved.isEmpty()) {
         if (!validName(saved)) {
             fail(QStringLiteral("Invalid saved filename"));
@@ -286,14 +281,14 @@ void FileDownloadStorage::checkRecord(const QString& parentIdentity)
     m_name = saved;
 
     if (!m_legacy) {
-        const QString token = nameOf(r, "parent_token");
+        const QString token = recordText(r, "parent_token");
         if (!validId(token) || !m_parent->exists(QStringLiteral(".corvantis-folder-id")) ||
             readToken(*m_parent) != token) {
             fail(QStringLiteral("Download parent ownership changed; preserve recovery state"));
         }
     }
 
-    if (nameOf(r, "parent") != parentIdentity) {
+    if (recordText(r, "parent") != parentIdentity) {
         if (m_legacy || !m_regrant) {
             fail(QStringLiteral("Download directory identity changed; choose the original "
                                 "destination again"));
@@ -390,7 +385,7 @@ void FileDownloadStorage::bind(qint64 size, const QByteArray& sha256)
     }
     const QString digest = QString::fromLatin1(sha256);
     if (m_meta.contains(QLatin1String("sha256")) &&
-        (nameOf(m_meta, "sha256") != digest || m_meta.value(QLatin1String("bytes")).toInteger() != size)) {
+        (recordText(m_meta, "sha256") != digest || m_meta.value(QLatin1String("bytes")).toInteger() != size)) {
         fail(QStringLiteral("Download snapshot changed"));
     }
     m_meta.insert(QLatin1String("bytes"), size);
@@ -413,7 +408,7 @@ void FileDownloadStorage::append(qint64 at, const QByteArray& bytes)
             auto prefix = prefixHash(*part, at);
             if (at != 0 && !m_legacy &&
                 (!validHash(m_meta.value(QLatin1String("prefix_sha256"))) ||
-                 prefix->result().toHex() != nameOf(m_meta, "prefix_sha256").toLatin1())) {
+                 prefix->result().toHex() != recordText(m_meta, "prefix_sha256").toLatin1())) {
                 fail(QStringLiteral("Interrupted download prefix changed; preserve recovery state"));
             }
             m_prefix = std::move(prefix);
@@ -452,15 +447,7 @@ std::unique_ptr<QCryptographicHash> FileDownloadStorage::prefixHash(File& part, 
         fail(QStringLiteral("Interrupted download prefix is missing"));
     }
     auto hash = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
-    qint64 done = 0;
-    while (done < length) {
-        const QByteArray piece = part.io.read(qMin(k_HashPiece, length - done));
-        if (piece.isEmpty()) {
-            fail(QStringLiteral("Cannot verify interrupted download prefix"));
-        }
-        hash->addData(piece);
-        done += piece.size();
-    }
+    part.addTo(*hash, length, QStringLiteral("Cannot verify interrupted download prefix"));
     return hash;
 }
 
@@ -494,7 +481,7 @@ QString FileDownloadStorage::verifiedIncoming()
                           (current == QLatin1String("publishing") || current == QLatin1String("replacing"));
     auto file = m_state->open(anchored ? stagingName(".incoming") : m_part, false, false);
     if (file->size() != m_meta.value(QLatin1String("bytes")).toInteger() ||
-        QString::fromLatin1(file->hash()) != nameOf(m_meta, "sha256")) {
+        QString::fromLatin1(file->hash()) != recordText(m_meta, "sha256")) {
         fail(QStringLiteral("Interrupted download content changed; preserve recovery state"));
     }
     return file->identity();
@@ -513,7 +500,7 @@ void FileDownloadStorage::revalidateGrant()
         auto part = m_state->open(m_part, false, false);
         auto prefix = prefixHash(*part, offset());
         if (!validHash(m_meta.value(QLatin1String("prefix_sha256"))) ||
-            prefix->result().toHex() != nameOf(m_meta, "prefix_sha256").toLatin1()) {
+            prefix->result().toHex() != recordText(m_meta, "prefix_sha256").toLatin1()) {
             fail(QStringLiteral("Re-granted download prefix changed; preserve recovery state"));
         }
     }
@@ -531,7 +518,7 @@ void FileDownloadStorage::revalidateGrant()
         const QJsonObject is = now.toObject();
         if (now.isNull() ||
             is.value(QLatin1String("bytes")).toInteger() != was.value(QLatin1String("bytes")).toInteger() ||
-            nameOf(is, "sha256") != nameOf(was, "sha256")) {
+            recordText(is, "sha256") != recordText(was, "sha256")) {
             fail(QStringLiteral("Re-granted replacement target changed; previous bytes are preserved"));
         }
         m_meta.insert(QLatin1String("original"), now);
@@ -560,7 +547,7 @@ QString FileDownloadStorage::stagingName(const char* suffix) const
 
 QString FileDownloadStorage::state() const
 {
-    return nameOf(m_meta, "state");
+    return recordText(m_meta, "state");
 }
 
 void FileDownloadStorage::setState(const char* state)

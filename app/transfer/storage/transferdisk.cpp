@@ -20,9 +20,6 @@ namespace transfer_disk {
 namespace {
 
 constexpr qint64 k_RecordLimit = 65536;
-constexpr qint64 k_HashPiece = 65536;
-constexpr unsigned int k_RenameNoReplace = 1;
-constexpr unsigned int k_RenameExchange = 2;
 
 QString identityOf(const struct stat& st)
 {
@@ -117,18 +114,22 @@ QByteArray File::hash()
     if (!io.seek(0)) {
         fail(QStringLiteral("Cannot seek transfer file"));
     }
-    const qint64 total = size();
     QCryptographicHash digest(QCryptographicHash::Sha256);
+    addTo(digest, size(), QStringLiteral("Cannot hash transfer file"));
+    return digest.result().toHex();
+}
+
+void File::addTo(QCryptographicHash& digest, qint64 length, const QString& failure)
+{
     qint64 done = 0;
-    while (done < total) {
-        QByteArray piece = io.read(qMin(k_HashPiece, total - done));
+    while (done < length) {
+        const QByteArray piece = io.read(qMin(k_HashPiece, length - done));
         if (piece.isEmpty()) {
-            fail(QStringLiteral("Cannot hash transfer file"));
+            fail(failure);
         }
         digest.addData(piece);
         done += piece.size();
     }
-    return digest.result().toHex();
 }
 
 QString File::identity() const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,20 @@
 // changed. Failures are thrown as std::runtime_error carrying a complete English sentence,
 // which the transfer queue shows as the job's message.
 namespace transfer_disk {
+
+// statfs f_type of a FUSE mount (the document portal is one).
+inline constexpr long k_FuseMagic = 0x65735546;
+// renameat2 flags, RENAME_NOREPLACE and RENAME_EXCHANGE in the kernel's headers.
+inline constexpr unsigned int k_RenameNoReplace = 1;
+inline constexpr unsigned int k_RenameExchange = 2;
+// Files are read for hashing in pieces of this many bytes.
+inline constexpr qint64 k_HashPiece = 65536;
+
+// A stored record's member as text; empty when it is missing or not a string.
+inline QString recordText(const QJsonObject& record, const char* key)
+{
+    return record.value(QLatin1String(key)).toString();
+}
 
 // Throws std::runtime_error with the message.
 [[noreturn]] void fail(const QString& message);
@@ -59,6 +75,10 @@ public:
 
     // Lowercase hexadecimal SHA-256 of the whole content, read from the start.
     QByteArray hash();
+
+    // Adds the next length bytes from the current position to the digest; throws the failure
+    // text when the file ends first.
+    void addTo(QCryptographicHash& digest, qint64 length, const QString& failure);
 
     // "<device>:<inode>" of the open file; "Not a regular transfer file" otherwise.
     QString identity() const;
