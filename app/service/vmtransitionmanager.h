@@ -95,7 +95,7 @@ signals:
     void vmStopped(int vmId, const QString& vmUuid);
     void hostShutdownInitiated();
 
-private slots:
+private:
     void onCountdownTimeout();
     void onPollTimeout();
     void onStartVmReply();
@@ -104,8 +104,8 @@ private slots:
     void onPollAppListReply();
     void onGpuPreflightReply();
 
-private:
     enum class Method { Get, Post };
+    using Handler = void (VmTransitionManager::*)();
 
     // Why a finished reply failed, as the flows tell the cases apart.
     enum class ReplyFailure {
@@ -118,7 +118,7 @@ private:
     };
 
     QNetworkReply* sendRequest(Method method, const QString& path, const QByteArray& contentType,
-                               const QByteArray& body, const char* handler, const QUrlQuery& query = QUrlQuery());
+                               const QByteArray& body, Handler handler, const QUrlQuery& query = QUrlQuery());
     QNetworkReply* takeCurrentReply();
     ReplyFailure failureOf(QNetworkReply* reply) const;
     QString errorTextOf(QNetworkReply* reply) const;
