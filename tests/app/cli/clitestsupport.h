@@ -4,12 +4,15 @@
 #pragma once
 
 #include "qmlwarnings.h"
+#include "testhostprocess.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -186,4 +189,34 @@ inline ProgramRun runCorvantisWithoutDisplay(const ProgramFolder& folder, const 
     return runIn(folder, QStringLiteral("setsid"), command, folder.environment(QString()), timeoutMs);
 }
 
+// Pairs the program in the folder with the test host at the address, answering the host's PIN
+// prompt, and chooses the manual display setup for that host, so that a stream uses the host's
+// display as it is and asks nothing.
+inline bool pairWithManualDisplay(const ProgramFolder& folder, TestHostProcess& host, const QString& address)
+{
+    QProcess pair;
+    pair.setWorkingDirectory(folder.path());
+    pair.setProcessEnvironment(folder.environment());
+    pair.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", address, "--pin", "4321" });
+    if (!host.waitForPinPrompt(30000) || !host.submitPin("4321") || !pair.waitForFinished(30000) ||
+        pair.exitCode() != 0) {
+        return false;
+    }
+
+    QSettings settings(folder.iniPath(), QSettings::IniFormat);
+    const QString uniqueId = settings.value("uniqueid").toString();
+    settings.beginReadArray("hosts");
+    settings.setArrayIndex(0);
+    const QString hostUuid = settings.value("uuid").toString();
+    settings.endArray();
+    if (uniqueId.isEmpty() || hostUuid.isEmpty()) {
+        return false;
+    }
+    const QByteArray digest =
+        QCryptographicHash::hash((uniqueId + '/' + hostUuid).toUtf8(), QCryptographicHash::Sha256).toHex();
+    settings.setValue("displayMatch/v1/" + QString::fromLatin1(digest) + "/policy", "manual");
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
+
+} // namespace CliTest

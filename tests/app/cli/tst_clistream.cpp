@@ -8,8 +8,8 @@
 
 #include "displayservers.h"
 #include "testhostprocess.h"
+#include "xdotool.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -38,24 +38,6 @@ QJsonArray testApps()
     return QJsonArray { QJsonObject { { "ID", 1 }, { "AppTitle", "Desktop" } },
                         QJsonObject { { "ID", 2 }, { "AppTitle", "Steam" } },
                         QJsonObject { { "ID", 3 }, { "AppTitle", "DESKTOP" } } };
-}
-
-QString runXdotool(const QStringList& arguments, bool* ok = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = process.waitForFinished(20000);
-    if (ok != nullptr) {
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-bool xdotool(const QStringList& arguments)
-{
-    bool ok = false;
-    runXdotool(arguments, &ok);
-    return ok;
 }
 
 // One run of the program whose standard error is collected while it runs.
@@ -146,32 +128,7 @@ class TestCliStream : public QObject
     // Paired with a PIN, with the manual display setup chosen in its settings for this host.
     bool preparePaired(ProgramFolder& folder)
     {
-        if (!folder.isValid()) {
-            return false;
-        }
-        QProcess pair;
-        pair.setWorkingDirectory(folder.path());
-        pair.setProcessEnvironment(folder.environment());
-        pair.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", k_Host, "--pin", "4321" });
-        if (!m_Host.waitForPinPrompt(30000) || !m_Host.submitPin("4321") || !pair.waitForFinished(30000) ||
-            pair.exitCode() != 0) {
-            return false;
-        }
-
-        QSettings settings(folder.iniPath(), QSettings::IniFormat);
-        const QString uniqueId = settings.value("uniqueid").toString();
-        settings.beginReadArray("hosts");
-        settings.setArrayIndex(0);
-        const QString hostUuid = settings.value("uuid").toString();
-        settings.endArray();
-        if (uniqueId.isEmpty() || hostUuid.isEmpty()) {
-            return false;
-        }
-        const QByteArray digest =
-            QCryptographicHash::hash((uniqueId + '/' + hostUuid).toUtf8(), QCryptographicHash::Sha256).toHex();
-        settings.setValue("displayMatch/v1/" + QString::fromLatin1(digest) + "/policy", "manual");
-        settings.sync();
-        return settings.status() == QSettings::NoError;
+        return folder.isValid() && pairWithManualDisplay(folder, m_Host, k_Host);
     }
 
     QProcessEnvironment environment(const ProgramFolder& folder, const QString& audioFile = QString()) const
@@ -194,7 +151,7 @@ class TestCliStream : public QObject
     {
         QString window;
         const bool found = QTest::qWaitFor([&] {
-            window = runXdotool({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "--name",
+            window = xdotoolOutput({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "--name",
                                   "^Corvantis Client" })
                          .section('\n', 0, 0);
             return !window.isEmpty() || !program.running();
@@ -209,7 +166,7 @@ class TestCliStream : public QObject
         QString window;
         return QTest::qWaitFor([&] {
             const QStringList windows =
-                runXdotool({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "." })
+                xdotoolOutput({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "." })
                     .split('\n', Qt::SkipEmptyParts);
             window = windows.size() == 1 ? windows.first() : QString();
             return !window.isEmpty();

@@ -4,6 +4,7 @@
 
 #include "qmlwarnings.h"
 #include "dialogfixture.h"
+#include "xdotool.h"
 #include "startup.h"
 
 #include <QGuiApplication>
@@ -49,14 +50,6 @@ ApplicationWindow {
     }
 }
 )";
-
-bool xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start("xdotool", arguments);
-    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 } // namespace
 

@@ -9,9 +9,9 @@
 
 #include "displayservers.h"
 #include "testhostprocess.h"
+#include "xdotool.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -49,18 +49,6 @@ QString boxArt(QColor colour, const QString& letter)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return QString::fromLatin1(bytes.toBase64());
-}
-
-bool xdotool(const QStringList& arguments, QString* output = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool ok = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
-    if (output != nullptr) {
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-    }
-    return ok;
 }
 
 }
@@ -154,29 +142,8 @@ class TestAppViewProgram : public QObject
         return found && xdotool({ "windowfocus", "--sync", stream });
     }
 
-    bool pair()
-    {
-        QProcess pairing;
-        pairing.setWorkingDirectory(m_Folder.path());
-        pairing.setProcessEnvironment(m_Folder.environment());
-        pairing.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", k_Host, "--pin", "4321" });
-        if (!m_Host.waitForPinPrompt(30000) || !m_Host.submitPin("4321") || !pairing.waitForFinished(30000) ||
-            pairing.exitCode() != 0) {
-            return false;
-        }
-        // The stream uses the host's display as it is (no display-setup question).
-        QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
-        const QString uniqueId = settings.value("uniqueid").toString();
-        settings.beginReadArray("hosts");
-        settings.setArrayIndex(0);
-        const QString hostUuid = settings.value("uuid").toString();
-        settings.endArray();
-        const QByteArray digest =
-            QCryptographicHash::hash((uniqueId + '/' + hostUuid).toUtf8(), QCryptographicHash::Sha256).toHex();
-        settings.setValue("displayMatch/v1/" + QString::fromLatin1(digest) + "/policy", "manual");
-        settings.sync();
-        return !uniqueId.isEmpty() && !hostUuid.isEmpty() && settings.status() == QSettings::NoError;
-    }
+    // The stream uses the host's display as it is (no display-setup question).
+    bool pair() { return pairWithManualDisplay(m_Folder, m_Host, k_Host); }
 
 private slots:
     void initTestCase()

@@ -7,6 +7,7 @@
 #include "portablesettingsfixture.h"
 #include "qmlwarnings.h"
 #include "testhostprocess.h"
+#include "xdotool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,28 +20,6 @@
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-QString runXdotool(const QStringList& arguments, bool* ok = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = process.waitForFinished(20000);
-    if (ok != nullptr) {
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-bool xdotool(const QStringList& arguments)
-{
-    bool ok = false;
-    runXdotool(arguments, &ok);
-    return ok;
-}
-
-} // namespace
 
 class TestMainWindowProgram : public QObject
 {
@@ -78,7 +57,7 @@ class TestMainWindowProgram : public QObject
         }
         // The main window, once mapped.
         const bool found = QTest::qWaitFor([&]() {
-            m_Window = runXdotool({ "search", "--onlyvisible", "--name", "^Corvantis Client" }).section('\n', 0, 0);
+            m_Window = xdotoolOutput({ "search", "--onlyvisible", "--name", "^Corvantis Client" }).section('\n', 0, 0);
             return !m_Window.isEmpty() || m_Program.state() != QProcess::Running;
         }, 60000);
         // Without a window manager the keyboard goes where the pointer is.

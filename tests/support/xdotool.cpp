@@ -1,0 +1,22 @@
+#include "xdotool.h"
+
+#include <QProcess>
+
+bool xdotool(const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ok = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0;
+    if (output != nullptr) {
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+    return ok;
+}
+
+QString xdotoolOutput(const QStringList& arguments)
+{
+    QString output;
+    xdotool(arguments, &output);
+    return output;
+}
