@@ -440,26 +440,32 @@ private slots:
         session.m_Overlays.setOverlayRenderer(nullptr);
     }
 
-    // Before the fallback below, whose SDL renderer turns the window into an OpenGL one. The
-    // software decoder is named: the V4L2 decoders the search meets first would get an SDL
-    // renderer on this machine, with the same effect.
+    // The automatic search, before the fallback below (whose SDL renderer turns the window into
+    // an OpenGL one). On this machine the V4L2 decoders met first cannot open: their failed
+    // attempts must leave the window a Vulkan window for the software decoder after them, and
+    // for every decoder the session builds later.
     void decoderChoosesVulkanForSoftwareFrames()
     {
         ScopedEnv env("PLVK_ALLOW_SOFTWARE", "1");
-        ScopedEnv hint("H264_DECODER_HINT", "h264");
         TestVideoSession session;
         ActiveVideoSession active(&session);
-        SdlLogCapture log;
-        FFmpegVideoDecoder decoder(true, RendererFactories::builtIn());
-        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
-        QVERIFY(decoder.initialize(&params));
-        QVERIFY2(log.contains("Using Vulkan renderer"), logText(log).constData());
-        QVERIFY(decoder.getBackendRenderer() != nullptr);
-        QVERIFY2(decoder.getBackendRenderer()->getRendererType() == IFFmpegRenderer::RendererType::Vulkan,
-                 logText(log).constData());
-        QCOMPARE(decoder.getDecoderColorRange(), STREAM_COLOR_RANGE_FULL);
-        QCOMPARE(decoder.getDecoderColorspace(), STREAM_COLOR_SPACE_BT709);
-        QVERIFY(decoder.isHdrSupported());
+        for (int build = 0; build < 2; build++) {
+            SdlLogCapture log;
+            FFmpegVideoDecoder decoder(true, RendererFactories::builtIn());
+            DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
+            QVERIFY(decoder.initialize(&params));
+            QVERIFY2(log.contains("Unable to open decoder for format: 1"), logText(log).constData());
+            QVERIFY2(!log.contains("isn't a Vulkan window"), logText(log).constData());
+            QVERIFY2(log.contains("Using Vulkan renderer"), logText(log).constData());
+            QVERIFY(decoder.getBackendRenderer() != nullptr);
+            QVERIFY2(decoder.getBackendRenderer()->getRendererType() == IFFmpegRenderer::RendererType::Vulkan,
+                     logText(log).constData());
+            QVERIFY(!decoder.isHardwareAccelerated());
+            QCOMPARE(decoder.getDecoderColorRange(), STREAM_COLOR_RANGE_FULL);
+            QCOMPARE(decoder.getDecoderColorspace(), STREAM_COLOR_SPACE_BT709);
+            QVERIFY(decoder.isHdrSupported());
+            QVERIFY(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_VULKAN);
+        }
     }
 
     void mappingFailureDisablesVulkan()
