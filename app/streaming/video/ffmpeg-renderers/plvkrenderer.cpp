@@ -160,7 +160,7 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
     swapchainParams.swapchain_depth = 1;
     swapchainParams.allow_suboptimal = false;
 #if PLVK_HAS_DISABLE_10BIT_SDR
-    // 10-bit SDR output dithers badly on some drivers and gains nothing for 8-bit streams.
+    // Some drivers dither 10-bit SDR swapchains badly on 8-bit screens.
     swapchainParams.disable_10bit_sdr = true;
 #endif
     m_Swapchain = pl_vulkan_create_swapchain(m_Vulkan, &swapchainParams);
