@@ -23,6 +23,31 @@ const char* ffErrorText(int err, char (&buffer)[AV_ERROR_MAX_STRING_SIZE])
     return av_make_error_string(buffer, sizeof(buffer), err);
 }
 
+// SDL's renderer recreates a Vulkan window as an OpenGL one, for good: a later Vulkan renderer
+// cannot present on it.
+bool rendererChangesWindow(IFFmpegRenderer* renderer, SDL_Window* window)
+{
+    return window != nullptr && renderer->getRendererType() == IFFmpegRenderer::RendererType::SDL &&
+           (SDL_GetWindowFlags(window) & (SDL_WINDOW_VULKAN | SDL_WINDOW_OPENGL)) == SDL_WINDOW_VULKAN;
+}
+
+// Whether the decoder opens at all, as it would for a renderer that adds no decoder options.
+bool decoderOpens(const AVCodec* decoder, enum AVPixelFormat pixelFormat, PDECODER_PARAMETERS params)
+{
+    AVCodecContext* context = avcodec_alloc_context3(decoder);
+    if (context == nullptr) {
+        return false;
+    }
+    context->flags |= AV_CODEC_FLAG_LOW_DELAY | AV_CODEC_FLAG_OUTPUT_CORRUPT;
+    context->thread_count = 1;
+    context->width = params->width;
+    context->height = params->height;
+    context->pix_fmt = pixelFormat;
+    const bool opens = avcodec_open2(context, decoder, nullptr) >= 0;
+    avcodec_free_context(&context);
+    return opens;
+}
+
 } // namespace
 
 bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder, enum AVPixelFormat requiredFormat,
@@ -40,6 +65,13 @@ bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder, enum AVPi
     for (int attempt = 0; attempt < 2; attempt++) {
         m_BackendRenderer = createRendererFunc();
         if (m_BackendRenderer == nullptr) {
+            return false;
+        }
+        // A decoder that cannot open must not cost the window its Vulkan surface on the way.
+        if (hwConfig == nullptr && rendererChangesWindow(m_BackendRenderer.get(), params->window) &&
+            !decoderOpens(decoder, requiredFormat, params)) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to open decoder for format: %x", params->videoFormat);
+            reset();
             return false;
         }
 

@@ -165,7 +165,8 @@ std::optional<RendererChoice> chooseHwaccelRenderer(const AVCodecHWConfig* confi
         request.deviceType = AV_HWDEVICE_TYPE_DRM;
         return RendererChoice { RendererKind::Drm, request };
     case Cell::VulkanHw:
-        if (vulkanDisabled) {
+        // Refused here, not by the renderer: its software frames and HDR frontend still work.
+        if (vulkanDisabled || !PLVK_HAS_VULKAN_DECODING) {
             return std::nullopt;
         }
         request.hwaccel = true;

@@ -70,7 +70,8 @@ struct RendererChoice
 // The renderer matrix: which renderer a hardware configuration of an FFmpeg decoder gets on a
 // selection pass, or none. vulkanFirst selects the Vulkan-first order
 // (LinuxVideoPolicy::preferVulkan), vaapiDisabled is CORVANTIS_DISABLE_VAAPI and vulkanDisabled
-// whether the running session gave up on Vulkan. Logs when the VA-API renderer is left out on
-// purpose.
+// whether the running session gave up on Vulkan. A build without Vulkan video decoding
+// (PLVK_HAS_VULKAN_DECODING) gives Vulkan configurations nothing. Logs when the VA-API renderer
+// is left out on purpose.
 std::optional<RendererChoice> chooseHwaccelRenderer(const AVCodecHWConfig* config, int pass, bool vulkanFirst,
                                                     bool vaapiDisabled, bool vulkanDisabled);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cstring>
 
 extern "C" {
@@ -19,6 +20,7 @@ extern "C" {
 namespace {
 
 std::atomic<bool> s_FailMappingForTests { false };
+std::atomic<bool> s_FailGpuForTests { false };
 
 const char* const k_OptionalDeviceExtensions[] = {
     "VK_KHR_push_descriptor",
@@ -119,6 +121,11 @@ void PlVkRenderer::setMappingFailureForTests(bool fail)
     s_FailMappingForTests = fail;
 }
 
+void PlVkRenderer::setGpuFailureForTests(bool fail)
+{
+    s_FailGpuForTests = fail;
+}
+
 bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
 {
     IVideoSession* session = IVideoSession::get();
@@ -128,9 +135,8 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
         return false;
     }
     if (m_HwAccelBackend && !PLVK_HAS_VULKAN_DECODING) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "Vulkan video decoding needs FFmpeg 7.1 and libplacebo 7 or newer; not in this build");
-        m_InitFailureReason = InitFailureReason::NoSoftwareSupport;
+        // Only the decoding is missing: this renderer still draws software and imported frames.
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Vulkan video decoding is not available in this build");
         return false;
     }
 
@@ -153,7 +159,10 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
     swapchainParams.present_mode = presentMode;
     swapchainParams.swapchain_depth = 1;
     swapchainParams.allow_suboptimal = false;
-    // libplacebo 4.208 has no switch for 10-bit SDR formats; it picks 8-bit for SDR itself.
+#if PLVK_HAS_DISABLE_10BIT_SDR
+    // Some drivers dither 10-bit SDR swapchains badly on 8-bit screens.
+    swapchainParams.disable_10bit_sdr = true;
+#endif
     m_Swapchain = pl_vulkan_create_swapchain(m_Vulkan, &swapchainParams);
     if (m_Swapchain == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "pl_vulkan_create_swapchain() failed");
@@ -165,8 +174,92 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "pl_renderer_create() failed");
         return false;
     }
+#if PLVK_HAS_VULKAN_DECODING
+    if (m_HwAccelBackend && !createHwDeviceContext()) {
+        return false;
+    }
+#endif
     return true;
 }
+
+#if PLVK_HAS_VULKAN_DECODING
+bool PlVkRenderer::createHwDeviceContext()
+{
+    m_HwDeviceCtx = av_hwdevice_ctx_alloc(AV_HWDEVICE_TYPE_VULKAN);
+    if (m_HwDeviceCtx == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "av_hwdevice_ctx_alloc(AV_HWDEVICE_TYPE_VULKAN) failed");
+        return false;
+    }
+    auto* deviceContext = reinterpret_cast<AVHWDeviceContext*>(m_HwDeviceCtx->data);
+    deviceContext->user_opaque = this;
+    auto* vulkanContext = static_cast<AVVulkanDeviceContext*>(deviceContext->hwctx);
+    // FFmpeg decodes on libplacebo's device, so frames never leave the GPU.
+    vulkanContext->get_proc_addr = m_PlVkInstance->get_proc_addr;
+    vulkanContext->inst = m_PlVkInstance->instance;
+    vulkanContext->phys_dev = m_Vulkan->phys_device;
+    vulkanContext->act_dev = m_Vulkan->device;
+    vulkanContext->device_features = *m_Vulkan->features;
+    vulkanContext->enabled_inst_extensions = m_PlVkInstance->extensions;
+    vulkanContext->nb_enabled_inst_extensions = m_PlVkInstance->num_extensions;
+    vulkanContext->enabled_dev_extensions = m_Vulkan->extensions;
+    vulkanContext->nb_enabled_dev_extensions = m_Vulkan->num_extensions;
+    vulkanContext->lock_queue = &PlVkRenderer::lockQueue;
+    vulkanContext->unlock_queue = &PlVkRenderer::unlockQueue;
+    populateQueues(vulkanContext);
+
+    const int err = av_hwdevice_ctx_init(m_HwDeviceCtx);
+    if (err < 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "av_hwdevice_ctx_init() failed: %d", err);
+        av_buffer_unref(&m_HwDeviceCtx);
+        return false;
+    }
+    return true;
+}
+
+void PlVkRenderer::populateQueues(AVVulkanDeviceContext* context)
+{
+    uint32_t count = 0;
+    fn_vkGetPhysicalDeviceQueueFamilyProperties2(m_Vulkan->phys_device, &count, nullptr);
+    std::vector<VkQueueFamilyVideoPropertiesKHR> videoProperties(count);
+    std::vector<VkQueueFamilyProperties2> properties(count);
+    for (uint32_t i = 0; i < count; i++) {
+        videoProperties[i].sType = VK_STRUCTURE_TYPE_QUEUE_FAMILY_VIDEO_PROPERTIES_KHR;
+        properties[i].sType = VK_STRUCTURE_TYPE_QUEUE_FAMILY_PROPERTIES_2;
+        properties[i].pNext = &videoProperties[i];
+    }
+    fn_vkGetPhysicalDeviceQueueFamilyProperties2(m_Vulkan->phys_device, &count, properties.data());
+    count = std::min<uint32_t>(count, uint32_t(std::size(context->qf)));
+    for (uint32_t i = 0; i < count; i++) {
+        AVVulkanDeviceQueueFamily& family = context->qf[i];
+        family.idx = int(i);
+        family.num = int(properties[i].queueFamilyProperties.queueCount);
+        family.flags = VkQueueFlagBits(properties[i].queueFamilyProperties.queueFlags);
+        family.video_caps = VkVideoCodecOperationFlagBitsKHR(videoProperties[i].videoCodecOperations);
+    }
+    context->nb_qf = int(count);
+}
+
+// FFmpeg's decoder thread and libplacebo's renderer share the queues: one lock for both.
+void PlVkRenderer::lockQueue(AVHWDeviceContext* context, uint32_t queueFamily, uint32_t index)
+{
+    auto* self = static_cast<PlVkRenderer*>(context->user_opaque);
+#if PL_API_VER >= 342
+    pl_vulkan_lock_queue(self->m_Vulkan, queueFamily, index);
+#else
+    self->m_Vulkan->lock_queue(self->m_Vulkan, queueFamily, index);
+#endif
+}
+
+void PlVkRenderer::unlockQueue(AVHWDeviceContext* context, uint32_t queueFamily, uint32_t index)
+{
+    auto* self = static_cast<PlVkRenderer*>(context->user_opaque);
+#if PL_API_VER >= 342
+    pl_vulkan_unlock_queue(self->m_Vulkan, queueFamily, index);
+#else
+    self->m_Vulkan->unlock_queue(self->m_Vulkan, queueFamily, index);
+#endif
+}
+#endif
 
 bool PlVkRenderer::initializeInstance(PDECODER_PARAMETERS params)
 {
@@ -235,6 +328,15 @@ bool PlVkRenderer::loadInstanceFunctions()
         *entry.slot = m_PlVkInstance->get_proc_addr(m_PlVkInstance->instance, entry.name);
         if (*entry.slot == nullptr) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Missing required Vulkan function: %s", entry.name);
+            return false;
+        }
+    }
+    if (m_HwAccelBackend) {
+        const char* name = "vkGetPhysicalDeviceVideoCapabilitiesKHR";
+        fn_vkGetPhysicalDeviceVideoCapabilitiesKHR =
+            PFN_vkGetPhysicalDeviceVideoCapabilitiesKHR(m_PlVkInstance->get_proc_addr(m_PlVkInstance->instance, name));
+        if (fn_vkGetPhysicalDeviceVideoCapabilitiesKHR == nullptr) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Missing required Vulkan function: %s", name);
             return false;
         }
     }
@@ -326,6 +428,9 @@ bool PlVkRenderer::tryInitializeDevice(VkPhysicalDevice device, const VkPhysical
     facts.type = properties.deviceType;
     // Asked only as far as needed, in the order of the refusals.
     if (facts.apiVersion >= VK_API_VERSION_1_2) {
+        if (m_HwAccelBackend && !isVideoDecodingSupported(device, properties.deviceName, params)) {
+            return false;
+        }
         facts.canPresent = isSurfacePresentationSupported(device);
         facts.hasHdr10ColorSpace =
             !hdrOutputRequired || isColorSpaceSupported(device, VK_COLOR_SPACE_HDR10_ST2084_EXT);
@@ -346,6 +451,12 @@ bool PlVkRenderer::tryInitializeDevice(VkPhysicalDevice device, const VkPhysical
     vulkanParams.num_opt_extensions = int(SDL_arraysize(k_OptionalDeviceExtensions));
     // A CPU device got here only through PLVK_ALLOW_SOFTWARE=1.
     vulkanParams.allow_software = true;
+#if PLVK_HAS_VULKAN_DECODING
+    if (m_HwAccelBackend) {
+        // FFmpeg picks its decode queues among these.
+        vulkanParams.extra_queues = VK_QUEUE_FLAG_BITS_MAX_ENUM;
+    }
+#endif
     m_Vulkan = pl_vulkan_create(m_Log, &vulkanParams);
     if (m_Vulkan == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "pl_vulkan_create() failed for '%s'", properties.deviceName);
@@ -353,6 +464,132 @@ bool PlVkRenderer::tryInitializeDevice(VkPhysicalDevice device, const VkPhysical
     }
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Vulkan rendering device chosen: %s", properties.deviceName);
     return true;
+}
+
+bool PlVkRenderer::hasDeviceExtension(VkPhysicalDevice device, const char* extension)
+{
+    uint32_t count = 0;
+    if (fn_vkEnumerateDeviceExtensionProperties(device, nullptr, &count, nullptr) != VK_SUCCESS) {
+        return false;
+    }
+    std::vector<VkExtensionProperties> extensions(count);
+    if (fn_vkEnumerateDeviceExtensionProperties(device, nullptr, &count, extensions.data()) < 0) {
+        return false;
+    }
+    extensions.resize(count);
+    return std::any_of(extensions.begin(), extensions.end(), [extension](const VkExtensionProperties& properties) {
+        return std::strcmp(properties.extensionName, extension) == 0;
+    });
+}
+
+const char* PlVkRenderer::decodeExtension(int videoFormat)
+{
+    if (videoFormat & VIDEO_FORMAT_GROUP_H264) {
+        return "VK_KHR_video_decode_h264";
+    }
+    if (videoFormat & VIDEO_FORMAT_GROUP_HEVC) {
+        return "VK_KHR_video_decode_h265";
+    }
+    if (videoFormat & VIDEO_FORMAT_GROUP_AV1) {
+        return "VK_KHR_video_decode_av1";
+    }
+    return nullptr;
+}
+
+bool PlVkRenderer::describeVideoProfile(int videoFormat, VideoProfile* profile)
+{
+    const bool yuv444 = (videoFormat & VIDEO_FORMAT_GROUP_444) != 0;
+    const VkVideoComponentBitDepthFlagBitsKHR depth = (videoFormat & VIDEO_FORMAT_GROUP_10BIT)
+                                                          ? VK_VIDEO_COMPONENT_BIT_DEPTH_10_BIT_KHR
+                                                          : VK_VIDEO_COMPONENT_BIT_DEPTH_8_BIT_KHR;
+    VkVideoProfileInfoKHR& info = profile->info;
+    info = {};
+    info.sType = VK_STRUCTURE_TYPE_VIDEO_PROFILE_INFO_KHR;
+    info.chromaSubsampling = yuv444 ? VK_VIDEO_CHROMA_SUBSAMPLING_444_BIT_KHR : VK_VIDEO_CHROMA_SUBSAMPLING_420_BIT_KHR;
+    info.lumaBitDepth = depth;
+    info.chromaBitDepth = depth;
+    if (videoFormat & VIDEO_FORMAT_GROUP_H264) {
+        profile->h264 = {};
+        profile->h264.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_H264_PROFILE_INFO_KHR;
+        profile->h264.stdProfileIdc = yuv444 ? STD_VIDEO_H264_PROFILE_IDC_HIGH_444_PREDICTIVE : STD_VIDEO_H264_PROFILE_IDC_HIGH;
+        profile->h264.pictureLayout = VK_VIDEO_DECODE_H264_PICTURE_LAYOUT_PROGRESSIVE_KHR;
+        info.videoCodecOperation = VK_VIDEO_CODEC_OPERATION_DECODE_H264_BIT_KHR;
+        info.pNext = &profile->h264;
+        return true;
+    }
+    if (videoFormat & VIDEO_FORMAT_GROUP_HEVC) {
+        profile->h265 = {};
+        profile->h265.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_H265_PROFILE_INFO_KHR;
+        profile->h265.stdProfileIdc = yuv444 ? STD_VIDEO_H265_PROFILE_IDC_FORMAT_RANGE_EXTENSIONS
+                                      : (videoFormat & VIDEO_FORMAT_GROUP_10BIT) ? STD_VIDEO_H265_PROFILE_IDC_MAIN_10
+                                                                                  : STD_VIDEO_H265_PROFILE_IDC_MAIN;
+        info.videoCodecOperation = VK_VIDEO_CODEC_OPERATION_DECODE_H265_BIT_KHR;
+        info.pNext = &profile->h265;
+        return true;
+    }
+#ifdef VK_KHR_video_decode_av1
+    if (videoFormat & VIDEO_FORMAT_GROUP_AV1) {
+        profile->av1 = {};
+        profile->av1.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_AV1_PROFILE_INFO_KHR;
+        profile->av1.stdProfile = yuv444 ? STD_VIDEO_AV1_PROFILE_HIGH : STD_VIDEO_AV1_PROFILE_MAIN;
+        info.videoCodecOperation = VK_VIDEO_CODEC_OPERATION_DECODE_AV1_BIT_KHR;
+        info.pNext = &profile->av1;
+        return true;
+    }
+#endif
+    return false;
+}
+
+bool PlVkRenderer::codedExtentSupported(const VkVideoCapabilitiesKHR& capabilities, int width, int height)
+{
+    return width > 0 && height > 0 && uint32_t(width) >= capabilities.minCodedExtent.width &&
+           uint32_t(height) >= capabilities.minCodedExtent.height &&
+           uint32_t(width) <= capabilities.maxCodedExtent.width && uint32_t(height) <= capabilities.maxCodedExtent.height;
+}
+
+bool PlVkRenderer::isVideoDecodingSupported(VkPhysicalDevice device, const char* deviceName, PDECODER_PARAMETERS params)
+{
+    const char* extension = decodeExtension(params->videoFormat);
+    if (extension == nullptr) {
+        return false;
+    }
+    if (!hasDeviceExtension(device, extension)) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Vulkan device '%s' does not support %s", deviceName, extension);
+        return false;
+    }
+    return isVideoProfileSupported(device, params);
+}
+
+bool PlVkRenderer::isVideoProfileSupported(VkPhysicalDevice device, PDECODER_PARAMETERS params)
+{
+    VideoProfile profile;
+    if (fn_vkGetPhysicalDeviceVideoCapabilitiesKHR == nullptr || !describeVideoProfile(params->videoFormat, &profile)) {
+        return false;
+    }
+    VkVideoDecodeH264CapabilitiesKHR h264 {};
+    h264.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_H264_CAPABILITIES_KHR;
+    VkVideoDecodeH265CapabilitiesKHR h265 {};
+    h265.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_H265_CAPABILITIES_KHR;
+    VkVideoDecodeCapabilitiesKHR decode {};
+    decode.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_CAPABILITIES_KHR;
+    decode.pNext = profile.info.pNext == &profile.h264 ? static_cast<void*>(&h264) : static_cast<void*>(&h265);
+#ifdef VK_KHR_video_decode_av1
+    VkVideoDecodeAV1CapabilitiesKHR av1 {};
+    av1.sType = VK_STRUCTURE_TYPE_VIDEO_DECODE_AV1_CAPABILITIES_KHR;
+    if (profile.info.pNext == &profile.av1) {
+        decode.pNext = &av1;
+    }
+#endif
+    VkVideoCapabilitiesKHR capabilities {};
+    capabilities.sType = VK_STRUCTURE_TYPE_VIDEO_CAPABILITIES_KHR;
+    capabilities.pNext = &decode;
+    const VkResult result = fn_vkGetPhysicalDeviceVideoCapabilitiesKHR(device, &profile.info, &capabilities);
+    if (result == VK_SUCCESS && codedExtentSupported(capabilities, params->width, params->height)) {
+        return true;
+    }
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Vulkan Video profile/extent unsupported: format %x, %dx%d, result %d",
+                params->videoFormat, params->width, params->height, int(result));
+    return false;
 }
 
 bool PlVkRenderer::isSurfacePresentationSupported(VkPhysicalDevice device)
@@ -433,8 +670,14 @@ VkPresentModeKHR PlVkRenderer::choosePresentMode(bool enableVsync, const std::ve
 bool PlVkRenderer::prepareDecoderContext(AVCodecContext* context, AVDictionary**)
 {
     if (m_HwAccelBackend) {
+        if (m_HwDeviceCtx == nullptr) {
+            // Not initialised, or a build without Vulkan decoding: there is no device to hand over.
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Vulkan video decoding has no device context");
+            return false;
+        }
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Using Vulkan video decoding");
         context->hw_device_ctx = av_buffer_ref(m_HwDeviceCtx);
+        return context->hw_device_ctx != nullptr;
     } else {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Using Vulkan renderer");
     }
@@ -489,8 +732,10 @@ void PlVkRenderer::waitToRender()
     if (m_RenderFailed) {
         return;
     }
-    // libplacebo 4.208 cannot tell whether the GPU entered a failed state; a lost device shows
-    // up as a failed render or submission below.
+    if (s_FailGpuForTests || pl_gpu_is_failed(m_Vulkan->gpu)) {
+        failRendering("Vulkan GPU entered failed state");
+        return;
+    }
     pl_swapchain_swap_buffers(m_Swapchain);
     int width = 0;
     int height = 0;

@@ -26,6 +26,15 @@ extern "C" {
 #define PLVK_HAS_VULKAN_DECODING 0
 #endif
 
+#if PLVK_HAS_VULKAN_DECODING
+extern "C" {
+#include <libavutil/hwcontext_vulkan.h>
+}
+#endif
+
+// libplacebo's switch that keeps SDR content off 10-bit swapchain formats.
+#define PLVK_HAS_DISABLE_10BIT_SDR (PL_API_VER >= 349)
+
 // Presents video through Vulkan with libplacebo, which owns the instance, device, swapchain and
 // renderer. One of three roles, fixed at construction: the backend of FFmpeg's Vulkan decoding
 // and its own frontend (hardware mode), the frontend over another backend whose frames
@@ -90,8 +99,31 @@ public:
     // The mastering minimum luminance handed on: an exact 0 becomes 0.000001.
     static float adjustedMinLuminance(float minLuma);
 
-    // Test seam: makes every frame mapping fail, as a driver that cannot import would.
+    // The device extension that decodes the video format's codec, or null for no known codec.
+    static const char* decodeExtension(int videoFormat);
+    // The Vulkan video profile of a stream of the video format, its codec record chained.
+    struct VideoProfile
+    {
+        VideoProfile() = default;
+        VideoProfile(const VideoProfile&) = delete;
+        VideoProfile& operator=(const VideoProfile&) = delete;
+
+        VkVideoProfileInfoKHR info {};
+        VkVideoDecodeH264ProfileInfoKHR h264 {};
+        VkVideoDecodeH265ProfileInfoKHR h265 {};
+#ifdef VK_KHR_video_decode_av1
+        VkVideoDecodeAV1ProfileInfoKHR av1 {};
+#endif
+    };
+    // Fills the profile in place; false for a format of no codec Vulkan decodes in this build.
+    static bool describeVideoProfile(int videoFormat, VideoProfile* profile);
+    // Whether a stream of the size lies within the capabilities' coded extents.
+    static bool codedExtentSupported(const VkVideoCapabilitiesKHR& capabilities, int width, int height);
+
+    // Test seams: make every frame mapping fail, as a driver that cannot import would; make the
+    // GPU report a failed state, as after a lost device.
     static void setMappingFailureForTests(bool fail);
+    static void setGpuFailureForTests(bool fail);
 
 private:
     struct OverlaySlot
@@ -111,11 +143,21 @@ private:
     bool isColorSpaceSupported(VkPhysicalDevice device, VkColorSpaceKHR colorSpace);
     bool isPresentModeSupported(VkPresentModeKHR mode);
     std::vector<VkPresentModeKHR> surfacePresentModes();
+    bool hasDeviceExtension(VkPhysicalDevice device, const char* extension);
+    bool isVideoDecodingSupported(VkPhysicalDevice device, const char* deviceName, PDECODER_PARAMETERS params);
+    bool isVideoProfileSupported(VkPhysicalDevice device, PDECODER_PARAMETERS params);
+#if PLVK_HAS_VULKAN_DECODING
+    bool createHwDeviceContext();
+    void populateQueues(AVVulkanDeviceContext* context);
+    static void lockQueue(AVHWDeviceContext* context, uint32_t queueFamily, uint32_t index);
+    static void unlockQueue(AVHWDeviceContext* context, uint32_t queueFamily, uint32_t index);
+#endif
     bool mapAvFrameToPlacebo(const AVFrame* frame, pl_frame* mappedFrame);
     void submitPendingFrame();
     void failRendering(const char* reason);
     static void overlayUploadComplete(void* surface);
 
+    PFN_vkGetPhysicalDeviceVideoCapabilitiesKHR fn_vkGetPhysicalDeviceVideoCapabilitiesKHR = nullptr;
     IFFmpegRenderer* m_Backend;
     bool m_HwAccelBackend;
     SDL_Window* m_Window = nullptr;

@@ -3,6 +3,7 @@
 // of Debian's FFmpeg 5.1 underneath), and the decode loop's bookkeeping on a probe decoder fed
 // by hand.
 
+#include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg.h"
 #include "streaming/video/linuxvideopolicy.h"
 #include "videotestsupport.h"
@@ -493,7 +494,7 @@ private slots:
                                              << QStringList { "-", "VAAPIRenderer 1", "-" };
         QTest::newRow("DRM") << int(AV_HWDEVICE_TYPE_DRM) << prime << true << QStringList { "DrmRenderer drm", "-", "-" };
         QTest::newRow("Vulkan") << int(AV_HWDEVICE_TYPE_VULKAN) << int(AV_PIX_FMT_VULKAN) << false
-                                << QStringList { "PlVkRenderer hwaccel", "-", "-" };
+                                << QStringList { PLVK_HAS_VULKAN_DECODING ? "PlVkRenderer hwaccel" : "-", "-", "-" };
         QTest::newRow("OpenCL") << int(AV_HWDEVICE_TYPE_OPENCL) << int(AV_PIX_FMT_OPENCL) << false
                                 << QStringList { "-", "-", "GenericHwAccelRenderer opencl" };
         QTest::newRow("MediaCodec to DRM PRIME") << int(AV_HWDEVICE_TYPE_MEDIACODEC) << prime << true
@@ -551,7 +552,10 @@ private slots:
         vulkan.pix_fmt = AV_PIX_FMT_VULKAN;
         vulkan.methods = AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX;
         vulkan.device_type = AV_HWDEVICE_TYPE_VULKAN;
-        QVERIFY(chooseHwaccelRenderer(&vulkan, 0, true, false, false));
+        // A build that cannot decode through Vulkan offers nothing for it, so that the renderer
+        // type is never marked failed and still draws software frames.
+        QCOMPARE(bool(chooseHwaccelRenderer(&vulkan, 0, true, false, false)), bool(PLVK_HAS_VULKAN_DECODING));
+        QCOMPARE(bool(chooseHwaccelRenderer(&vulkan, 0, false, false, false)), bool(PLVK_HAS_VULKAN_DECODING));
         QVERIFY(!chooseHwaccelRenderer(&vulkan, 0, true, false, true));
 
         // A configuration that cannot take a device context gets nothing.

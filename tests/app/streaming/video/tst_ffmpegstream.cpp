@@ -276,11 +276,9 @@ private slots:
                                                 SDL_WINDOW_SHOWN | SDL_WINDOW_VULKAN));
             QVERIFY2(vulkanWindow != nullptr, SDL_GetError());
             stream.window = vulkanWindow.get();
+            // The automatic search: the V4L2 decoders met first cannot open here, and their
+            // attempts leave the window to the software decoder's Vulkan renderer.
             environment.set("PLVK_ALLOW_SOFTWARE", "1");
-            // The software decoders by name: the V4L2 decoders met first would put an SDL renderer
-            // on the window.
-            environment.set("H264_DECODER_HINT", "h264");
-            environment.set("HEVC_DECODER_HINT", "hevc");
             stream.renderers.set(RendererKind::Vulkan,
                                  [&](const RendererRequest&) { return std::make_unique<HashingPlVkRenderer>(frames); });
         } else if (tenBit) {

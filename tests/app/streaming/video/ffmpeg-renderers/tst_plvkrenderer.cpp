@@ -315,18 +315,129 @@ private slots:
         QCOMPARE(PlVkRenderer::adjustedMinLuminance(0.05f), 0.05f);
     }
 
-    void hardwareModeIsCompiledOut()
+    // Hardware mode hands FFmpeg only a device context it built: never a reference to none.
+    void hardwareModeRefusesCleanly()
     {
+        SdlLogCapture log;
+        auto prepares = [](PlVkRenderer& renderer) {
+            AVCodecContext* context = avcodec_alloc_context3(nullptr);
+            AVDictionary* options = nullptr;
+            const bool prepared = renderer.prepareDecoderContext(context, &options);
+            const bool hasDevice = context->hw_device_ctx != nullptr;
+            av_dict_free(&options);
+            avcodec_free_context(&context);
+            return prepared || hasDevice;
+        };
+        {
+            PlVkRenderer uninitialized(true, nullptr);
+            QVERIFY(!prepares(uninitialized));
+            QVERIFY(log.contains("Vulkan video decoding has no device context"));
+        }
         if (PLVK_HAS_VULKAN_DECODING) {
             QSKIP("this build has Vulkan video decoding");
         }
-        SdlLogCapture log;
         PlVkRenderer renderer(true, nullptr);
         DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_HEVC_8BIT_420);
         QVERIFY(!renderer.initialize(&params));
-        QCOMPARE(renderer.getInitFailureReason(), IFFmpegRenderer::InitFailureReason::NoSoftwareSupport);
+        QVERIFY(log.contains("Vulkan video decoding is not available in this build"));
+        // Only the decoding is missing: the decoder keeps the Vulkan type for software frames.
+        QCOMPARE(renderer.getInitFailureReason(), IFFmpegRenderer::InitFailureReason::Unknown);
+        QVERIFY(!prepares(renderer));
         QVERIFY(renderer.isPixelFormatSupported(VIDEO_FORMAT_HEVC_8BIT_420, AV_PIX_FMT_VULKAN));
         QVERIFY(!renderer.isPixelFormatSupported(VIDEO_FORMAT_HEVC_8BIT_420, AV_PIX_FMT_YUV420P));
+    }
+
+    // The Vulkan video profile asked of the device for each stream format.
+    void videoProfiles_data()
+    {
+        QTest::addColumn<int>("videoFormat");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("subsampling");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("profile");
+        const int h264 = VK_VIDEO_CODEC_OPERATION_DECODE_H264_BIT_KHR;
+        const int h265 = VK_VIDEO_CODEC_OPERATION_DECODE_H265_BIT_KHR;
+        const int s420 = VK_VIDEO_CHROMA_SUBSAMPLING_420_BIT_KHR;
+        const int s444 = VK_VIDEO_CHROMA_SUBSAMPLING_444_BIT_KHR;
+        const int d8 = VK_VIDEO_COMPONENT_BIT_DEPTH_8_BIT_KHR;
+        const int d10 = VK_VIDEO_COMPONENT_BIT_DEPTH_10_BIT_KHR;
+        QTest::newRow("h264 high") << VIDEO_FORMAT_H264_8BIT_420 << "VK_KHR_video_decode_h264" << h264 << s420 << d8 << 100;
+        QTest::newRow("h264 high 444") << VIDEO_FORMAT_H264_8BIT_444 << "VK_KHR_video_decode_h264" << h264 << s444 << d8 << 244;
+        QTest::newRow("hevc main") << VIDEO_FORMAT_HEVC_8BIT_420 << "VK_KHR_video_decode_h265" << h265 << s420 << d8 << 1;
+        QTest::newRow("hevc main 10") << VIDEO_FORMAT_HEVC_10BIT_420 << "VK_KHR_video_decode_h265" << h265 << s420 << d10 << 2;
+        QTest::newRow("hevc rext 8") << VIDEO_FORMAT_HEVC_8BIT_444 << "VK_KHR_video_decode_h265" << h265 << s444 << d8 << 4;
+        QTest::newRow("hevc rext 10") << VIDEO_FORMAT_HEVC_10BIT_444 << "VK_KHR_video_decode_h265" << h265 << s444 << d10 << 4;
+#ifdef VK_KHR_video_decode_av1
+        const int av1 = VK_VIDEO_CODEC_OPERATION_DECODE_AV1_BIT_KHR;
+        QTest::newRow("av1 main") << VIDEO_FORMAT_AV1_10BIT_420 << "VK_KHR_video_decode_av1" << av1 << s420 << d10 << 0;
+        QTest::newRow("av1 high") << VIDEO_FORMAT_AV1_8BIT_444 << "VK_KHR_video_decode_av1" << av1 << s444 << d8 << 1;
+#endif
+        QTest::newRow("no codec") << 0 << QString() << 0 << 0 << 0 << 0;
+    }
+
+    void videoProfiles()
+    {
+        QFETCH(int, videoFormat);
+        QFETCH(QString, extension);
+        QFETCH(int, operation);
+        QFETCH(int, subsampling);
+        QFETCH(int, depth);
+        QFETCH(int, profile);
+        QCOMPARE(QString::fromLatin1(PlVkRenderer::decodeExtension(videoFormat)), extension);
+        PlVkRenderer::VideoProfile described;
+        QCOMPARE(PlVkRenderer::describeVideoProfile(videoFormat, &described), operation != 0);
+        if (operation == 0) {
+            return;
+        }
+        QCOMPARE(described.info.sType, VK_STRUCTURE_TYPE_VIDEO_PROFILE_INFO_KHR);
+        QCOMPARE(int(described.info.videoCodecOperation), operation);
+        QCOMPARE(int(described.info.chromaSubsampling), subsampling);
+        QCOMPARE(int(described.info.lumaBitDepth), depth);
+        QCOMPARE(int(described.info.chromaBitDepth), depth);
+        // The codec's record is chained and says the profile.
+        const auto* chained = static_cast<const VkBaseInStructure*>(described.info.pNext);
+        QVERIFY(chained != nullptr);
+        QVERIFY(chained->pNext == nullptr);
+        if (operation == VK_VIDEO_CODEC_OPERATION_DECODE_H264_BIT_KHR) {
+            QCOMPARE(chained, reinterpret_cast<const VkBaseInStructure*>(&described.h264));
+            QCOMPARE(described.h264.sType, VK_STRUCTURE_TYPE_VIDEO_DECODE_H264_PROFILE_INFO_KHR);
+            QCOMPARE(int(described.h264.stdProfileIdc), profile);
+            QCOMPARE(described.h264.pictureLayout, VK_VIDEO_DECODE_H264_PICTURE_LAYOUT_PROGRESSIVE_KHR);
+        } else if (operation == VK_VIDEO_CODEC_OPERATION_DECODE_H265_BIT_KHR) {
+            QCOMPARE(chained, reinterpret_cast<const VkBaseInStructure*>(&described.h265));
+            QCOMPARE(described.h265.sType, VK_STRUCTURE_TYPE_VIDEO_DECODE_H265_PROFILE_INFO_KHR);
+            QCOMPARE(int(described.h265.stdProfileIdc), profile);
+        }
+#ifdef VK_KHR_video_decode_av1
+        else {
+            QCOMPARE(chained, reinterpret_cast<const VkBaseInStructure*>(&described.av1));
+            QCOMPARE(int(described.av1.stdProfile), profile);
+        }
+#endif
+    }
+
+    void codedExtents_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("720p") << QSize(1280, 720) << true;
+        QTest::newRow("at the minimum") << QSize(64, 48) << true;
+        QTest::newRow("at the maximum") << QSize(4096, 2304) << true;
+        QTest::newRow("too narrow") << QSize(63, 720) << false;
+        QTest::newRow("too tall") << QSize(1280, 2305) << false;
+        QTest::newRow("zero") << QSize(0, 0) << false;
+        QTest::newRow("negative") << QSize(-1280, 720) << false;
+    }
+
+    void codedExtents()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, supported);
+        VkVideoCapabilitiesKHR capabilities {};
+        capabilities.minCodedExtent = { 64, 48 };
+        capabilities.maxCodedExtent = { 4096, 2304 };
+        QCOMPARE(PlVkRenderer::codedExtentSupported(capabilities, size.width(), size.height()), supported);
     }
 
     void cpuDeviceNeedsSwitch()
@@ -440,26 +551,64 @@ private slots:
         session.m_Overlays.setOverlayRenderer(nullptr);
     }
 
-    // Before the fallback below, whose SDL renderer turns the window into an OpenGL one. The
-    // software decoder is named: the V4L2 decoders the search meets first would get an SDL
-    // renderer on this machine, with the same effect.
+    // The automatic search, before the fallback below (whose SDL renderer turns the window into
+    // an OpenGL one). On this machine the V4L2 decoders met first cannot open: their failed
+    // attempts must leave the window a Vulkan window for the software decoder after them, and
+    // for every decoder the session builds later.
     void decoderChoosesVulkanForSoftwareFrames()
     {
         ScopedEnv env("PLVK_ALLOW_SOFTWARE", "1");
-        ScopedEnv hint("H264_DECODER_HINT", "h264");
         TestVideoSession session;
         ActiveVideoSession active(&session);
+        for (int build = 0; build < 2; build++) {
+            SdlLogCapture log;
+            FFmpegVideoDecoder decoder(true, RendererFactories::builtIn());
+            DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
+            QVERIFY(decoder.initialize(&params));
+            QVERIFY2(log.contains("Unable to open decoder for format: 1"), logText(log).constData());
+            QVERIFY2(!log.contains("isn't a Vulkan window"), logText(log).constData());
+            QVERIFY2(log.contains("Using Vulkan renderer"), logText(log).constData());
+            QVERIFY(decoder.getBackendRenderer() != nullptr);
+            QVERIFY2(decoder.getBackendRenderer()->getRendererType() == IFFmpegRenderer::RendererType::Vulkan,
+                     logText(log).constData());
+            QVERIFY(!decoder.isHardwareAccelerated());
+            QCOMPARE(decoder.getDecoderColorRange(), STREAM_COLOR_RANGE_FULL);
+            QCOMPARE(decoder.getDecoderColorspace(), STREAM_COLOR_SPACE_BT709);
+            QVERIFY(decoder.isHdrSupported());
+            QVERIFY(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_VULKAN);
+        }
+    }
+
+    // A lost device is noticed before the next frame starts: Vulkan is given up for the stream
+    // and the session rebuilds the decoder.
+    void gpuFailedStateDisablesVulkan()
+    {
+        ScopedEnv env("PLVK_ALLOW_SOFTWARE", "1");
+        TestVideoSession session;
+        ActiveVideoSession active(&session);
+        std::vector<FramePtr> frames = makeFrames(QStringLiteral("lost"), defaultQuadrants(), EncodeOptions());
+        QVERIFY(!frames.empty());
+        drainEvents(SDL_RENDER_DEVICE_RESET);
+
         SdlLogCapture log;
-        FFmpegVideoDecoder decoder(true, RendererFactories::builtIn());
+        PlVkRenderer renderer(false, nullptr);
         DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
-        QVERIFY(decoder.initialize(&params));
-        QVERIFY2(log.contains("Using Vulkan renderer"), logText(log).constData());
-        QVERIFY(decoder.getBackendRenderer() != nullptr);
-        QVERIFY2(decoder.getBackendRenderer()->getRendererType() == IFFmpegRenderer::RendererType::Vulkan,
-                 logText(log).constData());
-        QCOMPARE(decoder.getDecoderColorRange(), STREAM_COLOR_RANGE_FULL);
-        QCOMPARE(decoder.getDecoderColorspace(), STREAM_COLOR_SPACE_BT709);
-        QVERIFY(decoder.isHdrSupported());
+        QVERIFY(renderer.initialize(&params));
+        renderer.waitToRender();
+        renderer.renderFrame(frames.front().get());
+        QVERIFY(!renderer.hasRenderFailure());
+
+        PlVkRenderer::setGpuFailureForTests(true);
+        renderer.waitToRender();
+        PlVkRenderer::setGpuFailureForTests(false);
+        QVERIFY(renderer.hasRenderFailure());
+        QVERIFY2(log.contains("Vulkan GPU entered failed state; disabling Vulkan for this stream"), logText(log).constData());
+        QVERIFY(session.isVulkanDisabled());
+        QCOMPARE(drainEvents(SDL_RENDER_DEVICE_RESET), 1);
+        renderer.renderFrame(frames.front().get());
+        renderer.waitToRender();
+        QCOMPARE(log.count("disabling Vulkan for this stream"), 1);
+        QCOMPARE(drainEvents(SDL_RENDER_DEVICE_RESET), 0);
     }
 
     void mappingFailureDisablesVulkan()
