@@ -1,6 +1,9 @@
 #include "sdlrenderer.h"
 
+#include "overlaygeometry.h"
+
 #include "streaming/streamutils.h"
+#include "streaming/video/fferror.h"
 #include "streaming/video/videosession.h"
 
 #include <algorithm>
@@ -21,11 +24,6 @@ constexpr int k_MaxSwsThreads = 4;
 // The locked texture memory stays SDL's: the frame only borrows it.
 void ffNoopFree(void*, uint8_t*)
 {
-}
-
-const char* ffErrorText(int err, char (&buffer)[64])
-{
-    return av_make_error_string(buffer, sizeof(buffer), err);
 }
 
 bool isYuv420Planar(int format)
@@ -313,7 +311,7 @@ bool SdlRenderer::createSwsContext(const AVFrame* frame, const TextureKey& key)
     av_dict_set_int(&options, "dst_format", m_RgbFrame->format, 0);
     av_dict_set_int(&options, "threads", std::min(SDL_GetCPUCount(), k_MaxSwsThreads), 0);
 
-    char errorText[64];
+    char errorText[AV_ERROR_MAX_STRING_SIZE];
     int err = av_opt_set_dict(m_SwsContext, &options);
     av_dict_free(&options);
     if (err < 0) {
@@ -340,7 +338,7 @@ bool SdlRenderer::createSwsContext(const AVFrame* frame, const TextureKey& key)
 
 bool SdlRenderer::uploadFrame(AVFrame* frame)
 {
-    char errorText[64];
+    char errorText[AV_ERROR_MAX_STRING_SIZE];
 
     if (isYuv420Planar(frame->format)) {
         SDL_UpdateYUVTexture(m_Texture, nullptr, frame->data[0], frame->linesize[0], frame->data[1],
@@ -406,27 +404,7 @@ void SdlRenderer::renderOverlay(Overlay::OverlayManager& overlays, Overlay::Over
 
         SDL_Rect viewport;
         SDL_RenderGetViewport(m_Renderer, &viewport);
-        SDL_Rect& rect = m_OverlayRects[type];
-        rect.w = surface->w;
-        rect.h = surface->h;
-        switch (type) {
-        case Overlay::OverlayDebug:
-            rect.x = 0;
-            rect.y = 0;
-            break;
-        case Overlay::OverlayUsage:
-            rect.x = viewport.w - surface->w;
-            rect.y = 0;
-            break;
-        case Overlay::OverlayStatusUpdate:
-            rect.x = 0;
-            rect.y = viewport.h - surface->h;
-            break;
-        default: // microphone and camera share the bottom right corner
-            rect.x = viewport.w - surface->w;
-            rect.y = viewport.h - surface->h;
-            break;
-        }
+        m_OverlayRects[type] = OverlayGeometry::cornerRect(type, surface->w, surface->h, viewport.w, viewport.h);
 
         m_OverlayTextures[type] = SDL_CreateTextureFromSurface(m_Renderer, surface);
         SDL_FreeSurface(surface);

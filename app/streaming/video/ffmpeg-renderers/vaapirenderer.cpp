@@ -1,5 +1,6 @@
 #include "vaapirenderer.h"
 
+#include "overlaygeometry.h"
 #include "streaming/streamutils.h"
 #include "streaming/video/linuxvideopolicy.h"
 #include "streaming/video/videosession.h"
@@ -831,19 +832,15 @@ void VAAPIRenderer::unmapDrmPrimeFrame(AVDRMFrameDescriptor* drmDescriptor)
 
 SDL_Rect VAAPIRenderer::overlayPlacement(Overlay::OverlayType type, int width, int height, int windowWidth)
 {
-    switch (type) {
-    case Overlay::OverlayUsage:
-        return SDL_Rect { std::max(windowWidth - width, 0), 0, width, height };
-    case Overlay::OverlayStatusUpdate:
-        return SDL_Rect { 0, -height, width, height };
-    case Overlay::OverlayMicMute:
-    case Overlay::OverlayCamera:
-        return SDL_Rect { -width, -height, width, height };
-    case Overlay::OverlayDebug:
-    case Overlay::OverlayMax:
-        break;
+    if (type == Overlay::OverlayUsage) {
+        // Fixed against the window width of this update.
+        SDL_Rect rect = OverlayGeometry::cornerRect(type, width, height, windowWidth, 0);
+        rect.x = std::max(rect.x, 0);
+        return rect;
     }
-    return SDL_Rect { 0, 0, width, height };
+    // Placed against an empty area, right and bottom corners come out negative: counted from
+    // those edges when the frame is presented.
+    return OverlayGeometry::cornerRect(type, width, height, 0, 0);
 }
 
 void VAAPIRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
