@@ -83,6 +83,14 @@ T* allocate(size_t count = 1)
     return static_cast<T*>(calloc(count, sizeof(T)));
 }
 
+// A list of one object id, as libdrm allocates lists.
+uint32_t* oneId(uint32_t id)
+{
+    auto* ids = allocate<uint32_t>();
+    *ids = id;
+    return ids;
+}
+
 } // namespace
 
 extern "C" {
@@ -124,14 +132,11 @@ drmModeResPtr drmModeGetResources(int fd)
 {
     auto* resources = allocate<drmModeRes>();
     resources->count_connectors = 1;
-    resources->connectors = allocate<uint32_t>();
-    resources->connectors[0] = k_Connector;
+    resources->connectors = oneId(k_Connector);
     resources->count_encoders = 1;
-    resources->encoders = allocate<uint32_t>();
-    resources->encoders[0] = k_Encoder;
+    resources->encoders = oneId(k_Encoder);
     resources->count_crtcs = 1;
-    resources->crtcs = allocate<uint32_t>();
-    resources->crtcs[0] = k_Crtc;
+    resources->crtcs = oneId(k_Crtc);
     return resources;
 }
 
@@ -185,8 +190,7 @@ drmModePlaneResPtr drmModeGetPlaneResources(int fd)
 {
     auto* resources = allocate<drmModePlaneRes>();
     resources->count_planes = 1;
-    resources->planes = allocate<uint32_t>();
-    resources->planes[0] = k_Plane;
+    resources->planes = oneId(k_Plane);
     return resources;
 }
 

@@ -75,6 +75,27 @@ QRect colorBounds(const QImage& image, SDL_Color color)
     return box;
 }
 
+// The frame uploaded into a hardware frame of the device, NV12 underneath; null on failure.
+FramePtr uploadToHardware(AVBufferRef* device, enum AVPixelFormat hwFormat, const AVFrame* source)
+{
+    FramePtr nv12 = convertFrame(source, AV_PIX_FMT_NV12);
+    AVBufferRef* framesRef = av_hwframe_ctx_alloc(device);
+    auto framesContext = reinterpret_cast<AVHWFramesContext*>(framesRef->data);
+    framesContext->format = hwFormat;
+    framesContext->sw_format = AV_PIX_FMT_NV12;
+    framesContext->width = nv12->width;
+    framesContext->height = nv12->height;
+    FramePtr hwFrame(av_frame_alloc());
+    if (av_hwframe_ctx_init(framesRef) != 0 || av_hwframe_get_buffer(framesRef, hwFrame.get(), 0) != 0 ||
+        av_hwframe_transfer_data(hwFrame.get(), nv12.get(), 0) != 0) {
+        hwFrame.reset();
+    } else {
+        av_frame_copy_props(hwFrame.get(), nv12.get());
+    }
+    av_buffer_unref(&framesRef);
+    return hwFrame;
+}
+
 } // namespace
 
 class TestSdlRenderer : public QObject
@@ -367,20 +388,8 @@ private slots:
         QCOMPARE(av_hwdevice_ctx_create(&m_VulkanDevice, AV_HWDEVICE_TYPE_VULKAN, nullptr, nullptr, 0), 0);
         const Stream stream = makeStream(QStringLiteral("hw"), otherQuadrants(), EncodeOptions());
         QVERIFY(!stream.frames.empty());
-        FramePtr nv12 = convertFrame(stream.frames.front().get(), AV_PIX_FMT_NV12);
-
-        AVBufferRef* framesRef = av_hwframe_ctx_alloc(m_VulkanDevice);
-        auto framesContext = reinterpret_cast<AVHWFramesContext*>(framesRef->data);
-        framesContext->format = AV_PIX_FMT_VULKAN;
-        framesContext->sw_format = AV_PIX_FMT_NV12;
-        framesContext->width = nv12->width;
-        framesContext->height = nv12->height;
-        QCOMPARE(av_hwframe_ctx_init(framesRef), 0);
-        FramePtr hwFrame(av_frame_alloc());
-        QCOMPARE(av_hwframe_get_buffer(framesRef, hwFrame.get(), 0), 0);
-        QCOMPARE(av_hwframe_transfer_data(hwFrame.get(), nv12.get(), 0), 0);
-        av_frame_copy_props(hwFrame.get(), nv12.get());
-        av_buffer_unref(&framesRef);
+        FramePtr hwFrame = uploadToHardware(m_VulkanDevice, AV_PIX_FMT_VULKAN, stream.frames.front().get());
+        QVERIFY(hwFrame != nullptr);
 
         auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
         QVERIFY(renderer != nullptr);
@@ -417,32 +426,14 @@ private slots:
 
         AVBufferRef* device = nullptr;
         QCOMPARE(av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_CUDA, nullptr, nullptr, 0), 0);
-        auto cudaFrame = [device](const AVFrame* source) {
-            FramePtr nv12 = convertFrame(source, AV_PIX_FMT_NV12);
-            AVBufferRef* framesRef = av_hwframe_ctx_alloc(device);
-            auto framesContext = reinterpret_cast<AVHWFramesContext*>(framesRef->data);
-            framesContext->format = AV_PIX_FMT_CUDA;
-            framesContext->sw_format = AV_PIX_FMT_NV12;
-            framesContext->width = nv12->width;
-            framesContext->height = nv12->height;
-            FramePtr hwFrame(av_frame_alloc());
-            if (av_hwframe_ctx_init(framesRef) != 0 || av_hwframe_get_buffer(framesRef, hwFrame.get(), 0) != 0 ||
-                av_hwframe_transfer_data(hwFrame.get(), nv12.get(), 0) != 0) {
-                hwFrame.reset();
-            } else {
-                av_frame_copy_props(hwFrame.get(), nv12.get());
-            }
-            av_buffer_unref(&framesRef);
-            return hwFrame;
-        };
         const Stream stream = makeStream(QStringLiteral("cuda"), otherQuadrants(), EncodeOptions());
         EncodeOptions small;
         small.width = 160;
         small.height = 90;
         const Stream smaller = makeStream(QStringLiteral("cuda-small"), defaultQuadrants(), small);
         QVERIFY(!stream.frames.empty() && !smaller.frames.empty());
-        FramePtr frame = cudaFrame(stream.frames.front().get());
-        FramePtr smallFrame = cudaFrame(smaller.frames.front().get());
+        FramePtr frame = uploadToHardware(device, AV_PIX_FMT_CUDA, stream.frames.front().get());
+        FramePtr smallFrame = uploadToHardware(device, AV_PIX_FMT_CUDA, smaller.frames.front().get());
         QVERIFY(frame != nullptr && smallFrame != nullptr);
         av_buffer_unref(&device);
 

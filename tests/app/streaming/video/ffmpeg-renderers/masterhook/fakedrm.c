@@ -67,9 +67,11 @@ FAKE_API int fakedrm_same_open_file(int a, int b)
     return tagOf(a) > 0 && tagOf(a) == tagOf(b);
 }
 
-static int openCard(const char* name, const char* pathname, int flags, int hasMode, mode_t mode)
+static int openCard(const char* name, const char* pathname, int flags, va_list va)
 {
     const OpenFunction next = (OpenFunction)dlsym(RTLD_NEXT, name);
+    const int hasMode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = hasMode ? (mode_t)va_arg(va, int) : 0;
     if (strncmp(pathname, k_DriPrefix, sizeof(k_DriPrefix) - 1) != 0 || g_CardDir[0] == '\0') {
         return hasMode ? next(pathname, flags, mode) : next(pathname, flags);
     }
@@ -89,28 +91,20 @@ static int openCard(const char* name, const char* pathname, int flags, int hasMo
 
 FAKE_API int open(const char* pathname, int flags, ...)
 {
-    mode_t mode = 0;
-    const int hasMode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-    if (hasMode) {
-        va_list va;
-        va_start(va, flags);
-        mode = (mode_t)va_arg(va, int);
-        va_end(va);
-    }
-    return openCard("open", pathname, flags, hasMode, mode);
+    va_list va;
+    va_start(va, flags);
+    const int fd = openCard("open", pathname, flags, va);
+    va_end(va);
+    return fd;
 }
 
 FAKE_API int open64(const char* pathname, int flags, ...)
 {
-    mode_t mode = 0;
-    const int hasMode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-    if (hasMode) {
-        va_list va;
-        va_start(va, flags);
-        mode = (mode_t)va_arg(va, int);
-        va_end(va);
-    }
-    return openCard("open64", pathname, flags, hasMode, mode);
+    va_list va;
+    va_start(va, flags);
+    const int fd = openCard("open64", pathname, flags, va);
+    va_end(va);
+    return fd;
 }
 
 /* Master goes with the last descriptor of its open file. */
