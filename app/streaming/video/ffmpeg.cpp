@@ -1,6 +1,7 @@
 #include "ffmpeg.h"
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
+#include "streaming/video/fferror.h"
 #include "streaming/video/h264sps.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/usageoverlay.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr size_t k_InitialDecodeBufferSize = 1024 * 1024;
 constexpr int k_MaxSlicesPerFrame = 4;
 constexpr int k_StatsTextLength = 512;
-
-const char* ffErrorText(int err, char (&buffer)[AV_ERROR_MAX_STRING_SIZE])
-{
-    return av_make_error_string(buffer, sizeof(buffer), err);
-}
 
 // Appends one piece of text when it fits whole; false (and nothing appended) when it does not.
 bool appendPiece(char* output, int length, int& offset, const char* format, ...) __attribute__((format(printf, 4, 5)));

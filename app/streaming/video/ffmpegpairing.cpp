@@ -3,6 +3,7 @@
 #include "ffmpeg.h"
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
+#include "streaming/video/fferror.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/videosession.h"
 
@@ -17,11 +18,6 @@ namespace {
 constexpr int k_MaxDecoderThreads = 4;
 constexpr int k_TestDecodeRounds = 5;
 constexpr int k_TestDecodeRetryMs = 100;
-
-const char* ffErrorText(int err, char (&buffer)[AV_ERROR_MAX_STRING_SIZE])
-{
-    return av_make_error_string(buffer, sizeof(buffer), err);
-}
 
 // SDL's renderer recreates a Vulkan window as an OpenGL one, for good: a later Vulkan renderer
 // cannot present on it.

@@ -28,6 +28,16 @@ namespace {
 constexpr uint32_t k_FourccNV30 = fourcc_code('N', 'V', '3', '0');
 constexpr uint32_t k_FourccNA12 = fourcc_code('N', 'A', '1', '2');
 
+// The packed 4:4:4 formats behind XYUV and Y410 are not in libavutil before 58; plane formats
+// are judged by depth and subsampling alone, which these planar formats share with them.
+#if LIBAVUTIL_VERSION_MAJOR >= 58
+constexpr enum AVPixelFormat k_LayoutXYUV = AV_PIX_FMT_VUYX;
+constexpr enum AVPixelFormat k_LayoutY410 = AV_PIX_FMT_XV30LE;
+#else
+constexpr enum AVPixelFormat k_LayoutXYUV = AV_PIX_FMT_YUV444P;
+constexpr enum AVPixelFormat k_LayoutY410 = AV_PIX_FMT_YUV444P10LE;
+#endif
+
 struct FourccFormat
 {
     uint32_t fourcc;
@@ -44,10 +54,8 @@ const FourccFormat k_PlaneFormats[] = {
     { DRM_FORMAT_NV42, AV_PIX_FMT_NV42 },
     { DRM_FORMAT_YUV444, AV_PIX_FMT_YUV444P },
     { DRM_FORMAT_Q410, AV_PIX_FMT_YUV444P10LE },
-#if LIBAVUTIL_VERSION_MAJOR >= 58
-    { DRM_FORMAT_XYUV8888, AV_PIX_FMT_VUYX },
-    { DRM_FORMAT_Y410, AV_PIX_FMT_XV30LE },
-#endif
+    { DRM_FORMAT_XYUV8888, k_LayoutXYUV },
+    { DRM_FORMAT_Y410, k_LayoutY410 },
     { k_FourccNA12, AV_PIX_FMT_P010LE },
     { DRM_FORMAT_NV15, AV_PIX_FMT_P010LE },
     { DRM_FORMAT_P030, AV_PIX_FMT_P010LE },

@@ -1,6 +1,7 @@
 #include "eglrenderer.h"
 
 #include "eglimagefactory.h"
+#include "overlaygeometry.h"
 #include "path.h"
 #include "streaming/streamutils.h"
 #include "streaming/video/videosession.h"
@@ -417,24 +418,8 @@ std::array<float, 24> EGLRenderer::overlayVertices(Overlay::OverlayType type, in
                                                    int viewportHeight)
 {
     // Pixels from the viewport's bottom-left corner.
-    SDL_FRect rect { 0, 0, float(width), float(height) };
-    switch (type) {
-    case Overlay::OverlayDebug:
-        rect.y = float(viewportHeight - height);
-        break;
-    case Overlay::OverlayUsage:
-        rect.x = float(viewportWidth - width);
-        rect.y = float(viewportHeight - height);
-        break;
-    case Overlay::OverlayStatusUpdate:
-        break;
-    case Overlay::OverlayMicMute:
-    case Overlay::OverlayCamera:
-        rect.x = float(viewportWidth - width);
-        break;
-    case Overlay::OverlayMax:
-        break;
-    }
+    const SDL_Rect corner = OverlayGeometry::cornerRect(type, width, height, viewportWidth, viewportHeight);
+    SDL_FRect rect { float(corner.x), float(viewportHeight - corner.y - height), float(width), float(height) };
     StreamUtils::screenSpaceToNormalizedDeviceCoords(&rect, viewportWidth, viewportHeight);
     const float left = rect.x;
     const float right = rect.x + rect.w;

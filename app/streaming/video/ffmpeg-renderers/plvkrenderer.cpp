@@ -1,5 +1,6 @@
 #include "plvkrenderer.h"
 
+#include "overlaygeometry.h"
 #include "plvkframemap.h"
 #include "streaming/streamutils.h"
 #include "streaming/video/videosession.h"
@@ -762,27 +763,8 @@ void PlVkRenderer::cleanupRenderContext()
 SDL_Point PlVkRenderer::overlayPosition(Overlay::OverlayType type, int width, int height, int targetWidth,
                                         int targetHeight)
 {
-    SDL_Point point { 0, 0 };
-    switch (type) {
-    case Overlay::OverlayDebug:
-        break;
-    case Overlay::OverlayUsage:
-        point.x = targetWidth - width;
-        break;
-    case Overlay::OverlayStatusUpdate:
-        point.y = targetHeight - height;
-        break;
-    case Overlay::OverlayMicMute:
-    case Overlay::OverlayCamera:
-        point.x = targetWidth - width;
-        point.y = targetHeight - height;
-        break;
-    case Overlay::OverlayMax:
-        break;
-    }
-    point.x = std::max(point.x, 0);
-    point.y = std::max(point.y, 0);
-    return point;
+    const SDL_Rect rect = OverlayGeometry::cornerRect(type, width, height, targetWidth, targetHeight);
+    return SDL_Point { std::max(rect.x, 0), std::max(rect.y, 0) };
 }
 
 void PlVkRenderer::renderFrame(AVFrame* frame)

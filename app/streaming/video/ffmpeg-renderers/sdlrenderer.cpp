@@ -1,12 +1,17 @@
 #include "sdlrenderer.h"
 
+#include "cudarenderer.h"
+#include "overlaygeometry.h"
+
 #include "streaming/streamutils.h"
+#include "streaming/video/fferror.h"
 #include "streaming/video/videosession.h"
 
 #include <algorithm>
 #include <cstring>
 
 extern "C" {
+#include <libavutil/hwcontext.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
@@ -21,11 +26,6 @@ constexpr int k_MaxSwsThreads = 4;
 // The locked texture memory stays SDL's: the frame only borrows it.
 void ffNoopFree(void*, uint8_t*)
 {
-}
-
-const char* ffErrorText(int err, char (&buffer)[64])
-{
-    return av_make_error_string(buffer, sizeof(buffer), err);
 }
 
 bool isYuv420Planar(int format)
@@ -62,6 +62,7 @@ SdlRenderer::SdlRenderer()
 
 SdlRenderer::~SdlRenderer()
 {
+    delete m_CudaGLHelper;
     for (SDL_Texture*& texture : m_OverlayTextures) {
         if (texture != nullptr) {
             SDL_DestroyTexture(texture);
@@ -189,6 +190,9 @@ bool SdlRenderer::testRenderFrame(AVFrame* frame)
 
 void SdlRenderer::renderFrame(AVFrame* frame)
 {
+    if (frame->format == AV_PIX_FMT_CUDA && drawCudaFrame(frame)) {
+        return;
+    }
     AVFrame* swFrame = nullptr;
     if (frame->hw_frames_ctx != nullptr) {
         swFrame = m_SwFrameMapper.getSwFrameFromHwFrame(frame);
@@ -205,24 +209,78 @@ void SdlRenderer::drawSoftwareFrame(AVFrame* frame)
 {
     const TextureKey key { AVPixelFormat(frame->format), frame->width, frame->height, getFrameColorspace(frame),
                            isFrameFullRange(frame) };
-
-    // A texture or conversion made for another format, size or colour would read planes that
-    // this frame does not have, or show wrong colours.
-    if (m_Texture == nullptr || !(key == m_TextureKey)) {
-        if (m_Texture != nullptr) {
-            SDL_DestroyTexture(m_Texture);
-            m_Texture = nullptr;
-        }
-        m_TextureKey = TextureKey {};
-        if (!createTexture(frame, key)) {
-            return;
-        }
-    }
-
-    if (!uploadFrame(frame)) {
+    bool created;
+    if (!ensureTexture(frame, key, &created) || !uploadFrame(frame)) {
         return;
     }
+    presentTexture(frame);
+}
 
+bool SdlRenderer::drawCudaFrame(AVFrame* frame)
+{
+    const auto* framesContext = reinterpret_cast<const AVHWFramesContext*>(frame->hw_frames_ctx->data);
+    // The interop copies two 8-bit planes.
+    if (framesContext->sw_format != AV_PIX_FMT_NV12) {
+        return false;
+    }
+    // The key of the frame read back, so that a read-back keeps the texture and the interop.
+    const TextureKey key { AV_PIX_FMT_NV12, frame->width, frame->height, getFrameColorspace(frame),
+                           isFrameFullRange(frame) };
+    bool created;
+    if (!ensureTexture(frame, key, &created)) {
+        return true; // dropped
+    }
+    if (created) {
+        m_CudaGLHelper = new CUDAGLInteropHelper(framesContext->device_ref);
+        // A renderer that is not OpenGL-based has no textures to bind, let alone register.
+        bool registered = false;
+        if (SDL_GL_BindTexture(m_Texture, nullptr, nullptr) == 0) {
+            registered = m_CudaGLHelper->registerBoundTextures();
+            SDL_GL_UnbindTexture(m_Texture);
+        }
+        if (!registered) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "CUDA frames are read back: no OpenGL interop");
+            delete m_CudaGLHelper;
+            m_CudaGLHelper = nullptr;
+        }
+    }
+    if (m_CudaGLHelper == nullptr || !m_CudaGLHelper->copyCudaFrameToTextures(frame)) {
+        return false;
+    }
+    presentTexture(frame);
+    return true;
+}
+
+bool SdlRenderer::ensureTexture(const AVFrame* frame, const TextureKey& key, bool* created)
+{
+    *created = false;
+    // A texture or conversion made for another format, size or colour would read planes that
+    // this frame does not have, or show wrong colours.
+    if (m_Texture != nullptr && key == m_TextureKey) {
+        return true;
+    }
+    destroyTexture();
+    if (!createTexture(frame, key)) {
+        return false;
+    }
+    *created = true;
+    return true;
+}
+
+void SdlRenderer::destroyTexture()
+{
+    // Its registration is of the texture's OpenGL textures.
+    delete m_CudaGLHelper;
+    m_CudaGLHelper = nullptr;
+    if (m_Texture != nullptr) {
+        SDL_DestroyTexture(m_Texture);
+        m_Texture = nullptr;
+    }
+    m_TextureKey = TextureKey {};
+}
+
+void SdlRenderer::presentTexture(const AVFrame* frame)
+{
     SDL_RenderClear(m_Renderer);
 
     const SDL_Rect src { 0, 0, frame->width, frame->height };
@@ -313,7 +371,7 @@ bool SdlRenderer::createSwsContext(const AVFrame* frame, const TextureKey& key)
     av_dict_set_int(&options, "dst_format", m_RgbFrame->format, 0);
     av_dict_set_int(&options, "threads", std::min(SDL_GetCPUCount(), k_MaxSwsThreads), 0);
 
-    char errorText[64];
+    char errorText[AV_ERROR_MAX_STRING_SIZE];
     int err = av_opt_set_dict(m_SwsContext, &options);
     av_dict_free(&options);
     if (err < 0) {
@@ -340,7 +398,7 @@ bool SdlRenderer::createSwsContext(const AVFrame* frame, const TextureKey& key)
 
 bool SdlRenderer::uploadFrame(AVFrame* frame)
 {
-    char errorText[64];
+    char errorText[AV_ERROR_MAX_STRING_SIZE];
 
     if (isYuv420Planar(frame->format)) {
         SDL_UpdateYUVTexture(m_Texture, nullptr, frame->data[0], frame->linesize[0], frame->data[1],
@@ -406,27 +464,7 @@ void SdlRenderer::renderOverlay(Overlay::OverlayManager& overlays, Overlay::Over
 
         SDL_Rect viewport;
         SDL_RenderGetViewport(m_Renderer, &viewport);
-        SDL_Rect& rect = m_OverlayRects[type];
-        rect.w = surface->w;
-        rect.h = surface->h;
-        switch (type) {
-        case Overlay::OverlayDebug:
-            rect.x = 0;
-            rect.y = 0;
-            break;
-        case Overlay::OverlayUsage:
-            rect.x = viewport.w - surface->w;
-            rect.y = 0;
-            break;
-        case Overlay::OverlayStatusUpdate:
-            rect.x = 0;
-            rect.y = viewport.h - surface->h;
-            break;
-        default: // microphone and camera share the bottom right corner
-            rect.x = viewport.w - surface->w;
-            rect.y = viewport.h - surface->h;
-            break;
-        }
+        m_OverlayRects[type] = OverlayGeometry::cornerRect(type, surface->w, surface->h, viewport.w, viewport.h);
 
         m_OverlayTextures[type] = SDL_CreateTextureFromSurface(m_Renderer, surface);
         SDL_FreeSurface(surface);

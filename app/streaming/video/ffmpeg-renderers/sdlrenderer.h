@@ -4,9 +4,12 @@
 #include "swframemapper.h"
 
 struct SwsContext;
+class CUDAGLInteropHelper;
 
 // Draws decoded frames through an SDL 2D renderer into the stream window: the software path,
-// and the frontend that reads back hardware frames of backends that cannot present. Frames in a
+// and the frontend that reads back hardware frames of backends that cannot present, except
+// CUDA frames, which are copied on the GPU into the texture when CUDA's OpenGL interop works
+// with this SDL renderer. Frames in a
 // format that an SDL texture cannot hold are converted to RGB on the CPU with libswscale. No
 // 10-bit streams. Renders on the thread that runs the session's SDL event loop (SDL's OpenGL and
 // software render drivers need it), and only one thread at a time uses it.
@@ -45,6 +48,13 @@ private:
 
     // Draws a frame in system memory; a failure drops it (and logs).
     void drawSoftwareFrame(AVFrame* frame);
+    // Draws a CUDA frame through the interop copy. False: it is to be read back instead.
+    bool drawCudaFrame(AVFrame* frame);
+    // Makes a texture for the frame unless the one there was made for the same key.
+    bool ensureTexture(const AVFrame* frame, const TextureKey& key, bool* created);
+    void destroyTexture();
+    // Draws the filled texture fitted into the output, the overlays over it, and presents.
+    void presentTexture(const AVFrame* frame);
     bool createTexture(const AVFrame* frame, const TextureKey& key);
     bool createSwsContext(const AVFrame* frame, const TextureKey& key);
     bool uploadFrame(AVFrame* frame);
@@ -60,4 +70,6 @@ private:
     SwsContext* m_SwsContext = nullptr;
     AVFrame* m_RgbFrame;
     SwFrameMapper m_SwFrameMapper;
+    // Copies CUDA frames into m_Texture's OpenGL textures; only while they are registered.
+    CUDAGLInteropHelper* m_CudaGLHelper = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "vaapirenderer.h"
 
+#include "overlaygeometry.h"
 #include "streaming/streamutils.h"
 #include "streaming/video/linuxvideopolicy.h"
 #include "streaming/video/videosession.h"
@@ -62,19 +63,14 @@ VAAPIRenderer::VAAPIRenderer(int decoderSelectionPass)
     , m_DecoderSelectionPass(decoderSelectionPass)
     , m_EglImageFactory(this)
 {
-    for (VAImage& image : m_OverlayImage) {
-        image.image_id = VA_INVALID_ID;
-    }
-    for (VASubpictureID& subpicture : m_OverlaySubpicture) {
-        subpicture = VA_INVALID_ID;
-    }
 }
 
 VAAPIRenderer::~VAAPIRenderer()
 {
     if (m_HwContext != nullptr) {
         for (int i = 0; i < Overlay::OverlayMax; i++) {
-            destroyOverlaySlot(m_OverlayImage[i], m_OverlaySubpicture[i]);
+            OverlaySlots::Entry entry = m_OverlaySlots.take(i);
+            destroyOverlay(entry);
         }
         auto* device = reinterpret_cast<AVHWDeviceContext*>(m_HwContext->data);
         auto* vaDevice = static_cast<AVVAAPIDeviceContext*>(device->hwctx);
@@ -103,23 +99,69 @@ VADisplay VAAPIRenderer::vaDisplay() const
     return static_cast<AVVAAPIDeviceContext*>(device->hwctx)->display;
 }
 
-void VAAPIRenderer::destroyOverlaySlot(VAImage& image, VASubpictureID& subpicture)
+void VAAPIRenderer::destroyOverlay(OverlaySlots::Entry& entry)
 {
     VADisplay display = vaDisplay();
-    if (subpicture != VA_INVALID_ID) {
-        const VAStatus status = vaDestroySubpicture(display, subpicture);
+    if (entry.subpicture != VA_INVALID_ID) {
+        const VAStatus status = vaDestroySubpicture(display, entry.subpicture);
         if (status != VA_STATUS_SUCCESS) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vaDestroySubpicture() failed: %d", status);
         }
-        subpicture = VA_INVALID_ID;
+        entry.subpicture = VA_INVALID_ID;
     }
-    if (image.image_id != VA_INVALID_ID) {
-        const VAStatus status = vaDestroyImage(display, image.image_id);
+    if (entry.image.image_id != VA_INVALID_ID) {
+        const VAStatus status = vaDestroyImage(display, entry.image.image_id);
         if (status != VA_STATUS_SUCCESS) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vaDestroyImage() failed: %d", status);
         }
-        image.image_id = VA_INVALID_ID;
+        entry.image.image_id = VA_INVALID_ID;
     }
+}
+
+VAAPIRenderer::OverlaySlots::OverlaySlots()
+{
+    for (Entry& entry : m_Entries) {
+        entry.image.image_id = VA_INVALID_ID;
+    }
+}
+
+const VAAPIRenderer::OverlaySlots::Entry* VAAPIRenderer::OverlaySlots::find(int type) const
+{
+    const Entry& entry = m_Entries[type];
+    return entry.subpicture != VA_INVALID_ID ? &entry : nullptr;
+}
+
+VAAPIRenderer::OverlaySlots::Entry VAAPIRenderer::OverlaySlots::take(int type)
+{
+    Entry old = m_Entries[type];
+    m_Entries[type] = Entry {};
+    m_Entries[type].image.image_id = VA_INVALID_ID;
+    m_Changes[type]++;
+    return old;
+}
+
+void VAAPIRenderer::OverlaySlots::store(int type, const Entry& entry)
+{
+    m_Entries[type] = entry;
+    m_Changes[type]++;
+}
+
+VAAPIRenderer::OverlaySlots::Lent VAAPIRenderer::OverlaySlots::lend(int type)
+{
+    Lent lent { m_Entries[type], m_Changes[type] };
+    m_Entries[type] = Entry {};
+    m_Entries[type].image.image_id = VA_INVALID_ID;
+    return lent;
+}
+
+bool VAAPIRenderer::OverlaySlots::giveBack(int type, const Lent& lent)
+{
+    // An empty slot alone does not tell a hide from no change at all.
+    if (m_Changes[type] != lent.changes) {
+        return false;
+    }
+    m_Entries[type] = lent.entry;
+    return true;
 }
 
 VADisplay VAAPIRenderer::openDisplay(SDL_Window* window)
@@ -831,19 +873,15 @@ void VAAPIRenderer::unmapDrmPrimeFrame(AVDRMFrameDescriptor* drmDescriptor)
 
 SDL_Rect VAAPIRenderer::overlayPlacement(Overlay::OverlayType type, int width, int height, int windowWidth)
 {
-    switch (type) {
-    case Overlay::OverlayUsage:
-        return SDL_Rect { std::max(windowWidth - width, 0), 0, width, height };
-    case Overlay::OverlayStatusUpdate:
-        return SDL_Rect { 0, -height, width, height };
-    case Overlay::OverlayMicMute:
-    case Overlay::OverlayCamera:
-        return SDL_Rect { -width, -height, width, height };
-    case Overlay::OverlayDebug:
-    case Overlay::OverlayMax:
-        break;
+    if (type == Overlay::OverlayUsage) {
+        // Fixed against the window width of this update.
+        SDL_Rect rect = OverlayGeometry::cornerRect(type, width, height, windowWidth, 0);
+        rect.x = std::max(rect.x, 0);
+        return rect;
     }
-    return SDL_Rect { 0, 0, width, height };
+    // Placed against an empty area, right and bottom corners come out negative: counted from
+    // those edges when the frame is presented.
+    return OverlayGeometry::cornerRect(type, width, height, 0, 0);
 }
 
 void VAAPIRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
@@ -860,12 +898,9 @@ void VAAPIRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
     }
 
     SDL_LockMutex(m_OverlayMutex);
-    VAImage oldImage = m_OverlayImage[type];
-    VASubpictureID oldSubpicture = m_OverlaySubpicture[type];
-    m_OverlayImage[type].image_id = VA_INVALID_ID;
-    m_OverlaySubpicture[type] = VA_INVALID_ID;
+    OverlaySlots::Entry old = m_OverlaySlots.take(type);
     SDL_UnlockMutex(m_OverlayMutex);
-    destroyOverlaySlot(oldImage, oldSubpicture);
+    destroyOverlay(old);
 
     if (!enabled) {
         SDL_FreeSurface(surface);
@@ -913,9 +948,7 @@ void VAAPIRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
     }
 
     SDL_LockMutex(m_OverlayMutex);
-    m_OverlayImage[type] = image;
-    m_OverlaySubpicture[type] = subpicture;
-    m_OverlayRect[type] = rect;
+    m_OverlaySlots.store(type, OverlaySlots::Entry { image, subpicture, rect });
     SDL_UnlockMutex(m_OverlayMutex);
 }
 
@@ -948,35 +981,32 @@ void VAAPIRenderer::renderFrame(AVFrame* frame)
     }
 
     VADisplay display = vaDisplay();
-    VAImage attachedImages[Overlay::OverlayMax];
-    VASubpictureID attachedSubpictures[Overlay::OverlayMax];
-    bool attached[Overlay::OverlayMax] = {};
+    OverlaySlots::Lent attached[Overlay::OverlayMax];
+    bool isAttached[Overlay::OverlayMax] = {};
     SDL_LockMutex(m_OverlayMutex);
     for (int i = 0; i < Overlay::OverlayMax; i++) {
-        if (m_OverlaySubpicture[i] == VA_INVALID_ID) {
+        const OverlaySlots::Entry* entry = m_OverlaySlots.find(i);
+        if (entry == nullptr) {
             continue;
         }
-        SDL_Rect rect = m_OverlayRect[i];
+        SDL_Rect rect = entry->rect;
         if (rect.x < 0) {
             rect.x += windowWidth;
         }
         if (rect.y < 0) {
             rect.y += windowHeight;
         }
-        const VAImage& image = m_OverlayImage[i];
-        const VAStatus status = vaAssociateSubpicture(display, m_OverlaySubpicture[i], &surface, 1, 0, 0, image.width,
-                                                      image.height, int16_t(rect.x), int16_t(rect.y),
-                                                      uint16_t(rect.w), uint16_t(rect.h), 0);
+        const VAStatus status =
+            vaAssociateSubpicture(display, entry->subpicture, &surface, 1, 0, 0, entry->image.width,
+                                  entry->image.height, int16_t(rect.x), int16_t(rect.y), uint16_t(rect.w),
+                                  uint16_t(rect.h), 0);
         if (status != VA_STATUS_SUCCESS) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vaAssociateSubpicture() failed: %d", status);
             continue;
         }
         // Taken out for the presentation, so that an update meanwhile cannot destroy them.
-        attached[i] = true;
-        attachedImages[i] = m_OverlayImage[i];
-        attachedSubpictures[i] = m_OverlaySubpicture[i];
-        m_OverlayImage[i].image_id = VA_INVALID_ID;
-        m_OverlaySubpicture[i] = VA_INVALID_ID;
+        attached[i] = m_OverlaySlots.lend(i);
+        isAttached[i] = true;
     }
     SDL_UnlockMutex(m_OverlayMutex);
 
@@ -986,18 +1016,16 @@ void VAAPIRenderer::renderFrame(AVFrame* frame)
 
     SDL_LockMutex(m_OverlayMutex);
     for (int i = 0; i < Overlay::OverlayMax; i++) {
-        if (!attached[i]) {
+        if (!isAttached[i]) {
             continue;
         }
-        const VAStatus status = vaDeassociateSubpicture(display, attachedSubpictures[i], &surface, 1);
+        const VAStatus status = vaDeassociateSubpicture(display, attached[i].entry.subpicture, &surface, 1);
         if (status != VA_STATUS_SUCCESS) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vaDeassociateSubpicture() failed: %d", status);
         }
-        if (m_OverlaySubpicture[i] != VA_INVALID_ID || m_OverlayImage[i].image_id != VA_INVALID_ID) {
-            destroyOverlaySlot(attachedImages[i], attachedSubpictures[i]);
-        } else {
-            m_OverlayImage[i] = attachedImages[i];
-            m_OverlaySubpicture[i] = attachedSubpictures[i];
+        // Hidden or replaced meanwhile: this one is stale.
+        if (!m_OverlaySlots.giveBack(i, attached[i])) {
+            destroyOverlay(attached[i].entry);
         }
     }
     SDL_UnlockMutex(m_OverlayMutex);

@@ -101,6 +101,42 @@ public:
     // The overlay's place: negative coordinates count from the right or bottom edge.
     static SDL_Rect overlayPlacement(Overlay::OverlayType type, int width, int height, int windowWidth);
 
+    // The overlays as subpictures, one slot per type, shared by the overlay writer and the
+    // presentation. Not locked itself: the owner holds m_OverlayMutex around every call.
+    class OverlaySlots
+    {
+    public:
+        struct Entry
+        {
+            VAImage image {};
+            VASubpictureID subpicture = VA_INVALID_ID;
+            SDL_Rect rect {};
+        };
+        // An overlay out of its slot for one presentation.
+        struct Lent
+        {
+            Entry entry;
+            unsigned changes = 0;
+        };
+
+        OverlaySlots();
+        // The slot's overlay, or null when it is empty.
+        const Entry* find(int type) const;
+        // The writer: empties the slot and returns what it held (to be destroyed), so that an
+        // overlay lent out meanwhile cannot come back.
+        Entry take(int type);
+        void store(int type, const Entry& entry);
+        // The presentation: takes the (non-empty) slot's overlay out until giveBack.
+        Lent lend(int type);
+        // True when the overlay went back into its slot; false when the writer emptied or
+        // refilled the slot while it was out (hidden or replaced), and the caller destroys it.
+        bool giveBack(int type, const Lent& lent);
+
+    private:
+        Entry m_Entries[Overlay::OverlayMax];
+        unsigned m_Changes[Overlay::OverlayMax] = {};
+    };
+
     // The fallback driver names tried when vaInitialize fails (libva before 2.20).
     static std::vector<const char*> fallbackDriverNames(bool x11, int pass);
 
@@ -112,7 +148,7 @@ private:
     bool tryGpuSurfaceWait(EGLDisplay eglDisplay, VADisplay vaDisplay, VASurfaceID surface);
     void closePrimeDescriptor(VADRMPRIMESurfaceDescriptor* descriptor);
     VADisplay vaDisplay() const;
-    void destroyOverlaySlot(VAImage& image, VASubpictureID& subpicture);
+    void destroyOverlay(OverlaySlots::Entry& entry);
 
     int m_DecoderSelectionPass;
     int m_WindowSystem = 0;
@@ -125,9 +161,7 @@ private:
     SDL_mutex* m_OverlayMutex = nullptr;
     VAImageFormat m_OverlayFormat {};
     Uint32 m_OverlaySdlPixelFormat = SDL_PIXELFORMAT_UNKNOWN;
-    VAImage m_OverlayImage[Overlay::OverlayMax] {};
-    VASubpictureID m_OverlaySubpicture[Overlay::OverlayMax] {};
-    SDL_Rect m_OverlayRect[Overlay::OverlayMax] {};
+    OverlaySlots m_OverlaySlots;
     _XDisplay* m_XDisplay = nullptr;
     unsigned long m_XWindow = 0;
     int m_DrmFd = -1;

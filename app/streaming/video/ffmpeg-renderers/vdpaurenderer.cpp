@@ -1,5 +1,6 @@
 #include "vdpaurenderer.h"
 
+#include "overlaygeometry.h"
 #include "streaming/streamutils.h"
 #include "streaming/video/videosession.h"
 #include "wmutils.h"
@@ -299,22 +300,22 @@ void VDPAURenderer::waitToRender()
                                                 &presentationTime);
 }
 
-VdpRect VDPAURenderer::overlayRect(Overlay::OverlayType type, uint32_t width, uint32_t height, uint32_t displayWidth,
-                                   uint32_t displayHeight)
+std::optional<VDPAURenderer::OverlayRects> VDPAURenderer::overlayRect(Overlay::OverlayType type, uint32_t width,
+                                                                      uint32_t height, uint32_t displayWidth,
+                                                                      uint32_t displayHeight)
 {
-    switch (type) {
-    case Overlay::OverlayUsage:
-        return VdpRect { displayWidth - width, 0, displayWidth, height };
-    case Overlay::OverlayStatusUpdate:
-        return VdpRect { 0, displayHeight - height, width, displayHeight };
-    case Overlay::OverlayMicMute:
-    case Overlay::OverlayCamera:
-        return VdpRect { displayWidth - width, displayHeight - height, displayWidth, displayHeight };
-    case Overlay::OverlayDebug:
-    case Overlay::OverlayMax:
-        break;
+    const SDL_Rect rect =
+        OverlayGeometry::cornerRect(type, int(width), int(height), int(displayWidth), int(displayHeight));
+    // VDPAU refuses rectangles outside the surface.
+    const std::optional<OverlayGeometry::Clip> clip =
+        OverlayGeometry::clipToArea(rect, int(displayWidth), int(displayHeight));
+    if (!clip) {
+        return std::nullopt;
     }
-    return VdpRect { 0, 0, width, height };
+    auto corners = [](const SDL_Rect& r) {
+        return VdpRect { uint32_t(r.x), uint32_t(r.y), uint32_t(r.x + r.w), uint32_t(r.y + r.h) };
+    };
+    return OverlayRects { corners(clip->source), corners(clip->destination) };
 }
 
 void VDPAURenderer::notifyOverlayUpdated(Overlay::OverlayType type)
@@ -366,13 +367,17 @@ void VDPAURenderer::notifyOverlayUpdated(Overlay::OverlayType type)
         return;
     }
 
-    const VdpRect rect =
+    const std::optional<OverlayRects> rects =
         overlayRect(type, uint32_t(newSurface->w), uint32_t(newSurface->h), m_DisplayWidth, m_DisplayHeight);
     SDL_FreeSurface(newSurface);
+    if (!rects) {
+        m_VdpBitmapSurfaceDestroy(bitmap);
+        return;
+    }
 
     SDL_LockMutex(m_OverlayMutex);
     m_OverlaySurface[type] = bitmap;
-    m_OverlayRect[type] = rect;
+    m_OverlayRect[type] = *rects;
     SDL_UnlockMutex(m_OverlayMutex);
 }
 
@@ -391,7 +396,8 @@ void VDPAURenderer::renderOverlay(VdpOutputSurface destination, Overlay::Overlay
         return;
     }
     const VdpStatus status = m_VdpOutputSurfaceRenderBitmapSurface(
-        destination, &m_OverlayRect[type], m_OverlaySurface[type], nullptr, nullptr, &m_OverlayBlendState, 0);
+        destination, &m_OverlayRect[type].destination, m_OverlaySurface[type], &m_OverlayRect[type].source, nullptr,
+        &m_OverlayBlendState, 0);
     SDL_UnlockMutex(m_OverlayMutex);
     if (status != VDP_STATUS_OK) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VdpOutputSurfaceRenderBitmapSurface() failed: %s",

@@ -41,9 +41,15 @@ public:
     // unless VDPAU_XWAYLAND=1 allows it. subsystem is an SDL_SYSWM_TYPE.
     static std::optional<std::string> windowSystemRefusal(int subsystem, bool xwaylandAllowed,
                                                           bool runningWayland);
-    // The overlay's rectangle (corners) against the display size.
-    static VdpRect overlayRect(Overlay::OverlayType type, uint32_t width, uint32_t height, uint32_t displayWidth,
-                               uint32_t displayHeight);
+    // Where the overlay lands on the display and which part of it shows there (as corners):
+    // one larger than the display is cut at the display's edge. Nothing when no part fits.
+    struct OverlayRects
+    {
+        VdpRect source;
+        VdpRect destination;
+    };
+    static std::optional<OverlayRects> overlayRect(Overlay::OverlayType type, uint32_t width, uint32_t height,
+                                                   uint32_t displayWidth, uint32_t displayHeight);
     // The output format candidates for the video format, in the order tried.
     static const VdpRGBAFormat* outputFormatCandidates(int videoFormat);
 
@@ -68,7 +74,7 @@ private:
     VdpDevice m_Device = 0;
     SDL_mutex* m_OverlayMutex = nullptr;
     VdpBitmapSurface m_OverlaySurface[Overlay::OverlayMax] = {};
-    VdpRect m_OverlayRect[Overlay::OverlayMax] = {};
+    OverlayRects m_OverlayRect[Overlay::OverlayMax] = {};
     VdpOutputSurfaceRenderBlendState m_OverlayBlendState {};
 
     VdpGetErrorString* m_VdpGetErrorString = nullptr;

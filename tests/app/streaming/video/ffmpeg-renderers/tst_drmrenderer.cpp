@@ -44,6 +44,13 @@ private slots:
         QTest::newRow("q410 444 10") << uint32_t(DRM_FORMAT_Q410) << VIDEO_FORMAT_AV1_10BIT_444 << true;
         QTest::newRow("nv30 444 10") << k_NV30 << VIDEO_FORMAT_AV1_10BIT_444 << true;
         QTest::newRow("p010 444 10") << uint32_t(DRM_FORMAT_P010) << VIDEO_FORMAT_AV1_10BIT_444 << false;
+        // The packed 4:4:4 formats count whatever libavutil this is built on.
+        QTest::newRow("y410 444 10") << uint32_t(DRM_FORMAT_Y410) << VIDEO_FORMAT_AV1_10BIT_444 << true;
+        QTest::newRow("y410 444 8") << uint32_t(DRM_FORMAT_Y410) << VIDEO_FORMAT_HEVC_8BIT_444 << false;
+        QTest::newRow("y410 main10") << uint32_t(DRM_FORMAT_Y410) << VIDEO_FORMAT_HEVC_10BIT_420 << false;
+        QTest::newRow("xyuv 444") << uint32_t(DRM_FORMAT_XYUV8888) << VIDEO_FORMAT_HEVC_8BIT_444 << true;
+        QTest::newRow("xyuv 444 10") << uint32_t(DRM_FORMAT_XYUV8888) << VIDEO_FORMAT_AV1_10BIT_444 << false;
+        QTest::newRow("xyuv h264") << uint32_t(DRM_FORMAT_XYUV8888) << VIDEO_FORMAT_H264_8BIT_420 << false;
         QTest::newRow("rgb") << uint32_t(DRM_FORMAT_XRGB8888) << VIDEO_FORMAT_H264_8BIT_420 << false;
     }
 
@@ -93,6 +100,10 @@ private slots:
         QTest::newRow("444 10-bit needs a 444 10-bit format")
             << std::vector<PlaneFacts> { plane(1, { DRM_FORMAT_P010 }, overlay), plane(1, { k_NV30 }, overlay) }
             << VIDEO_FORMAT_HEVC_10BIT_444 << true << uint64_t(0) << 1;
+        QTest::newRow("444 10-bit on a plane that offers only Y410")
+            << std::vector<PlaneFacts> { plane(1, { DRM_FORMAT_NV12, DRM_FORMAT_P010 }, overlay),
+                                         plane(1, { DRM_FORMAT_XRGB8888, DRM_FORMAT_Y410 }, overlay) }
+            << VIDEO_FORMAT_AV1_10BIT_444 << true << uint64_t(0) << 1;
     }
 
     void planeChoice()

@@ -6,12 +6,15 @@
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/videosession.h"
+#include "fakecuda.h"
 #include "videotestsupport.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 #include <thread>
 
@@ -70,6 +73,27 @@ QRect colorBounds(const QImage& image, SDL_Color color)
         }
     }
     return box;
+}
+
+// The frame uploaded into a hardware frame of the device, NV12 underneath; null on failure.
+FramePtr uploadToHardware(AVBufferRef* device, enum AVPixelFormat hwFormat, const AVFrame* source)
+{
+    FramePtr nv12 = convertFrame(source, AV_PIX_FMT_NV12);
+    AVBufferRef* framesRef = av_hwframe_ctx_alloc(device);
+    auto framesContext = reinterpret_cast<AVHWFramesContext*>(framesRef->data);
+    framesContext->format = hwFormat;
+    framesContext->sw_format = AV_PIX_FMT_NV12;
+    framesContext->width = nv12->width;
+    framesContext->height = nv12->height;
+    FramePtr hwFrame(av_frame_alloc());
+    if (av_hwframe_ctx_init(framesRef) != 0 || av_hwframe_get_buffer(framesRef, hwFrame.get(), 0) != 0 ||
+        av_hwframe_transfer_data(hwFrame.get(), nv12.get(), 0) != 0) {
+        hwFrame.reset();
+    } else {
+        av_frame_copy_props(hwFrame.get(), nv12.get());
+    }
+    av_buffer_unref(&framesRef);
+    return hwFrame;
 }
 
 } // namespace
@@ -364,20 +388,8 @@ private slots:
         QCOMPARE(av_hwdevice_ctx_create(&m_VulkanDevice, AV_HWDEVICE_TYPE_VULKAN, nullptr, nullptr, 0), 0);
         const Stream stream = makeStream(QStringLiteral("hw"), otherQuadrants(), EncodeOptions());
         QVERIFY(!stream.frames.empty());
-        FramePtr nv12 = convertFrame(stream.frames.front().get(), AV_PIX_FMT_NV12);
-
-        AVBufferRef* framesRef = av_hwframe_ctx_alloc(m_VulkanDevice);
-        auto framesContext = reinterpret_cast<AVHWFramesContext*>(framesRef->data);
-        framesContext->format = AV_PIX_FMT_VULKAN;
-        framesContext->sw_format = AV_PIX_FMT_NV12;
-        framesContext->width = nv12->width;
-        framesContext->height = nv12->height;
-        QCOMPARE(av_hwframe_ctx_init(framesRef), 0);
-        FramePtr hwFrame(av_frame_alloc());
-        QCOMPARE(av_hwframe_get_buffer(framesRef, hwFrame.get(), 0), 0);
-        QCOMPARE(av_hwframe_transfer_data(hwFrame.get(), nv12.get(), 0), 0);
-        av_frame_copy_props(hwFrame.get(), nv12.get());
-        av_buffer_unref(&framesRef);
+        FramePtr hwFrame = uploadToHardware(m_VulkanDevice, AV_PIX_FMT_VULKAN, stream.frames.front().get());
+        QVERIFY(hwFrame != nullptr);
 
         auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
         QVERIFY(renderer != nullptr);
@@ -387,6 +399,84 @@ private slots:
         const QString mismatch = checkQuadrants(grab(), QRect(0, 0, k_WindowWidth, k_WindowHeight), stream.colors,
                                                 k_Tolerance);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // CUDA frames of FFmpeg's CUDA contexts on the driver double: copied into the SDL texture
+    // on the GPU when the OpenGL interop registers its textures, read back through the frame
+    // mapper when it refuses; the picture is the frame's either way, and a refused interop is
+    // not asked again for every frame.
+    void cudaFrames_data()
+    {
+        QTest::addColumn<bool>("glInterop");
+        QTest::newRow("interop copies") << true;
+        QTest::newRow("interop refused: read back") << false;
+    }
+
+    void cudaFrames()
+    {
+        QFETCH(bool, glInterop);
+        // Loaded under its soname, so that the loaders' dlopen("libcuda.so.1") finds it.
+        void* driver = dlopen(CORVANTIS_FAKECUDA_PATH, RTLD_NOW | RTLD_GLOBAL);
+        QVERIFY2(driver != nullptr, dlerror());
+        auto setGlInterop = reinterpret_cast<decltype(&fakecuda_set_gl_interop)>(dlsym(driver, "fakecuda_set_gl_interop"));
+        auto getCounts = reinterpret_cast<decltype(&fakecuda_get_counts)>(dlsym(driver, "fakecuda_get_counts"));
+        auto resetCounts = reinterpret_cast<decltype(&fakecuda_reset_counts)>(dlsym(driver, "fakecuda_reset_counts"));
+        QVERIFY(setGlInterop && getCounts && resetCounts);
+        setGlInterop(glInterop ? 1 : 0);
+
+        AVBufferRef* device = nullptr;
+        QCOMPARE(av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_CUDA, nullptr, nullptr, 0), 0);
+        const Stream stream = makeStream(QStringLiteral("cuda"), otherQuadrants(), EncodeOptions());
+        EncodeOptions small;
+        small.width = 160;
+        small.height = 90;
+        const Stream smaller = makeStream(QStringLiteral("cuda-small"), defaultQuadrants(), small);
+        QVERIFY(!stream.frames.empty() && !smaller.frames.empty());
+        FramePtr frame = uploadToHardware(device, AV_PIX_FMT_CUDA, stream.frames.front().get());
+        FramePtr smallFrame = uploadToHardware(device, AV_PIX_FMT_CUDA, smaller.frames.front().get());
+        QVERIFY(frame != nullptr && smallFrame != nullptr);
+        av_buffer_unref(&device);
+
+        SdlLogCapture log;
+        resetCounts();
+        {
+            auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
+            QVERIFY(renderer != nullptr);
+            renderer->renderFrame(frame.get());
+            renderer->renderFrame(frame.get());
+            QString mismatch = checkQuadrants(grab(), QRect(0, 0, k_WindowWidth, k_WindowHeight), stream.colors,
+                                              k_Tolerance);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+            FakeCudaCounts counts {};
+            getCounts(&counts);
+            if (glInterop) {
+                // Luma and chroma registered once, two planes copied per frame, nothing read back.
+                QCOMPARE(counts.registrations, 2);
+                QCOMPARE(counts.liveResources, 2);
+                QCOMPARE(counts.textureUploads, 4);
+                QCOMPARE(counts.readBacks, 0);
+            } else {
+                QCOMPARE(counts.registrations, 0);
+                QCOMPARE(counts.textureUploads, 0);
+                QCOMPARE(counts.readBacks, 4);
+                QCOMPARE(log.count("cuGraphicsGLRegisterImage() failed: 801"), 1);
+            }
+
+            // Another frame size replaces the texture, and with it the registration.
+            renderer->renderFrame(smallFrame.get());
+            mismatch = checkQuadrants(grab(), QRect(0, 0, k_WindowWidth, k_WindowHeight), smaller.colors, k_Tolerance);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+            getCounts(&counts);
+            QCOMPARE(counts.registrations, glInterop ? 4 : 0);
+            QCOMPARE(counts.liveResources, glInterop ? 2 : 0);
+            QCOMPARE(counts.readBacks, glInterop ? 0 : 6);
+            QCOMPARE(log.count("cuGraphicsGLRegisterImage() failed"), glInterop ? 0 : 2);
+        }
+        FakeCudaCounts counts {};
+        getCounts(&counts);
+        QCOMPARE(counts.liveResources, 0);
+        QCOMPARE(log.count("Failed to initialize CUDA library"), 0);
     }
 
     // A resize keeps the renderer; the next frame is fitted (letterboxed) to the new size.

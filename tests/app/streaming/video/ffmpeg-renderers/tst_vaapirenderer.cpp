@@ -222,6 +222,66 @@ private slots:
         QCOMPARE(QRect(placed.x, placed.y, placed.w, placed.h), rect);
     }
 
+    // The overlay slots between the writer (hide, show, replace) and a presentation that has
+    // the overlay attached: whatever the writer did while the overlay was out wins.
+    void overlaySlotsDuringPresentation_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // writer steps while lent: t = take (hide), s = store
+        QTest::addColumn<bool>("givenBack");
+        QTest::addColumn<int>("slotSubpicture"); // what the slot holds afterwards (0: empty)
+        QTest::newRow("nothing happens") << "" << true << 7;
+        QTest::newRow("hidden") << "t" << false << 0;
+        QTest::newRow("replaced") << "ts" << false << 8;
+        QTest::newRow("hidden and shown again") << "tst" << false << 0;
+    }
+
+    void overlaySlotsDuringPresentation()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, givenBack);
+        QFETCH(int, slotSubpicture);
+        using Slots = VAAPIRenderer::OverlaySlots;
+        auto entry = [](VASubpictureID subpicture) {
+            Slots::Entry e;
+            e.image.image_id = subpicture + 100;
+            e.subpicture = subpicture;
+            e.rect = SDL_Rect { -100, -40, 100, 40 };
+            return e;
+        };
+        const int type = Overlay::OverlayDebug;
+
+        Slots overlaySlots;
+        QVERIFY(overlaySlots.find(type) == nullptr);
+        overlaySlots.store(type, entry(7));
+        QVERIFY(overlaySlots.find(type) != nullptr);
+
+        const Slots::Lent lent = overlaySlots.lend(type);
+        QCOMPARE(lent.entry.subpicture, VASubpictureID(7));
+        QVERIFY(overlaySlots.find(type) == nullptr);
+        // While lent, the writer never gets the lent overlay to destroy.
+        for (QChar step : meanwhile) {
+            if (step == 't') {
+                QVERIFY(overlaySlots.take(type).subpicture != VASubpictureID(7));
+            } else {
+                overlaySlots.store(type, entry(8));
+            }
+        }
+        QCOMPARE(overlaySlots.giveBack(type, lent), givenBack);
+        const Slots::Entry* now = overlaySlots.find(type);
+        QCOMPARE(now != nullptr ? int(now->subpicture) : 0, slotSubpicture);
+        if (now != nullptr) {
+            QCOMPARE(int(now->image.image_id), slotSubpicture + 100);
+            QCOMPARE(now->rect.x, -100);
+        }
+        // Taking the slot after a presentation gives the writer what is there to destroy.
+        const Slots::Entry taken = overlaySlots.take(type);
+        QCOMPARE(taken.subpicture != VA_INVALID_ID ? int(taken.subpicture) : 0, slotSubpicture);
+        QVERIFY(overlaySlots.find(type) == nullptr);
+        QCOMPARE(taken.image.image_id != VA_INVALID_ID, slotSubpicture != 0);
+        // Other slots are untouched.
+        QVERIFY(overlaySlots.find(Overlay::OverlayCamera) == nullptr);
+    }
+
     void fallbackNames()
     {
         using Names = std::vector<std::string>;

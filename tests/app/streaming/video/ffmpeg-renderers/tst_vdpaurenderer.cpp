@@ -82,23 +82,50 @@ private slots:
         QCOMPARE(result ? QString::fromStdString(*result) : QString(), refusal);
     }
 
+    // Corners against a 640x360 display; an overlay larger than the display is cut at the
+    // display's edge instead of wrapping round to a rectangle VDPAU refuses every frame.
     void overlayRects_data()
     {
         QTest::addColumn<Overlay::OverlayType>("type");
-        QTest::addColumn<QRect>("corners"); // x0, y0, x1, y1 stored as left, top, width, height
-        QTest::newRow("debug") << Overlay::OverlayDebug << QRect(0, 0, 100, 40);
-        QTest::newRow("usage") << Overlay::OverlayUsage << QRect(540, 0, 640, 40);
-        QTest::newRow("status") << Overlay::OverlayStatusUpdate << QRect(0, 320, 100, 360);
-        QTest::newRow("mic") << Overlay::OverlayMicMute << QRect(540, 320, 640, 360);
-        QTest::newRow("camera") << Overlay::OverlayCamera << QRect(540, 320, 640, 360);
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("source");      // x0, y0, x1, y1 stored as left, top, width, height
+        QTest::addColumn<QRect>("destination"); // the same
+        const QSize small(100, 40);
+        const QSize wide(700, 40);
+        const QSize huge(700, 400);
+        QTest::newRow("debug") << Overlay::OverlayDebug << small << QRect(0, 0, 100, 40) << QRect(0, 0, 100, 40);
+        QTest::newRow("usage") << Overlay::OverlayUsage << small << QRect(0, 0, 100, 40) << QRect(540, 0, 640, 40);
+        QTest::newRow("status") << Overlay::OverlayStatusUpdate << small << QRect(0, 0, 100, 40)
+                                << QRect(0, 320, 100, 360);
+        QTest::newRow("mic") << Overlay::OverlayMicMute << small << QRect(0, 0, 100, 40)
+                             << QRect(540, 320, 640, 360);
+        QTest::newRow("camera") << Overlay::OverlayCamera << small << QRect(0, 0, 100, 40)
+                                << QRect(540, 320, 640, 360);
+        QTest::newRow("wide debug") << Overlay::OverlayDebug << wide << QRect(0, 0, 640, 40) << QRect(0, 0, 640, 40);
+        QTest::newRow("wide usage") << Overlay::OverlayUsage << wide << QRect(60, 0, 700, 40)
+                                    << QRect(0, 0, 640, 40);
+        QTest::newRow("huge status") << Overlay::OverlayStatusUpdate << huge << QRect(0, 40, 640, 400)
+                                     << QRect(0, 0, 640, 360);
+        QTest::newRow("huge camera") << Overlay::OverlayCamera << huge << QRect(60, 40, 700, 400)
+                                     << QRect(0, 0, 640, 360);
     }
 
     void overlayRects()
     {
         QFETCH(Overlay::OverlayType, type);
-        QFETCH(QRect, corners);
-        const VdpRect rect = VDPAURenderer::overlayRect(type, 100, 40, 640, 360);
-        QCOMPARE(QRect(int(rect.x0), int(rect.y0), int(rect.x1), int(rect.y1)), corners);
+        QFETCH(QSize, size);
+        QFETCH(QRect, source);
+        QFETCH(QRect, destination);
+        const auto rects = VDPAURenderer::overlayRect(type, uint32_t(size.width()), uint32_t(size.height()), 640, 360);
+        QVERIFY(rects.has_value());
+        auto corners = [](const VdpRect& r) { return QRect(int(r.x0), int(r.y0), int(r.x1), int(r.y1)); };
+        QCOMPARE(corners(rects->source), source);
+        QCOMPARE(corners(rects->destination), destination);
+        // Both within their surfaces, and of one size: nothing VDPAU could refuse.
+        QVERIFY(rects->destination.x1 <= 640 && rects->destination.y1 <= 360);
+        QVERIFY(rects->source.x1 <= uint32_t(size.width()) && rects->source.y1 <= uint32_t(size.height()));
+        QCOMPARE(rects->source.x1 - rects->source.x0, rects->destination.x1 - rects->destination.x0);
+        QCOMPARE(rects->source.y1 - rects->source.y0, rects->destination.y1 - rects->destination.y0);
     }
 
     void outputFormats()
