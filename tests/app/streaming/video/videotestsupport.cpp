@@ -270,6 +270,17 @@ QImage grabX11Window(SDL_Window* window)
     return image;
 }
 
+QImage grabX11Window(SDL_Window* window, int width, int height)
+{
+    QDeadlineTimer deadline(20000);
+    QImage image;
+    do {
+        SDL_PumpEvents();
+        image = grabX11Window(window);
+    } while ((image.width() != width || image.height() != height) && !deadline.hasExpired());
+    return image;
+}
+
 void TestVideoSession::flushWindowEvents()
 {
     m_Flushes++;

@@ -129,6 +129,10 @@ FramePtr convertFrame(const AVFrame* frame, int format);
 // What the X server shows of an SDL window on X11 (XGetImage after XSync), as RGB32.
 QImage grabX11Window(SDL_Window* window);
 
+// The window as the X server shows it once it has the size (SDL's events pumped meanwhile);
+// whatever it shows after 20 s otherwise.
+QImage grabX11Window(SDL_Window* window, int width, int height);
+
 // The colour at a point of an image, and how far it is from another (largest channel difference).
 int colorDistance(QRgb pixel, SDL_Color color);
 

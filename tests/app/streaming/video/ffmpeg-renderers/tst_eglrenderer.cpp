@@ -159,16 +159,7 @@ private:
         return params;
     }
 
-    QImage grab()
-    {
-        QImage image;
-        waitFor([&] {
-            SDL_PumpEvents();
-            image = grabX11Window(m_Display.window());
-            return image.width() == k_WindowWidth && image.height() == k_WindowHeight;
-        });
-        return image;
-    }
+    QImage grab() { return grabX11Window(m_Display.window(), k_WindowWidth, k_WindowHeight); }
 
 private slots:
     void initTestCase()

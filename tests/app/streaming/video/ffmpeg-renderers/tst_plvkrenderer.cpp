@@ -6,7 +6,6 @@
 #include "streaming/video/ffmpeg.h"
 #include "videotestsupport.h"
 
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,13 +135,7 @@ private:
         renderer.waitToRender();
         renderer.renderFrame(frames.back().get());
         renderer.cleanupRenderContext();
-        QDeadlineTimer deadline(20000);
-        QImage image;
-        do {
-            SDL_PumpEvents();
-            image = grabX11Window(m_Window);
-        } while ((image.width() != k_WindowWidth || image.height() != k_WindowHeight) && !deadline.hasExpired());
-        return image;
+        return grabX11Window(m_Window, k_WindowWidth, k_WindowHeight);
     }
 
 private slots:

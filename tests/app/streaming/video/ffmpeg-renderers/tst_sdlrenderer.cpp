@@ -144,13 +144,7 @@ private:
     // The window as the X server shows it once the output has the size.
     QImage grab(int width = k_WindowWidth, int height = k_WindowHeight)
     {
-        QDeadlineTimer deadline(20000);
-        QImage image;
-        do {
-            SDL_PumpEvents();
-            image = grabX11Window(m_Window);
-        } while ((image.width() != width || image.height() != height) && !deadline.hasExpired());
-        return image;
+        return grabX11Window(m_Window, width, height);
     }
 
     QString renderAndCheck(SdlRenderer& renderer, const Stream& stream, QRect area = QRect())
