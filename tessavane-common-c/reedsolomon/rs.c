@@ -431,6 +431,10 @@ __attribute__((target("avx2,avx512f,avx512bw"))) static void passAvx512Single(co
                                                                              const unsigned char* const* in,
                                                                              unsigned char* out, int len)
 {
+    if (nIn <= 0) {
+        memset(out, 0, (size_t)len);  // the empty sum, as the other kernels give it
+        return;
+    }
     int i = 0;
     for (; i + RS_SINGLE_GROUP <= nIn; i += RS_SINGLE_GROUP) {
         singleGroupAvx512(tables + (size_t)i * RS_TABLE_BYTES, in + i, out, len, i == 0, RS_SINGLE_GROUP);
