@@ -9,10 +9,11 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTIS_BUILD
 cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 for b in $(find "$BUILD_DIR/bench" -maxdepth 3 -type f -executable -name 'bench_*' | sort); do
   echo "== $(basename "$b")"
-  "$b" "$@"
+  # A bench whose set-up fails says why; the others still run.
+  "$b" "$@" || echo "== $(basename "$b") exited with status $?"
   # The receive path once more with every processor busy (short, bounded by timeout).
   if [ "$(basename "$b")" = bench_video_stream ] && command -v stress-ng >/dev/null; then
     echo "== $(basename "$b") --load"
-    "$b" --load
+    "$b" --load || echo "== $(basename "$b") --load exited with status $?"
   fi
 done

@@ -6,11 +6,11 @@
 //                  chosen parity rows over the erased columns, the survivors' coefficients
 //                  (that inverse times those rows, through ec_encode_data), ec_init_tables, then
 //                  ec_encode_data over the block. ratio = ours_us / isal_us;
-//   isal_full_us   ISA-L's usual recovery: gf_invert_matrix of the whole D x D survivor matrix,
-//                  then tables and encode. ratio_full = ours_us / isal_full_us;
 //   isal_kernel_us ec_encode_data alone with ready tables (the multiply kernel's own speed).
+// ISA-L's usual recovery inverts the whole D x D survivor matrix; neither side needs that work,
+// so it is no reference here.
 // BM_RsEncode: reed_solomon_encode against ec_encode_data with tables made once beforehand.
-// The three recoveries run interleaved in every iteration, so a busy machine slows them alike.
+// The recoveries run interleaved in every iteration, so a busy machine slows them alike.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,21 +63,20 @@ struct Fixture {
     const unsigned char* row(int r) const { return rs->m + (size_t)r * d; }
 };
 
-// ISA-L's two ways of recovering the erased shards of one block; both leave them in `out`.
+// ISA-L recovering the erased shards of one block the way our decoder does; leaves them in `out`.
 struct IsalRecovery {
     const Fixture& f;
     int d, k, nSurvivors;
     std::vector<int> survivors;                  // surviving data shards, in order
     std::vector<unsigned char*> in, out;         // survivors then the first k parity shards
     std::vector<std::vector<unsigned char>> outBufs;
-    std::vector<unsigned char> a, ainv, aTables, gathered, coefs, rows, tables, sub, inv;
+    std::vector<unsigned char> a, ainv, aTables, gathered, coefs, rows, tables;
     std::vector<unsigned char*> gatheredRows, coefRows;
 
     explicit IsalRecovery(const Fixture& fx)
         : f(fx), d(fx.d), k(fx.k), nSurvivors(fx.d - fx.k), outBufs(fx.k, std::vector<unsigned char>(kShardBytes)),
           a((size_t)k * k), ainv((size_t)k * k), aTables(32 * (size_t)k * k), gathered((size_t)k * (d - k) + 1),
-          coefs((size_t)k * (d - k) + 1), rows((size_t)k * d), tables(32 * (size_t)d * k), sub((size_t)d * d),
-          inv((size_t)d * d)
+          coefs((size_t)k * (d - k) + 1), rows((size_t)k * d), tables(32 * (size_t)d * k)
     {
         for (int i = 0; i < d; i++) {
             if (!f.marks[i]) survivors.push_back(i);
@@ -112,19 +111,6 @@ struct IsalRecovery {
         ec_encode_data(kShardBytes, d, k, tables.data(), in.data(), out.data());
     }
 
-    // The whole D x D survivor matrix inverted; row e of the inverse recovers shard e.
-    void fullInversion()
-    {
-        for (int r = 0; r < d; r++) {
-            const int source = r < nSurvivors ? survivors[r] : d + (r - nSurvivors);
-            memcpy(&sub[(size_t)r * d], f.row(source), d);
-        }
-        gf_invert_matrix(sub.data(), inv.data(), d);
-        for (int e = 0; e < k; e++) memcpy(&rows[(size_t)e * d], &inv[(size_t)f.erased[e] * d], d);
-        ec_init_tables(d, k, rows.data(), tables.data());
-        ec_encode_data(kShardBytes, d, k, tables.data(), in.data(), out.data());
-    }
-
     void kernel() { ec_encode_data(kShardBytes, d, k, tables.data(), in.data(), out.data()); }
 
     bool matches() const
@@ -146,16 +132,11 @@ void BM_RsRecover(benchmark::State& state)
 
     isal.sameWork();
     if (!isal.matches()) {
-        state.SkipWithError("ISA-L (k x k) and the encoded data disagree");
-        return;
-    }
-    isal.fullInversion();
-    if (!isal.matches()) {
-        state.SkipWithError("ISA-L (D x D) and the encoded data disagree");
+        state.SkipWithError("ISA-L and the encoded data disagree");
         return;
     }
 
-    double oursNs = 0, isalNs = 0, fullNs = 0, kernelNs = 0;
+    double oursNs = 0, isalNs = 0, kernelNs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         int rc = reed_solomon_reconstruct(f.rs, f.ptrs.data(), f.marks.data(), d + p, kShardBytes);
@@ -163,15 +144,12 @@ void BM_RsRecover(benchmark::State& state)
         benchmark::DoNotOptimize(rc);
         isal.sameWork();
         auto t2 = Clock::now();
-        isal.fullInversion();
-        auto t3 = Clock::now();
         isal.kernel();
-        auto t4 = Clock::now();
+        auto t3 = Clock::now();
         benchmark::ClobberMemory();
         oursNs += ns(t0, t1);
         isalNs += ns(t1, t2);
-        fullNs += ns(t2, t3);
-        kernelNs += ns(t3, t4);
+        kernelNs += ns(t2, t3);
     }
     if (!isal.matches()) {
         state.SkipWithError("ISA-L and our recovery disagree");
@@ -181,8 +159,6 @@ void BM_RsRecover(benchmark::State& state)
     state.counters["ours_us"] = oursNs / n / 1000.0;
     state.counters["isal_us"] = isalNs / n / 1000.0;
     state.counters["ratio"] = oursNs / isalNs;
-    state.counters["isal_full_us"] = fullNs / n / 1000.0;
-    state.counters["ratio_full"] = oursNs / fullNs;
     state.counters["isal_kernel_us"] = kernelNs / n / 1000.0;
     state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) + " erasures=" + std::to_string(k) +
                    " kernel=" + reed_solomon_kernel_name(reed_solomon_kernel()));

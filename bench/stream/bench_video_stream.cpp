@@ -13,7 +13,7 @@
 //
 // bench_video_stream [--load]: with --load, `stress-ng --cpu $(nproc)` runs beside it (bounded by
 // timeout) and a shorter ladder of 1-second steps finds the rate where frames start to be lost.
-#include "streamharness.h"
+#include "pausedvideostream.h"
 
 #include "fecencoder.h"
 #include "streamcrypto.h"
@@ -28,7 +28,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <netinet/in.h>
 #include <netinet/udp.h>
 #include <openssl/evp.h>
@@ -83,24 +82,6 @@ void benchLog(const char* format, ...)
     va_end(args);
 }
 
-// The client's video socket: the datagram socket with the largest receive buffer.
-int clientVideoSocket()
-{
-    int best = -1, bestSize = 0;
-    for (int fd = 3; fd < 4096; fd++) {
-        int type = 0, size = 0;
-        socklen_t len = sizeof(type);
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &len) != 0 || type != SOCK_DGRAM) continue;
-        len = sizeof(size);
-        getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &len);
-        if (size > bestSize) {
-            best = fd;
-            bestSize = size;
-        }
-    }
-    return best;
-}
-
 // CPU nanoseconds of the thread with this name in this process (first field of schedstat).
 uint64_t threadCpuNs(const char* name)
 {
@@ -149,38 +130,13 @@ struct StepResult
     uint64_t drops = 0;         // datagrams the kernel dropped at the client's video socket
 };
 
-// The kernel's drop counter of one socket of this process: the last column of its line in
-// /proc/net/udp (or udp6), found by the socket's inode.
-uint64_t socketDrops(int fd)
-{
-    char link[64], target[64];
-    snprintf(link, sizeof(link), "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, target, sizeof(target) - 1);
-    if (n <= 0) return 0;
-    target[n] = '\0';
-    unsigned long inode = 0;
-    if (sscanf(target, "socket:[%lu]", &inode) != 1) return 0;
-    for (const char* table : { "/proc/net/udp", "/proc/net/udp6" }) {
-        std::ifstream in(table);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            std::vector<std::string> f;
-            for (std::string x; fields >> x;) f.push_back(x);
-            if (f.size() >= 13 && std::stoul(f[9]) == inode) return std::stoull(f.back());
-        }
-    }
-    return 0;
-}
-
 class Sender
 {
 public:
     // `batch`: datagrams per send call (1 for latency figures; a segmented send carries at most
     // 64 KB).
-    Sender(const sockaddr_in& target, int announcedPacketSize, int clientSocket, double lossShare, size_t batch)
-        : m_Target(target), m_ClientSocket(clientSocket), m_LossShare(lossShare), m_BatchSize(batch)
+    Sender(const sockaddr_in& target, int announcedPacketSize, double lossShare, size_t batch)
+        : m_Target(target), m_LossShare(lossShare), m_BatchSize(batch)
     {
         m_Fd = socket(AF_INET, SOCK_DGRAM, 0);
         int sndbuf = 8 << 20;
@@ -224,7 +180,7 @@ public:
         m_Packetizer->setNextSequence(0);
         const Template p = makeTemplate(
             m_Packetizer->packetize(1, 0, tstream::FrameTypeP, syntheticFrame(false, frameBytes)));
-        const uint64_t dropsBefore = socketDrops(m_ClientSocket);
+        const long dropsBefore = udpReceiveDrops(ntohs(m_Target.sin_port));
         const uint64_t cpuBefore = threadCpuNs("VideoRecv");
         uint64_t wireBytes = 0;
         const uint64_t start = nowNs();
@@ -257,7 +213,7 @@ public:
         r.sendSeconds = double(nowNs() - start) / 1e9;
         usleep(300 * 1000);
         r.cpuNs = threadCpuNs("VideoRecv") - cpuBefore;
-        r.drops = socketDrops(m_ClientSocket) - dropsBefore;
+        r.drops = uint64_t(udpReceiveDrops(ntohs(m_Target.sin_port)) - dropsBefore);
         r.wireMbps = double(wireBytes) * 8 / 1e6 / std::max(r.sendSeconds, seconds);
         r.frames = m_NextFrame - r.firstFrame;
         for (uint32_t f = r.firstFrame; f < m_NextFrame; f++) r.delivered += s_DeliveredNs[f] != 0;
@@ -422,7 +378,6 @@ private:
 
     int m_Fd;
     sockaddr_in m_Target;
-    int m_ClientSocket;
     double m_LossShare;
     size_t m_BatchSize;
     std::mt19937 m_Rng { 1 };
@@ -442,35 +397,19 @@ private:
 };
 
 // Connects the client (frames handed over on the receive thread) with the host's video paused.
-bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget, int* videoSocket)
+bool connect(PausedVideoStream& stream, int drCapabilities)
 {
-    if (!host.start("sunshine")) return false;
-    host.command(R"({"action":"pauseVideo","paused":true})");
     for (auto& v : s_SentNs) v = 0;
     for (auto& v : s_DeliveredNs) v = 0;
-
-    STREAM_CONFIGURATION config;
-    SkInitializeStreamConfiguration(&config);
-    config.width = 1920;
-    config.height = 1080;
-    config.fps = kFps;
-    config.bitrate = kConfiguredKbps;
-    config.packetSize = kPacketSize;
-    config.streamingRemotely = STREAMING_LOCAL;
-    config.audioConfiguration = AUDIO_CONFIG_STEREO;
-    config.supportedVideoFormats = VIDEO_FORMAT_H264_8BIT_420;
-    config.encryptionFlags = ENCRYPT_STREAM_VIDEO;
-    memcpy(config.remoteInputAesKey, kStreamKey, 16);
-    config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);
-    config.remoteInputAesIv[1] = uint8_t(kKeyId >> 16);
-    config.remoteInputAesIv[2] = uint8_t(kKeyId >> 8);
-    config.remoteInputAesIv[3] = uint8_t(kKeyId);
-    SERVER_INFORMATION server;
-    SkInitializeServerInformation(&server);
-    server.address = "127.0.0.1";
-    server.serverInfoAppVersion = host.appVersion.c_str();
-    server.rtspSessionUrl = host.sessionUrl.c_str();
-    server.serverCodecModeSupport = SERVER_CODEC_MODE_H264_8BIT_420;
+    ClientOptions o;
+    o.width = 1920;
+    o.height = 1080;
+    o.fps = kFps;
+    o.bitrate = kConfiguredKbps;
+    o.packetSize = kPacketSize;
+    o.formats = VIDEO_FORMAT_H264_8BIT_420;
+    o.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
+    o.encryption = ENCRYPT_STREAM_VIDEO;
     CONNECTION_LISTENER_CALLBACKS cl;
     SkInitializeConnectionCallbacks(&cl);
     cl.logMessage = benchLog;
@@ -478,14 +417,8 @@ bool connect(HostProcess& host, int drCapabilities, sockaddr_in* videoTarget, in
     SkInitializeVideoCallbacks(&dr);
     dr.submitDecodeUnit = benchSubmit;
     dr.capabilities = drCapabilities;
-    if (SkStartConnection(&server, &config, &cl, &dr, nullptr, nullptr, 0, nullptr, 0) != 0) return false;
-
-    const int fd = clientVideoSocket();
-    *videoSocket = fd;
-    socklen_t len = sizeof(*videoTarget);
-    return fd >= 0 && getsockname(fd, reinterpret_cast<sockaddr*>(videoTarget), &len) == 0;
+    return stream.start(o, &cl, &dr, nullptr);
 }
-
 
 // `stress-ng --cpu N` beside the benchmark for at most `seconds`; 0 when it could not start.
 pid_t startLoad(int seconds)
@@ -525,18 +458,16 @@ int main(int argc, char** argv)
 
     // Throughput: rising rates; each step must deliver every frame.
     {
-        HostProcess host;
-        sockaddr_in target;
-        int videoSocket = -1;
-        if (!connect(host, 0, &target, &videoSocket)) {
+        PausedVideoStream stream;
+        if (!connect(stream, 0)) {
             fprintf(stderr, "connection failed\n");
             return 1;
         }
         int granted = 0;
         socklen_t grantedLen = sizeof(granted);
-        getsockopt(videoSocket, SOL_SOCKET, SO_RCVBUF, &granted, &grantedLen);
+        getsockopt(stream.videoSocket, SOL_SOCKET, SO_RCVBUF, &granted, &grantedLen);
         printf("Receive buffer granted to the video socket: %d bytes\n", granted);
-        Sender sender(target, kPacketSize - 32, videoSocket, kLossShare, 48);
+        Sender sender(stream.videoAddress, kPacketSize - 32, kLossShare, 48);
         const std::vector<double> idleRates = { 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1200, 1500 };
         const std::vector<double> loadedRates = { 50, 100, 200, 300, 400, 500, 600, 700, 800, 1000 };
         const std::vector<double>& rates = loaded ? loadedRates : idleRates;
@@ -549,7 +480,9 @@ int main(int argc, char** argv)
             }
             sleep(1);
         }
-        double best = 0, firstLoss = 0;
+        // The sustained rate is the top of the unbroken run of passing steps from the bottom: a
+        // step that passes above one that lost frames does not count.
+        double best = 0, firstLoss = 0, passedAboveLoss = 0;
         printf("%10s %10s %10s %10s %10s %8s %12s %16s\n", "Mbit/s", "wire Mbit/s", "frames", "delivered", "withheld",
                "drops", "VideoRecv %", "CPU ms/s/Mbit");
         int failures = 0;
@@ -565,33 +498,35 @@ int main(int argc, char** argv)
             fflush(stdout);
             senderLimited = senderLimited || limited;
             if (r.delivered == r.frames) {
-                best = std::max(best, achieved);
+                if (firstLoss == 0) best = std::max(best, achieved);
+                else passedAboveLoss = std::max(passedAboveLoss, achieved);
             } else {
                 if (firstLoss == 0) firstLoss = achieved;
                 if (++failures >= 2) break;
             }
         }
         stopLoad(load);
-        printf("Highest payload rate sustained without frame loss: %.0f Mbit/s (goal %.0f, ratio %.2f)%s\n", best,
-               kGoalMbps, best / kGoalMbps,
+        printf("Highest payload rate sustained without frame loss (every step up to it passed): %.0f Mbit/s (goal %.0f, "
+               "ratio %.2f)%s\n",
+               best, kGoalMbps, best / kGoalMbps,
                senderLimited ? " (some steps limited by the sender in this process, not by the client)" : "");
         if (firstLoss > 0) printf("Frames first lost at: %.0f Mbit/s\n", firstLoss);
-        SkStopConnection();
-        host.stop();
+        if (passedAboveLoss > 0) {
+            printf("A step above that passed again (%.0f Mbit/s): not counted as sustained\n", passedAboveLoss);
+        }
+        stream.stop();
     }
     if (loaded) return 0;
 
     // Latency at a moderate rate: last datagram sent -> unit handed to the decoder (direct submit,
     // so the hand-over happens where the unit would be queued). No datagram is withheld here.
     {
-        HostProcess host;
-        sockaddr_in target;
-        int videoSocket = -1;
-        if (!connect(host, CAPABILITY_DIRECT_SUBMIT, &target, &videoSocket)) {
+        PausedVideoStream stream;
+        if (!connect(stream, CAPABILITY_DIRECT_SUBMIT)) {
             fprintf(stderr, "connection failed\n");
             return 1;
         }
-        Sender sender(target, kPacketSize - 32, videoSocket, 0, 1);
+        Sender sender(stream.videoAddress, kPacketSize - 32, 0, 1);
         const StepResult r = sender.runStep(200, 3);
         std::vector<double> us;
         for (uint32_t f = r.firstFrame; f < r.firstFrame + r.frames; f++) {
@@ -604,8 +539,7 @@ int main(int argc, char** argv)
             printf("Last packet sent to decode unit at 200 Mbit/s (%zu frames): p50 %.0f us, p99 %.0f us\n", us.size(),
                    us[us.size() / 2], us[std::min(us.size() - 1, us.size() * 99 / 100)]);
         }
-        SkStopConnection();
-        host.stop();
+        stream.stop();
     }
     return 0;
 }

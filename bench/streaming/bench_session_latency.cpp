@@ -8,6 +8,10 @@
 // millisecond clock) to the end of the renderer's renderFrame, at 1080p60 and 1080p120, after a
 // two-second warm-up. The target is a p99 below one frame time at 120 fps (8.3 ms). Frames that
 // reached the decoder but were never drawn are counted apart.
+//
+// The drawn frame rate is bounded by what the host sends: its software encoder may not keep up
+// with the rate asked for. So the frames the host sent between the first and the last frame drawn
+// (from its stream record, by frame number) are counted beside the frames drawn.
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
 #include "portablesettingsfixture.h"
@@ -47,7 +51,7 @@ public:
     void unitTaken(const DECODE_UNIT& unit)
     {
         std::lock_guard<std::mutex> lock(m_Lock);
-        m_Enqueued[unit.presentationTimeMs] = unit.enqueueTimeMs;
+        m_Enqueued[unit.presentationTimeMs] = { unit.enqueueTimeMs, unit.frameNumber };
         if (m_Measuring) {
             m_Taken++;
         }
@@ -63,8 +67,12 @@ public:
         }
         m_Rendered++;
         if (m_Measuring) {
-            m_Samples.push_back(double(now - it->second));
+            m_Samples.push_back(double(now - it->second.enqueueTimeMs));
             m_RenderSamples.push_back(renderMs);
+            if (m_FirstDrawn == 0) {
+                m_FirstDrawn = it->second.frameNumber;
+            }
+            m_LastDrawn = it->second.frameNumber;
         }
         m_Enqueued.erase(m_Enqueued.begin(), std::next(it));
     }
@@ -75,6 +83,7 @@ public:
         m_Samples.clear();
         m_RenderSamples.clear();
         m_Taken = 0;
+        m_FirstDrawn = m_LastDrawn = 0;
     }
     void stopMeasuring()
     {
@@ -101,6 +110,12 @@ public:
         std::lock_guard<std::mutex> lock(m_Lock);
         return m_Rendered;
     }
+    // Frame numbers of the first and last frame drawn while measuring (0: none).
+    std::pair<int, int> drawnSpan() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return { m_FirstDrawn, m_LastDrawn };
+    }
     void reset()
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -110,16 +125,23 @@ public:
         m_Taken = 0;
         m_Rendered = 0;
         m_Measuring = false;
+        m_FirstDrawn = m_LastDrawn = 0;
     }
 
 private:
+    struct Unit
+    {
+        uint64_t enqueueTimeMs;
+        int frameNumber;
+    };
     mutable std::mutex m_Lock;
-    std::map<unsigned, uint64_t> m_Enqueued;
+    std::map<unsigned, Unit> m_Enqueued;
     std::vector<double> m_Samples;
     std::vector<double> m_RenderSamples;
     int m_Taken = 0;
     int m_Rendered = 0;
     bool m_Measuring = false;
+    int m_FirstDrawn = 0, m_LastDrawn = 0;
 };
 
 LatencyLog s_Log;
@@ -169,6 +191,28 @@ IVideoDecoder* makeDecoder(bool testOnly)
     RendererFactories renderers = RendererFactories::builtIn();
     renderers.set(RendererKind::Sdl, [](const RendererRequest&) { return std::make_unique<TimedSdlRenderer>(); });
     return new FFmpegVideoDecoder(testOnly, renderers, s_Units);
+}
+
+// Frames of the host's stream record numbered first to last; -1 when the record does not reach
+// the last one within a few seconds (it is rewritten within half a second of every change).
+int framesSentBetween(const SessionHost& host, int first, int last)
+{
+    int count = -1;
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            const QJsonArray frames = host.streamRecord().value("video").toObject().value("frames").toArray();
+            int inSpan = 0;
+            bool atLast = false;
+            for (const QJsonValue& v : frames) {
+                const int frame = v.toObject().value("frame").toInt();
+                inSpan += frame >= first && frame <= last;
+                atLast = atLast || frame >= last;
+            }
+            count = inSpan;
+            return atLast;
+        },
+        5000);
+    return reached ? count : -1;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -227,10 +271,21 @@ bool runCase(QWindow* window, int width, int height, int fps)
     const std::vector<double> samples = s_Log.samples();
     const std::vector<double> render = s_Log.renderSamples();
     const int taken = s_Log.taken();
-    std::printf("H.264 %dx%d@%d software: %zu frames drawn in %d s (%.1f fps), %d taken but not drawn\n"
+    const auto [firstDrawn, lastDrawn] = s_Log.drawnSpan();
+    const int sent = firstDrawn > 0 ? framesSentBetween(host, firstDrawn, lastDrawn) : -1;
+    const double seconds = k_MeasureMs / 1000.0;
+    if (sent >= 0) {
+        std::printf("H.264 %dx%d@%d software, %d s: host sent %d frames (%.1f fps), client drew %zu (%.1f fps), "
+                    "frames %d to %d\n",
+                    width, height, fps, k_MeasureMs / 1000, sent, double(sent) / seconds, samples.size(),
+                    double(samples.size()) / seconds, firstDrawn, lastDrawn);
+    } else {
+        std::printf("H.264 %dx%d@%d software, %d s: host's frame count not read, client drew %zu (%.1f fps)\n", width,
+                    height, fps, k_MeasureMs / 1000, samples.size(), double(samples.size()) / seconds);
+    }
+    std::printf("  %d taken by the decoder but not drawn\n"
                 "  last packet to render end: p50 %.1f ms, p99 %.1f ms, max %.1f ms (target p99 < %.1f ms)\n"
                 "  of which inside the renderer's renderFrame: p50 %.2f ms, p99 %.2f ms\n",
-                width, height, fps, samples.size(), k_MeasureMs / 1000, double(samples.size()) * 1000.0 / k_MeasureMs,
                 std::max(0, taken - int(samples.size())), percentile(samples, 50), percentile(samples, 99),
                 percentile(samples, 100), k_TargetMs, percentile(render, 50), percentile(render, 99));
     return ended && !samples.empty();

@@ -1,7 +1,8 @@
 // Video decoder figures on recorded streams (scripts/bench.sh prints them).
 //
 // Debian's ffmpeg encodes a moving test pattern the way a streaming host does (one key frame,
-// no B-frames, one reference frame for H.264) at 720p, 1080p and 4K in H.264, HEVC and AV1. The
+// no B-frames, one reference frame and four slices per frame for H.264) at 720p, 1080p and 4K in
+// H.264, HEVC and AV1. The
 // client's decoder (FFmpegVideoDecoder with its decoder thread, SPS rewrite and pacer) takes the
 // units from a source of this benchmark instead of the protocol core, and hands the frames to a
 // renderer that only touches them on the pacer's render thread.
@@ -10,7 +11,9 @@
 // available: to decoded (when the decoder gave the unit back; FFmpeg's software decoders decode
 // while the packet is sent), to render start and to render end; and from decoded to render
 // start, the part the client adds after FFmpeg (its copy into the packet comes before). Drops
-// are units that never reached the renderer.
+// are units that never reached the renderer. When decoding runs below the frame rate the units
+// wait longer and longer before the decoder takes them: those times are a growing backlog, not a
+// latency, and the row says so with the decode rate reached.
 //
 // Decode only: units are available at once; the time from the first unit to the last frame
 // rendered, beside `ffmpeg -benchmark` (its real time) decoding the same file with the same
@@ -45,6 +48,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int k_Fps = 60;
 constexpr int k_DecodeOnlyRuns = 3;
+// x264 cuts as many slices as it runs sliced threads, so both are fixed: the slice count decides
+// how far slice threading spreads the decode, and must not follow this machine's core count.
+constexpr int k_H264Slices = 4;
 
 struct Case
 {
@@ -108,11 +114,13 @@ bool runFfmpeg(const QStringList& arguments, QByteArray* errorOutput)
 // The recorded stream of a case, encoded once and kept.
 QString encodedStream(const Case& c)
 {
-    const QString name = QStringLiteral("%1-%2x%3-%4.%5")
+    const QString slices = isH264(c) ? QStringLiteral("-%1slices").arg(k_H264Slices) : QString();
+    const QString name = QStringLiteral("%1-%2x%3-%4%5.%6")
                              .arg(QString::fromLatin1(c.codec).remove('.').toLower())
                              .arg(c.width)
                              .arg(c.height)
                              .arg(c.frames)
+                             .arg(slices)
                              .arg(QString::fromLatin1(demuxer(c)));
     const QString path = QDir(dataDirectory()).filePath(name);
     if (QFile::exists(path)) {
@@ -124,8 +132,9 @@ QString encodedStream(const Case& c)
                        "-frames:v", QString::number(c.frames), "-pix_fmt", "yuv420p", "-b:v",
                        QString::number(c.bitrateKbps) + "k" };
     if (isH264(c)) {
-        args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-tune" << "zerolatency" << "-x264-params"
-             << "ref=1:bframes=0:slices=4:keyint=" + gop;
+        const QString slices = QString::number(k_H264Slices);
+        args << "-c:v" << "libx264" << "-threads" << slices << "-preset" << "ultrafast" << "-tune" << "zerolatency"
+             << "-x264-params" << "ref=1:bframes=0:threads=" + slices + ":slices=" + slices + ":keyint=" + gop;
     } else if (isAv1(c)) {
         args << "-c:v" << "libsvtav1" << "-preset" << "12" << "-g" << gop << "-svtav1-params" << "pred-struct=1";
     } else {
@@ -208,20 +217,57 @@ std::vector<std::unique_ptr<RecordedUnit>> readUnits(const Case& c, const QStrin
     return units;
 }
 
+// H.264: the frames whose count of slice NAL units (coded slice, IDR slice) is not k_H264Slices;
+// empty when every frame has them.
+QString sliceCountProblem(const Case& c, const std::vector<std::unique_ptr<RecordedUnit>>& units)
+{
+    if (!isH264(c)) {
+        return QString();
+    }
+    int wrong = 0, firstWrongCount = 0;
+    size_t firstWrong = 0;
+    for (size_t i = 0; i < units.size(); i++) {
+        int slices = 0;
+        for (const LENTRY& entry : units[i]->entries) {
+            const auto* data = reinterpret_cast<const uint8_t*>(entry.data);
+            int header = 0;
+            while (header < entry.length && data[header] == 0) {
+                header++;
+            }
+            // Past the start code's 1.
+            const int type = header + 1 < entry.length ? data[header + 1] & 0x1f : -1;
+            slices += type == 1 || type == 5;
+        }
+        if (slices != k_H264Slices && wrong++ == 0) {
+            firstWrong = i;
+            firstWrongCount = slices;
+        }
+    }
+    if (wrong == 0) {
+        return QString();
+    }
+    return QStringLiteral("%1 of %2 frames do not carry %3 slices (frame %4 has %5)")
+        .arg(wrong)
+        .arg(units.size())
+        .arg(k_H264Slices)
+        .arg(firstWrong)
+        .arg(firstWrongCount);
+}
+
 int64_t nanosecondsSince(Clock::time_point start, Clock::time_point t)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t - start).count();
 }
 
-// Per frame: when its unit became available, was given back, and when its rendering started
-// and ended (0: never).
+// Per frame: when its unit became available, was taken by the decoder, was given back, and when
+// its rendering started and ended (0: never).
 struct Timeline
 {
     explicit Timeline(size_t frames)
-        : available(frames), decoded(frames), renderStart(frames), renderEnd(frames)
+        : available(frames), taken(frames), decoded(frames), renderStart(frames), renderEnd(frames)
     {
     }
-    std::vector<int64_t> available, decoded;
+    std::vector<int64_t> available, taken, decoded;
     std::vector<std::atomic<int64_t>> renderStart, renderEnd;
 };
 
@@ -306,6 +352,7 @@ private:
         RecordedUnit* next = m_Units[m_Next].get();
         const Clock::time_point now = Clock::now();
         m_Timeline.available[m_Next] = nanosecondsSince(m_Origin, m_Paced ? availableAt(m_Next) : now);
+        m_Timeline.taken[m_Next] = nanosecondsSince(m_Origin, now);
         next->du.receiveTimeMs = next->du.enqueueTimeMs = SkGetMillis();
         m_Next++;
         *handle = next;
@@ -368,7 +415,20 @@ struct RunResult
     int refused = 0;
     double seconds = 0;    // first unit available to last frame rendered
     double cpuSeconds = 0; // the process's processor time over the same span
+    // Paced runs: units given back per second from the first unit available to the last given
+    // back, and whether the wait before the decoder took a unit kept growing.
+    double decodeFps = 0;
+    bool backlogGrowing = false;
 };
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 double processCpuSeconds()
 {
@@ -422,6 +482,22 @@ RunResult runClient(const Case& c, std::vector<std::unique_ptr<RecordedUnit>>& u
     }
     result.refused = source.refused();
     result.seconds = double(lastEnd - timeline.available[0]) / 1e9;
+    const int64_t lastDecoded = *std::max_element(timeline.decoded.begin(), timeline.decoded.end());
+    if (lastDecoded > timeline.available[0]) {
+        result.decodeFps = double(units.size()) * 1e9 / double(lastDecoded - timeline.available[0]);
+    }
+    // The wait of the last quarter of the units against the first: a decoder that keeps up
+    // takes each unit about when it becomes available, one that does not falls further behind
+    // with every frame. Two frame times of growth is more than scheduling jitter.
+    if (paced && units.size() >= 8) {
+        const size_t quarter = units.size() / 4;
+        std::vector<double> early, late;
+        for (size_t i = 0; i < quarter; i++) {
+            early.push_back(double(timeline.taken[i] - timeline.available[i]) / 1e6);
+            late.push_back(double(timeline.taken[units.size() - 1 - i] - timeline.available[units.size() - 1 - i]) / 1e6);
+        }
+        result.backlogGrowing = median(late) - median(early) > 2 * 1000.0 / k_Fps;
+    }
     result.ok = true;
     return result;
 }
@@ -477,8 +553,10 @@ int main()
         // Best decode-only runs.
         double clientSeconds = 0, clientCpuSeconds = 0;
         double ffmpegSeconds = 0, ffmpegCpuSeconds = 0;
+        QString setupProblem;
     };
     std::vector<Row> rows;
+    bool setupFailed = false;
     // BENCH_VIDEO_CASES: a comma-separated choice such as "HEVC-1920x1080,H.264" (all by default).
     const QStringList wanted = QString::fromLocal8Bit(qgetenv("BENCH_VIDEO_CASES")).split(',', Qt::SkipEmptyParts);
     for (const Case& c : k_Cases) {
@@ -490,6 +568,14 @@ int main()
         std::vector<std::unique_ptr<RecordedUnit>> units = path.isEmpty() ? decltype(units)() : readUnits(c, path);
         Row row { &c, {} };
         if (units.empty()) {
+            rows.push_back(row);
+            continue;
+        }
+        row.setupProblem = sliceCountProblem(c, units);
+        if (!row.setupProblem.isEmpty()) {
+            // Made by another encoder setting: encoded afresh next time.
+            QFile::remove(path);
+            setupFailed = true;
             rows.push_back(row);
             continue;
         }
@@ -520,8 +606,20 @@ int main()
            "to render end", "handoff");
     for (const Row& row : rows) {
         const RunResult& r = row.paced;
+        if (!row.setupProblem.isEmpty()) {
+            printf("%-6s %4dx%-5d  set-up failed: %s\n", row.c->codec, row.c->width, row.c->height,
+                   qPrintable(row.setupProblem));
+            continue;
+        }
         if (!r.ok) {
             printf("%-6s %4dx%-5d  not run (no stream or no decoder)\n", row.c->codec, row.c->width, row.c->height);
+            continue;
+        }
+        if (r.backlogGrowing) {
+            char text[96];
+            snprintf(text, sizeof(text), "backlog growing (decode %.1f fps < %d fps)", r.decodeFps, k_Fps);
+            printf("%-6s %4dx%-5d %6zu %5d   %s\n", row.c->codec, row.c->width, row.c->height,
+                   r.toDecoded.size() + size_t(r.drops), r.drops, text);
             continue;
         }
         auto triple = [](const std::vector<double>& v) {
@@ -560,5 +658,5 @@ int main()
     printf("\nTargets (a loaded machine misses them): the client adds under 5%% to ffmpeg's decode time (real): %s; "
            "under 0.5 ms from decoded to render start at 1080p60 (p50): %s\n",
            decodeTargetMet ? "met" : "NOT met", handoffTargetMet ? "met" : "NOT met");
-    return 0;
+    return setupFailed ? 1 : 0;
 }

@@ -36,6 +36,7 @@ static unsigned char s_NibbleTable[RS_FIELD_SIZE][32] __attribute__((aligned(32)
 static pthread_once_t s_InitOnce = PTHREAD_ONCE_INIT;
 static reed_solomon_kernel_t s_BestKernel = RS_KERNEL_PORTABLE;  // the widest this processor has
 static reed_solomon_kernel_t s_Kernel = RS_KERNEL_PORTABLE;      // the one in use
+static int s_SingleErasure = 1;  // one missing data shard takes recoverOne
 
 static unsigned char gfMulSlow(unsigned char a, unsigned char b)
 {
@@ -162,6 +163,8 @@ static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int 
 }
 
 enum { RS_TABLE_BYTES = 32, RS_MAX_GROUP = 10 };
+// Inputs a single-output pass gathers per visit of the output.
+enum { RS_SINGLE_GROUP = 8 };
 
 #ifdef RS_HAVE_X86
 
@@ -384,12 +387,85 @@ RS_ATTR_AVX512 void passAvx512Group(const unsigned char* tables, int nIn,
     }
 }
 
+// One output from NI inputs over the whole block: the output (a shard, in L1) takes the sum of
+// the first group or gathers later groups' products onto what it holds, so each input is read
+// front to back in one run the prefetcher follows, where the chunked kernel jumps between all
+// inputs at every 128 bytes.
+RS_ATTR_AVX512 void singleGroupAvx512(const unsigned char* tables, const unsigned char* const* in,
+                                      unsigned char* out, int len, int first, const int ni)
+{
+    const __m512i low = _mm512_set1_epi8(0x0f);
+    __m512i tl[RS_SINGLE_GROUP], th[RS_SINGLE_GROUP];
+#pragma GCC unroll 8
+    for (int g = 0; g < ni; g++) {
+        tl[g] = _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)(tables + g * RS_TABLE_BYTES)));
+        th[g] = _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)(tables + g * RS_TABLE_BYTES + 16)));
+    }
+    int pos = 0;
+    for (; pos + 64 <= len; pos += 64) {
+        __m512i acc = first ? _mm512_setzero_si512() : _mm512_loadu_si512(out + pos);
+#pragma GCC unroll 8
+        for (int g = 0; g < ni; g++) {
+            __m512i x = _mm512_loadu_si512(in[g] + pos);
+            acc = _mm512_ternarylogic_epi64(acc, _mm512_shuffle_epi8(tl[g], _mm512_and_si512(x, low)),
+                                            _mm512_shuffle_epi8(th[g], _mm512_and_si512(_mm512_srli_epi64(x, 4), low)),
+                                            0x96);
+        }
+        _mm512_storeu_si512(out + pos, acc);
+    }
+    if (pos < len) {
+        const __mmask64 mask = ((__mmask64)1 << (len - pos)) - 1;
+        __m512i acc = first ? _mm512_setzero_si512() : _mm512_maskz_loadu_epi8(mask, out + pos);
+#pragma GCC unroll 8
+        for (int g = 0; g < ni; g++) {
+            __m512i x = _mm512_maskz_loadu_epi8(mask, in[g] + pos);
+            acc = _mm512_ternarylogic_epi64(acc, _mm512_shuffle_epi8(tl[g], _mm512_and_si512(x, low)),
+                                            _mm512_shuffle_epi8(th[g], _mm512_and_si512(_mm512_srli_epi64(x, 4), low)),
+                                            0x96);
+        }
+        _mm512_mask_storeu_epi8(out + pos, mask, acc);
+    }
+}
+
+__attribute__((target("avx2,avx512f,avx512bw"))) static void passAvx512Single(const unsigned char* tables, int nIn,
+                                                                             const unsigned char* const* in,
+                                                                             unsigned char* out, int len)
+{
+    if (nIn <= 0) {
+        memset(out, 0, (size_t)len);  // the empty sum, as the other kernels give it
+        return;
+    }
+    int i = 0;
+    for (; i + RS_SINGLE_GROUP <= nIn; i += RS_SINGLE_GROUP) {
+        singleGroupAvx512(tables + (size_t)i * RS_TABLE_BYTES, in + i, out, len, i == 0, RS_SINGLE_GROUP);
+    }
+    switch (nIn - i) {
+#define RS_SINGLE_REST(n)                                                                       \
+    case n:                                                                                     \
+        singleGroupAvx512(tables + (size_t)i * RS_TABLE_BYTES, in + i, out, len, i == 0, n);    \
+        break;
+        RS_SINGLE_REST(7)
+        RS_SINGLE_REST(6)
+        RS_SINGLE_REST(5)
+        RS_SINGLE_REST(4)
+        RS_SINGLE_REST(3)
+        RS_SINGLE_REST(2)
+        RS_SINGLE_REST(1)
+#undef RS_SINGLE_REST
+    default:
+        break;
+    }
+}
+
 __attribute__((target("avx2,avx512f,avx512bw"))) static void passAvx512(const unsigned char* tables, int nIn,
                                                                        const unsigned char* const* in,
                                                                        unsigned char* const* out, int len,
                                                                        int no)
 {
     switch (no) {
+    case 1:
+        passAvx512Single(tables, nIn, in, out[0], len);
+        break;
     case 10:
         passAvx512Group(tables, nIn, in, out, len, 10);
         break;
@@ -789,6 +865,42 @@ int reed_solomon_encode(reed_solomon* rs, unsigned char** shards, int nr_shards,
     return 0;
 }
 
+void reed_solomon_select_single_erasure(int enabled)
+{
+    s_SingleErasure = enabled != 0;
+}
+
+// One missing data shard e and one parity shard j: solved straight from parity row j,
+// d_e = (p_j + sum over i != e of C[j][i] d_i) / C[j][e]. That is row e of the decode matrix's
+// inverse, so the bytes are those of the general path, without building or inverting anything.
+static int recoverOne(const reed_solomon* rs, unsigned char** data, const unsigned char* parity, int j, int e,
+                      int len)
+{
+    const int d = rs->data_shards;
+    const unsigned char* row = &rs->m[(size_t)(d + j) * (size_t)d];
+    if (row[e] == 0) {
+        // What inverting the 1 x 1 block reports.
+        fprintf(stderr, "XXX pivot not found!\n");
+        return -1;
+    }
+    const unsigned char inv = s_Inverse[row[e]];
+    const unsigned char* scale = s_GfMulTable[inv];
+    const unsigned char* inputs[RS_MAX_SHARDS];
+    unsigned char coefs[RS_MAX_SHARDS];
+    int n = 0;
+    for (int i = 0; i < d; i++) {
+        if (i != e) {
+            inputs[n] = data[i];
+            coefs[n++] = scale[row[i]];
+        }
+    }
+    inputs[n] = parity;
+    coefs[n++] = inv;
+    unsigned char* out = data[e];
+    dotProd(coefs, n, 1, n, inputs, &out, len);
+    return 0;
+}
+
 int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned char* marks,
                              int nr_shards, int block_size)
 {
@@ -831,6 +943,13 @@ int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned 
         }
         if (c < k) {
             result = -1;
+            continue;
+        }
+
+        if (k == 1 && s_SingleErasure) {
+            if (recoverOne(rs, data, par[chosen[0]], chosen[0], erased[0], block_size) != 0) {
+                result = -1;
+            }
             continue;
         }
 

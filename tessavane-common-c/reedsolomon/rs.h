@@ -39,6 +39,11 @@ int reed_solomon_encode(reed_solomon* rs, unsigned char** shards, int nr_shards,
 int reed_solomon_reconstruct(reed_solomon* rs, unsigned char** shards, unsigned char* marks,
                              int nr_shards, int block_size);
 
+// A group with exactly one missing data shard is solved from one parity row alone; 0 sends it
+// through the general decoder instead (tests compare the two; the bytes are the same). Not to be
+// called while other threads code.
+void reed_solomon_select_single_erasure(int enabled);
+
 // out[o] = sum over i of coefs[o * n_in + i] * in[i], byte by byte over len bytes, for
 // o < n_out. Outputs must not alias inputs. Exposed for the benchmarks and tests.
 void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,

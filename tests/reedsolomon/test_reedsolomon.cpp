@@ -311,6 +311,88 @@ TEST_P(ReedSolomon, ErasureTable)
     }
 }
 
+// One missing data shard is solved from a single parity row; the general decoder must give the
+// same result, byte for byte and in failure, whichever parity shards are gone with it.
+struct SingleErasureCase {
+    const char* name;
+    int d, p, len;
+    std::vector<int> missing;           // exactly one data shard among them
+    std::vector<unsigned char> rows;    // parity rows replacing the Cauchy ones, or empty
+    int expected;
+};
+
+TEST_P(ReedSolomon, SingleErasureMatchesGeneralDecoder)
+{
+    const std::vector<SingleErasureCase> cases = {
+        {"1+1 the only data shard", 1, 1, 1400, {0}, {}, 0},
+        {"4+2 first data shard", 4, 2, 64, {0}, {}, 0},
+        {"4+2 last data shard", 4, 2, 65, {3}, {}, 0},
+        {"4+2 first data and first parity", 4, 2, 63, {0, 4}, {}, 0},
+        {"4+2 last data and last parity", 4, 2, 33, {3, 5}, {}, 0},
+        {"4+2 a data shard and both parity", 4, 2, 64, {1, 4, 5}, {}, -1},
+        {"20+5 last data, only the last parity left", 20, 5, 1400, {19, 20, 21, 22, 23}, {}, 0},
+        {"100+25 middle", 100, 25, 1400, {50}, {}, 0},
+        {"100+25 first data, ten parity gone", 100, 25, 1416, {0, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109}, {}, 0},
+        {"200+50 first data", 200, 50, 1400, {0}, {}, 0},
+        {"200+50 last data and first parity", 200, 50, 1400, {199, 200}, {}, 0},
+        {"128+127 last data", 128, 127, 200, {127}, {}, 0},
+        {"short block", 6, 3, 5, {5, 6}, {}, 0},
+        {"4+2 audio rows, data 2", 4, 2, 50, {2}, {0x77, 0x40, 0x38, 0x0E, 0xC7, 0xA7, 0x0D, 0x6C}, 0},
+        // The parity row left has no term for the lost shard: nothing can be solved.
+        {"4+2 zero coefficient on the lost shard", 4, 2, 50, {1, 4}, {0x77, 0x40, 0x38, 0x0E, 0xC7, 0x00, 0x0D, 0x6C}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reed_solomon* rs = reed_solomon_new(c.d, c.p);
+        ASSERT_NE(rs, nullptr);
+        if (!c.rows.empty()) {
+            ASSERT_EQ(c.rows.size(), (size_t)c.d * c.p);
+            memcpy(rs->m + (size_t)c.d * c.d, c.rows.data(), c.rows.size());
+            memcpy(rs->parity, c.rows.data(), c.rows.size());
+        }
+        Block blk(c.d, c.p, c.len, (unsigned)(c.d * 7 + c.len));
+        ASSERT_EQ(0, reed_solomon_encode(rs, blk.ptrs.data(), c.d + c.p, c.len));
+        const auto original = blk.shards;
+        std::mt19937 rng(11);
+        for (int k : c.missing) {
+            blk.marks[k] = 1;
+            for (auto& b : blk.shards[k]) {
+                b = (unsigned char)rng();
+            }
+        }
+        auto decode = [&](int single, std::string* messages) {
+            Block copy = blk;
+            copy.ptrs.clear();
+            for (auto& s : copy.shards) {
+                copy.ptrs.push_back(s.data());
+            }
+            reed_solomon_select_single_erasure(single);
+            testing::internal::CaptureStderr();
+            int rc = reed_solomon_reconstruct(rs, copy.ptrs.data(), copy.marks.data(), c.d + c.p, c.len);
+            *messages = testing::internal::GetCapturedStderr();
+            reed_solomon_select_single_erasure(1);
+            return std::make_pair(rc, copy.shards);
+        };
+        std::string fastMessages, generalMessages;
+        const auto fast = decode(1, &fastMessages);
+        const auto general = decode(0, &generalMessages);
+        EXPECT_EQ(fast.first, c.expected);
+        EXPECT_EQ(general.first, c.expected);
+        EXPECT_EQ(fastMessages, generalMessages);
+        for (int i = 0; i < c.d + c.p; i++) {
+            ASSERT_EQ(fast.second[i], general.second[i]) << "shard " << i;
+        }
+        if (c.expected == 0) {
+            for (int i = 0; i < c.d; i++) {
+                ASSERT_EQ(fast.second[i], original[i]) << "data shard " << i;
+            }
+        } else {
+            EXPECT_EQ(fast.second, blk.shards);
+        }
+        reed_solomon_release(rs);
+    }
+}
+
 // Random patterns: every recoverable pattern reproduces the data, identical with and without
 // SIMD paths (short and long blocks exercise both).
 TEST_P(ReedSolomon, RandomPatternsMatchReference)

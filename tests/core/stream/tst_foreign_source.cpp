@@ -1,7 +1,7 @@
 // Video from any address other than the host's is ignored. A second test host, played by hand,
 // streams real video into the client's video socket while the real host stays silent: from the
 // host's own address (another port) the frames are taken, from 127.0.0.2 they are not.
-#include "streamharness.h"
+#include "pausedvideostream.h"
 
 #include <gtest/gtest.h>
 
@@ -68,37 +68,12 @@ bool playByHand(const HostProcess& host, const std::string& address, std::string
     return req("PLAY", "/", "Session: " + session + "\r\n").find(" 200 ") != std::string::npos;
 }
 
-// The client's video socket: the datagram socket with the largest receive buffer.
-int clientVideoSocket()
+// The stream the datagrams of a test go to: 1024-byte packets.
+ClientOptions plainOptions()
 {
-    int best = -1, bestSize = 0;
-    for (int fd = 3; fd < 4096; fd++) {
-        int type = 0, size = 0;
-        socklen_t len = sizeof(type);
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &len) != 0 || type != SOCK_DGRAM) continue;
-        len = sizeof(size);
-        getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &len);
-        if (size > bestSize) {
-            best = fd;
-            bestSize = size;
-        }
-    }
-    return best;
-}
-
-// Starts the host with its video paused and the client; the client's video socket address
-// goes to *video.
-bool startPausedVideo(HostProcess& host, sockaddr_in* video)
-{
-    if (!host.start("sunshine")) return false;
-    host.command(R"({"action":"pauseVideo","paused":true})");
-    capture().reset();
     ClientOptions o;
     o.packetSize = 1024;
-    if (startClient(host, o) != 0) return false;
-    const int fd = clientVideoSocket();
-    socklen_t len = sizeof(*video);
-    return fd >= 0 && getsockname(fd, reinterpret_cast<sockaddr*>(video), &len) == 0;
+    return o;
 }
 
 size_t unitCount()
@@ -121,22 +96,18 @@ TEST(ForeignSource, VideoFromAnotherAddressIsIgnored)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.injectorAddress);
-        HostProcess host;
-        ASSERT_TRUE(host.start("sunshine"));
-        host.command(R"({"action":"pauseVideo","paused":true})");
-        capture().reset();
+        PausedVideoStream stream;
         ClientOptions o;
         o.width = 640;
         o.height = 360;
-        ASSERT_EQ(startClient(host, o), 0) << capture().logText();
+        ASSERT_TRUE(stream.start(o)) << capture().logText();
 
         HostProcess injector;
         ASSERT_TRUE(injector.start("sunshine", { "--address", c.injectorAddress }));
         std::string payload;
         ASSERT_TRUE(playByHand(injector, c.injectorAddress, &payload));
         // The injector sends where its first ping came from: the client's own video socket.
-        const int fd = clientVideoSocket();
-        ASSERT_GE(fd, 0);
+        const int fd = stream.videoSocket;
         sockaddr_in to = {};
         to.sin_family = AF_INET;
         to.sin_port = htons(injector.videoPort);
@@ -148,8 +119,7 @@ TEST(ForeignSource, VideoFromAnotherAddressIsIgnored)
 
         const bool gotUnits = waitFor([] { return unitCount() >= 10; }, 3000);
         const QJsonObject injected = injector.stop();
-        SkStopConnection();
-        host.stop();
+        stream.stop();
         // The injector really sent video in both cases.
         EXPECT_GT(injected.value("video").toObject().value("datagrams").toInteger(), 20);
         EXPECT_EQ(gotUnits, c.accepted);
@@ -162,9 +132,9 @@ TEST(ForeignSource, VideoFromAnotherAddressIsIgnored)
 // fits counts as video traffic.
 TEST(ForeignSource, TruncatedDatagramsAreDropped)
 {
-    HostProcess host;
-    sockaddr_in local = {};
-    ASSERT_TRUE(startPausedVideo(host, &local)) << capture().logText();
+    PausedVideoStream stream;
+    ASSERT_TRUE(stream.start(plainOptions())) << capture().logText();
+    sockaddr_in local = stream.videoAddress;
     int sender = socket(AF_INET, SOCK_DGRAM, 0);
     std::vector<uint8_t> datagram(1024 + 16 + 1, 0x80);
     for (int i = 0; i < 5; i++) {
@@ -177,8 +147,7 @@ TEST(ForeignSource, TruncatedDatagramsAreDropped)
     sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&local), sizeof(local));
     EXPECT_TRUE(waitFor([] { return capture().logText().find("Received first video packet") != std::string::npos; }, 2000));
     close(sender);
-    SkStopConnection();
-    host.stop();
+    stream.stop();
 }
 
 // Only packets the stream accepts are video traffic: a steady stream of dropped datagrams (from
@@ -196,9 +165,9 @@ TEST(ForeignSource, DroppedDatagramsAreNoVideoTraffic)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HostProcess host;
-        sockaddr_in local = {};
-        ASSERT_TRUE(startPausedVideo(host, &local)) << capture().logText();
+        PausedVideoStream stream;
+        ASSERT_TRUE(stream.start(plainOptions())) << capture().logText();
+        sockaddr_in local = stream.videoAddress;
         int sender = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in from = {};
         from.sin_family = AF_INET;
@@ -216,7 +185,6 @@ TEST(ForeignSource, DroppedDatagramsAreNoVideoTraffic)
         EXPECT_TRUE(ended) << capture().logText();
         EXPECT_EQ(capture().terminationCode, TERMINATION_NO_VIDEO_TRAFFIC);
         EXPECT_EQ(capture().logText().find("Received first video packet"), std::string::npos);
-        SkStopConnection();
-        host.stop();
+        stream.stop();
     }
 }
