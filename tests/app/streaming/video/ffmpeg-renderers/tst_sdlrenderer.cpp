@@ -91,6 +91,14 @@ FramePtr uploadToHardware(AVBufferRef* device, enum AVPixelFormat hwFormat, cons
         hwFrame.reset();
     } else {
         av_frame_copy_props(hwFrame.get(), nv12.get());
+        // Without a read-back right after FFmpeg 5.1's Vulkan upload, the renderer's mapper read
+        // the image empty in about one run of three on lavapipe; one here has always seen it
+        // filled, and the renderer's read-back after it too.
+        FramePtr settled(av_frame_alloc());
+        settled->format = AV_PIX_FMT_NV12;
+        if (av_hwframe_transfer_data(settled.get(), hwFrame.get(), 0) != 0) {
+            hwFrame.reset();
+        }
     }
     av_buffer_unref(&framesRef);
     return hwFrame;
