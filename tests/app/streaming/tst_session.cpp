@@ -479,6 +479,41 @@ private slots:
         QVERIFY2(waited >= 3500, qPrintable(QString::number(waited)));
     }
 
+    // A 5.1 preference on an ALSA device that has no 5.1 form falls back to stereo, and the
+    // audio renderer's capabilities announced are those of the stereo device: 10 ms packets
+    // below 5000 kbit/s.
+    void surroundFallbackAnnouncesStereoCapabilities()
+    {
+        QTemporaryDir alsa;
+        QFile config(alsa.filePath(QStringLiteral("asound.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("pcm.!default {\n    type null\n}\n");
+        config.close();
+        qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
+        qputenv("SDL_AUDIODRIVER", "alsa");
+        const auto restoreAudio = qScopeGuard([] {
+            qputenv("SDL_AUDIODRIVER", "dummy");
+            qunsetenv("ALSA_CONFIG_PATH");
+        });
+
+        QVERIFY(startHost());
+        m_Prefs->audioConfig = StreamingPreferences::AC_51_SURROUND;
+        m_Prefs->bitrateKbps = 4000;
+        m_Prefs->configurationWarnings = true;
+        QPointer<Session> session = newSession(desktop());
+        QJsonObject announce;
+        execWith(session, { { [&] {
+                                 announce = m_Host->streamRecord().value("announce").toObject();
+                                 return announce.contains("packetDurationMs");
+                             },
+                              [] { pushKeyCombo(SDL_SCANCODE_Q); } } });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(m_Timeline.startingWith("displayLaunchWarning"),
+                 QStringList({ "displayLaunchWarning Your selected surround sound setting is not supported by the current audio device." }));
+        QCOMPARE(announce.value("audioChannels").toInt(), 2);
+        QCOMPARE(announce.value("packetDurationMs").toInt(), 10);
+    }
+
     void vmLaunchWaitsForTheGuest()
     {
         QVERIFY(startHost());
