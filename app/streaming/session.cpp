@@ -167,7 +167,6 @@ bool Session::initialize()
     RAND_bytes(m_StreamConfig.remoteInputAesIv, 4);
 
     m_StreamConfig.audioConfiguration = audioConfigurationFor(m_Preferences->audioConfig);
-    m_AudioCallbacks = AudioPlayback::callbacks(m_StreamConfig.audioConfiguration);
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel count: %d",
                 CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel mask: %X",
@@ -195,6 +194,9 @@ bool Session::initialize()
         SdlVideo::quitSubSystem();
         return false;
     }
+    // Probed for the layout the checks settled on: a surround layout they fell back from may
+    // have no renderer at all.
+    m_AudioCallbacks = AudioPlayback::callbacks(m_StreamConfig.audioConfiguration);
 
     m_StreamConfig.supportedVideoFormats = m_SupportedVideoFormats.first();
     const bool decoderReady = populateDecoderProperties(testWindow);

@@ -194,6 +194,12 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
     m_VideoFormat = params->videoFormat;
 
     if (!testFrame) {
+        // Before the pacer starts its render thread, which then owns the frontend's context.
+        if (IVideoSession* session = IVideoSession::get()) {
+            session->getOverlayManager().setOverlayRenderer(m_FrontendRenderer);
+        }
+        m_FrontendRenderer->prepareToRender();
+
         m_Pacer = std::make_unique<Pacer>(m_FrontendRenderer, &m_ActiveWndVideoStats);
         const bool pacing = params->enableFramePacing ||
                             (params->enableVsync && (m_FrontendRenderer->getRendererAttributes() & RENDER_ATTR_PACE_ON_VSYNC));
@@ -253,11 +259,6 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
     } else {
         m_NeedsSpsFixup = false;
     }
-
-    if (IVideoSession* session = IVideoSession::get()) {
-        session->getOverlayManager().setOverlayRenderer(m_FrontendRenderer);
-    }
-    m_FrontendRenderer->prepareToRender();
 
     m_DecoderThread = SDL_CreateThread(&FFmpegVideoDecoder::decoderThreadEntry, "FFDecoder", this);
     if (m_DecoderThread == nullptr) {

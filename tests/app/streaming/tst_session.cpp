@@ -92,6 +92,69 @@ IVideoDecoder* makeTestDecoder(bool testOnly)
     return new TestDecoder(testOnly);
 }
 
+// A virtual game controller of SDL's and what the session's gamepad code asked of it.
+struct FeedbackPad
+{
+    int deviceIndex = -1;
+    SDL_JoystickID id = -1;
+    QMutex lock;
+    std::vector<std::vector<int>> rumbles, triggerRumbles, leds;
+    std::vector<QByteArray> effects;
+
+    bool attach(const char* name, Uint16 vendor, Uint16 product)
+    {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 6;
+        desc.nbuttons = 15;
+        desc.axis_mask = (1u << 6) - 1;
+        desc.button_mask = (1u << 15) - 1;
+        desc.vendor_id = vendor;
+        desc.product_id = product;
+        desc.name = name;
+        desc.userdata = this;
+        desc.Rumble = [](void* self, Uint16 low, Uint16 high) { return static_cast<FeedbackPad*>(self)->add(&FeedbackPad::rumbles, { low, high }); };
+        desc.RumbleTriggers = [](void* self, Uint16 left, Uint16 right) {
+            return static_cast<FeedbackPad*>(self)->add(&FeedbackPad::triggerRumbles, { left, right });
+        };
+        desc.SetLED = [](void* self, Uint8 r, Uint8 g, Uint8 b) { return static_cast<FeedbackPad*>(self)->add(&FeedbackPad::leds, { r, g, b }); };
+        desc.SendEffect = [](void* self, const void* data, int size) {
+            auto* pad = static_cast<FeedbackPad*>(self);
+            QMutexLocker locker(&pad->lock);
+            pad->effects.push_back(QByteArray(static_cast<const char*>(data), size));
+            return 0;
+        };
+        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+        id = deviceIndex >= 0 ? SDL_JoystickGetDeviceInstanceID(deviceIndex) : -1;
+        return deviceIndex >= 0;
+    }
+
+    int add(std::vector<std::vector<int>> FeedbackPad::*list, std::vector<int> values)
+    {
+        QMutexLocker locker(&lock);
+        (this->*list).push_back(std::move(values));
+        return 0;
+    }
+};
+
+// A motion sample of one of the pad's sensors queued for the stream loop with its own time
+// stamp (SDL_PeepEvents keeps it; SDL_PushEvent would stamp the time of queueing).
+void queueSensorSample(SDL_JoystickID pad, int sensor, Uint32 timestamp, float value)
+{
+    SDL_Event e;
+    SDL_zero(e);
+    e.csensor.type = SDL_CONTROLLERSENSORUPDATE;
+    e.csensor.timestamp = timestamp;
+    e.csensor.which = pad;
+    e.csensor.sensor = sensor;
+    e.csensor.data[0] = value;
+    e.csensor.data[1] = -value;
+    e.csensor.data[2] = 0.5f * value;
+    SDL_PeepEvents(&e, 1, SDL_ADDEVENT, 0, 0);
+}
+
 // The number after "label: " in the statistics overlay's text, or -1.
 double overlayFigure(const QString& text, const QString& label)
 {
@@ -479,6 +542,41 @@ private slots:
         QVERIFY2(waited >= 3500, qPrintable(QString::number(waited)));
     }
 
+    // A 5.1 preference on an ALSA device that has no 5.1 form falls back to stereo, and the
+    // audio renderer's capabilities announced are those of the stereo device: 10 ms packets
+    // below 5000 kbit/s.
+    void surroundFallbackAnnouncesStereoCapabilities()
+    {
+        QTemporaryDir alsa;
+        QFile config(alsa.filePath(QStringLiteral("asound.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("pcm.!default {\n    type null\n}\n");
+        config.close();
+        qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
+        qputenv("SDL_AUDIODRIVER", "alsa");
+        const auto restoreAudio = qScopeGuard([] {
+            qputenv("SDL_AUDIODRIVER", "dummy");
+            qunsetenv("ALSA_CONFIG_PATH");
+        });
+
+        QVERIFY(startHost());
+        m_Prefs->audioConfig = StreamingPreferences::AC_51_SURROUND;
+        m_Prefs->bitrateKbps = 4000;
+        m_Prefs->configurationWarnings = true;
+        QPointer<Session> session = newSession(desktop());
+        QJsonObject announce;
+        execWith(session, { { [&] {
+                                 announce = m_Host->streamRecord().value("announce").toObject();
+                                 return announce.contains("packetDurationMs");
+                             },
+                              [] { pushKeyCombo(SDL_SCANCODE_Q); } } });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QCOMPARE(m_Timeline.startingWith("displayLaunchWarning"),
+                 QStringList({ "displayLaunchWarning Your selected surround sound setting is not supported by the current audio device." }));
+        QCOMPARE(announce.value("audioChannels").toInt(), 2);
+        QCOMPARE(announce.value("packetDurationMs").toInt(), 10);
+    }
+
     void vmLaunchWaitsForTheGuest()
     {
         QVERIFY(startHost());
@@ -717,6 +815,155 @@ private slots:
         const QStringList b = events.filter(QRegularExpression("^B:"));
         QVERIFY2(b.mid(b.indexOf("B:connectionStarted")) == QStringList({ "B:connectionStarted", "B:sessionFinished 0", "B:readyForDeletion" }),
                  qPrintable(b.mid(b.indexOf("B:connectionStarted")).join('\n')));
+    }
+
+    // The host's controller feedback through the control stream, the protocol core's callbacks
+    // and the stream loop's user events to the pads the session opened: rumble, trigger rumble,
+    // LED and adaptive triggers as the virtual pads receive them, the motion sensor state as the
+    // samples the host then gets (a report rate of 261 Hz lets one through every 3 ms).
+    void hostFeedbackReachesThePads()
+    {
+        QVERIFY(startHost());
+        m_Prefs->multiController = true;
+        m_Prefs->backgroundGamepad = true;
+        m_Prefs->genericJoystick = false;
+        QCOMPARE(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+        FeedbackPad xbox, dualSense;
+        const auto detach = qScopeGuard([] {
+            while (SDL_NumJoysticks() > 0) {
+                SDL_JoystickDetachVirtual(0);
+            }
+            SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        });
+        QVERIFY(xbox.attach("Virtual pad one", 0x045e, 0x02ea));
+        QVERIFY(dualSense.attach("Virtual pad two", 0x054c, 0x0ce6));
+
+        auto inputEvents = [this](const QString& kind) {
+            QJsonArray out;
+            for (const QJsonValue& v : m_Host->streamRecord().value("input").toObject().value("events").toArray()) {
+                if (v.toObject().value("kind").toString() == kind) out.append(v);
+            }
+            return out;
+        };
+        // Motion samples the host got from the DualSense, by sensor, as their x values.
+        const double gyroScale = 57.29578;
+        auto motionX = [&](int motionType, int controller) {
+            QList<double> xs;
+            for (const QJsonValue& v : inputEvents(QStringLiteral("controllerMotion"))) {
+                const QJsonObject m = v.toObject();
+                if (m.value("motionType").toInt() == motionType && m.value("controllerNumber").toInt() == controller) {
+                    xs << m.value("x").toDouble();
+                }
+            }
+            return xs;
+        };
+        auto gyroX = [&](float v) { return double(float(v * gyroScale)); };
+
+        int xboxNumber = -1, sonyNumber = -1;
+        const Uint32 base = SDL_GetTicks() + 100000;
+        Uint32 probe = 0; // samples queued while waiting for the sensor state
+        Uint32 lastProbe = 0;
+        // What the pads had got once the feedback arrived.
+        std::vector<std::vector<int>> xboxRumbles, sonyRumbles, xboxTriggerRumbles, sonyTriggerRumbles;
+        size_t xboxEffects = 0;
+        QByteArray effect;
+        bool earlySampleHeld = false;
+        bool done = false;
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { pushKeyCombo(SDL_SCANCODE_Q); });
+        giveUp.start(90000);
+
+        QPointer<Session> session = newSession(desktop());
+        execWith(session, {
+            { [&] { return inputEvents(QStringLiteral("controllerArrival")).size() >= 2; },
+              [&] {
+                  for (const QJsonValue& v : inputEvents(QStringLiteral("controllerArrival"))) {
+                      const QJsonObject a = v.toObject();
+                      (a.value("type").toInt() == GAMEPAD_TYPE_XBOX ? xboxNumber : sonyNumber) = a.value("controllerNumber").toInt();
+                  }
+                  const QList<QJsonObject> commands = {
+                      { { "action", "rumble" }, { "controller", xboxNumber }, { "low", 0x1234 }, { "high", 0xABCD } },
+                      { { "action", "triggerRumble" }, { "controller", sonyNumber }, { "left", 0x0102 }, { "right", 0xF00D } },
+                      { { "action", "led" }, { "controller", sonyNumber }, { "r", 0x11 }, { "g", 0x22 }, { "b", 0x33 } },
+                      { { "action", "adaptiveTriggers" }, { "controller", sonyNumber }, { "flags", 0xFF }, { "typeLeft", 0x21 },
+                        { "typeRight", 0x26 }, { "left", "0102030405060708090a" }, { "right", "a1a2a3a4a5a6a7a8a9aa" } },
+                      { { "action", "motion" }, { "controller", sonyNumber }, { "motionType", GAMEPAD_MOTION_GYROSCOPE }, { "rateHz", 261 } },
+                      { { "action", "motion" }, { "controller", sonyNumber }, { "motionType", GAMEPAD_MOTION_ACCELEROMETER }, { "rateHz", 20 } },
+                  };
+                  for (const QJsonObject& command : commands) {
+                      QVERIFY(m_Host->streamCommand(command));
+                  }
+              } },
+            { [&] {
+                 QMutexLocker x(&xbox.lock), d(&dualSense.lock);
+                 return !xbox.rumbles.empty() && !dualSense.triggerRumbles.empty() && !dualSense.effects.empty() &&
+                        std::find(dualSense.leds.begin(), dualSense.leds.end(), std::vector<int> { 0x11, 0x22, 0x33 }) != dualSense.leds.end();
+             },
+              [&] {
+                  // Taken now: closing the pads at the end stops their motors once more.
+                  QMutexLocker x(&xbox.lock), d(&dualSense.lock);
+                  xboxRumbles = xbox.rumbles;
+                  sonyRumbles = dualSense.rumbles;
+                  xboxTriggerRumbles = xbox.triggerRumbles;
+                  sonyTriggerRumbles = dualSense.triggerRumbles;
+                  xboxEffects = xbox.effects.size();
+                  effect = dualSense.effects.front();
+              } },
+            // Both sensors on: samples a second apart until the host has one of each.
+            { [&] {
+                 lastProbe = base + probe * 1000;
+                 queueSensorSample(dualSense.id, SDL_SENSOR_GYRO, lastProbe, float(probe + 1));
+                 queueSensorSample(dualSense.id, SDL_SENSOR_ACCEL, lastProbe, float(probe + 1));
+                 probe++;
+                 return !motionX(GAMEPAD_MOTION_GYROSCOPE, sonyNumber).isEmpty() &&
+                        !motionX(GAMEPAD_MOTION_ACCELEROMETER, sonyNumber).isEmpty();
+             },
+              [] {} },
+            // A gyroscope sample 2 ms after the last is held back; the accelerometer sample behind
+            // it shows when it would have arrived.
+            { [] { return true; },
+              [&] {
+                  queueSensorSample(dualSense.id, SDL_SENSOR_GYRO, lastProbe + 2, 5000.0f);
+                  queueSensorSample(dualSense.id, SDL_SENSOR_ACCEL, lastProbe + 1000, 6000.0f);
+              } },
+            { [&] { return motionX(GAMEPAD_MOTION_ACCELEROMETER, sonyNumber).contains(6000.0); },
+              [&] {
+                  earlySampleHeld = !motionX(GAMEPAD_MOTION_GYROSCOPE, sonyNumber).contains(gyroX(5000.0f));
+                  // 3 ms after the last one goes out.
+                  queueSensorSample(dualSense.id, SDL_SENSOR_GYRO, lastProbe + 3, 7000.0f);
+              } },
+            { [&] { return motionX(GAMEPAD_MOTION_GYROSCOPE, sonyNumber).contains(gyroX(7000.0f)); },
+              [&] {
+                  done = true;
+                  pushKeyCombo(SDL_SCANCODE_Q);
+              } },
+        });
+        QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));
+        QVERIFY2(done, qPrintable(QStringLiteral("feedback %1, motion probes %2, gyro %3, accelerometer %4")
+                                      .arg(!effect.isEmpty()).arg(probe)
+                                      .arg(motionX(GAMEPAD_MOTION_GYROSCOPE, sonyNumber).size())
+                                      .arg(motionX(GAMEPAD_MOTION_ACCELEROMETER, sonyNumber).size())));
+        QCOMPARE(xboxNumber, 0);
+        QCOMPARE(sonyNumber, 1);
+
+        QCOMPARE(xboxRumbles, (std::vector<std::vector<int>> { { 0x1234, 0xABCD } }));
+        QCOMPARE(sonyRumbles.size(), size_t(0));
+        QCOMPARE(xboxTriggerRumbles.size(), size_t(0));
+        QCOMPARE(sonyTriggerRumbles, (std::vector<std::vector<int>> { { 0x0102, 0xF00D } }));
+        // The DualSense output report: valid flags of the event flags, the right trigger's effect,
+        // then the left one's, the rest zero.
+        QCOMPARE(xboxEffects, size_t(0));
+        QCOMPARE(effect.size(), 47);
+        QCOMPARE(uint8_t(effect[0]), uint8_t(0x0C));
+        QCOMPARE(uint8_t(effect[10]), uint8_t(0x26));
+        QCOMPARE(effect.mid(11, 10), QByteArray::fromHex("a1a2a3a4a5a6a7a8a9aa"));
+        QCOMPARE(uint8_t(effect[21]), uint8_t(0x21));
+        QCOMPARE(effect.mid(22, 10), QByteArray::fromHex("0102030405060708090a"));
+        QCOMPARE(effect.left(10).mid(1), QByteArray(9, '\0'));
+        QCOMPARE(effect.mid(32), QByteArray(15, '\0'));
+        QVERIFY(earlySampleHeld);
     }
 
     // A render reset rebuilds the decoder under the lock and asks the host for a key frame;

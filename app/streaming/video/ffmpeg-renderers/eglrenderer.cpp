@@ -619,7 +619,12 @@ bool EGLRenderer::notifyWindowChanged(PWINDOW_STATE_CHANGE_INFO info)
 
 void EGLRenderer::prepareToRender()
 {
-    SDL_GL_MakeCurrent(m_Window, m_Context);
+    // Only this thread may hold the context now: the render thread takes it after this returns.
+    if (SDL_GL_MakeCurrent(m_Window, m_Context) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "EGLRenderer: Cannot make the context current to clear: %s",
+                     SDL_GetError());
+        return;
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(m_Window);

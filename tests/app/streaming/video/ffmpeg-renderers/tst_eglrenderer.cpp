@@ -2,10 +2,12 @@
 // DMA-BUFs, so the backend of the rendering cases exports EGL images made from GL textures
 // (EGL_KHR_gl_texture_2D_image): the renderer binds them as external images and runs its real
 // shaders, and the window shows what its colour matrices make of known YCbCr values. The import
-// factory's attribute lists are checked as tables.
+// factory's attribute lists are checked as tables. A real decoder with the EGL frontend clears
+// the window before its render thread takes the context.
 
 #include "streaming/video/ffmpeg-renderers/eglimagefactory.h"
 #include "streaming/video/ffmpeg-renderers/eglrenderer.h"
+#include "streaming/video/ffmpeg.h"
 #include "videotestsupport.h"
 
 #include <GLES3/gl3.h>
@@ -16,7 +18,9 @@
 
 #include <drm_fourcc.h>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 
 Q_DECLARE_METATYPE(Overlay::OverlayType)
 
@@ -104,6 +108,73 @@ public:
 
 private:
     EglImageFactory m_Factory;
+};
+
+// The EGL frontend of a decoder, telling when the pacer's render thread has made its context
+// current.
+class WatchedEglRenderer : public EGLRenderer
+{
+public:
+    WatchedEglRenderer(IFFmpegRenderer* backend, std::atomic<bool>& renderThreadHoldsContext)
+        : EGLRenderer(backend)
+        , m_RenderThreadHoldsContext(renderThreadHoldsContext)
+    {
+    }
+    void waitToRender() override
+    {
+        EGLRenderer::waitToRender();
+        m_RenderThreadHoldsContext = true;
+    }
+
+private:
+    std::atomic<bool>& m_RenderThreadHoldsContext;
+};
+
+// A software decoder's backend whose codec opens only once the render thread holds the EGL
+// context: the order a slow open gives.
+class SlowOpeningBackend : public GlTextureBackend
+{
+public:
+    explicit SlowOpeningBackend(std::atomic<bool>& renderThreadHoldsContext)
+        : m_RenderThreadHoldsContext(renderThreadHoldsContext)
+    {
+    }
+    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override
+    {
+        return waitFor([this] { return m_RenderThreadHoldsContext.load(); });
+    }
+
+private:
+    std::atomic<bool>& m_RenderThreadHoldsContext;
+};
+
+// Gives the decoder thread no units until it is woken.
+class IdleUnitSource : public IVideoUnitSource
+{
+public:
+    bool waitForNextUnit(VIDEO_FRAME_HANDLE*, PDECODE_UNIT*) override
+    {
+        std::unique_lock<std::mutex> guard(m_Lock);
+        m_Changed.wait(guard, [this] { return m_Woken; });
+        m_Woken = false;
+        return false;
+    }
+    bool pollNextUnit(VIDEO_FRAME_HANDLE*, PDECODE_UNIT*) override { return false; }
+    void completeUnit(VIDEO_FRAME_HANDLE, int) override {}
+    void wake() override
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_Lock);
+            m_Woken = true;
+        }
+        m_Changed.notify_all();
+    }
+    void requestIdrFrame() override {}
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    bool m_Woken = false;
 };
 
 // The RGB a YCbCr triple stands for, from the standard's luma coefficients (not from the
@@ -340,6 +411,53 @@ private slots:
         QCOMPARE(brightPixels(image, QRect(0, 0, k_WindowWidth, k_WindowHeight)), 0);
         renderer.cleanupRenderContext();
         session.m_Overlays.setOverlayRenderer(nullptr);
+    }
+
+    // A stream decoder with the EGL frontend: its first black clear and swap reach the window
+    // although the render thread holds the context by the time the codec has opened.
+    void decoderClearsBeforeTheRenderThread()
+    {
+        // Something other than black on screen first.
+        {
+            GlTextureBackend backend;
+            EGLRenderer renderer(&backend);
+            DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
+            QVERIFY(renderer.initialize(&params));
+            FramePtr frame = flatNv12Frame(170, 180, 70, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG);
+            renderer.waitToRender();
+            renderer.renderFrame(frame.get());
+            renderer.cleanupRenderContext();
+            QVERIFY(qGray(grab().pixel(k_WindowWidth / 2, k_WindowHeight / 2)) > 64);
+        }
+
+        std::atomic<bool> renderThreadHoldsContext { false };
+        RendererFactories factories;
+        factories.set(RendererKind::Sdl, [&](const RendererRequest&) {
+            return std::make_unique<SlowOpeningBackend>(renderThreadHoldsContext);
+        });
+        factories.set(RendererKind::Egl, [&](const RendererRequest& request) {
+            return std::make_unique<WatchedEglRenderer>(request.backend, renderThreadHoldsContext);
+        });
+        IdleUnitSource units;
+        SdlLogCapture log;
+        {
+            FFmpegVideoDecoder decoder(false, factories, units);
+            DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
+            params.vds = StreamingPreferences::VDS_FORCE_SOFTWARE;
+            QVERIFY(decoder.initialize(&params));
+            QVERIFY(log.contains("Renderer 'EGL/GLES' with 'Unknown' backend chosen"));
+            QVERIFY(renderThreadHoldsContext);
+
+            QImage image;
+            const bool black = waitFor([&] {
+                SDL_PumpEvents();
+                image = grabX11Window(m_Display.window());
+                return image.width() == k_WindowWidth && image.pixel(k_WindowWidth / 2, k_WindowHeight / 2) == qRgb(0, 0, 0);
+            });
+            image.save(testArtifactPath(QStringLiteral("eglrenderer-first-clear.png")));
+            QVERIFY2(black, qPrintable(QStringLiteral("centre pixel %1").arg(image.pixel(k_WindowWidth / 2, k_WindowHeight / 2), 0, 16)));
+        }
+        QVERIFY(!log.contains("EGLRenderer: Cannot make the context current to clear"));
     }
 
     void importAttributes()
