@@ -405,6 +405,32 @@ private slots:
         }
     }
 
+    // Help, version and the other command lines that open no window make no GUI application
+    // (hence no web engine, which is set up only right before one): with Qt held to an X
+    // display that does not exist, a GUI application would end the program at once.
+    void noWindowNeedsNoDisplay_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("outStart");
+        QTest::newRow("help") << "--help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] <action>\n");
+        QTest::newRow("version") << "-v" << QByteArray("Corvantis 1.0.280\n");
+        QTest::newRow("stream help") << "stream host app --fps 60 --help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] stream");
+        QTest::newRow("list help") << "list --csv --help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] list");
+        QTest::newRow("pair help") << "pair h --pin 1234 --help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] pair");
+    }
+
+    void noWindowNeedsNoDisplay()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, outStart);
+        QProcessEnvironment env = m_Folder->environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", ":65432");
+        const ProgramRun run = runCorvantis(*m_Folder, QProcess::splitCommand(line), env);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.out.startsWith(outStart), run.out.constData());
+        QVERIFY2(!run.err.contains("display"), run.err.constData());
+    }
+
     void versions_data()
     {
         QTest::addColumn<QString>("line");
