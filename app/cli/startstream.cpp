@@ -1,7 +1,6 @@
 #include "startstream.h"
 
 #include "backend/computermanager.h"
-#include "backend/computerseeker.h"
 #include "cli/clihost.h"
 #include "cli/streamtexts.h"
 #include "settings/streamingpreferences.h"
@@ -36,12 +35,10 @@ public:
             }
             m_State = StateSeekComputer;
             m_ComputerManager = event.computerManager;
-            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
-            // Until a final state: the application list and the quit come with host updates.
-            m_Polling.take(m_ComputerManager);
-            m_ComputerSeeker->start(k_SeekComputerTimeoutMs);
+            // Polling held until a final state: the application list and the quit come with host
+            // updates.
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekComputerTimeoutMs,
+                                             &Launcher::onComputerFound, &Launcher::onTimeout, &m_Polling);
             QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
                              &Launcher::onComputerUpdated);
             QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
@@ -53,7 +50,7 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(event.computer);
-            if (!host.paired) {
+            if (!host.paired()) {
                 finish(StateFailure);
                 emit q->failed(CliStreamTexts::notPaired(host.name));
                 return;
@@ -184,16 +181,12 @@ Launcher::~Launcher()
 
 void Launcher::execute(ComputerManager* manager)
 {
-    Q_D(Launcher);
-    Event event(Event::Executed);
-    event.computerManager = manager;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
 }
 
 void Launcher::quitRunningApp()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::AppQuitRequested));
+    d_func()->handleEvent(Event(Event::AppQuitRequested));
 }
 
 bool Launcher::isExecuted() const
@@ -204,32 +197,23 @@ bool Launcher::isExecuted() const
 
 void Launcher::onComputerFound(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerFound);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
 }
 
 void Launcher::onComputerUpdated(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerUpdated);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerUpdated, nullptr, computer));
 }
 
 void Launcher::onTimeout()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::Timedout));
+    d_func()->handleEvent(Event(Event::Timedout));
 }
 
 void Launcher::onQuitAppCompleted(QVariant error)
 {
-    Q_D(Launcher);
-    Event event(Event::AppQuitCompleted);
-    event.errorMessage = CliStreamTexts::quitError(error);
-    d->handleEvent(event);
+    d_func()->handleEvent(
+        CliHost::makeEvent<Event>(Event::AppQuitCompleted, nullptr, nullptr, CliStreamTexts::quitError(error)));
 }
 
 }
