@@ -72,4 +72,29 @@ ComputerSeeker* seek(Launcher* launcher, ComputerManager* manager, const QString
     return seeker;
 }
 
+// What every action's private part holds, and the start of its Executed event. The states of
+// every action begin with StateInit = 0 and StateSeekComputer = 1.
+template <class Launcher, class State>
+struct ActionPrivate
+{
+    explicit ActionPrivate(Launcher* q) : q_ptr(q) {}
+
+    // Executed is taken once, in StateInit: the action seeks the host with the manager from here.
+    bool beginExecution(ComputerManager* manager)
+    {
+        if (m_State != State(0)) {
+            return false;
+        }
+        m_State = State(1);
+        m_ComputerManager = manager;
+        return true;
+    }
+
+    Launcher* q_ptr;
+    QString m_ComputerName;
+    ComputerManager* m_ComputerManager = nullptr; // not owned
+    ComputerSeeker* m_ComputerSeeker = nullptr;   // a child of the launcher
+    State m_State = State(0);
+};
+
 } // namespace CliHost

@@ -26,23 +26,21 @@ const char* boolText(bool value)
 }
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
             m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
                                              &Launcher::onComputerFound, &Launcher::onComputerSeekTimeout);
             m_BoxArtManager = new BoxArtManager(q);
@@ -125,13 +123,8 @@ public:
         writeTo(stdout, out);
     }
 
-    Launcher* q_ptr;
-    ComputerManager* m_ComputerManager = nullptr;
-    QString m_ComputerName;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
     BoxArtManager* m_BoxArtManager = nullptr;
     NvComputer* m_Computer = nullptr;
-    State m_State = StateInit;
     ListCommandLineParser m_Arguments;
 };
 

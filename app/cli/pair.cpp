@@ -20,23 +20,21 @@ void debugLine(const QString& line)
 }
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
             QObject::connect(m_ComputerManager, &ComputerManager::pairingCompleted, q,
                              &Launcher::onPairingCompleted);
             if (m_PredefinedPin.isEmpty()) {
@@ -109,12 +107,7 @@ public:
         }
     }
 
-    Launcher* q_ptr;
-    QString m_ComputerName;
     QString m_PredefinedPin;
-    ComputerManager* m_ComputerManager = nullptr;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
-    State m_State = StateInit;
 };
 
 Launcher::Launcher(QString computer, QString predefinedPin, QObject* parent)

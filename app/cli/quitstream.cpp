@@ -12,23 +12,21 @@ namespace {
 const int k_SeekTimeoutMs = 10000;
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
             QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
             // Polling held until a final state: the quit completes with a later host update.
             m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
@@ -82,11 +80,6 @@ public:
         m_Polling.release();
     }
 
-    Launcher* q_ptr;
-    ComputerManager* m_ComputerManager = nullptr;
-    QString m_ComputerName;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
-    State m_State = StateInit;
     CliHost::PollingHold m_Polling;
 };
 

@@ -18,23 +18,21 @@ const int k_SeekComputerTimeoutMs = 30000;
 const int k_SeekAppTimeoutMs = 10000;
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
             // Polling held until a final state: the application list and the quit come with host
             // updates.
             m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekComputerTimeoutMs,
@@ -150,14 +148,9 @@ public:
         m_Polling.release();
     }
 
-    Launcher* q_ptr;
-    QString m_ComputerName;
     QString m_AppName;
     StreamingPreferences* m_Preferences = nullptr;
-    ComputerManager* m_ComputerManager = nullptr;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
     NvComputer* m_Computer = nullptr;
-    State m_State = StateInit;
     CliHost::PollingHold m_Polling;
     QTimer* m_TimeoutTimer = nullptr;
 };
