@@ -73,6 +73,36 @@ private slots:
         QCOMPARE(int(GlobalCommandLineParser().parse(argv(line))), mode);
     }
 
+    // Which command lines start with the web engine, SDL and a GUI application.
+    void opensWindow_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("interface") << "" << true;
+        QTest::newRow("stream") << "stream host app --fps 60" << true;
+        QTest::newRow("quit") << "QUIT host" << true;
+        QTest::newRow("pair without pin") << "pair host" << true;
+        QTest::newRow("pair, empty pin") << "pair host --pin=" << true;
+        QTest::newRow("pair with pin") << "pair host --pin 1234" << false;
+        QTest::newRow("pair with credentials") << "pair host -pin user:secret" << false;
+        QTest::newRow("list") << "list host --csv" << false;
+        QTest::newRow("first action word wins") << "foo list quit" << false;
+        QTest::newRow("help") << "--help" << false;
+        QTest::newRow("single dash version") << "-version" << false;
+        QTest::newRow("stream help") << "stream --fps 60 -h" << false;
+        // Taken as the value, refused by the stream parser: nothing opens either way.
+        QTest::newRow("help as a value") << "stream host app --resolution --help" << false;
+        QTest::newRow("help after the end of options") << "stream host app -- --help" << true;
+        QTest::newRow("help-all shows the GUI options") << "--help-all" << true;
+    }
+
+    void opensWindow()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, window);
+        QCOMPARE(GlobalCommandLineParser::opensWindow(argv(line)), window);
+    }
+
     void actionHosts()
     {
         ListCommandLineParser list;
