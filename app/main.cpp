@@ -68,14 +68,23 @@ ComputerManager *runHeadlessPairing(CliPair::Launcher *launcher, const QString &
 
 int main(int argc, char *argv[])
 {
+    // Help, version, the list and headless pairing show nothing: they go without the web engine,
+    // SDL, a GUI application and QML, which make most of the cost of a start.
+    const bool window = GlobalCommandLineParser::opensWindow(Startup::argumentList(argc, argv));
+
     QTemporaryFile *eglfsOverride = new QTemporaryFile(Startup::eglfsOverrideTemplate());
-    if (!Startup::prepareProcess(*eglfsOverride)) {
+    if (!Startup::prepareProcess(*eglfsOverride, window)) {
         delete eglfsOverride;
         return -1;
     }
 
-    QtWebEngineQuick::initialize();
-    QGuiApplication *app = new QGuiApplication(argc, argv);
+    QCoreApplication *app;
+    if (window) {
+        QtWebEngineQuick::initialize();
+        app = new QGuiApplication(argc, argv);
+    } else {
+        app = new QCoreApplication(argc, argv);
+    }
 
     Startup::prepareApplication();
 
@@ -89,11 +98,16 @@ int main(int argc, char *argv[])
     }
 
     const GlobalCommandLineParser::ParseResult mode = Startup::parseMode(app->arguments());
-    QIcon *icon = Startup::preparePlatform();
-    Startup::registerQmlTypes();
-    Startup::prepareInterface();
-
-    QQmlApplicationEngine *engine = new QQmlApplicationEngine();
+    QIcon *icon = nullptr;
+    QQmlApplicationEngine *engine = nullptr;
+    if (window) {
+        icon = Startup::preparePlatform();
+        Startup::registerQmlTypes();
+        Startup::prepareInterface();
+        engine = new QQmlApplicationEngine();
+    } else {
+        Startup::prepareWithoutWindow();
+    }
     QString initialView;
     bool loadScreen = true;
     int status = 0;
@@ -151,6 +165,9 @@ int main(int argc, char *argv[])
         break;
     }
     }
+
+    // The command line was judged before the application existed; the two judgements agree.
+    Q_ASSERT(window || !loadScreen);
 
     // Nothing to show the screen on; said last, after the log, so that it is what the user sees.
     const bool noWindow = runLoop && loadScreen && !Startup::canOpenWindows();

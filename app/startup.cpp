@@ -193,7 +193,16 @@ void extendWebEngineFlags()
 
 }
 
-bool prepareProcess(QTemporaryFile &eglfsOverride)
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; i++) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+bool prepareProcess(QTemporaryFile &eglfsOverride, bool window)
 {
     SDL_SetMainReady();
     presetWebEngineFlags();
@@ -221,6 +230,12 @@ bool prepareProcess(QTemporaryFile &eglfsOverride)
     // SDL would turn SIGTERM and SIGINT into a quit event that only the gamepad navigation of a
     // focused window reads: a program in the background could then not be stopped.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+    if (!window) {
+        // Nothing of SDL runs: no window, no stream.
+        extendWebEngineFlags();
+        return true;
+    }
 
     if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_TIMER) failed: %s", SDL_GetError());
@@ -264,7 +279,9 @@ GlobalCommandLineParser::ParseResult parseMode(const QStringList &arguments)
     return mode;
 }
 
-QIcon *preparePlatform()
+namespace {
+
+void logSdlVersions()
 {
     SDL_version compiled;
     SDL_VERSION(&compiled);
@@ -273,7 +290,21 @@ QIcon *preparePlatform()
     SDL_version linked;
     SDL_GetVersion(&linked);
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Running with SDL %d.%d.%d", linked.major, linked.minor, linked.patch);
+}
 
+}
+
+void prepareWithoutWindow()
+{
+    logSdlVersions();
+    StreamingPreferences::get()->retranslate();
+    // Hosts are asked over HTTPS with it; made before any worker asks for it.
+    IdentityManager::get();
+}
+
+QIcon *preparePlatform()
+{
+    logSdlVersions();
     StreamingPreferences::get()->retranslate();
 
     const QString platform = QGuiApplication::platformName();

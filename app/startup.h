@@ -56,11 +56,14 @@ QString noDisplayMessage();
 // Where the EGLFS override file is made: the temporary folder, never the working directory.
 QString eglfsOverrideTemplate();
 
+// The process's arguments as the application object will list them, before it exists.
+QStringList argumentList(int argc, char *argv[]);
+
 // Everything before the application object, in order: SDL's entry point, the WebEngine flags,
 // identity, portable mode, QML cache, log hooks, OpenSSL, the window-system check, SDL hints,
-// no proxy, the NvApp meta type and SDL's timer. False (after logging) when the timer cannot
-// start; the process must then end with -1.
-bool prepareProcess(QTemporaryFile &eglfsOverride);
+// no proxy, the NvApp meta type and, when a window may open, SDL's timer. False (after
+// logging) when the timer cannot start; the process must then end with -1.
+bool prepareProcess(QTemporaryFile &eglfsOverride, bool window = true);
 
 // Right after the GUI application exists: the remembered credential password (before anything
 // reads credentials or a credential self-test runs), then the SDL video driver for the EGLFS
@@ -79,5 +82,9 @@ void registerQmlTypes();
 
 // The client identity and the Material style.
 void prepareInterface();
+
+// In place of preparePlatform, registerQmlTypes and prepareInterface for a command line that
+// opens no window: the SDL version lines, the translation and the client identity.
+void prepareWithoutWindow();
 
 }

@@ -1,25 +1,31 @@
 #pragma once
 
+#include "cli/clievent.h"
 #include "backend/computermanager.h"
+#include "backend/computerseeker.h"
 #include "backend/nvcomputer.h"
 
 #include <QReadLocker>
 #include <QString>
 
-// What the command-line actions share about the host they found.
+// What the command-line actions share about the host they seek and find.
 namespace CliHost {
 
-// The found host's name and pairing, read under its lock: polling rewrites both.
+// The found host's record as the actions read it, under its lock: polling rewrites it.
 struct State
 {
     QString name;
-    bool paired = false;
+    NvComputer::PairState pairState = NvComputer::PS_UNKNOWN;
+    NvComputer::ComputerState state = NvComputer::CS_UNKNOWN;
+    bool identityChanged = false;
+
+    bool paired() const { return pairState == NvComputer::PS_PAIRED; }
 };
 
 inline State read(NvComputer* computer)
 {
     QReadLocker lock(&computer->lock);
-    return { computer->name, computer->pairState == NvComputer::PS_PAIRED };
+    return { computer->name, computer->pairState, computer->state, computer->identityChanged };
 }
 
 // Polling held by an action until it ends: the seeker stops its polling once it found the
@@ -46,6 +52,49 @@ public:
 
 private:
     ComputerManager* m_Manager = nullptr;
+};
+
+// The seek every action starts with: a seeker for the typed text, a child of the launcher, that
+// reports to the launcher's slots and is started at once. With a polling hold, polling is taken
+// first and stays on after the host was found, until the action releases it.
+template <class Launcher>
+ComputerSeeker* seek(Launcher* launcher, ComputerManager* manager, const QString& text, int timeoutMs,
+                     void (Launcher::*onFound)(NvComputer*), void (Launcher::*onTimeout)(),
+                     PollingHold* polling = nullptr)
+{
+    auto* seeker = new ComputerSeeker(manager, text, launcher);
+    QObject::connect(seeker, &ComputerSeeker::computerFound, launcher, onFound);
+    QObject::connect(seeker, &ComputerSeeker::errorTimeout, launcher, onTimeout);
+    if (polling != nullptr) {
+        polling->take(manager);
+    }
+    seeker->start(timeoutMs);
+    return seeker;
+}
+
+// What every action's private part holds, and the start of its Executed event. The states of
+// every action begin with StateInit = 0 and StateSeekComputer = 1.
+template <class Launcher, class State>
+struct ActionPrivate
+{
+    explicit ActionPrivate(Launcher* q) : q_ptr(q) {}
+
+    // Executed is taken once, in StateInit: the action seeks the host with the manager from here.
+    bool beginExecution(ComputerManager* manager)
+    {
+        if (m_State != State(0)) {
+            return false;
+        }
+        m_State = State(1);
+        m_ComputerManager = manager;
+        return true;
+    }
+
+    Launcher* q_ptr;
+    QString m_ComputerName;
+    ComputerManager* m_ComputerManager = nullptr; // not owned
+    ComputerSeeker* m_ComputerSeeker = nullptr;   // a child of the launcher
+    State m_State = State(0);
 };
 
 } // namespace CliHost

@@ -168,6 +168,18 @@ bool isPin(const QString& text)
 
 }
 
+namespace {
+
+void addPairOptions(CommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("\nPair with the specified host."));
+    parser.addPositionalArgument(QStringLiteral("pair"), QStringLiteral("pair host"));
+    parser.addPositionalArgument(QStringLiteral("host"), k_HostDescription, QStringLiteral("<host>"));
+    parser.addValueOption(QStringLiteral("pin"), QStringLiteral("4 digit pairing PIN"));
+}
+
+}
+
 CommandLineParser::CommandLineParser()
 {
     setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -339,6 +351,34 @@ GlobalCommandLineParser::ParseResult GlobalCommandLineParser::parse(const QStrin
     parser.showError(QStringLiteral("Invalid action"));
 }
 
+bool GlobalCommandLineParser::opensWindow(const QStringList& args)
+{
+    CommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("action"), QString());
+    parser.parse(args);
+    // An action's value option that takes "--help" as its value refuses it (or, --pin, asks for
+    // a password and pairs headless): no window either way.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        return false;
+    }
+    for (const QString& word : parser.positionalArguments()) {
+        const QString action = word.toLower();
+        if (action == QLatin1String("list")) {
+            return false;
+        }
+        if (action == QLatin1String("pair")) {
+            CommandLineParser pairParser;
+            addPairOptions(pairParser);
+            pairParser.parse(args);
+            return pairParser.value(QStringLiteral("pin")).isEmpty();
+        }
+        if (action == QLatin1String("quit") || action == QLatin1String("stream")) {
+            return true;
+        }
+    }
+    return true;
+}
+
 void QuitCommandLineParser::parse(const QStringList& args)
 {
     CommandLineParser parser;
@@ -370,10 +410,7 @@ QString PairCommandLineParser::displayPin(const QString& pin)
 void PairCommandLineParser::parse(const QStringList& args)
 {
     CommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("\nPair with the specified host."));
-    parser.addPositionalArgument(QStringLiteral("pair"), QStringLiteral("pair host"));
-    parser.addPositionalArgument(QStringLiteral("host"), k_HostDescription, QStringLiteral("<host>"));
-    parser.addValueOption(QStringLiteral("pin"), QStringLiteral("4 digit pairing PIN"));
+    addPairOptions(parser);
 
     parser.parseOrFail(args);
     parser.handleUnknownOptions();

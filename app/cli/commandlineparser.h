@@ -58,6 +58,12 @@ public:
     virtual ~GlobalCommandLineParser() = default;
 
     ParseResult parse(const QStringList& args);
+
+    // Whether this command line may open a window (the interface, stream, quit, pair without a
+    // PIN); help, version, list and pair with a PIN never do. Decided before any application
+    // object exists, without output and without ending the process; a command line that the
+    // parsers will refuse may count either way, as it ends before anything is shown.
+    static bool opensWindow(const QStringList& args);
 };
 
 class QuitCommandLineParser

@@ -2,7 +2,6 @@
 
 #include "backend/boxartmanager.h"
 #include "backend/computermanager.h"
-#include "backend/computerseeker.h"
 #include "cli/clihost.h"
 #include "backend/nvhttp.h"
 
@@ -27,27 +26,23 @@ const char* boolText(bool value)
 }
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
-            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onComputerSeekTimeout);
-            m_ComputerSeeker->start(k_SeekTimeoutMs);
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
+                                             &Launcher::onComputerFound, &Launcher::onComputerSeekTimeout);
             m_BoxArtManager = new BoxArtManager(q);
             if (m_Arguments.isVerbose()) {
                 writeTo(stdout, QStringLiteral("Establishing connection to PC...\n"));
@@ -68,7 +63,7 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(event.computer);
-            if (!host.paired) {
+            if (!host.paired()) {
                 m_State = StateFailure;
                 writeTo(stderr, Launcher::tr("Computer %1 has not been paired. Please open Corvantis Client to pair "
                                              "before retrieving games list.")
@@ -128,13 +123,8 @@ public:
         writeTo(stdout, out);
     }
 
-    Launcher* q_ptr;
-    ComputerManager* m_ComputerManager = nullptr;
-    QString m_ComputerName;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
     BoxArtManager* m_BoxArtManager = nullptr;
     NvComputer* m_Computer = nullptr;
-    State m_State = StateInit;
     ListCommandLineParser m_Arguments;
 };
 
@@ -180,10 +170,7 @@ QString Launcher::plainName(const QString& text)
 
 void Launcher::execute(ComputerManager* manager)
 {
-    Q_D(Launcher);
-    Event event(Event::Executed);
-    event.computerManager = manager;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
 }
 
 bool Launcher::isExecuted() const
@@ -194,16 +181,12 @@ bool Launcher::isExecuted() const
 
 void Launcher::onComputerFound(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerFound);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
 }
 
 void Launcher::onComputerSeekTimeout()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::ComputerSeekTimedout));
+    d_func()->handleEvent(Event(Event::ComputerSeekTimedout));
 }
 
 }

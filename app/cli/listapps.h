@@ -2,6 +2,8 @@
 
 #include "cli/commandlineparser.h"
 
+#include "cli/clievent.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,7 @@ class NvComputer;
 
 namespace CliListApps {
 
-class Event
+class Event : public CliHost::EventFields
 {
 public:
     enum Type {
@@ -22,9 +24,6 @@ public:
     explicit Event(Type type) : type(type) {}
 
     Type type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    QString errorMessage;
 };
 
 enum State {

@@ -1,11 +1,9 @@
 #include "pair.h"
 
 #include "backend/computermanager.h"
-#include "backend/computerseeker.h"
 #include "backend/nvhttp.h"
+#include "cli/clihost.h"
 #include "cli/commandlineparser.h"
-
-#include <QReadLocker>
 
 #include <cstdio>
 
@@ -22,23 +20,21 @@ void debugLine(const QString& line)
 }
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
             QObject::connect(m_ComputerManager, &ComputerManager::pairingCompleted, q,
                              &Launcher::onPairingCompleted);
             if (m_PredefinedPin.isEmpty()) {
@@ -47,10 +43,8 @@ public:
             debugLine(QStringLiteral("[PAIR-DEBUG] Executed: seeking computer '%1', pin has credentials=%2\n")
                           .arg(m_ComputerName,
                                QString::number(PairCommandLineParser::hasCredentials(m_PredefinedPin) ? 1 : 0)));
-            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
-            m_ComputerSeeker->start(k_SeekTimeoutMs);
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
+                                             &Launcher::onComputerFound, &Launcher::onTimeout);
             emit q->searchingComputer();
             break;
 
@@ -58,21 +52,12 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            QString name;
-            NvComputer::PairState pairState;
-            NvComputer::ComputerState state;
-            bool identityChanged;
-            {
-                QReadLocker lock(&event.computer->lock);
-                name = event.computer->name;
-                pairState = event.computer->pairState;
-                state = event.computer->state;
-                identityChanged = event.computer->identityChanged;
-            }
+            const CliHost::State host = CliHost::read(event.computer);
+            const QString& name = host.name;
             debugLine(QStringLiteral("[PAIR-DEBUG] ComputerFound: name='%1' pairState=%2 state=%3\n")
-                          .arg(name, QString::number(static_cast<int>(pairState)),
-                               QString::number(static_cast<int>(state))));
-            if (identityChanged) {
+                          .arg(name, QString::number(static_cast<int>(host.pairState)),
+                               QString::number(static_cast<int>(host.state))));
+            if (host.identityChanged) {
                 // Only a PIN takes the new certificate; credentials never go to an unknown one.
                 if (PairCommandLineParser::hasCredentials(m_PredefinedPin)) {
                     m_State = StateFailure;
@@ -83,7 +68,7 @@ public:
                 emit q->notice(HostCertificateException::identityChangedMessage());
                 m_ComputerManager->pairHost(event.computer, m_PredefinedPin);
                 emit q->pairing(name, PairCommandLineParser::displayPin(m_PredefinedPin));
-            } else if (pairState == NvComputer::PS_PAIRED) {
+            } else if (host.paired()) {
                 m_State = StateFailure;
                 debugLine(QStringLiteral("[PAIR-DEBUG] Already paired, emitting failed\n"));
                 emit q->failed(Launcher::tr("%1 is already paired").arg(name));
@@ -122,12 +107,7 @@ public:
         }
     }
 
-    Launcher* q_ptr;
-    QString m_ComputerName;
     QString m_PredefinedPin;
-    ComputerManager* m_ComputerManager = nullptr;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
-    State m_State = StateInit;
 };
 
 Launcher::Launcher(QString computer, QString predefinedPin, QObject* parent)
@@ -145,10 +125,7 @@ Launcher::~Launcher()
 
 void Launcher::execute(ComputerManager* manager)
 {
-    Q_D(Launcher);
-    Event event(Event::Executed);
-    event.computerManager = manager;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
 }
 
 bool Launcher::isExecuted() const
@@ -159,25 +136,17 @@ bool Launcher::isExecuted() const
 
 void Launcher::onComputerFound(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerFound);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
 }
 
 void Launcher::onTimeout()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::Timedout));
+    d_func()->handleEvent(Event(Event::Timedout));
 }
 
 void Launcher::onPairingCompleted(NvComputer* computer, QString error)
 {
-    Q_D(Launcher);
-    Event event(Event::PairingCompleted);
-    event.computer = computer;
-    event.errorMessage = error;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::PairingCompleted, nullptr, computer, error));
 }
 
 }

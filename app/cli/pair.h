@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/clievent.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,7 +10,7 @@ class NvComputer;
 
 namespace CliPair {
 
-class Event
+class Event : public CliHost::EventFields
 {
 public:
     enum Type {
@@ -21,9 +23,6 @@ public:
     explicit Event(Type type) : type(type) {}
 
     Type type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    QString errorMessage;
 };
 
 enum State {

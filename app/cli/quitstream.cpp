@@ -1,7 +1,6 @@
 #include "quitstream.h"
 
 #include "backend/computermanager.h"
-#include "backend/computerseeker.h"
 #include "cli/clihost.h"
 #include "cli/streamtexts.h"
 
@@ -13,30 +12,25 @@ namespace {
 const int k_SeekTimeoutMs = 10000;
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
             QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
-            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onComputerSeekTimeout);
-            // Until a final state: the quit completes with a later host update.
-            m_Polling.take(m_ComputerManager);
-            m_ComputerSeeker->start(k_SeekTimeoutMs);
+            // Polling held until a final state: the quit completes with a later host update.
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
+                                             &Launcher::onComputerFound, &Launcher::onComputerSeekTimeout, &m_Polling);
             emit q->searchingComputer();
             break;
 
@@ -45,7 +39,7 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(event.computer);
-            if (!host.paired) {
+            if (!host.paired()) {
                 finish(StateFailure);
                 emit q->failed(CliStreamTexts::notPaired(host.name));
                 return;
@@ -86,11 +80,6 @@ public:
         m_Polling.release();
     }
 
-    Launcher* q_ptr;
-    ComputerManager* m_ComputerManager = nullptr;
-    QString m_ComputerName;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
-    State m_State = StateInit;
     CliHost::PollingHold m_Polling;
 };
 
@@ -107,10 +96,7 @@ Launcher::~Launcher()
 
 void Launcher::execute(ComputerManager* manager)
 {
-    Q_D(Launcher);
-    Event event(Event::Executed);
-    event.computerManager = manager;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
 }
 
 bool Launcher::isExecuted() const
@@ -121,24 +107,18 @@ bool Launcher::isExecuted() const
 
 void Launcher::onComputerFound(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerFound);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
 }
 
 void Launcher::onComputerSeekTimeout()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::ComputerSeekTimedout));
+    d_func()->handleEvent(Event(Event::ComputerSeekTimedout));
 }
 
 void Launcher::onQuitAppCompleted(QVariant error)
 {
-    Q_D(Launcher);
-    Event event(Event::AppQuitCompleted);
-    event.errorMessage = CliStreamTexts::quitError(error);
-    d->handleEvent(event);
+    d_func()->handleEvent(
+        CliHost::makeEvent<Event>(Event::AppQuitCompleted, nullptr, nullptr, CliStreamTexts::quitError(error)));
 }
 
 }

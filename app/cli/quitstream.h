@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/clievent.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -9,7 +11,7 @@ class NvComputer;
 
 namespace CliQuitStream {
 
-class Event
+class Event : public CliHost::EventFields
 {
 public:
     enum Type {
@@ -22,10 +24,6 @@ public:
     explicit Event(Type type) : type(type) {}
 
     Type type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    // AppQuitCompleted: empty on success.
-    QString errorMessage;
 };
 
 enum State {

@@ -1,7 +1,6 @@
 #include "startstream.h"
 
 #include "backend/computermanager.h"
-#include "backend/computerseeker.h"
 #include "cli/clihost.h"
 #include "cli/streamtexts.h"
 #include "settings/streamingpreferences.h"
@@ -19,29 +18,25 @@ const int k_SeekComputerTimeoutMs = 30000;
 const int k_SeekAppTimeoutMs = 10000;
 }
 
-class LauncherPrivate
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
-    explicit LauncherPrivate(Launcher* q) : q_ptr(q) {}
+    explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
     void handleEvent(const Event& event)
     {
         Q_Q(Launcher);
         switch (event.type) {
         case Event::Executed:
-            if (m_State != StateInit) {
+            if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_State = StateSeekComputer;
-            m_ComputerManager = event.computerManager;
-            m_ComputerSeeker = new ComputerSeeker(m_ComputerManager, m_ComputerName, q);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
-            QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
-            // Until a final state: the application list and the quit come with host updates.
-            m_Polling.take(m_ComputerManager);
-            m_ComputerSeeker->start(k_SeekComputerTimeoutMs);
+            // Polling held until a final state: the application list and the quit come with host
+            // updates.
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekComputerTimeoutMs,
+                                             &Launcher::onComputerFound, &Launcher::onTimeout, &m_Polling);
             QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
                              &Launcher::onComputerUpdated);
             QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
@@ -53,7 +48,7 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(event.computer);
-            if (!host.paired) {
+            if (!host.paired()) {
                 finish(StateFailure);
                 emit q->failed(CliStreamTexts::notPaired(host.name));
                 return;
@@ -153,14 +148,9 @@ public:
         m_Polling.release();
     }
 
-    Launcher* q_ptr;
-    QString m_ComputerName;
     QString m_AppName;
     StreamingPreferences* m_Preferences = nullptr;
-    ComputerManager* m_ComputerManager = nullptr;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
     NvComputer* m_Computer = nullptr;
-    State m_State = StateInit;
     CliHost::PollingHold m_Polling;
     QTimer* m_TimeoutTimer = nullptr;
 };
@@ -184,16 +174,12 @@ Launcher::~Launcher()
 
 void Launcher::execute(ComputerManager* manager)
 {
-    Q_D(Launcher);
-    Event event(Event::Executed);
-    event.computerManager = manager;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
 }
 
 void Launcher::quitRunningApp()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::AppQuitRequested));
+    d_func()->handleEvent(Event(Event::AppQuitRequested));
 }
 
 bool Launcher::isExecuted() const
@@ -204,32 +190,23 @@ bool Launcher::isExecuted() const
 
 void Launcher::onComputerFound(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerFound);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
 }
 
 void Launcher::onComputerUpdated(NvComputer* computer)
 {
-    Q_D(Launcher);
-    Event event(Event::ComputerUpdated);
-    event.computer = computer;
-    d->handleEvent(event);
+    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerUpdated, nullptr, computer));
 }
 
 void Launcher::onTimeout()
 {
-    Q_D(Launcher);
-    d->handleEvent(Event(Event::Timedout));
+    d_func()->handleEvent(Event(Event::Timedout));
 }
 
 void Launcher::onQuitAppCompleted(QVariant error)
 {
-    Q_D(Launcher);
-    Event event(Event::AppQuitCompleted);
-    event.errorMessage = CliStreamTexts::quitError(error);
-    d->handleEvent(event);
+    d_func()->handleEvent(
+        CliHost::makeEvent<Event>(Event::AppQuitCompleted, nullptr, nullptr, CliStreamTexts::quitError(error)));
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/clievent.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -11,7 +13,7 @@ class StreamingPreferences;
 
 namespace CliStartStream {
 
-class Event
+class Event : public CliHost::EventFields
 {
 public:
     enum Type {
@@ -26,10 +28,6 @@ public:
     explicit Event(Type type) : type(type) {}
 
     Type type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    // AppQuitCompleted: empty on success.
-    QString errorMessage;
 };
 
 enum State {

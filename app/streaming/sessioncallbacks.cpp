@@ -5,6 +5,7 @@
 
 #include "backend/networkservices.h"
 #include "streaming/input/input.h"
+#include "streaming/streamutils.h"
 
 #include <QCoreApplication>
 
@@ -147,11 +148,7 @@ void Session::clConnectionTerminated(int errorCode)
     }
 
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection terminated: %d", errorCode);
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = SDL_QUIT;
-    event.quit.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&event);
+    StreamUtils::pushQuitEvent();
     s_TerminationsInFlight--;
 }
 

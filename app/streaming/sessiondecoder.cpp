@@ -2,6 +2,7 @@
 // as probes (test-only) or as the stream's decoder.
 #include "streaming/session.h"
 
+#include "streaming/video/decoderproberun.h"
 #include "streaming/video/ffmpeg.h"
 
 #include <mutex>
@@ -80,6 +81,8 @@ Session::DecoderAvailability Session::getDecoderAvailability(SDL_Window* window,
 void Session::getDecoderInfo(SDL_Window* window, bool& isHardwareAccelerated, bool& isFullScreenOnly, bool& isHdrSupported,
                              QSize& maxResolution)
 {
+    // The probes below share what they learn about the devices.
+    DecoderProbeRun run;
     IVideoDecoder* decoder = nullptr;
 
     if (probe(window, StreamingPreferences::VDS_FORCE_HARDWARE, VIDEO_FORMAT_HEVC_10BIT_420, decoder)) {

@@ -39,24 +39,10 @@ constexpr int k_ClipboardWaitMs = 10;
 constexpr int k_IdleWaitMs = 1000;
 constexpr int k_IconSize = 64;
 
-void pushQuit()
-{
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = SDL_QUIT;
-    event.quit.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&event);
-}
-
 void pumpQt()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::sendPostedEvents();
-}
-
-bool isEglfs()
-{
-    return QGuiApplication::platformName() == QLatin1String("eglfs");
 }
 
 // Runs on the GUI thread whatever thread asks.
@@ -261,7 +247,7 @@ void Session::exec(QWindow* qtWindow)
             }
             // The application is quitting under the stream: end it.
             if (!thread.isFinished()) {
-                pushQuit();
+                StreamUtils::pushQuitEvent();
                 while (!thread.wait(k_PumpSliceMs)) {
                     pumpQt();
                 }
@@ -351,7 +337,7 @@ void Session::execInternal()
     if (m_Preferences->keepAwake) {
         SDL_DisableScreenSaver();
     }
-    if (isEglfs()) {
+    if (StreamUtils::isEglfsPlatform()) {
         onGuiThread([] { QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor)); });
     }
     SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "1");
@@ -498,7 +484,7 @@ void Session::quitPath()
     m_InputHandler->setCaptureActive(false);
     SDL_EnableScreenSaver();
     SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "0");
-    if (isEglfs()) {
+    if (StreamUtils::isEglfsPlatform()) {
         onGuiThread([] { QGuiApplication::restoreOverrideCursor(); });
     }
     m_InputHandler->raiseAllKeys();

@@ -1,6 +1,7 @@
 #include "streamutils.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -41,6 +42,20 @@ int openFirstDrmNode(const QDir& directory, const QString& pattern, const char* 
 Uint32 StreamUtils::getPlatformWindowFlags()
 {
     return SDL_WINDOW_VULKAN;
+}
+
+void StreamUtils::pushQuitEvent()
+{
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_QUIT;
+    event.quit.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&event);
+}
+
+bool StreamUtils::isEglfsPlatform()
+{
+    return QGuiApplication::platformName() == QLatin1String("eglfs");
 }
 
 void StreamUtils::scaleSourceToDestinationSurface(const SDL_Rect* src, SDL_Rect* dst)

@@ -10,6 +10,12 @@ public:
     // SDL window flags to add when the stream window is created (SDL_WINDOW_VULKAN here).
     static Uint32 getPlatformWindowFlags();
 
+    // Ends the stream: the session's event loop leaves on SDL_QUIT. Any thread.
+    static void pushQuitEvent();
+
+    // Whether Qt shows the interface with EGLFS (a bare console: no window manager, no desktop).
+    static bool isEglfsPlatform();
+
     // Fits src's aspect ratio into dst, centred (letterboxed or pillarboxed); dst changes in
     // place.
     static void scaleSourceToDestinationSurface(const SDL_Rect* src, SDL_Rect* dst);

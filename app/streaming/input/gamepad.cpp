@@ -2,6 +2,7 @@
 
 #include "settings/mappingmanager.h"
 #include "streaming/session.h"
+#include "streaming/streamutils.h"
 
 #include <QByteArray>
 
@@ -407,11 +408,7 @@ void SdlInputHandler::handleControllerButtonEvent(SDL_ControllerButtonEvent* eve
 
     if (state->buttons == k_ComboQuit && qgetenv("NO_GAMEPAD_QUIT") != "1") {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected quit gamepad button combo");
-        SDL_Event quit;
-        SDL_zero(quit);
-        quit.type = SDL_QUIT;
-        quit.quit.timestamp = SDL_GetTicks();
-        SDL_PushEvent(&quit);
+        StreamUtils::pushQuitEvent();
         sendNeutralGamepadState(state);
         return;
     }

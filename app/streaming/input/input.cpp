@@ -5,7 +5,7 @@
 #include "streaming/streamutils.h"
 #include "wmutils.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -99,7 +99,7 @@ SdlInputHandler::SdlInputHandler(StreamingPreferences& prefs, int streamWidth, i
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI_PS5_RUMBLE, "1");
 
     // A full-screen console has no window manager: keep its keys for the host.
-    const bool hasDesktop = QGuiApplication::platformName() != QLatin1String("eglfs");
+    const bool hasDesktop = !StreamUtils::isEglfsPlatform();
     m_SpecialKeyCombos = { {
         { KeyComboQuit, SDLK_q, SDL_SCANCODE_Q, true, true },
         { KeyComboUngrabInput, SDLK_z, SDL_SCANCODE_Z, hasDesktop, true },
@@ -342,18 +342,10 @@ void SdlInputHandler::raiseAllKeys()
 
 void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
 {
-    auto pushQuit = [] {
-        SDL_Event event;
-        SDL_zero(event);
-        event.type = SDL_QUIT;
-        event.quit.timestamp = SDL_GetTicks();
-        SDL_PushEvent(&event);
-    };
-
     switch (combo) {
     case KeyComboQuit:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected quit key combo");
-        pushQuit();
+        StreamUtils::pushQuitEvent();
         break;
     case KeyComboUngrabInput:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected mouse capture toggle combo");
@@ -425,7 +417,7 @@ void SdlInputHandler::performSpecialKeyCombo(KeyCombo combo)
         if (Session* session = Session::get()) {
             session->setShouldExitAfterQuit();
         }
-        pushQuit();
+        StreamUtils::pushQuitEvent();
         break;
     case KeyComboMax:
         break;

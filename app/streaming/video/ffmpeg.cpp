@@ -70,6 +70,7 @@ FFmpegVideoDecoder::FFmpegVideoDecoder(bool testOnly, RendererFactories renderer
     : m_Renderers(std::move(renderers))
     , m_Units(units)
     , m_TestOnly(testOnly)
+    , m_ProbeRun(testOnly ? DecoderProbeRun::active() : nullptr)
     , m_Pkt(av_packet_alloc())
     , m_DecodeBuffer(k_InitialDecodeBufferSize)
     , m_ActiveWndVideoStats {}
@@ -78,10 +79,16 @@ FFmpegVideoDecoder::FFmpegVideoDecoder(bool testOnly, RendererFactories renderer
 {
     SDL_AtomicSet(&m_DecoderThreadShouldQuit, 0);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
+    if (m_ProbeRun != nullptr) {
+        m_FailedRenderers = m_ProbeRun->failedRenderers;
+    }
 }
 
 FFmpegVideoDecoder::~FFmpegVideoDecoder()
 {
+    if (m_ProbeRun != nullptr) {
+        m_ProbeRun->failedRenderers.insert(m_FailedRenderers.begin(), m_FailedRenderers.end());
+    }
     reset();
     av_log_set_level(AV_LOG_INFO);
     av_packet_free(&m_Pkt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "streaming/video/ffmpeg-renderers/ffmpegrenderer.h"
+#include "streaming/video/decoderproberun.h"
 #include "streaming/video/rendererfactories.h"
 #include "streaming/video/videodecoder.h"
 #include "streaming/video/videounitsource.h"
@@ -150,6 +151,8 @@ private:
     RendererFactories m_Renderers;
     IVideoUnitSource& m_Units;
     const bool m_TestOnly;
+    // The probe run this test decoder shares its device failures with, or null.
+    DecoderProbeRun* const m_ProbeRun;
 
     AVPacket* m_Pkt;
     AVCodecContext* m_VideoDecoderCtx = nullptr;

@@ -104,14 +104,26 @@ bool FFmpegVideoDecoder::passesCuvidProbe(const AVCodec* decoder)
         return true;
     }
     // CUVID decoders open without NVIDIA's driver and fail only once they decode.
-    void* library = SDL_LoadObject("libnvcuvid.so.1");
-    if (library == nullptr) {
+    DecoderProbeRun* run = DecoderProbeRun::active();
+    bool present;
+    if (run != nullptr && run->cuvidLibraryPresent) {
+        present = *run->cuvidLibraryPresent;
+    } else {
+        void* library = SDL_LoadObject("libnvcuvid.so.1");
+        present = library != nullptr;
+        if (present) {
+            SDL_UnloadObject(library);
+        }
+        if (run != nullptr) {
+            run->cuvidLibraryPresent = present;
+        }
+    }
+    // A probe run asks for the same decoders again and again: each is reported once.
+    if (!present && (run == nullptr || run->skippedCuvidDecoders.insert(decoder->name).second)) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
                     "Skipping %s due to missing libnvcuvid.so.1 (set TESSAVANE_ALLOW_CUVID=1 to force)", decoder->name);
-        return false;
     }
-    SDL_UnloadObject(library);
-    return true;
+    return present;
 }
 
 bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)

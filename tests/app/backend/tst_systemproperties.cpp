@@ -17,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 namespace {
 
 constexpr int k_WaitMs = 20000;
@@ -60,6 +62,37 @@ private:
     QByteArray m_Old;
 };
 
+// Every SDL log line, from any thread, while it exists.
+class SdlLines
+{
+public:
+    SdlLines()
+    {
+        SDL_LogGetOutputFunction(&m_Previous, &m_PreviousData);
+        SDL_LogSetOutputFunction(&SdlLines::output, this);
+    }
+    ~SdlLines() { SDL_LogSetOutputFunction(m_Previous, m_PreviousData); }
+
+    QStringList lines() const
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        return m_Lines;
+    }
+
+private:
+    static void output(void* data, int, SDL_LogPriority, const char* message)
+    {
+        auto* self = static_cast<SdlLines*>(data);
+        std::lock_guard<std::mutex> guard(self->m_Lock);
+        self->m_Lines.append(QString::fromUtf8(message));
+    }
+
+    mutable std::mutex m_Lock;
+    QStringList m_Lines;
+    SDL_LogOutputFunction m_Previous = nullptr;
+    void* m_PreviousData = nullptr;
+};
+
 } // namespace
 
 class TestSystemProperties : public QObject
@@ -70,6 +103,8 @@ class TestSystemProperties : public QObject
     std::unique_ptr<SystemProperties> m_Props;
     QTemporaryDir m_Bin;
     QTemporaryDir m_Records;
+    // What the construction of m_Props logged.
+    QStringList m_ProbeLog;
 
     void addProgram(const QString& name, const QByteArray& script = k_RecordingScript)
     {
@@ -124,7 +159,9 @@ private slots:
         QVERIFY(m_Bin.isValid());
         QVERIFY(m_Records.isValid());
         qputenv("RECORD_DIR", m_Records.path().toLocal8Bit());
+        SdlLines log;
         m_Props = std::make_unique<SystemProperties>();
+        m_ProbeLog = log.lines();
     }
 
     void cleanup() { clearPrograms(); }
@@ -150,6 +187,30 @@ private slots:
                                  : arch == QLatin1String("i386") ? QStringLiteral("x86")
                                                                  : arch.toUpper();
         QCOMPARE(m_Props->property("friendlyNativeArchName").toString(), expected);
+    }
+
+    // The decoder probe asks for six formats; a device that cannot be made (Xvfb has no VA-API,
+    // VDPAU or CUDA, and only a software Vulkan device) is tried and reported once for all.
+    void probeReportsEachDeviceFailureOnce_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("vulkan software device") << QStringLiteral("is a (probably slow) software renderer");
+        QTest::newRow("vulkan hdr") << QStringLiteral("does not support HDR10");
+        QTest::newRow("vaapi") << QStringLiteral("'VAAPI' failed to initialize");
+        QTest::newRow("vdpau") << QStringLiteral("'VDPAU' failed to initialize");
+        QTest::newRow("cuda") << QStringLiteral("'CUDA' failed to initialize");
+        QTest::newRow("cuda device") << QStringLiteral("av_hwdevice_ctx_create(CUDA) failed");
+        QTest::newRow("hevc cuvid") << QStringLiteral("Skipping hevc_cuvid due to missing libnvcuvid.so.1");
+        QTest::newRow("av1 cuvid") << QStringLiteral("Skipping av1_cuvid due to missing libnvcuvid.so.1");
+    }
+
+    void probeReportsEachDeviceFailureOnce()
+    {
+        QFETCH(QString, line);
+        // The probe itself ran: it chose a decoder in the end.
+        QVERIFY(m_ProbeLog.contains(QStringLiteral("FFmpeg-based video decoder chosen")));
+        const QStringList matching = m_ProbeLog.filter(line);
+        QVERIFY2(matching.size() <= 1, qPrintable(matching.join('\n')));
     }
 
     void unmappedGamepadsChangesOnlyWhenDifferent()

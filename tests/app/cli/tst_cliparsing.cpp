@@ -73,6 +73,36 @@ private slots:
         QCOMPARE(int(GlobalCommandLineParser().parse(argv(line))), mode);
     }
 
+    // Which command lines start with the web engine, SDL and a GUI application.
+    void opensWindow_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("interface") << "" << true;
+        QTest::newRow("stream") << "stream host app --fps 60" << true;
+        QTest::newRow("quit") << "QUIT host" << true;
+        QTest::newRow("pair without pin") << "pair host" << true;
+        QTest::newRow("pair, empty pin") << "pair host --pin=" << true;
+        QTest::newRow("pair with pin") << "pair host --pin 1234" << false;
+        QTest::newRow("pair with credentials") << "pair host -pin user:secret" << false;
+        QTest::newRow("list") << "list host --csv" << false;
+        QTest::newRow("first action word wins") << "foo list quit" << false;
+        QTest::newRow("help") << "--help" << false;
+        QTest::newRow("single dash version") << "-version" << false;
+        QTest::newRow("stream help") << "stream --fps 60 -h" << false;
+        // Taken as the value, refused by the stream parser: nothing opens either way.
+        QTest::newRow("help as a value") << "stream host app --resolution --help" << false;
+        QTest::newRow("help after the end of options") << "stream host app -- --help" << true;
+        QTest::newRow("help-all shows the GUI options") << "--help-all" << true;
+    }
+
+    void opensWindow()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, window);
+        QCOMPARE(GlobalCommandLineParser::opensWindow(argv(line)), window);
+    }
+
     void actionHosts()
     {
         ListCommandLineParser list;
@@ -403,6 +433,32 @@ private slots:
         for (const QString& want : lines) {
             QVERIFY2(help.contains(want), qPrintable(want + "\n--- in ---\n" + run.out));
         }
+    }
+
+    // Help, version and the other command lines that open no window make no GUI application
+    // (hence no web engine, which is set up only right before one): with Qt held to an X
+    // display that does not exist, a GUI application would end the program at once.
+    void noWindowNeedsNoDisplay_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("outStart");
+        QTest::newRow("help") << "--help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] <action>\n");
+        QTest::newRow("version") << "-v" << QByteArray("Corvantis 1.0.280\n");
+        QTest::newRow("stream help") << "stream host app --fps 60 --help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] stream");
+        QTest::newRow("list help") << "list --csv --help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] list");
+        QTest::newRow("pair help") << "pair h --pin 1234 --help" << QByteArray("Usage: " CORVANTIS_PROGRAM_PATH " [options] pair");
+    }
+
+    void noWindowNeedsNoDisplay()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, outStart);
+        QProcessEnvironment env = m_Folder->environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", ":65432");
+        const ProgramRun run = runCorvantis(*m_Folder, QProcess::splitCommand(line), env);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.out.startsWith(outStart), run.out.constData());
+        QVERIFY2(!run.err.contains("display"), run.err.constData());
     }
 
     void versions_data()

@@ -150,6 +150,8 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
     const bool tenBit = (params->videoFormat & VIDEO_FORMAT_GROUP_10BIT) != 0;
     // A device without an HDR10 surface can still show a 10-bit stream in SDR.
     if (!chooseVulkanDevice(params, tenBit) && !(tenBit && chooseVulkanDevice(params, false))) {
+        // No device takes even an SDR picture: no other codec or frontend role changes that.
+        m_InitFailureReason = InitFailureReason::NoSoftwareSupport;
         return false;
     }
 

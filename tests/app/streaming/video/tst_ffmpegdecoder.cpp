@@ -3,6 +3,7 @@
 // of Debian's FFmpeg 5.1 underneath), and the decode loop's bookkeeping on a probe decoder fed
 // by hand.
 
+#include "streaming/video/decoderproberun.h"
 #include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg.h"
 #include "streaming/video/linuxvideopolicy.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -689,6 +691,72 @@ private slots:
         QCOMPARE(only("init PlVkRenderer").size(), size_t(1));
     }
 
+    // Within one probe run a renderer type that failed for good is not initialised again by the
+    // next probe decoder, whatever its codec; a failure that may depend on the format is not
+    // shared, and decoders outside the run (or after it) try everything again.
+    void probeRunSharesTerminalFailures_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("inRun");
+        QTest::addColumn<int>("vulkanInits");
+        QTest::addColumn<int>("failureLines");
+        const int terminal = int(IFFmpegRenderer::InitFailureReason::NoSoftwareSupport);
+        const int unknown = int(IFFmpegRenderer::InitFailureReason::Unknown);
+        QTest::newRow("terminal, in a run") << terminal << true << 1 << 1;
+        QTest::newRow("terminal, no run") << terminal << false << 3 << 3;
+        // -1: at least once by every decoder.
+        QTest::newRow("format-dependent, in a run") << unknown << true << -1 << 0;
+    }
+
+    void probeRunSharesTerminalFailures()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, inRun);
+        QFETCH(int, vulkanInits);
+        QFETCH(int, failureLines);
+        Doubles doubles;
+        doubles.behaviours[RendererKind::Vulkan].failure = IFFmpegRenderer::InitFailureReason(failure);
+        SdlLogCapture log;
+        {
+            std::optional<DecoderProbeRun> run;
+            if (inRun) {
+                run.emplace();
+            }
+            for (int format : { VIDEO_FORMAT_H264_8BIT_420, VIDEO_FORMAT_HEVC_8BIT_420, VIDEO_FORMAT_AV1_8BIT_420 }) {
+                QVERIFY(doubles.probe(format) != nullptr);
+            }
+            const int inits = int(only("init PlVkRenderer").size());
+            if (vulkanInits >= 0) {
+                QCOMPARE(inits, vulkanInits);
+            } else {
+                QVERIFY2(inits >= 3, qPrintable(QString::number(inits)));
+            }
+            QCOMPARE(log.count("'Vulkan (libplacebo)' failed to initialize. It will not be tried again."), failureLines);
+        }
+        QCOMPARE(DecoderProbeRun::active(), nullptr);
+
+        s_Attempts.clear();
+        QVERIFY(doubles.probe(VIDEO_FORMAT_H264_8BIT_420) != nullptr);
+        QVERIFY(!only("init PlVkRenderer").empty());
+    }
+
+    // A stream's decoder made while a probe run is active on its thread keeps to itself.
+    void probeRunLeavesStreamDecodersAlone()
+    {
+        Doubles doubles;
+        doubles.behaviours[RendererKind::Vulkan].failure = IFFmpegRenderer::InitFailureReason::NoSoftwareSupport;
+        DecoderProbeRun run;
+        QVERIFY(doubles.probe(VIDEO_FORMAT_H264_8BIT_420) != nullptr);
+        s_Attempts.clear();
+        FFmpegVideoDecoder stream(false, doubles.factories());
+        DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_SOFTWARE);
+        params.testOnly = false;
+        params.window = nullptr;
+        stream.initialize(&params);
+        QVERIFY(!only("init PlVkRenderer").empty());
+        QCOMPARE(run.failedRenderers.count(IFFmpegRenderer::RendererType::Vulkan), size_t(1));
+    }
+
     // A CUVID decoder is tried only when NVIDIA's library loads or the override is exactly "1".
     void cuvidProbe_data()
     {
@@ -716,6 +784,23 @@ private slots:
         // preferred one, but it takes it).
         QCOMPARE(log.contains("Trying SdlRenderer for codec h264_cuvid due to compatible pixel format: 0x17"), tried);
         QCOMPARE(log.contains("Trying SdlRenderer for codec h264_cuvid due to preferred pixel format"), false);
+    }
+
+    // NVIDIA's library is looked for once per probe run, and each CUVID decoder it rules out is
+    // reported once.
+    void cuvidProbeOncePerRun()
+    {
+        setEnvironment({});
+        Doubles doubles;
+        SdlLogCapture log;
+        DecoderProbeRun run;
+        for (int round = 0; round < 2; round++) {
+            FFmpegVideoDecoder decoder(true, doubles.factories());
+            DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420, Vds::VDS_FORCE_HARDWARE);
+            QVERIFY(!decoder.initialize(&params));
+        }
+        QCOMPARE(run.cuvidLibraryPresent, std::optional<bool>(false));
+        QCOMPARE(log.count("Skipping h264_cuvid due to missing libnvcuvid.so.1 (set TESSAVANE_ALLOW_CUVID=1 to force)"), 1);
     }
 
     // A backend that prefers to present itself but fails as its own frontend gets an alternate

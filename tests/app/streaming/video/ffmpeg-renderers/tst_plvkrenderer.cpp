@@ -442,6 +442,8 @@ private slots:
         QVERIFY(!renderer.initialize(&params));
         QVERIFY(log.contains("is a (probably slow) software renderer. Set PLVK_ALLOW_SOFTWARE=1"));
         QVERIFY(log.contains("No suitable Vulkan devices found!"));
+        // No codec changes that: the decoder does not ask this renderer again.
+        QCOMPARE(renderer.getInitFailureReason(), IFFmpegRenderer::InitFailureReason::NoSoftwareSupport);
     }
 
     void rendersSoftwareFrames_data()
