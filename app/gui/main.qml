@@ -15,6 +15,7 @@ import FileTransfers 1.0
 import HostShutdown 1.0
 import PortalFileChooser 1.0
 import RemotePowerOn 1.0
+import ScreenIndex 1.0
 
 // The application window: the page stack under the classic tool bar or the modern sidebar and
 // header, the dialogs any page may raise, and the rules for when the host list is polled.
@@ -44,17 +45,17 @@ ApplicationWindow {
     property bool clearOnBack: false
 
     // Where the window's links lead.
-    readonly property string helpUrl: "https://corvantis-client.org/docs"
-    readonly property string portalUrl: "https://corvantis-client.org/portal"
-    readonly property string speedTestUrl: "https://corvantis-client.org/speedtest"
-    readonly property string communityUrl: "https://corvantis-client.org/community"
-    readonly property string releasesUrl: "https://corvantis-client.org/releases"
-    readonly property string hardwareDecodingHelpUrl: "https://corvantis-client.org/docs/hardware-decoding"
-    readonly property string gamepadMappingHelpUrl: "https://corvantis-client.org/docs/gamepad-mapping"
+    readonly property string helpUrl: WebLinks.help
+    readonly property string portalUrl: WebLinks.portal
+    readonly property string speedTestUrl: WebLinks.speedTest
+    readonly property string communityUrl: WebLinks.community
+    readonly property string releasesUrl: WebLinks.releases
+    readonly property string hardwareDecodingHelpUrl: WebLinks.hardwareDecoding
+    readonly property string gamepadMappingHelpUrl: WebLinks.gamepadMapping
 
-    readonly property string pcViewUrl: "qrc:/gui/PcView.qml"
-    readonly property string settingsViewUrl: "qrc:/gui/SettingsView.qml"
-    readonly property string gamesViewUrl: "qrc:/gui/GamesView.qml"
+    readonly property string pcViewUrl: ScreenIndex.url("PcView")
+    readonly property string settingsViewUrl: ScreenIndex.url("SettingsView")
+    readonly property string gamesViewUrl: ScreenIndex.url("GamesView")
 
     readonly property Item currentPage: stackView.currentItem
     readonly property bool onPcView: qmltypeof(currentPage, "PcView")
@@ -154,7 +155,7 @@ ApplicationWindow {
     // the host's row in its own host list, its UUID, its name as the page title and whether
     // hidden applications show. False when the page could not be opened.
     // Writable for tests that make the page fail to load.
-    property string appViewUrl: "qrc:/gui/AppView.qml"
+    property string appViewUrl: ScreenIndex.url("AppView")
     // False when the page cannot be made: a page that failed to load would still be pushed, empty.
     function openAppView(computerIndex, computerUuid, computerName, showHiddenGames) {
         const component = Qt.createComponent(appViewUrl)

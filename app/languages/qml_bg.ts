@@ -12,7 +12,7 @@
         <translation>Дайте име на този компютър (по избор)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Всеки страхотен компютър заслужава име. Как ще кръстите своя? (Съвсем по избор)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Избраното приложение е променено или вече не е готово за стартиране. Изберете го отново.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Изглежда този компютър няма приложения или някои приложения са скрити</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Сдвояването е успешно, но данните за вход не можаха да бъдат запазени. Опитайте отново от „Управление на данните за вход“.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Влизане и свързване…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Обновяване на камерите</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>По време на стрийминг натиснете Ctrl+Alt+Shift+B, за да включите или изключите камерата. В началото на всяка сесия тя е изключена. Изисква Qt 6.4+ Multimedia и конфигурирана виртуална камера на Linux Host. Използва потока H.264/H.265 на камерата, ако е наличен, иначе хардуерен H.264, след това съвместим режим JPEG. Състоянието на камерата показва избрания път. По-високите режими изискват съответни възможности на камерата и достатъчна пропускателна способност на клиента, хоста и мрежата.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Установяване на връзка с компютъра...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Сдвояване... Въведете „%1“ на %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Изберете настройка на дисплея за това клиентско устройство и този компютър. Автоматичното съгласуване използва екрана, от който стартирате стрийминга, при 60 Hz / 60 FPS. То се проверява отново преди всеки стрийминг, никога по време на игра.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Това е приложение на ВМ през прокси. За автоматично съгласуване на дисплея му сдвоете със собствения запис на хоста на ВМ и използвайте „Настройка на дисплея“ там. Дисплеят на физическия геймърски компютър няма да бъде променен. За тази връзка задайте ръчно дисплея на гостуващата система и резолюцията на клиента.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Текущият монитор не можа да бъде разпознат с естествен пикселен режим. Проверете връзката на дисплея и опитайте отново автоматично или изберете ръчно.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Ръчната настройка запазва резолюцията и FPS от настройките на клиента. На хоста отворете настройките на дисплея на операционната система, изберете дисплея за стрийминг (VDD в Windows) и задайте същата резолюция. Започнете с 60 Hz и 60 FPS. Можете да промените този избор по-късно от менюто „Настройка на дисплея“ на компютъра.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Проверка на избрания компютър преди прилагане на %1 × %2 при 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Хостът не поддържа резолюцията на екрана ви %1 × %2 при 60 Hz. Изберете поддържана резолюция по-долу (първо най-близкото съотношение) или настройте двете страни ръчно в настройките на дисплея и настройките на клиента.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Промяната на дисплея не бе потвърдена. Възможно е вече да е приложена. Проверете настройките на дисплея на хоста, преди да опитате отново, или продължете с ръчни настройки на клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Този хост не предостави проверен списък с режими на дисплея. Обновете до хост с поддръжка на съгласуване на дисплея или използвайте ръчна настройка: изберете дисплея за стрийминг в настройките на дисплея на хоста, след това задайте същата резолюция и 60 FPS в настройките на клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Този хост не предостави съвместим списък с режими на дисплея. Обновете хоста до версия с поддръжка на съгласуване на дисплея или използвайте ръчна настройка: изберете дисплея за стрийминг в настройките на дисплея на хоста, след това задайте същата резолюция и 60 FPS в настройките на клиента.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Отговорът на хоста е твърде голям.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>На пауза. При продължаване се проверява отместването, получено от хоста.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Преносът на файлове е изключен на хоста. Включете го в уеб интерфейса и рестартирайте.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Файлът надвишава лимита за размер на качване на хоста (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>Въведете акаунта за контролния панел на този компютър, за да изпратите потвърденото принудително изключване. Това са същите данни, използвани за стартиране на геймърския компютър.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Изпращане на принудително изключване… Изчакване на потвърждение от доставчика.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>Принудителното изключване е отказано. Не е изпратена команда. Компютърът може още да се стартира.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Отговорът от управлението на захранването е твърде голям. Проверете състоянието на захранването в контролния панел.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>Влизането в управлението на захранването не бе прието. Не е изпратена команда.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Този акаунт не посочи точно един компютър Bare Metal, съответстващ на избрания адрес и системен ID. Не е изпратена команда. Проверете публичния адрес на компютъра и акаунта за контролния панел.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>Заявката за принудително изключване е приета. Това не потвърждава, че компютърът е изключен. Проверете контролния панел, преди да го стартирате отново.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Доставчикът не потвърди принудителното изключване. Проверете състоянието на захранването в контролния панел, преди да опитате отново.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Изход от Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Свързани сте с %1 (%2). Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Свързани сте с %1. Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Свързани сте с хост %1. Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>Неуспешно иницииране на изключване на системата.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Идентичността на хоста се промени: той вече не представя сертификата, с който е сдвоен. Сдвоете го отново с PIN или го изтрийте.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>Липсва устройство за запис на звук. Преинсталирането на GeForce Experience би трябвало да отстрани тази грешка.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Отговорът на хоста е по-голям от %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>Неуспешно свързване с посочения компютър.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет връзката на този компютър блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Address: %2</source>
         <translation>Търсене на съвместими хостове в локалната мрежа...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>За да се свържете с геймърския си компютър, щракнете върху символа „+“ горе.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Address: %2</source>
         <translation>Ако на хост компютъра работи Corvantis, въведете PIN кода в уеб интерфейса на Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Влизане и свързване…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Наистина ли искате да премахнете „%1“?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>Това може да отнеме няколко секунди…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Мрежовият тест не можа да се извърши, защото никой от сървърите за тест на връзката на Corvantis Client не е достъпен от този компютър. Проверете интернет връзката си или опитайте отново по-късно.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Изглежда тази мрежа не блокира Corvantis Client. Ако все още имате проблеми със свързването, проверете настройките на защитната стена на компютъра.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Ако се опитвате да стриймвате през интернет, инсталирайте Internet Hosting Tool на геймърския си компютър и стартирайте включения Internet Streaming Tester, за да проверите интернет връзката му.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Изглежда текущата мрежова връзка на компютъра ви блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>Неуспешно сдвояване. Опитайте отново, когато хостът е готов.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Този хост Sunshine не поддържа удостоверяване с потребителско име и парола. Включете &apos;AuthMethod = SQLITE&apos; в конфигурацията на Sunshine на хоста или използвайте ръчно сдвояване.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Този хост Sunshine не поддържа удостоверяване с потребителско име и парола. Включете 'AuthMethod = SQLITE' в конфигурацията на Sunshine на хоста или използвайте ръчно сдвояване.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (грешка %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN кодът от компютъра не съвпадна. Опитайте отново.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>Работещото приложение е променено. Прегледайте списъка с приложения, преди да опитате отново.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Работещата игра не е стартирана от този компютър. Трябва да излезете от играта ръчно на хост компютъра или да използвате устройството, от което е стартирана.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>Текстът в клипборда е невалиден или надвишава 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Потвърждението на хоста за клипборда беше невалидно. Не е изпратено поставяне.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително AV1 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Софтуерът на хоста или GPU не поддържа кодиране на AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително HEVC без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Хост компютърът не поддържа кодиране на HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително H.264 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Хост компютърът и клиентският компютър не поддържат едни и същи видеокодеци. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU на клиента не поддържа декодиране на H.264. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>HDR не се поддържа с кодека H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU на този компютър не поддържа 10-битово декодиране на HEVC или AV1 за HDR стрийминг.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Хост компютърът не поддържа HDR стрийминг.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително HDR без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU на този компютър не поддържа декодиране на AV1 Main10 за HDR стрийминг.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU на този компютър не поддържа декодиране на HEVC Main10 за HDR стрийминг.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Хост компютърът и клиентският компютър не поддържат едни и същи HDR видеокодеци.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Хост компютърът не поддържа стрийминг в YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Хост компютърът не поддържа стрийминг в YUV 4:4:4 за избрания видеокодек.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително YUV 4:4:4 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU на този компютър не поддържа декодиране на YUV 4:4:4 за избрания видеокодек.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>За стрийминг в 4K е нужен GeForce Experience 3.0 или по-нова версия.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Свързан геймпад няма съпоставяне и няма да може да се използва. Вижте страницата за помощ, за да отстраните проблема.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU на хост компютъра не поддържа стрийминг на видео с резолюция над 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>Резолюции над 4K не се поддържат от кодека H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Избраният кодек и настройката за принудително хардуерно декодиране са несъвместими. GPU на този компютър не поддържа декодиране на избрания кодек.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Принудителното хардуерно декодиране не може да се изпълни, защото GPU на този компютър няма поддръжка за хардуерно декодиране.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>Проверете защитната стена и правилата за пренасочване на портове за: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Мрежовата ви връзка не работи добре. Намалете битрейта на видеото или използвайте по-бърза връзка.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>Възникна проблем на хост компютъра при стартиране на стрийминга.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Уверете се, че на хост компютъра няма отворено съдържание със защита DRM. Можете също да опитате да рестартирате хост компютъра.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>Хост компютърът съобщи за фатална грешка при кодиране на видеото.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Опитайте да изключите режима HDR, да промените резолюцията на стрийминга или резолюцията на дисплея на хост компютъра.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>Резолюция и FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Това са фиксирани ръчни стойности за стрийминг. Откритите предварителни настройки показват размера на всеки монитор в пиксели; те не следват прозореца. Използвайте менюто „Настройка на дисплея“ на компютъра за автоматично съгласуване на монитора, от който стартирате стрийминг.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>Заглушаване на звука, когато Corvantis Client не е активният прозорец</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Заглушава звука на Corvantis Client, когато излезете от стрийминга с Alt+Tab или щракнете в друг прозорец.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Интеграция с Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Обновява статуса ви в Discord с името на играта, която стриймвате.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>Оптимизиране на мишката за отдалечен работен плот вместо за игри</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Позволява плавно управление на мишката, без да се прихваща курсорът на клиента. Идеално за отдалечен работен плот, но няма да работи в повечето игри.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Long press Start to deactivate</source>
         <translation>Един геймпад винаги остава свързан с хоста, дори ако към този компютър реално няма свързани геймпадове.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Включвайте тази опция само при стрийминг на игра, която не поддържа свързване на геймпадове след стартиране.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Управление на мишката с геймпад чрез задържане на бутона „Start“</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Long press Start to deactivate</source>
         <translation>Обработка на входа от геймпад, когато Corvantis Client е във фонов режим</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Позволява на Corvantis Client да получава входа от геймпад, дори ако прозорецът му не е на фокус</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>Проверете защитната стена и правилата за пренасочване на портове за: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет връзката на този компютър блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>Таймерът за използване е недостъпен.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Планът за използване е недостъпен. Удостоверете се чрез отдалечено включване, за да изтеглите днешния график.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>Изчакване ОС на избраната ВМ да се изключи...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Състоянието на захранването на избраната ВМ не можа да бъде проверено. Обновете състоянието ѝ, преди да я спрете.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>Готовността на GPU не може да бъде проверена за тази ВМ. Обновете списъка с ВМ и проверете дали Corvantis Host поддържа готовност за всяка ВМ.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Изчакване хостът да обнови готовността на GPU за тази ВМ...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>Заявена е подготовка на ВМ — изчакване на зададения GPU и Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Отговорът на хоста беше твърде голям.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>Натиснете бутона „Помощ“ за повече информация как да решите този проблем.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Хардуерното ускорение не работи под XWayland. Продължаването под XWayland може да доведе до лоша производителност на стрийминга. Опитайте да стартирате с QT_QPA_PLATFORM=wayland или преминете към X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Long press Start to deactivate</source>
         <translation>Натиснете бутона „Помощ“ за повече информация.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Тази версия на Corvantis Client не е оптимизирана за вашия компютър. Изтеглете версията „%1“ на Corvantis Client за най-добра производителност на стрийминга.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>Този компютър вече не е готов. Проверете „Геймърски компютри“ и опитайте отново.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Влизане и свързване…</translation>
+    </message>
+    </context></TS>

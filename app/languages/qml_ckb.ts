@@ -12,7 +12,7 @@
         <translation>ناوێک بۆ ئەم کۆمپیوتەرە دابنێ (ئارەزوومەندانە)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>هەموو کۆمپیوتەرێکی باش شایەنی ناوێکە. ناوی هی تۆ چییە؟ (تەواو ئارەزوومەندانە)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>بەرنامە هەڵبژێردراوەکە گۆڕاوە یان چیتر ئامادە نییە بۆ کارپێکردن. تکایە دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>وادیارە ئەم کۆمپیوتەرە هیچ بەرنامەیەکی نییە یان هەندێک بەرنامە شاراونەتەوە</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>جووتکرا، بەڵام زانیاریی چوونەژوورەوە پاشەکەوت نەکرا. بۆ هەوڵدانەوە «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>نوێکردنەوەی کامێراکان</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>لە کاتی پەخشدا، Ctrl+Alt+Shift+B دابگرە بۆ هەڵکردن یان کوژاندنەوەی کامێرا. لە هەموو دانیشتنێکدا بە کوژاوەیی دەست پێدەکات. Qt 6.4+ Multimedia و کامێرایەکی خەیاڵیی ڕێکخراو لەسەر خانەخوێی Linux پێویستە. ئەگەر بەردەست بێت پەخشی H.264/H.265 ی کامێرا بەکاردەهێنێت، ئەگەرنا H.264 ی ڕەقەکاڵا، پاشان گونجانی JPEG. دۆخی کامێرا ڕێگا هەڵبژێردراوەکە پیشان دەدات. دۆخە بەرزترەکان توانای گونجاوی کامێرا و بڕی گواستنەوەی پێویستی کلاینت، خانەخوێ و تۆڕیان پێویستە.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>دامەزراندنی پەیوەندی بە کۆمپیوتەرەکەوە...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>جووتکردن... تکایە &apos;%1&apos; لەسەر %2 بنووسە.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>جووتکردن... تکایە '%1' لەسەر %2 بنووسە.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>ڕێکخستنی شاشە بۆ ئەم ئامێرە کلاینتە و ئەم کۆمپیوتەرە هەڵبژێرە. گونجاندنی خۆکار ئەو شاشەیە بەکاردەهێنێت کە پەخشی لێ دەست پێدەکەیت، بە 60 Hz / 60 FPS. پێش هەر پەخشێک دووبارە دەپشکنرێتەوە، هەرگیز لە کاتی یاریکردندا نا.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>ئەمە بەرنامەیەکی VM ی پرۆکسیکراوە. بۆ گونجاندنی خۆکاری شاشەکەی، لەگەڵ تۆماری خانەخوێی خودی VM ەکە جووت ببە و لەوێ «ڕێکخستنی شاشە» بەکاربهێنە. شاشەی کۆمپیوتەری یاریی فیزیکی ناگۆڕدرێت. بۆ ئەم پەیوەندییە، شاشەی میوان و ڕوونیی کلاینت بە دەستی ڕێکبخە.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>شاشەی ئێستا بە دۆخی پیکسڵی ڕەسەن نەناسرایەوە. پەیوەندیی شاشە بپشکنە و دووبارە خۆکار تاقی بکەرەوە، یان دەستی هەڵبژێرە.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>ڕێکخستنی دەستی ڕوونی و FPS ی ڕێکخستنەکانی کلاینت دەهێڵێتەوە. لەسەر خانەخوێ، ڕێکخستنەکانی شاشەی سیستەمی کارپێکەر بکەرەوە، شاشەی پەخش هەڵبژێرە (VDD لە Windows) و هەمان ڕوونی دابنێ. بە 60 Hz و 60 FPS دەست پێبکە. دەتوانیت دواتر لە پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە ئەم هەڵبژاردنە بگۆڕیت.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>پشکنینی کۆمپیوتەری هەڵبژێردراو پێش جێبەجێکردنی %1 × %2 بە 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>خانەخوێ پشتگیریی ڕوونیی %1 × %2 ی شاشەکەت بە 60 Hz ناکات. ڕوونییەکی پشتگیریکراو لە خوارەوە هەڵبژێرە (نزیکترین ڕێژەی لا یەکەم)، یان هەردوو لا بە دەستی لە ڕێکخستنەکانی شاشە و ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>گۆڕینی شاشە پشتڕاست نەکرایەوە. لەوانەیە پێشتر جێبەجێ کرابێت. پێش هەوڵدانەوە ڕێکخستنەکانی شاشەی خانەخوێ بپشکنە، یان بە ڕێکخستنی دەستیی کلاینت بەردەوام بە.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>ئەم خانەخوێیە لیستێکی پشتڕاستکراوەی دۆخەکانی شاشەی نەدا. بۆ خانەخوێیەک نوێی بکەرەوە کە پشتگیریی گونجاندنی شاشە بکات، یان ڕێکخستنی دەستی بەکاربهێنە: شاشەی پەخش لە ڕێکخستنەکانی شاشەی خانەخوێ هەڵبژێرە، پاشان هەمان ڕوونی و 60 FPS لە ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>ئەم خانەخوێیە لیستێکی گونجاوی دۆخەکانی شاشەی نەدا. خانەخوێ بۆ وەشانێک نوێ بکەرەوە کە پشتگیریی گونجاندنی شاشە بکات، یان ڕێکخستنی دەستی بەکاربهێنە: شاشەی پەخش لە ڕێکخستنەکانی شاشەی خانەخوێ هەڵبژێرە، پاشان هەمان ڕوونی و 60 FPS لە ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>وەڵامی خانەخوێ زۆر گەورەیە.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>ڕاگیرا. بەردەوامبوون ئۆفسێتی وەرگیراوی خانەخوێ دەپشکنێت.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>گواستنەوەی فایل لەسەر خانەخوێ ناچالاکە. لە ڕووکاری وێب چالاکی بکە و دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>فایلەکە لە سنووری قەبارەی بارکردنی خانەخوێ (%1 MiB) تێدەپەڕێت.</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>هەژماری پانێڵی کۆنترۆڵی ئەم کۆمپیوتەرە بنووسە بۆ ناردنی کوژاندنەوەی بەزۆری پشتڕاستکراو. ئەمانە هەمان ئەو زانیارییانەن کە بۆ دەستپێکردنی کۆمپیوتەری یاری بەکاردێن.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>ناردنی کوژاندنەوەی بەزۆر… چاوەڕوانی پشتڕاستکردنەوەی دابینکەر.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>کوژاندنەوەی بەزۆر هەڵوەشێنرایەوە. هیچ فەرمانێک نەنێردرا. لەوانەیە کۆمپیوتەرەکە هێشتا دەست پێبکات.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>وەڵامی کۆنترۆڵی کارەبا زۆر گەورە بوو. دۆخی کارەبای کۆمپیوتەرەکە لە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>چوونەژوورەوەی کۆنترۆڵی کارەبا قبووڵ نەکرا. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>ئەم هەژمارە تەنها یەک کۆمپیوتەری Bare Metal ی گونجاو لەگەڵ ناونیشان و ناسێنەری سیستەمی هەڵبژێردراو نەناساندەوە. هیچ فەرمانێک نەنێردرا. ناونیشانی گشتیی کۆمپیوتەرەکە و هەژماری پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>داواکاریی کوژاندنەوەی بەزۆر قبووڵ کرا. ئەمە پشتڕاستی ناکاتەوە کە کۆمپیوتەرەکە کوژاوەتەوە. پێش دەستپێکردنەوەی پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>دابینکەر کوژاندنەوەی بەزۆری پشتڕاست نەکردەوە. پێش هەوڵدانەوە دۆخی کارەبای کۆمپیوتەرەکە لە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>دەرچوون لە Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>تۆ بە %1 (%2) پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>تۆ بە %1 پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>تۆ بە خانەخوێیەکی %1 پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ناسنامەی خانەخوێ گۆڕاوە: چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. بە PIN دووبارە جووتی بکە، یان بیسڕەوە.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>ئامێری گرتنی دەنگ نییە. دامەزراندنەوەی GeForce Experience دەبێت ئەم هەڵەیە چارەسەر بکات.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>وەڵامی خانەخوێ لە %1 MiB گەورەترە.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>ناتوانرێت بە کۆمپیوتەری دیاریکراو پەیوەست بیت.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>پەیوەندیی ئینتەرنێتی ئەم کۆمپیوتەرە ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>گەڕان بەدوای خانەخوێی گونجاو لە تۆڕی ناوخۆییدا...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>بۆ پەیوەستبوون بە کۆمپیوتەری یارییەکەت، کلیک لە هێمای &apos;+&apos; لە سەرەوە بکە.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>بۆ پەیوەستبوون بە کۆمپیوتەری یارییەکەت، کلیک لە هێمای '+' لە سەرەوە بکە.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>ئەگەر Corvantis لەسەر کۆمپیوتەری خانەخوێ کار دەکات، بچۆ بۆ ڕووکاری وێبی Corvantis بۆ نووسینی PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>دڵنیایت دەتەوێت &apos;%1&apos; لاببەیت؟</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>دڵنیایت دەتەوێت '%1' لاببەیت؟</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>لەوانەیە چەند چرکەیەک بخایەنێت…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>تاقیکردنەوەی تۆڕ نەکرا چونکە هیچ کام لە ڕاژەکارەکانی تاقیکردنەوەی پەیوەندیی Corvantis Client لەم کۆمپیوتەرەوە نەگەیشتن. پەیوەندیی ئینتەرنێتەکەت بپشکنە یان دواتر دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>وادیار نییە ئەم تۆڕە ڕێگری لە Corvantis Client بکات. ئەگەر هێشتا کێشەی پەیوەستبوونت هەیە، ڕێکخستنەکانی دیواری ئاگری کۆمپیوتەرەکەت بپشکنە.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>ئەگەر دەتەوێت لە ڕێگەی ئینتەرنێتەوە پەخش بکەیت، Internet Hosting Tool لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و Internet Streaming Tester ی لەگەڵیدا هاتوو کار پێبکە بۆ پشکنینی پەیوەندیی ئینتەرنێتی کۆمپیوتەری یارییەکەت.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>وادیارە پەیوەندیی تۆڕی ئێستای کۆمپیوتەرەکەت ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>جووتکردن سەرکەوتوو نەبوو. تکایە کاتێک خانەخوێ ئامادە بوو دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>ئەم خانەخوێیەی Sunshine پشتگیریی ناسینەوە بە ناوی بەکارهێنەر/تێپەڕەوشە ناکات. تکایە &apos;AuthMethod = SQLITE&apos; لە ڕێکخستنی Sunshine ی خانەخوێ چالاک بکە، یان جووتکردنی دەستی بەکاربهێنە.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>ئەم خانەخوێیەی Sunshine پشتگیریی ناسینەوە بە ناوی بەکارهێنەر/تێپەڕەوشە ناکات. تکایە 'AuthMethod = SQLITE' لە ڕێکخستنی Sunshine ی خانەخوێ چالاک بکە، یان جووتکردنی دەستی بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (هەڵەی %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN ی کۆمپیوتەرەکە نەگونجا. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>بەرنامە کاراکە گۆڕاوە. پێش هەوڵدانەوە لیستی بەرنامەکان بپشکنە.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>یارییە کاراکە لەلایەن ئەم کۆمپیوتەرەوە دەستی پێنەکراوە. دەبێت بە دەستی لەسەر کۆمپیوتەری خانەخوێ لە یارییەکە دەربچیت یان ئەو ئامێرە بەکاربهێنیت کە لە بنەڕەتدا یارییەکەی دەست پێکرد.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>دەقی کلیپبۆرد نادروستە یان لە 1 MiB تێدەپەڕێت.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>پشتڕاستکردنەوەی کلیپبۆردی خانەخوێ نادروست بوو. هیچ لکاندنێک نەنێردرا.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی AV1 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>نەرمەکاڵای خانەخوێ یان GPU ەکەت پشتگیریی کۆدکردنی AV1 ناکات.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی HEVC بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی کۆدکردنی HEVC ناکات.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی H.264 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>کۆمپیوتەری خانەخوێ و کۆمپیوتەری کلاینتەکەت پشتگیریی هەمان کۆدێکە ڤیدیۆییەکان ناکەن. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU ی کلاینتەکەت پشتگیریی دیکۆدکردنی H.264 ناکات. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>HDR بە کۆدێکی H.264 پشتگیری ناکرێت.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی HEVC یان AV1 ی 10-بیت بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی HDR ناکات.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی HDR بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی AV1 Main10 بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی HEVC Main10 بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>کۆمپیوتەری خانەخوێ و کۆمپیوتەری کلاینتەکەت پشتگیریی هەمان کۆدێکە ڤیدیۆییەکانی HDR ناکەن.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی YUV 4:4:4 ناکات.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی YUV 4:4:4 بۆ کۆدێکی ڤیدیۆیی هەڵبژێردراو ناکات.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی YUV 4:4:4 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی YUV 4:4:4 بۆ کۆدێکی ڤیدیۆیی هەڵبژێردراو ناکات.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>بۆ پەخشی 4K، GeForce Experience 3.0 یان بەرزتر پێویستە.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>دەسکێکی یاریی بەستراو نەخشەی نییە و بەکارناهێنرێت. بۆ چارەسەرکردن سەردانی لاپەڕەی یارمەتی بکە.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU ی کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی ڤیدیۆ بە ڕوونیی سەرووی 4K ناکات.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>ڕوونیی ڤیدیۆی سەرووی 4K لەلایەن کۆدێکی H.264 ەوە پشتگیری ناکرێت.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>هەڵبژاردنی کۆدێک و ڕێکخستنی ناچارکردنی دیکۆدکردنی ڕەقەکاڵا گونجاو نین. GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی کۆدێکە هەڵبژێردراوەکەت ناکات.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>هەڵبژاردنت بۆ ناچارکردنی دیکۆدکردنی ڕەقەکاڵا جێبەجێ ناکرێت چونکە GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی ڕەقەکاڵای نییە.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>دیواری ئاگر و یاساکانی ئاڕاستەکردنی دەروازەکەت بۆ ئەم دەروازانە بپشکنە: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>پەیوەندیی تۆڕەکەت باش کار ناکات. ڕێکخستنی ڕێژەی بیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>لە کاتی دەستپێکردنی پەخشدا شتێک لەسەر کۆمپیوتەری خانەخوێکەت هەڵە بوو.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری خانەخوێکەت کراوە نییە. دەتوانیت دەستپێکردنەوەی کۆمپیوتەری خانەخوێش تاقی بکەیتەوە.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>کۆمپیوتەری خانەخوێ هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاگەیاند.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>ناچالاککردنی دۆخی HDR، گۆڕینی ڕوونیی پەخش، یان گۆڕینی ڕوونیی شاشەی کۆمپیوتەری خانەخوێکەت تاقی بکەرەوە.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>ڕوونی و FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>ئەمانە بەهای پەخشی دەستیی جێگیرن. ئامادەکراوە دۆزراوەکان قەبارەی پیکسڵی هەر شاشەیەک پیشان دەدەن؛ بەدوای پەنجەرەدا ناچن. بۆ گونجاندنی خۆکار لەسەر ئەو شاشەیەی پەخشی لێ دەست پێدەکەیت، پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە بەکاربهێنە.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>بێدەنگکردنی پەخشی دەنگ کاتێک Corvantis Client پەنجەرەی چالاک نییە</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>دەنگی Corvantis Client بێدەنگ دەکات کاتێک بە Alt+Tab لە پەخش دەردەچیت یان کلیک لە پەنجەرەیەکی تر دەکەیت.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>یەکخستنی Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>دۆخی Discord ەکەت نوێ دەکاتەوە بۆ پیشاندانی ناوی ئەو یارییەی پەخشی دەکەیت.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>باشکردنی مشک بۆ ڕوومێزی دوور لەبری یارییەکان</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>ئەمە کۆنترۆڵی مشکی بێ بڕان ڕێگەپێدەدات بەبێ گرتنی نیشاندەری مشکی کلاینت. بۆ بەکارهێنانی ڕوومێزی دوور گونجاوە بەڵام لە زۆربەی یارییەکاندا کار ناکات.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Long press Start to deactivate</source>
         <translation>دەسکێکی یاری ناچار دەکات هەمیشە بە خانەخوێوە پەیوەست بمێنێت، تەنانەت ئەگەر هیچ دەسکێک بە ڕاستی بەم کۆمپیوتەرەوە نەبەسترابێت.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>تەنها کاتێک ئەم هەڵبژاردەیە چالاک بکە کە یارییەک پەخش دەکەیت کە پشتگیریی بەستنی دەسکی یاری دوای دەستپێکردن ناکات.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی &apos;Start&apos;</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی 'Start'</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>مامەڵەکردن لەگەڵ تێخستنی دەسکی یاری کاتێک Corvantis Client لە پاشبنەمادایە</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>ڕێگە بە Corvantis Client دەدات تێخستنی دەسکی یاری بگرێت تەنانەت ئەگەر پەنجەرەی چالاک نەبێت</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>دیواری ئاگر و یاساکانی ئاڕاستەکردنی دەروازەکەت بۆ ئەم دەروازانە بپشکنە: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>پەیوەندیی ئینتەرنێتی ئەم کۆمپیوتەرە ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>کاتژمێری بەکارهێنان بەردەست نییە.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>پلانی بەکارهێنان بەردەست نییە. لە ڕێگەی «هەڵکردن لە دوورەوە»وە خۆت بناسێنە بۆ داگرتنی خشتەی ئەمڕۆ.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>چاوەڕوانی کوژانەوەی سیستەمی کارپێکەری VM ی هەڵبژێردراو...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>دۆخی کارەبای VM ی هەڵبژێردراو پشتڕاست نەکرایەوە. پێش وەستاندنی دۆخەکەی نوێ بکەرەوە.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>ئامادەیی GPU بۆ ئەم VM ە پشتڕاست ناکرێتەوە. لیستی VM نوێ بکەرەوە و دڵنیابە Corvantis Host پشتگیریی ئامادەیی بۆ هەر VM ێک دەکات.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>چاوەڕوانی خانەخوێ بۆ نوێکردنەوەی ئامادەیی GPU ی ئەم VM ە...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>ئامادەکردنی VM داواکرا — چاوەڕوانی تەرخانکردنی GPU و Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>وەڵامی خانەخوێ زۆر گەورە بوو.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>بۆ زانیاریی زیاتر دەربارەی چارەسەرکردنی ئەم کێشەیە کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>خێراکردنی ڕەقەکاڵا لەسەر XWayland کار ناکات. بەردەوامبوون لەسەر XWayland لەوانەیە ببێتە هۆی خراپیی کارایی پەخش. کارپێکردن بە QT_QPA_PLATFORM=wayland تاقی بکەرەوە یان بگۆڕە بۆ X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Long press Start to deactivate</source>
         <translation>بۆ زانیاریی زیاتر کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>ئەم وەشانەی Corvantis Client بۆ کۆمپیوتەرەکەت باش نەکراوە. تکایە بۆ باشترین کارایی پەخش وەشانی &apos;%1&apos; ی Corvantis Client دابگرە.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>ئەم وەشانەی Corvantis Client بۆ کۆمپیوتەرەکەت باش نەکراوە. تکایە بۆ باشترین کارایی پەخش وەشانی '%1' ی Corvantis Client دابگرە.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>ئەم کۆمپیوتەرە چیتر ئامادە نییە. کۆمپیوتەرە یارییەکان بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
+    </message>
+    </context></TS>

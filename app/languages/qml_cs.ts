@@ -12,7 +12,7 @@
         <translation>Pojmenujte tento počítač (volitelné)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Každý skvělý počítač si zaslouží jméno. Jak se jmenuje ten váš? (Zcela volitelné)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Vybraná aplikace se změnila nebo již není připravena ke spuštění. Vyberte ji prosím znovu.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Zdá se, že tento počítač nemá žádné aplikace, nebo jsou některé aplikace skryté</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Spárováno, ale přihlašovací údaje se nepodařilo uložit. Zkuste to znovu přes Spravovat přihlašovací údaje.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Přihlašování a připojování…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Obnovit kamery</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Během streamu stiskněte Ctrl+Alt+Shift+B pro zapnutí nebo vypnutí kamery. Na začátku každé relace je vypnutá. Vyžaduje Qt 6.4+ Multimedia a nakonfigurovanou virtuální kameru na Linux Host. Používá stream H.264/H.265 kamery, pokud je k dispozici, jinak hardwarové H.264 a poté kompatibilní JPEG. Stav kamery ukazuje zvolenou cestu. Vyšší režimy vyžadují odpovídající schopnosti kamery a dostatečnou propustnost klienta, hostitele a sítě.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Navazování spojení s počítačem...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Párování... Zadejte „%1“ na %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Zvolte nastavení displeje pro toto klientské zařízení a tento počítač. Automatické přizpůsobení používá obrazovku, na které spouštíte stream, při 60 Hz / 60 FPS. Kontroluje se znovu před každým streamem, nikdy během hraní.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Toto je aplikace VM přes proxy. Chcete-li její displej přizpůsobit automaticky, spárujte se s vlastní položkou hostitele VM a použijte tam Nastavení displeje. Displej fyzického herního PC se nezmění. Pro toto připojení nastavte displej hosta a rozlišení klienta ručně.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Aktuální monitor nelze identifikovat s nativním režimem pixelů. Zkontrolujte připojení displeje a zkuste znovu Automaticky, nebo zvolte Ručně.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Ruční nastavení zachová rozlišení a FPS z nastavení klienta. Na hostiteli otevřete nastavení displeje operačního systému, vyberte streamovací displej (ve Windows VDD) a zvolte stejné rozlišení. Začněte s 60 Hz a 60 FPS. Tuto volbu můžete později změnit v nabídce Nastavení displeje počítače.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Kontrola vybraného počítače před použitím %1 × %2 při 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Hostitel nepodporuje rozlišení vaší obrazovky %1 × %2 při 60 Hz. Níže vyberte podporované rozlišení (nejprve nejbližší poměr stran), nebo nastavte obě strany ručně v nastavení displeje a nastavení klienta.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Změna displeje nebyla potvrzena. Možná již byla použita. Před opakováním zkontrolujte nastavení displeje hostitele, nebo pokračujte s ručním nastavením klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Tento hostitel neposkytl ověřený seznam režimů displeje. Aktualizujte na hostitele s podporou přizpůsobení displeje, nebo použijte ruční nastavení: vyberte streamovací displej v nastavení displeje hostitele a poté nastavte stejné rozlišení a 60 FPS v nastavení klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Tento hostitel neposkytl kompatibilní seznam režimů displeje. Aktualizujte hostitele na verzi s podporou přizpůsobení displeje, nebo použijte ruční nastavení: vyberte streamovací displej v nastavení displeje hostitele a poté nastavte stejné rozlišení a 60 FPS v nastavení klienta.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Odpověď hostitele je příliš velká.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Pozastaveno. Obnovení zkontroluje offset přijatý hostitelem.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Přenos souborů je na hostiteli zakázán. Povolte jej ve webovém rozhraní a restartujte.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Soubor překračuje limit velikosti nahrávání hostitele (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adresa: %2</translation>
         <translation>Zadejte účet ovládacího panelu tohoto počítače pro odeslání potvrzeného tvrdého vypnutí. Jsou to stejné údaje, jaké se používají ke spuštění herního PC.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Odesílání tvrdého vypnutí… Čeká se na potvrzení poskytovatele.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adresa: %2</translation>
         <translation>Tvrdé vypnutí zrušeno. Nebyl odeslán žádný příkaz. Počítač se možná stále spouští.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Odpověď ovládání napájení byla příliš velká. Zkontrolujte stav napájení počítače v ovládacím panelu.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adresa: %2</translation>
         <translation>Přihlášení k ovládání napájení nebylo přijato. Nebyl odeslán žádný příkaz.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Tento účet neidentifikoval právě jedno PC Bare Metal odpovídající vybrané adrese a ID systému. Nebyl odeslán žádný příkaz. Zkontrolujte veřejnou adresu počítače a účet ovládacího panelu.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adresa: %2</translation>
         <translation>Požadavek na tvrdé vypnutí přijat. To nepotvrzuje, že je počítač vypnutý. Před dalším spuštěním zkontrolujte ovládací panel.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Poskytovatel tvrdé vypnutí nepotvrdil. Před opakováním zkontrolujte stav napájení počítače v ovládacím panelu.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adresa: %2</translation>
         <translation>Ukončit Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Jste připojeni k %1 (%2). Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Jste připojeni k %1. Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Jste připojeni k hostiteli %1. Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adresa: %2</translation>
         <translation>Zahájení vypnutí systému se nezdařilo.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Identita hostitele se změnila: již nepředkládá certifikát, se kterým byl spárován. Spárujte jej znovu pomocí PIN, nebo jej odstraňte.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adresa: %2</translation>
         <translation>Chybí zařízení pro záznam zvuku. Tuto chybu by měla vyřešit přeinstalace GeForce Experience.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Odpověď hostitele je větší než %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adresa: %2</translation>
         <translation>K zadanému počítači se nelze připojit.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internetové připojení tohoto počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Adresa: %2</translation>
         <translation>Hledání kompatibilních hostitelů v místní síti...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Chcete-li se připojit k hernímu PC, klikněte na symbol „+“ nahoře.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Adresa: %2</translation>
         <translation>Pokud na hostitelském počítači běží Corvantis, zadejte PIN ve webovém rozhraní Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Přihlašování a připojování…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Opravdu chcete odebrat „%1“?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Adresa: %2</translation>
         <translation>Může to trvat několik sekund…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Test sítě nebylo možné provést, protože z tohoto počítače není dosažitelný žádný ze serverů pro testování připojení Corvantis Client. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Zdá se, že tato síť Corvantis Client neblokuje. Pokud máte stále potíže s připojením, zkontrolujte nastavení brány firewall na počítači.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Pokud se pokoušíte streamovat přes internet, nainstalujte na herní PC Internet Hosting Tool a spusťte přiložený Internet Streaming Tester, který zkontroluje internetové připojení herního PC.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Zdá se, že aktuální síťové připojení vašeho počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adresa: %2</translation>
         <translation>Párování se nezdařilo. Zkuste to znovu, až bude hostitel připraven.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Tento hostitel Sunshine nepodporuje ověření uživatelským jménem a heslem. Povolte &apos;AuthMethod = SQLITE&apos; v konfiguraci Sunshine na hostiteli, nebo použijte ruční párování.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Tento hostitel Sunshine nepodporuje ověření uživatelským jménem a heslem. Povolte 'AuthMethod = SQLITE' v konfiguraci Sunshine na hostiteli, nebo použijte ruční párování.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adresa: %2</translation>
         <translation> (chyba %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN z počítače nesouhlasí. Zkuste to prosím znovu.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adresa: %2</translation>
         <translation>Spuštěná aplikace se změnila. Před dalším pokusem zkontrolujte seznam aplikací.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Spuštěnou hru nespustil tento počítač. Hru musíte ukončit ručně na hostitelském počítači nebo použít zařízení, které ji původně spustilo.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adresa: %2</translation>
         <translation>Text ve schránce je neplatný nebo překračuje 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Potvrzení schránky od hostitele bylo neplatné. Vložení nebylo odesláno.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili AV1 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Software hostitele nebo GPU nepodporuje kódování AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili HEVC bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Hostitelský počítač nepodporuje kódování HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili H.264 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Hostitelský a klientský počítač nepodporují stejné video kodeky. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU klienta nepodporuje dekódování H.264. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adresa: %2</translation>
         <translation>HDR není s kodekem H.264 podporováno.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU tohoto počítače nepodporuje 10bitové dekódování HEVC ani AV1 pro streamování HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Hostitelský počítač nepodporuje streamování HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili HDR bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU tohoto počítače nepodporuje dekódování AV1 Main10 pro streamování HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU tohoto počítače nepodporuje dekódování HEVC Main10 pro streamování HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Hostitelský a klientský počítač nepodporují stejné video kodeky HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Hostitelský počítač nepodporuje streamování YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Hostitelský počítač nepodporuje streamování YUV 4:4:4 pro vybraný video kodek.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili YUV 4:4:4 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU tohoto počítače nepodporuje dekódování YUV 4:4:4 pro vybraný video kodek.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adresa: %2</translation>
         <translation>Pro streamování ve 4K je vyžadován GeForce Experience 3.0 nebo novější.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Připojený gamepad nemá mapování a nebude použitelný. Řešení najdete na stránce nápovědy.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU hostitelského počítače nepodporuje streamování videa v rozlišení nad 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adresa: %2</translation>
         <translation>Rozlišení nad 4K nejsou kodekem H.264 podporována.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Vybraný kodek a vynucené hardwarové dekódování nejsou kompatibilní. GPU tohoto počítače nepodporuje dekódování zvoleného kodeku.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Vynucené hardwarové dekódování nelze splnit, protože GPU tohoto počítače nepodporuje hardwarové dekódování.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adresa: %2</translation>
         <translation>Zkontrolujte bránu firewall a pravidla přesměrování pro porty: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Vaše síťové připojení nefunguje dobře. Snižte datový tok videa nebo zkuste rychlejší připojení.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adresa: %2</translation>
         <translation>Při spouštění streamu došlo na hostitelském počítači k chybě.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Ujistěte se, že na hostitelském počítači nemáte otevřený obsah chráněný DRM. Můžete také zkusit hostitelský počítač restartovat.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adresa: %2</translation>
         <translation>Hostitelský počítač nahlásil závažnou chybu kódování videa.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Zkuste vypnout režim HDR, změnit rozlišení streamu nebo rozlišení displeje hostitelského počítače.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Rozlišení a FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Toto jsou pevné ruční hodnoty streamování. Zjištěné předvolby ukazují velikost každého monitoru v pixelech; neřídí se oknem. Pro automatické přizpůsobení na monitoru, kde spouštíte stream, použijte nabídku Nastavení displeje počítače.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Ztlumit zvuk streamu, když Corvantis Client není aktivním oknem</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Ztlumí zvuk Corvantis Client, když ze streamu přepnete pomocí Alt+Tab nebo kliknete do jiného okna.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Integrace Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Aktualizuje váš stav na Discordu o název streamované hry.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Optimalizovat myš pro vzdálenou plochu místo her</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Umožňuje plynulé ovládání myši bez zachytávání kurzoru klienta. Ideální pro vzdálenou plochu, ale ve většině her nebude fungovat.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Vynutí, aby jeden gamepad zůstal vždy připojen k hostiteli, i když k tomuto počítači žádný gamepad připojen není.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Tuto volbu zapněte jen při streamování hry, která nepodporuje připojení gamepadů po spuštění.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Ovládání myši gamepadem podržením tlačítka „Start“</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Zpracovávat vstup gamepadu, když je Corvantis Client na pozadí</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Umožňuje Corvantis Client zachytávat vstup gamepadu, i když jeho okno není aktivní</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Zkontrolujte bránu firewall a pravidla přesměrování pro porty: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internetové připojení tohoto počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Časovač využití není k dispozici.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Plán využití není k dispozici. Pro stažení dnešního rozvrhu se ověřte přes vzdálené zapnutí.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Čekání na vypnutí OS vybraného VM...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Stav napájení vybraného VM nelze ověřit. Před zastavením obnovte jeho stav.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Připravenost GPU pro tento VM nelze ověřit. Obnovte seznam VM a ověřte, že Corvantis Host podporuje připravenost pro jednotlivé VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Čekání, až hostitel obnoví připravenost GPU tohoto VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Příprava VM vyžádána — čeká se na přiřazení GPU a Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Odpověď hostitele byla příliš velká.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Další informace o řešení tohoto problému najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hardwarová akcelerace nefunguje v XWayland. Pokračování v XWayland může vést ke špatnému výkonu streamování. Zkuste spuštění s QT_QPA_PLATFORM=wayland nebo přejděte na X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Další informace najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Tato verze Corvantis Client není optimalizována pro váš počítač. Pro nejlepší výkon streamování si stáhněte verzi „%1“ Corvantis Client.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Tento PC již není připraven. Zkontrolujte Herní PC a zkuste to znovu.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Přihlašování a připojování…</translation>
+    </message>
+    </context></TS>

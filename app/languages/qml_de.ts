@@ -12,7 +12,7 @@
         <translation>Geben Sie diesem PC einen Namen (optional)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Jeder großartige PC verdient einen Namen. Wie heißt Ihrer? (Ganz optional)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Die ausgewählte App hat sich geändert oder ist nicht mehr startbereit. Bitte wählen Sie sie erneut aus.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Dieser Computer scheint keine Anwendungen zu haben, oder einige Anwendungen sind ausgeblendet</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Gekoppelt, aber die Zugangsdaten konnten nicht gespeichert werden. Versuchen Sie es über „Zugangsdaten verwalten“ erneut.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Anmelden und verbinden…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Kameras aktualisieren</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Drücken Sie während eines Streams Ctrl+Alt+Shift+B, um die Kamera ein- oder auszuschalten. Sie ist zu Beginn jeder Sitzung aus. Erfordert Qt 6.4+ Multimedia und eine eingerichtete virtuelle Kamera auf dem Linux-Host. Verwendet den H.264/H.265-Stream der Kamera, falls vorhanden, sonst Hardware-H.264 und zuletzt JPEG-Kompatibilität. Der Kamerastatus zeigt den gewählten Weg. Höhere Modi erfordern passende Kamerafähigkeiten und ausreichend Durchsatz bei Client, Host und Netzwerk.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Verbindung zum PC wird hergestellt...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Kopplung... Bitte geben Sie „%1“ auf %2 ein.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Wählen Sie die Anzeigeeinrichtung für dieses Client-Gerät und diesen PC. Die automatische Anpassung verwendet den Bildschirm, auf dem Sie den Stream starten, mit 60 Hz / 60 FPS. Sie wird vor jedem Stream erneut geprüft, nie während Sie spielen.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Dies ist eine VM-Anwendung über einen Proxy. Um ihre Anzeige automatisch anzupassen, koppeln Sie den eigenen Host-Eintrag der VM und verwenden Sie dort die Anzeigeeinrichtung. Die Anzeige des physischen Gaming-PCs wird nicht geändert. Stellen Sie für diese Verbindung die Gastanzeige und die Client-Auflösung manuell ein.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Für den aktuellen Monitor konnte kein nativer Pixelmodus ermittelt werden. Prüfen Sie die Bildschirmverbindung und versuchen Sie „Automatisch“ erneut, oder wählen Sie „Manuell“.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Bei manueller Einrichtung bleiben Auflösung und FPS aus Ihren Client-Einstellungen erhalten. Öffnen Sie auf dem Host die Anzeigeeinstellungen des Betriebssystems, wählen Sie die Streaming-Anzeige (unter Windows das VDD) und stellen Sie dieselbe Auflösung ein. Beginnen Sie mit 60 Hz und 60 FPS. Sie können dies später im Menü „Anzeigeeinrichtung“ des PCs ändern.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Ausgewählter PC wird geprüft, bevor %1 × %2 mit 60 Hz angewendet wird…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Der Host unterstützt die Auflösung %1 × %2 Ihres Bildschirms mit 60 Hz nicht. Wählen Sie unten eine unterstützte Auflösung (nächstes Seitenverhältnis zuerst) oder stellen Sie beide Seiten manuell in den Anzeigeeinstellungen und Client-Einstellungen ein.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Die Anzeigeänderung wurde nicht bestätigt. Sie wurde möglicherweise bereits angewendet. Prüfen Sie die Anzeigeeinstellungen des Hosts, bevor Sie es erneut versuchen, oder fahren Sie mit manuellen Client-Einstellungen fort.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Dieser Host hat keine geprüfte Liste der Anzeigemodi geliefert. Aktualisieren Sie auf einen Host mit Unterstützung für Anzeigeanpassung oder richten Sie manuell ein: Wählen Sie in den Anzeigeeinstellungen des Hosts die Streaming-Anzeige und stellen Sie in den Client-Einstellungen dieselbe Auflösung und 60 FPS ein.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Dieser Host hat keine kompatible Liste der Anzeigemodi geliefert. Aktualisieren Sie den Host auf eine Version mit Unterstützung für Anzeigeanpassung oder richten Sie manuell ein: Wählen Sie in den Anzeigeeinstellungen des Hosts die Streaming-Anzeige und stellen Sie in den Client-Einstellungen dieselbe Auflösung und 60 FPS ein.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Antwort des Hosts ist zu groß.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Pausiert. Beim Fortsetzen wird der vom Host empfangene Offset geprüft.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Dateiübertragung ist auf dem Host deaktiviert. Aktivieren Sie sie in der Web-Oberfläche und starten Sie neu.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Datei überschreitet die Upload-Größengrenze des Hosts (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adresse: %2</translation>
         <translation>Geben Sie das Kontrollpanel-Konto dieses PCs ein, um das bestätigte harte Herunterfahren zu senden. Es sind dieselben Zugangsdaten wie zum Starten des Gaming-PCs.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Hartes Herunterfahren wird gesendet… Warte auf die Bestätigung des Anbieters.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adresse: %2</translation>
         <translation>Hartes Herunterfahren abgebrochen. Es wurde kein Befehl gesendet. Der PC startet möglicherweise noch.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Die Antwort der Energiesteuerung war zu groß. Prüfen Sie den Energiestatus des PCs im Kontrollpanel.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adresse: %2</translation>
         <translation>Anmeldung bei der Energiesteuerung wurde nicht akzeptiert. Es wurde kein Befehl gesendet.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Dieses Konto hat nicht genau einen Bare-Metal-PC mit der ausgewählten Adresse und System-ID ergeben. Es wurde kein Befehl gesendet. Prüfen Sie die öffentliche Adresse des PCs und das Kontrollpanel-Konto.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adresse: %2</translation>
         <translation>Anfrage zum harten Herunterfahren angenommen. Das bestätigt nicht, dass der PC aus ist. Prüfen Sie das Kontrollpanel, bevor Sie ihn wieder starten.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Der Anbieter hat das harte Herunterfahren nicht bestätigt. Prüfen Sie den Energiestatus des PCs im Kontrollpanel, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adresse: %2</translation>
         <translation>Corvantis beenden</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sie sind mit %1 (%2) verbunden. Möchten Sie den Host herunterfahren, bevor Sie Corvantis beenden?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sie sind mit %1 verbunden. Möchten Sie den Host herunterfahren, bevor Sie Corvantis beenden?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sie sind mit einem %1-Host verbunden. Möchten Sie den Host herunterfahren, bevor Sie Corvantis beenden?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adresse: %2</translation>
         <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Die Identität des Hosts hat sich geändert: Er legt nicht mehr das Zertifikat vor, mit dem er gekoppelt wurde. Koppeln Sie ihn erneut mit einer PIN oder löschen Sie ihn.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adresse: %2</translation>
         <translation>Audioaufnahmegerät fehlt. Eine Neuinstallation von GeForce Experience sollte diesen Fehler beheben.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Die Antwort des Hosts ist größer als %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adresse: %2</translation>
         <translation>Verbindung zum angegebenen PC nicht möglich.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Die Internetverbindung dieses PCs blockiert Corvantis Client. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Adresse: %2</translation>
         <translation>Kompatible Hosts im lokalen Netzwerk werden gesucht...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Um sich mit Ihrem Gaming-PC zu verbinden, klicken Sie oben auf das Symbol „+“.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Adresse: %2</translation>
         <translation>Wenn auf Ihrem Host-PC Corvantis läuft, geben Sie die PIN in der Corvantis-Web-Oberfläche ein.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Anmelden und verbinden…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Adresse: %2</translation>
         <translation>Dies kann einige Sekunden dauern…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Der Netzwerktest konnte nicht durchgeführt werden, da keiner der Verbindungstestserver von Corvantis Client von diesem PC aus erreichbar war. Prüfen Sie Ihre Internetverbindung oder versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Dieses Netzwerk scheint Corvantis Client nicht zu blockieren. Wenn Sie weiterhin Verbindungsprobleme haben, prüfen Sie die Firewall-Einstellungen Ihres PCs.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Wenn Sie über das Internet streamen möchten, installieren Sie das Internet Hosting Tool auf Ihrem Gaming-PC und führen Sie den enthaltenen Internet Streaming Tester aus, um die Internetverbindung Ihres Gaming-PCs zu prüfen.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Die aktuelle Netzwerkverbindung Ihres PCs scheint Corvantis Client zu blockieren. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adresse: %2</translation>
         <translation>Kopplung fehlgeschlagen. Bitte versuchen Sie es erneut, sobald der Host bereit ist.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Dieser Sunshine-Host unterstützt keine Authentifizierung mit Benutzername/Passwort. Bitte aktivieren Sie &apos;AuthMethod = SQLITE&apos; in der Sunshine-Konfiguration des Hosts oder koppeln Sie manuell.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Dieser Sunshine-Host unterstützt keine Authentifizierung mit Benutzername/Passwort. Bitte aktivieren Sie 'AuthMethod = SQLITE' in der Sunshine-Konfiguration des Hosts oder koppeln Sie manuell.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adresse: %2</translation>
         <translation> (Fehler %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Die PIN vom PC stimmte nicht überein. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adresse: %2</translation>
         <translation>Die laufende App hat sich geändert. Prüfen Sie die App-Liste, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Das laufende Spiel wurde nicht von diesem PC gestartet. Sie müssen das Spiel manuell auf dem Host-PC beenden oder das Gerät verwenden, das es ursprünglich gestartet hat.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adresse: %2</translation>
         <translation>Text in der Zwischenablage ist ungültig oder größer als 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Die Zwischenablage-Bestätigung des Hosts war ungültig. Es wurde nichts eingefügt.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie AV1 ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Ihre Host-Software oder GPU unterstützt keine AV1-Kodierung.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie HEVC ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Ihr Host-PC unterstützt keine HEVC-Kodierung.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie H.264 ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Ihr Host-PC und Ihr Client-PC unterstützen nicht dieselben Videocodecs. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Ihre Client-GPU unterstützt keine H.264-Dekodierung. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adresse: %2</translation>
         <translation>HDR wird mit dem H.264-Codec nicht unterstützt.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Die GPU dieses PCs unterstützt keine 10-Bit-HEVC- oder AV1-Dekodierung für HDR-Streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Ihr Host-PC unterstützt kein HDR-Streaming.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie HDR ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Die GPU dieses PCs unterstützt keine AV1-Main10-Dekodierung für HDR-Streaming.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Die GPU dieses PCs unterstützt keine HEVC-Main10-Dekodierung für HDR-Streaming.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Ihr Host-PC und Ihr Client-PC unterstützen nicht dieselben HDR-Videocodecs.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Ihr Host-PC unterstützt kein YUV-4:4:4-Streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Ihr Host-PC unterstützt kein YUV-4:4:4-Streaming für den gewählten Videocodec.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie YUV 4:4:4 ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Die GPU dieses PCs unterstützt keine YUV-4:4:4-Dekodierung für den gewählten Videocodec.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adresse: %2</translation>
         <translation>Für 4K-Streaming ist GeForce Experience 3.0 oder höher erforderlich.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Ein angeschlossenes Gamepad hat keine Zuordnung und kann nicht verwendet werden. Auf der Hilfeseite erfahren Sie, wie Sie das beheben.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>Die GPU Ihres Host-PCs unterstützt kein Streaming mit Auflösungen über 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adresse: %2</translation>
         <translation>Videoauflösungen über 4K werden vom H.264-Codec nicht unterstützt.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Ihre Codec-Auswahl und die erzwungene Hardware-Dekodierung sind nicht kompatibel. Die GPU dieses PCs kann den gewählten Codec nicht dekodieren.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Die erzwungene Hardware-Dekodierung ist nicht möglich, da die GPU dieses PCs keine Hardware-Dekodierung unterstützt.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adresse: %2</translation>
         <translation>Prüfen Sie Ihre Firewall- und Portweiterleitungsregeln für Port(s): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Ihre Netzwerkverbindung ist nicht leistungsfähig genug. Verringern Sie die Video-Bitrate oder verwenden Sie eine schnellere Verbindung.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adresse: %2</translation>
         <translation>Beim Starten des Streams ist auf Ihrem Host-PC ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Stellen Sie sicher, dass auf Ihrem Host-PC keine DRM-geschützten Inhalte geöffnet sind. Sie können auch versuchen, den Host-PC neu zu starten.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adresse: %2</translation>
         <translation>Der Host-PC hat einen schwerwiegenden Fehler bei der Videokodierung gemeldet.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Versuchen Sie, den HDR-Modus zu deaktivieren, die Streaming-Auflösung zu ändern oder die Bildschirmauflösung Ihres Host-PCs zu ändern.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Auflösung und FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Dies sind feste manuelle Streaming-Werte. Erkannte Voreinstellungen zeigen die Pixelgröße jedes Monitors; sie folgen nicht dem Fenster. Verwenden Sie das Menü „Anzeigeeinrichtung“ des PCs für die automatische Anpassung auf dem Monitor, auf dem Sie einen Stream starten.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Audiostream stummschalten, wenn Corvantis Client nicht das aktive Fenster ist</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Schaltet den Ton von Corvantis Client stumm, wenn Sie per Alt+Tab den Stream verlassen oder auf ein anderes Fenster klicken.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Discord Rich Presence-Integration</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Zeigt in Ihrem Discord-Status den Namen des gestreamten Spiels an.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Maus für Remote-Desktop statt für Spiele optimieren</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Ermöglicht eine nahtlose Maussteuerung, ohne den Mauszeiger des Clients einzufangen. Ideal für die Remote-Desktop-Nutzung, funktioniert aber in den meisten Spielen nicht.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Hält ein einzelnes Gamepad immer mit dem Host verbunden, auch wenn an diesem PC tatsächlich kein Gamepad angeschlossen ist.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Aktivieren Sie diese Option nur, wenn Sie ein Spiel streamen, das nach dem Start verbundene Gamepads nicht unterstützt.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Maussteuerung mit Gamepads durch Halten der &apos;Start&apos;-Taste aktivieren</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Maussteuerung mit Gamepads durch Halten der 'Start'-Taste aktivieren</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Gamepad-Eingaben verarbeiten, wenn Corvantis Client im Hintergrund ist</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Ermöglicht Corvantis Client, Gamepad-Eingaben zu erfassen, auch wenn es nicht das fokussierte Fenster ist</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Prüfen Sie Ihre Firewall- und Portweiterleitungsregeln für Port(s): %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Die Internetverbindung dieses PCs blockiert Corvantis Client. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Nutzungstimer nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Nutzungsplan nicht verfügbar. Authentifizieren Sie sich über die Ferneinschaltung, um den heutigen Zeitplan herunterzuladen.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Warte, bis sich das Betriebssystem der ausgewählten VM ausschaltet...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Der Energiestatus der ausgewählten VM konnte nicht überprüft werden. Aktualisieren Sie ihren Status, bevor Sie sie stoppen.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Die GPU-Bereitschaft kann für diese VM nicht überprüft werden. Aktualisieren Sie die VM-Liste und prüfen Sie, ob Corvantis Host die Bereitschaft pro VM unterstützt.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Warte, bis der Host die GPU-Bereitschaft dieser VM aktualisiert...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>VM-Vorbereitung angefordert – warte auf GPU-Zuweisung und Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Die Antwort des Hosts war zu groß.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Klicken Sie auf die Hilfe-Schaltfläche, um mehr über die Lösung dieses Problems zu erfahren.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hardwarebeschleunigung funktioniert unter XWayland nicht. Wenn Sie unter XWayland fortfahren, kann die Streaming-Leistung schlecht sein. Starten Sie mit QT_QPA_PLATFORM=wayland oder wechseln Sie zu X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Klicken Sie auf die Hilfe-Schaltfläche, um weitere Informationen zu erhalten.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Diese Version von Corvantis Client ist nicht für Ihren PC optimiert. Bitte laden Sie die Version „%1“ von Corvantis Client herunter, um die beste Streaming-Leistung zu erhalten.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Dieser PC ist nicht mehr bereit. Prüfen Sie „Gaming-PCs“ und versuchen Sie es erneut.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Anmelden und verbinden…</translation>
+    </message>
+    </context></TS>

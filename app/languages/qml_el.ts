@@ -12,7 +12,7 @@
         <translation>Δώστε όνομα σε αυτόν τον υπολογιστή (προαιρετικό)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Κάθε σπουδαίος υπολογιστής αξίζει ένα όνομα. Ποιο είναι το δικό σας; (Εντελώς προαιρετικό)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Η επιλεγμένη εφαρμογή άλλαξε ή δεν είναι πλέον έτοιμη για εκκίνηση. Επιλέξτε την ξανά.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Αυτός ο υπολογιστής φαίνεται ότι δεν έχει εφαρμογές ή ορισμένες εφαρμογές είναι κρυφές</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Η σύζευξη έγινε, αλλά τα διαπιστευτήρια δεν αποθηκεύτηκαν. Χρησιμοποιήστε τη Διαχείριση διαπιστευτηρίων για νέα προσπάθεια.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Σύνδεση και επικοινωνία…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Ανανέωση καμερών</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Κατά τη ροή, πατήστε Ctrl+Alt+Shift+B για να ενεργοποιήσετε ή να απενεργοποιήσετε την κάμερα. Σε κάθε συνεδρία ξεκινά απενεργοποιημένη. Απαιτεί Qt 6.4+ Multimedia και διαμορφωμένη εικονική κάμερα στον Linux Host. Χρησιμοποιεί τη ροή H.264/H.265 της κάμερας όταν είναι διαθέσιμη, αλλιώς H.264 υλικού και έπειτα JPEG για συμβατότητα. Η κατάσταση της κάμερας δείχνει την επιλεγμένη διαδρομή. Οι υψηλότερες λειτουργίες απαιτούν κατάλληλες δυνατότητες κάμερας και επαρκή διεκπεραιωτική ικανότητα σε πελάτη, Host και δίκτυο.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>Δημιουργία σύνδεσης με τον υπολογιστή...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Σύζευξη... Εισαγάγετε &apos;%1&apos; στο %2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>Σύζευξη... Εισαγάγετε '%1' στο %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>Επιλέξτε ρύθμιση οθόνης για αυτήν τη συσκευή πελάτη και αυτόν τον υπολογιστή. Η αυτόματη αντιστοίχιση χρησιμοποιεί την οθόνη όπου ξεκινάτε τη ροή, στα 60 Hz / 60 FPS. Ελέγχεται ξανά πριν από κάθε ροή, ποτέ όσο παίζετε.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Αυτή είναι εφαρμογή VM μέσω διακομιστή μεσολάβησης. Για αυτόματη αντιστοίχιση της οθόνης της, κάντε σύζευξη με τη δική της καταχώριση Host του VM και χρησιμοποιήστε εκεί τη Ρύθμιση οθόνης. Η οθόνη του φυσικού Gaming PC δεν θα αλλάξει. Για αυτήν τη σύνδεση, ορίστε χειροκίνητα την οθόνη του guest και την ανάλυση του πελάτη.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Δεν ήταν δυνατή η αναγνώριση της τρέχουσας οθόνης με εγγενή λειτουργία pixel. Ελέγξτε τη σύνδεση της οθόνης και δοκιμάστε ξανά το Αυτόματο ή επιλέξτε Χειροκίνητο.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Η χειροκίνητη ρύθμιση διατηρεί την ανάλυση και τα FPS από τις Ρυθμίσεις πελάτη. Στον Host, ανοίξτε τις Ρυθμίσεις οθόνης του λειτουργικού συστήματος, επιλέξτε την οθόνη ροής (το VDD στα Windows) και ορίστε την ίδια ανάλυση. Ξεκινήστε με 60 Hz και 60 FPS. Μπορείτε να αλλάξετε αυτήν την επιλογή αργότερα από το μενού Ρύθμιση οθόνης του υπολογιστή.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Έλεγχος του επιλεγμένου υπολογιστή πριν από την εφαρμογή %1 × %2 στα 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Ο Host δεν υποστηρίζει την ανάλυση %1 × %2 της οθόνης σας στα 60 Hz. Επιλέξτε μια υποστηριζόμενη ανάλυση παρακάτω (πρώτα η πλησιέστερη αναλογία) ή ορίστε και τις δύο πλευρές χειροκίνητα στις Ρυθμίσεις οθόνης και στις Ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Η αλλαγή οθόνης δεν επιβεβαιώθηκε. Ίσως έχει ήδη εφαρμοστεί. Ελέγξτε τις ρυθμίσεις οθόνης του Host πριν δοκιμάσετε ξανά ή συνεχίστε με χειροκίνητες ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Αυτός ο Host δεν παρείχε επαληθευμένη λίστα λειτουργιών οθόνης. Ενημερώστε σε Host με υποστήριξη αντιστοίχισης οθόνης ή χρησιμοποιήστε χειροκίνητη ρύθμιση: επιλέξτε την οθόνη ροής στις Ρυθμίσεις οθόνης του Host και ορίστε την ίδια ανάλυση και 60 FPS στις Ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Αυτός ο Host δεν παρείχε συμβατή λίστα λειτουργιών οθόνης. Ενημερώστε τον Host σε έκδοση με υποστήριξη αντιστοίχισης οθόνης ή χρησιμοποιήστε χειροκίνητη ρύθμιση: επιλέξτε την οθόνη ροής στις Ρυθμίσεις οθόνης του Host και ορίστε την ίδια ανάλυση και 60 FPS στις Ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Η απόκριση του Host είναι πολύ μεγάλη.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Σε παύση. Η συνέχιση ελέγχει τη θέση λήψης του Host.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Η μεταφορά αρχείων είναι απενεργοποιημένη στον Host. Ενεργοποιήστε την στο Web UI και κάντε επανεκκίνηση.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Το αρχείο υπερβαίνει το όριο μεγέθους αποστολής του Host (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>Εισαγάγετε τον λογαριασμό του πίνακα ελέγχου για αυτόν τον υπολογιστή ώστε να σταλεί ο επιβεβαιωμένος αναγκαστικός τερματισμός. Είναι τα ίδια διαπιστευτήρια που χρησιμοποιούνται για την εκκίνηση του Gaming PC.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Αποστολή αναγκαστικού τερματισμού… Αναμονή επιβεβαίωσης από τον πάροχο.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>Ο αναγκαστικός τερματισμός ακυρώθηκε. Δεν στάλθηκε καμία εντολή. Ο υπολογιστής ίσως ακόμη εκκινεί.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Η απόκριση ελέγχου ισχύος ήταν πολύ μεγάλη. Ελέγξτε την κατάσταση ισχύος του υπολογιστή στον πίνακα ελέγχου.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>Η σύνδεση ελέγχου ισχύος δεν έγινε δεκτή. Δεν στάλθηκε καμία εντολή.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Αυτός ο λογαριασμός δεν αντιστοιχεί σε ακριβώς έναν υπολογιστή Bare Metal με την επιλεγμένη διεύθυνση και το ID συστήματος. Δεν στάλθηκε καμία εντολή. Ελέγξτε τη δημόσια διεύθυνση του υπολογιστή και τον λογαριασμό του πίνακα ελέγχου.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>Το αίτημα αναγκαστικού τερματισμού έγινε δεκτό. Αυτό δεν επιβεβαιώνει ότι ο υπολογιστής είναι κλειστός. Ελέγξτε τον πίνακα ελέγχου πριν τον εκκινήσετε ξανά.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Ο πάροχος δεν επιβεβαίωσε τον αναγκαστικό τερματισμό. Ελέγξτε την κατάσταση ισχύος του υπολογιστή στον πίνακα ελέγχου πριν δοκιμάσετε ξανά.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Έξοδος από το Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Είστε συνδεδεμένοι στο %1 (%2). Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Είστε συνδεδεμένοι στο %1. Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Είστε συνδεδεμένοι σε host %1. Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Η ταυτότητα του host άλλαξε: δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Κάντε ξανά σύζευξη με PIN ή διαγράψτε τον.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>Λείπει η συσκευή καταγραφής ήχου. Η επανεγκατάσταση του GeForce Experience θα πρέπει να επιλύσει αυτό το σφάλμα.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Η απάντηση του host είναι μεγαλύτερη από %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>Δεν είναι δυνατή η σύνδεση με τον καθορισμένο υπολογιστή.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Η σύνδεση Internet αυτού του υπολογιστή μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>Αναζήτηση συμβατών hosts στο τοπικό σας δίκτυο...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Για να συνδεθείτε στο Gaming PC σας, πατήστε το σύμβολο &apos;+&apos; στο επάνω μέρος.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Για να συνδεθείτε στο Gaming PC σας, πατήστε το σύμβολο '+' στο επάνω μέρος.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>Αν ο υπολογιστής host εκτελεί Corvantis, μεταβείτε στο web UI του Corvantis για να εισαγάγετε το PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Σύνδεση και επικοινωνία…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Θέλετε σίγουρα να αφαιρέσετε το &apos;%1&apos;;</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Θέλετε σίγουρα να αφαιρέσετε το '%1';</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>Αυτό μπορεί να διαρκέσει λίγα δευτερόλεπτα…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Η δοκιμή δικτύου δεν ήταν δυνατή, επειδή κανένας από τους διακομιστές δοκιμής σύνδεσης του Corvantis Client δεν ήταν προσβάσιμος από αυτόν τον υπολογιστή. Ελέγξτε τη σύνδεση Internet ή δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Αυτό το δίκτυο δεν φαίνεται να μπλοκάρει το Corvantis Client. Αν εξακολουθείτε να έχετε πρόβλημα σύνδεσης, ελέγξτε τις ρυθμίσεις του τείχους προστασίας του υπολογιστή σας.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Αν προσπαθείτε να κάνετε ροή μέσω Internet, εγκαταστήστε το Internet Hosting Tool στο gaming PC σας και εκτελέστε το συνοδευτικό Internet Streaming Tester για να ελέγξετε τη σύνδεση Internet του gaming PC σας.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Η τρέχουσα σύνδεση δικτύου του υπολογιστή σας φαίνεται να μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>Η σύζευξη απέτυχε. Δοκιμάστε ξανά μόλις ο host είναι έτοιμος.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Αυτός ο host Sunshine δεν υποστηρίζει έλεγχο ταυτότητας με όνομα χρήστη/κωδικό. Ενεργοποιήστε το &apos;AuthMethod = SQLITE&apos; στη διαμόρφωση Sunshine του host ή χρησιμοποιήστε χειροκίνητη σύζευξη.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Αυτός ο host Sunshine δεν υποστηρίζει έλεγχο ταυτότητας με όνομα χρήστη/κωδικό. Ενεργοποιήστε το 'AuthMethod = SQLITE' στη διαμόρφωση Sunshine του host ή χρησιμοποιήστε χειροκίνητη σύζευξη.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (Σφάλμα %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Το PIN από τον υπολογιστή δεν ταίριαξε. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>Η εφαρμογή που εκτελείται άλλαξε. Ελέγξτε τη λίστα εφαρμογών πριν δοκιμάσετε ξανά.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Το παιχνίδι που εκτελείται δεν ξεκίνησε από αυτόν τον υπολογιστή. Πρέπει να κλείσετε το παιχνίδι χειροκίνητα στον υπολογιστή host ή να χρησιμοποιήσετε τη συσκευή που το ξεκίνησε αρχικά.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>Το κείμενο του προχείρου δεν είναι έγκυρο ή υπερβαίνει το 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Η επιβεβαίωση προχείρου του Host δεν ήταν έγκυρη. Δεν στάλθηκε επικόλληση.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε AV1 χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Το λογισμικό ή η GPU του host δεν υποστηρίζει κωδικοποίηση AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε HEVC χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει κωδικοποίηση HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε H.264 χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Ο υπολογιστής host και ο υπολογιστής πελάτη δεν υποστηρίζουν τους ίδιους codec βίντεο. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Η GPU του πελάτη δεν υποστηρίζει αποκωδικοποίηση H.264. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>Το HDR δεν υποστηρίζεται με τον codec H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση HEVC ή AV1 10-bit για ροή HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει ροή HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε HDR χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση AV1 Main10 για ροή HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση HEVC Main10 για ροή HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Ο υπολογιστής host και ο υπολογιστής πελάτη δεν υποστηρίζουν τους ίδιους codec βίντεο HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει ροή YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει ροή YUV 4:4:4 για τον επιλεγμένο codec βίντεο.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε YUV 4:4:4 χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση YUV 4:4:4 για τον επιλεγμένο codec βίντεο.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>Για ροή 4K απαιτείται GeForce Experience 3.0 ή νεότερο.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Ένα συνδεδεμένο χειριστήριο δεν έχει αντιστοίχιση και δεν θα μπορεί να χρησιμοποιηθεί. Επισκεφθείτε τη σελίδα Βοήθειας για να το επιλύσετε.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>Η GPU του υπολογιστή host δεν υποστηρίζει ροή βίντεο σε αναλύσεις πάνω από 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>Οι αναλύσεις βίντεο πάνω από 4K δεν υποστηρίζονται από τον codec H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Η επιλογή codec και η ρύθμιση επιβολής αποκωδικοποίησης υλικού δεν είναι συμβατές. Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση του codec που επιλέξατε.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Η επιλογή σας για επιβολή αποκωδικοποίησης υλικού δεν μπορεί να ικανοποιηθεί, επειδή η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση υλικού.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>Ελέγξτε το τείχος προστασίας και τους κανόνες προώθησης θυρών για τις θύρες: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Η σύνδεση δικτύου σας δεν αποδίδει καλά. Μειώστε τον ρυθμό bit βίντεο ή δοκιμάστε ταχύτερη σύνδεση.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>Κάτι πήγε στραβά στον υπολογιστή host κατά την έναρξη της ροής.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Βεβαιωθείτε ότι δεν έχετε ανοιχτό περιεχόμενο με προστασία DRM στον υπολογιστή host. Μπορείτε επίσης να δοκιμάσετε επανεκκίνηση του υπολογιστή host.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>Ο υπολογιστής host ανέφερε κρίσιμο σφάλμα κωδικοποίησης βίντεο.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Δοκιμάστε να απενεργοποιήσετε τη λειτουργία HDR, να αλλάξετε την ανάλυση ροής ή την ανάλυση οθόνης του υπολογιστή host.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>Ανάλυση και FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Αυτές είναι σταθερές χειροκίνητες τιμές ροής. Οι εντοπισμένες προεπιλογές δείχνουν το μέγεθος pixel κάθε οθόνης· δεν ακολουθούν το παράθυρο. Χρησιμοποιήστε το μενού Ρύθμιση οθόνης του υπολογιστή για αυτόματη αντιστοίχιση στην οθόνη όπου ξεκινάτε μια ροή.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>Σίγαση ήχου ροής όταν το Corvantis Client δεν είναι το ενεργό παράθυρο</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Θέτει σε σίγαση τον ήχο του Corvantis Client όταν βγαίνετε από τη ροή με Alt+Tab ή κάνετε κλικ σε άλλο παράθυρο.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Ενσωμάτωση Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Ενημερώνει την κατάστασή σας στο Discord με το όνομα του παιχνιδιού που μεταδίδετε.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>Βελτιστοποίηση ποντικιού για απομακρυσμένη επιφάνεια εργασίας αντί για παιχνίδια</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Επιτρέπει ομαλό έλεγχο του ποντικιού χωρίς δέσμευση του δείκτη του πελάτη. Ιδανικό για απομακρυσμένη επιφάνεια εργασίας, αλλά δεν λειτουργεί στα περισσότερα παιχνίδια.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Long press Start to deactivate</source>
         <translation>Διατηρεί ένα χειριστήριο πάντα συνδεδεμένο στον host, ακόμη κι αν δεν είναι πραγματικά συνδεδεμένο κανένα χειριστήριο σε αυτόν τον υπολογιστή.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Ενεργοποιήστε αυτήν την επιλογή μόνο όταν μεταδίδετε παιχνίδι που δεν υποστηρίζει σύνδεση χειριστηρίων μετά την εκκίνηση.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Έλεγχος ποντικιού με χειριστήρια κρατώντας πατημένο το κουμπί &apos;Start&apos;</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Έλεγχος ποντικιού με χειριστήρια κρατώντας πατημένο το κουμπί 'Start'</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Επεξεργασία εισόδου χειριστηρίου όταν το Corvantis Client είναι στο παρασκήνιο</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Επιτρέπει στο Corvantis Client να λαμβάνει την είσοδο χειριστηρίων ακόμη κι αν δεν είναι το εστιασμένο παράθυρο</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>Ελέγξτε το τείχος προστασίας και τους κανόνες προώθησης θυρών για τις θύρες: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Η σύνδεση Internet αυτού του υπολογιστή μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>Ο χρονομετρητής χρήσης δεν είναι διαθέσιμος.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Το πρόγραμμα χρήσης δεν είναι διαθέσιμο. Κάντε έλεγχο ταυτότητας μέσω της απομακρυσμένης ενεργοποίησης για λήψη του σημερινού προγράμματος.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>Αναμονή απενεργοποίησης του λειτουργικού του επιλεγμένου VM...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Η κατάσταση ισχύος του επιλεγμένου VM δεν επαληθεύτηκε. Ανανεώστε την κατάστασή του πριν το σταματήσετε.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>Η ετοιμότητα της GPU δεν μπορεί να επαληθευτεί για αυτό το VM. Ανανεώστε τη λίστα VM και ελέγξτε ότι το Corvantis Host υποστηρίζει ετοιμότητα ανά VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Αναμονή ανανέωσης της ετοιμότητας GPU αυτού του VM από τον host...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>Ζητήθηκε προετοιμασία VM — αναμονή για ανάθεση GPU και Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Η απόκριση του Host ήταν πολύ μεγάλη.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>Πατήστε το κουμπί Βοήθεια για περισσότερες πληροφορίες σχετικά με την επίλυση αυτού του προβλήματος.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Η επιτάχυνση υλικού δεν λειτουργεί στο XWayland. Η συνέχεια στο XWayland μπορεί να υποβαθμίσει την απόδοση της ροής. Δοκιμάστε εκτέλεση με QT_QPA_PLATFORM=wayland ή μεταβείτε σε X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Long press Start to deactivate</source>
         <translation>Πατήστε το κουμπί Βοήθεια για περισσότερες πληροφορίες.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Αυτή η έκδοση του Corvantis Client δεν είναι βελτιστοποιημένη για τον υπολογιστή σας. Κατεβάστε την έκδοση &apos;%1&apos; του Corvantis Client για την καλύτερη απόδοση ροής.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Αυτή η έκδοση του Corvantis Client δεν είναι βελτιστοποιημένη για τον υπολογιστή σας. Κατεβάστε την έκδοση '%1' του Corvantis Client για την καλύτερη απόδοση ροής.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>Αυτό το PC δεν είναι πλέον έτοιμο. Ελέγξτε τα Gaming PC και δοκιμάστε ξανά.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Σύνδεση και επικοινωνία…</translation>
+    </message>
+    </context></TS>

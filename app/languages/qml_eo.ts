@@ -12,7 +12,7 @@
         <translation>Donu nomon al ĉi tiu komputilo (nedeviga)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Ĉiu bona komputilo meritas nomon. Kio estas la via? (Tute nedeviga)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>La elektita aplikaĵo ŝanĝiĝis aŭ ne plu estas preta por lanĉo. Bonvolu elekti ĝin denove.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Ŝajnas, ke ĉi tiu komputilo havas neniujn aplikaĵojn, aŭ iuj aplikaĵoj estas kaŝitaj</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Parigita, sed la ensalutiloj ne konserviĝis. Uzu «Administri ensalutilojn» por reprovi.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Ensalutante kaj konektante…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Refreŝigi kameraojn</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Dum fluo, premu Ctrl+Alt+Shift+B por ŝalti aŭ malŝalti la kameraon. Ĝi komenciĝas malŝaltita en ĉiu seanco. Postulas Qt 6.4+ Multimedia kaj agorditan virtualan kameraon en la Linux Host. Uzas la H.264/H.265-fluon de la kamerao se disponebla, alie aparataran H.264, poste JPEG-kongruon. La kamerao-stato montras la elektitan vojon. Pli altaj reĝimoj postulas taŭgajn kamerao-kapablojn kaj sufiĉan trafluon de kliento, gastiganto kaj reto.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Konektante al komputilo...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Parigante... Bonvolu enigi «%1» en %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Elektu ekranan agordon por ĉi tiu klienta aparato kaj ĉi tiu komputilo. Aŭtomata kongruigo uzas la ekranon, kie vi komencas la fluon, je 60 Hz / 60 FPS. Ĝi estas rekontrolata antaŭ ĉiu fluo, neniam dum vi ludas.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Ĉi tio estas VM-aplikaĵo per prokurilo. Por aŭtomate kongruigi ĝian ekranon, parigu kun la propra gastiganta ero de la VM kaj uzu tie «Ekrana agordo». La ekrano de la fizika luda komputilo ne ŝanĝiĝos. Por ĉi tiu konekto, permane agordu la ekranon de la gasto kaj la klientan distingivon.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>La nuna ekrano ne estis identigebla kun denaska bildero-reĝimo. Kontrolu la ekranan konekton kaj reprovu Aŭtomatan, aŭ elektu Permanan.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Permana agordo konservas la distingivon kaj FPS de viaj klientaj agordoj. En la gastiganto, malfermu la ekranajn agordojn de la operaciumo, elektu la fluigan ekranon (la VDD en Windows) kaj elektu la saman distingivon. Komencu per 60 Hz kaj 60 FPS. Vi povas ŝanĝi ĉi tiun elekton poste per la menuo «Ekrana agordo» de la komputilo.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Kontrolante la elektitan komputilon antaŭ apliki %1 × %2 je 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>La gastiganto ne subtenas la distingivon %1 × %2 de via ekrano je 60 Hz. Elektu subtenatan distingivon sube (plej proksima proporcio unue), aŭ agordu ambaŭ flankojn permane en la ekranaj kaj klientaj agordoj.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>La ekrana ŝanĝo ne estis konfirmita. Eble ĝi jam estas aplikita. Kontrolu la ekranajn agordojn de la gastiganto antaŭ ol reprovi, aŭ daŭrigu per permanaj klientaj agordoj.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ĉi tiu gastiganto ne liveris kontrolitan liston de ekranaj reĝimoj. Ĝisdatigu al gastiganto kun subteno de ekrana kongruigo, aŭ uzu permanan agordon: elektu la fluigan ekranon en la ekranaj agordoj de la gastiganto, poste agordu la saman distingivon kaj 60 FPS en la klientaj agordoj.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ĉi tiu gastiganto ne liveris kongruan liston de ekranaj reĝimoj. Ĝisdatigu la gastiganton al eldono kun subteno de ekrana kongruigo, aŭ uzu permanan agordon: elektu la fluigan ekranon en la ekranaj agordoj de la gastiganto, poste agordu la saman distingivon kaj 60 FPS en la klientaj agordoj.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>La respondo de la gastiganto estas tro granda.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Paŭzigita. Daŭrigo kontrolas la pozicion ricevitan de la gastiganto.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Dosiera transigo estas malŝaltita en la gastiganto. Ŝaltu ĝin en la retinterfaco kaj restartigu.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>La dosiero superas la alŝutan grandeclimon de la gastiganto (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adreso: %2</translation>
         <translation>Enigu la stirpanelan konton de ĉi tiu komputilo por sendi la konfirmitan perfortan malŝalton. Ĉi tiuj estas la samaj ensalutiloj uzataj por ŝalti la ludan komputilon.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Sendante perfortan malŝalton… Atendante konfirmon de la provizanto.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adreso: %2</translation>
         <translation>Perforta malŝalto nuligita. Neniu komando estis sendita. La komputilo eble ankoraŭ startiĝas.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>La ŝaltrega respondo estis tro granda. Kontrolu la ŝaltostaton de la komputilo en la stirpanelo.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adreso: %2</translation>
         <translation>Ŝaltrega ensaluto ne estis akceptita. Neniu komando estis sendita.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Ĉi tiu konto ne identigis ekzakte unu Bare Metal-komputilon kongruan kun la elektitaj adreso kaj sistema ID. Neniu komando estis sendita. Kontrolu la publikan adreson de la komputilo kaj la stirpanelan konton.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adreso: %2</translation>
         <translation>Peto pri perforta malŝalto akceptita. Tio ne konfirmas, ke la komputilo estas malŝaltita. Kontrolu la stirpanelon antaŭ ol denove ŝalti ĝin.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>La provizanto ne konfirmis la perfortan malŝalton. Kontrolu la ŝaltostaton de la komputilo en la stirpanelo antaŭ ol reprovi.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adreso: %2</translation>
         <translation>Ĉesigi Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vi estas konektita al %1 (%2). Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vi estas konektita al %1. Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vi estas konektita al %1-gastiganto. Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adreso: %2</translation>
         <translation>Malsukcesis komenci sisteman malŝalton.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>La identeco de la gastiganto ŝanĝiĝis: ĝi ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Parigu ĝin denove per PIN, aŭ forigu ĝin.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adreso: %2</translation>
         <translation>Mankas sonkapta aparato. Reinstalo de GeForce Experience devus solvi ĉi tiun eraron.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>La respondo de la gastiganto superas %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adreso: %2</translation>
         <translation>Ne eblas konekti al la indikita komputilo.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La interreta konekto de ĉi tiu komputilo blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Adreso: %2</translation>
         <translation>Serĉante kongruajn gastigantojn en via loka reto...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Por konekti al via luda komputilo, alklaku la simbolon «+» supre.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Adreso: %2</translation>
         <translation>Se via gastiganta komputilo rulas Corvantis, iru al la Corvantis-retinterfaco por enigi la PIN-on.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Ensalutante kaj konektante…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Ĉu vi certe volas forigi «%1»?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Adreso: %2</translation>
         <translation>Tio eble daŭros kelkajn sekundojn…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>La reta testo ne povis esti farita, ĉar neniu el la konekttestaj serviloj de Corvantis Client estis atingebla el ĉi tiu komputilo. Kontrolu vian interretan konekton aŭ reprovu poste.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Ĉi tiu reto ne ŝajnas bloki Corvantis Client. Se vi ankoraŭ havas konektajn problemojn, kontrolu la fajroŝirmilajn agordojn de via komputilo.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Se vi provas fluigi tra la interreto, instalu Internet Hosting Tool en via luda komputilo kaj rulu la inkluzivitan Internet Streaming Tester por kontroli la interretan konekton de via luda komputilo.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La nuna reta konekto de via komputilo ŝajne blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
@@ -2710,7 +2702,7 @@ Adreso: %2</translation>
         <translation>Parigo malsukcesis. Bonvolu reprovi kiam la gastiganto estos preta.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
         <translation>Ĉi tiu Sunshine-gastiganto ne subtenas aŭtentigon per uzantnomo/pasvorto. Bonvolu ŝalti «AuthMethod = SQLITE» en la Sunshine-agordo de la gastiganto, aŭ uzi permanan parigon.</translation>
     </message>
     <message>
@@ -2726,7 +2718,7 @@ Adreso: %2</translation>
         <translation> (Eraro %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>La PIN de la komputilo ne kongruis. Bonvolu reprovi.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adreso: %2</translation>
         <translation>La funkcianta aplikaĵo ŝanĝiĝis. Kontrolu la liston de aplikaĵoj antaŭ ol reprovi.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>La funkcianta ludo ne estis lanĉita de ĉi tiu komputilo. Vi devas permane ĉesigi la ludon en la gastiganta komputilo aŭ uzi la aparaton, kiu origine lanĉis ĝin.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adreso: %2</translation>
         <translation>La teksto en la tondujo estas nevalida aŭ superas 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>La tondujo-konfirmo de la gastiganto estis nevalida. Neniu algluo estis sendita.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis AV1 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>La programaro aŭ GPU de via gastiganto ne subtenas AV1-kodadon.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis HEVC sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Via gastiganta komputilo ne subtenas HEVC-kodadon.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis H.264 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Via gastiganta kaj via klienta komputiloj ne subtenas la samajn videokodekojn. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>La GPU de via kliento ne subtenas H.264-malkodadon. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adreso: %2</translation>
         <translation>HDR ne estas subtenata per la kodeko H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas 10-bitan HEVC- aŭ AV1-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Via gastiganta komputilo ne subtenas HDR-fluigadon.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis HDR sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas AV1 Main10-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas HEVC Main10-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Via gastiganta kaj via klienta komputiloj ne subtenas la samajn HDR-videokodekojn.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Via gastiganta komputilo ne subtenas YUV 4:4:4-fluigadon.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Via gastiganta komputilo ne subtenas YUV 4:4:4-fluigadon por la elektita videokodeko.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis YUV 4:4:4 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas YUV 4:4:4-malkodadon por la elektita videokodeko.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adreso: %2</translation>
         <translation>GeForce Experience 3.0 aŭ pli nova necesas por 4K-fluigado.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Konektita ludregilo ne havas mapadon kaj ne estos uzebla. Vizitu la helpopaĝon por solvi tion.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>La GPU de via gastiganta komputilo ne subtenas fluigi videon en distingivoj super 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adreso: %2</translation>
         <translation>Videaj distingivoj super 4K ne estas subtenataj de la kodeko H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Via kodeka elekto kaj la agordo devigi aparataran malkodadon ne kongruas. La GPU de ĉi tiu komputilo ne subtenas malkodadon de la elektita kodeko.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Via elekto devigi aparataran malkodadon ne plenumeblas, ĉar la GPU de ĉi tiu komputilo ne subtenas aparataran malkodadon.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adreso: %2</translation>
         <translation>Kontrolu viajn fajroŝirmilajn kaj pordplusendajn regulojn por pordo(j): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Via reta konekto ne funkcias bone. Malpliigu la videan bitrapidon aŭ provu pli rapidan konekton.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adreso: %2</translation>
         <translation>Io misfunkciis en via gastiganta komputilo dum la komenco de la fluo.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Certigu, ke neniu DRM-protektita enhavo estas malfermita en via gastiganta komputilo. Vi ankaŭ povas provi restartigi vian gastigantan komputilon.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adreso: %2</translation>
         <translation>La gastiganta komputilo raportis fatalan videokodan eraron.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Provu malŝalti la HDR-reĝimon, ŝanĝi la fluigan distingivon aŭ ŝanĝi la ekranan distingivon de via gastiganta komputilo.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Distingivo kaj FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Ĉi tiuj estas fiksaj permanaj fluigaj valoroj. Detektitaj antaŭagordoj montras la bilderan grandecon de ĉiu ekrano; ili ne sekvas la fenestron. Uzu la menuon «Ekrana agordo» de la komputilo por aŭtomata kongruigo sur la ekrano, kie vi komencas fluon.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Silentigi la sonfluon kiam Corvantis Client ne estas la aktiva fenestro</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Silentigas la sonon de Corvantis Client kiam vi eliras el la fluo per Alt+Tab aŭ alklakas alian fenestron.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Integriĝo kun Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Ĝisdatigas vian Discord-staton por montri la nomon de la ludo, kiun vi fluigas.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Optimumigi muson por fora labortablo anstataŭ ludoj</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Tio ebligas glatan musregadon sen kapti la muskursoron de la kliento. Ĝi estas ideala por fora labortablo, sed ne funkcios en plej multaj ludoj.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Longe premu Start por malaktivigi</translation>
         <translation>Devigas unu ludregilon ĉiam resti konektita al la gastiganto, eĉ se neniu ludregilo estas efektive konektita al ĉi tiu komputilo.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Ŝaltu ĉi tiun opcion nur kiam vi fluigas ludon, kiu ne subtenas ludregilojn konektitajn post startigo.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Ebligi musregadon per ludregiloj tenante la butonon «Start»</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Trakti ludregilan enigon kiam Corvantis Client estas fone</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Permesas al Corvantis Client kapti ludregilan enigon eĉ se ĝi ne estas la fenestro kun fokuso</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Kontrolu viajn fajroŝirmilajn kaj pordplusendajn regulojn por pordo(j): %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La interreta konekto de ĉi tiu komputilo blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Uzada tempumilo ne disponeblas.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Uzada plano ne disponeblas. Aŭtentiĝu per fora ŝaltado por elŝuti la hodiaŭan horaron.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Atendante ke la operaciumo de la elektita VM malŝaltiĝu...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>La ŝaltostato de la elektita VM ne estis kontrolebla. Refreŝigu ĝian staton antaŭ ol haltigi ĝin.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>GPU-preteco ne estas kontrolebla por ĉi tiu VM. Refreŝigu la VM-liston kaj kontrolu, ke Corvantis Host subtenas po-VM-an pretecon.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Atendante ke la gastiganto refreŝigu la GPU-pretecon de ĉi tiu VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>VM-preparo petita — atendante GPU-asignon kaj Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>La respondo de la gastiganto estis tro granda.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Alklaku la butonon Helpo por pliaj informoj pri solvado de ĉi tiu problemo.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Aparatara akcelo ne funkcias en XWayland. Daŭrigi en XWayland povas kaŭzi malbonan fluigan rendimenton. Provu ruli kun QT_QPA_PLATFORM=wayland aŭ ŝanĝu al X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Alklaku la butonon Helpo por pliaj informoj.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Ĉi tiu versio de Corvantis Client ne estas optimumigita por via komputilo. Bonvolu elŝuti la version «%1» de Corvantis Client por la plej bona fluiga rendimento.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Longe premu Start por malaktivigi</translation>
         <translation>Ĉi tiu komputilo ne plu estas preta. Kontrolu Ludajn komputilojn kaj reprovu.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Ensalutante kaj konektante…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Ponle nombre a este PC (opcional)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Todo gran PC merece un nombre. ¿Cuál es el tuyo? (Totalmente opcional)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>La aplicación seleccionada ha cambiado o ya no está lista para iniciarse. Vuelve a seleccionarla.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Parece que este equipo no tiene aplicaciones o algunas están ocultas</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Emparejado, pero no se pudieron guardar las credenciales. Usa Gestionar credenciales para volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Iniciando sesión y conectando…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Actualizar cámaras</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Durante una transmisión, pulsa Ctrl+Alt+Shift+B para activar o desactivar la cámara. Empieza desactivada en cada sesión. Requiere Qt 6.4+ Multimedia y una cámara virtual configurada en el Linux Host. Usa el flujo H.264/H.265 de la cámara si está disponible; si no, H.264 por hardware y, por último, compatibilidad JPEG. El estado de la cámara muestra la vía elegida. Los modos superiores requieren capacidades de cámara adecuadas y suficiente rendimiento del cliente, del host y de la red.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Estableciendo conexión con el PC...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Emparejando... Introduce «%1» en %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Elige la configuración de pantalla para este dispositivo cliente y este PC. El ajuste automático usa la pantalla en la que inicias la transmisión, a 60 Hz / 60 FPS. Se vuelve a comprobar antes de cada transmisión, nunca mientras juegas.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Es una aplicación de VM a través de proxy. Para ajustar su pantalla automáticamente, empareja la entrada de host propia de la VM y usa allí Configuración de pantalla. La pantalla del PC para juegos físico no se modificará. Para esta conexión, ajusta manualmente la pantalla del invitado y la resolución del cliente.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>No se pudo identificar el monitor actual con un modo de píxeles nativo. Revisa la conexión de la pantalla y reintenta el modo automático, o elige el manual.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>La configuración manual mantiene la resolución y los FPS de la configuración del cliente. En el host, abre la configuración de pantalla del sistema operativo, selecciona la pantalla de streaming (el VDD en Windows) y elige la misma resolución. Empieza con 60 Hz y 60 FPS. Puedes cambiar esta opción más tarde en el menú Configuración de pantalla del PC.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Comprobando el PC seleccionado antes de aplicar %1 × %2 a 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>El host no admite la resolución %1 × %2 de tu pantalla a 60 Hz. Elige abajo una resolución compatible (la relación de aspecto más cercana primero) o ajusta ambos lados manualmente en la configuración de pantalla y en la del cliente.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>No se confirmó el cambio de pantalla. Puede que ya se haya aplicado. Revisa la configuración de pantalla del host antes de reintentarlo o continúa con la configuración manual del cliente.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Este host no proporcionó una lista verificada de modos de pantalla. Cambia a un host con ajuste de pantalla o usa la configuración manual: elige la pantalla de streaming en la configuración de pantalla del host y ajusta la misma resolución y 60 FPS en la configuración del cliente.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Este host no proporcionó una lista compatible de modos de pantalla. Actualiza el host a una versión con ajuste de pantalla o usa la configuración manual: elige la pantalla de streaming en la configuración de pantalla del host y ajusta la misma resolución y 60 FPS en la configuración del cliente.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>La respuesta del host es demasiado grande.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>En pausa. Al reanudar se comprueba la posición recibida por el host.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>La transferencia de archivos está desactivada en el host. Actívala en la interfaz web y reinicia.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>El archivo supera el tamaño máximo de subida del host (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Dirección: %2</translation>
         <translation>Introduce la cuenta del panel de control de este PC para enviar el apagado forzado confirmado. Son las mismas credenciales que se usan para encender el PC para juegos.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Enviando el apagado forzado… Esperando la confirmación del proveedor.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Dirección: %2</translation>
         <translation>Apagado forzado cancelado. No se envió ningún comando. Puede que el PC aún se esté iniciando.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>La respuesta del control de energía es demasiado grande. Revisa el estado de energía del PC en el panel de control.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Dirección: %2</translation>
         <translation>No se aceptó el inicio de sesión en el control de energía. No se envió ningún comando.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Esta cuenta no identificó exactamente un PC Bare Metal que coincida con la dirección y el ID de sistema seleccionados. No se envió ningún comando. Revisa la dirección pública del PC y la cuenta del panel de control.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Dirección: %2</translation>
         <translation>Solicitud de apagado forzado aceptada. Esto no confirma que el PC esté apagado. Revisa el panel de control antes de volver a encenderlo.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>El proveedor no confirmó el apagado forzado. Revisa el estado de energía del PC en el panel de control antes de reintentarlo.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Dirección: %2</translation>
         <translation>Salir de Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Estás conectado a %1 (%2). ¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Estás conectado a %1. ¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Estás conectado a un host %1. ¿Quieres apagar el host antes de salir de Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Dirección: %2</translation>
         <translation>No se pudo iniciar el apagado del sistema.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>La identidad del host ha cambiado: ya no presenta el certificado con el que se emparejó. Vuelve a emparejarlo con un PIN o elimínalo.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Dirección: %2</translation>
         <translation>Falta el dispositivo de captura de audio. Reinstalar GeForce Experience debería solucionar este error.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>La respuesta del host supera %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Dirección: %2</translation>
         <translation>No se pudo conectar al PC indicado.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La conexión a Internet de este PC bloquea Corvantis Client. Es posible que la transmisión por Internet no funcione en esta red.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Dirección: %2</translation>
         <translation>Buscando hosts compatibles en tu red local...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Para conectarte a tu PC para juegos, haz clic en el símbolo «+» de arriba.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Dirección: %2</translation>
         <translation>Si tu PC host ejecuta Corvantis, ve a la interfaz web de Corvantis para introducir el PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Iniciando sesión y conectando…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>¿Seguro que quieres eliminar «%1»?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Dirección: %2</translation>
         <translation>Esto puede tardar unos segundos…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>No se pudo realizar la prueba de red porque ninguno de los servidores de prueba de conexión de Corvantis Client era accesible desde este PC. Revisa tu conexión a Internet o inténtalo más tarde.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Esta red no parece bloquear Corvantis Client. Si sigues teniendo problemas para conectar, revisa la configuración del cortafuegos de tu PC.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Si intentas transmitir por Internet, instala Internet Hosting Tool en tu PC para juegos y ejecuta el Internet Streaming Tester incluido para comprobar la conexión a Internet de tu PC para juegos.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Parece que la conexión de red actual de tu PC bloquea Corvantis Client. Es posible que la transmisión por Internet no funcione en esta red.</translation>
     </message>
     <message>
@@ -2710,7 +2702,7 @@ Dirección: %2</translation>
         <translation>Error de emparejamiento. Vuelve a intentarlo cuando el host esté listo.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
         <translation>Este host Sunshine no admite autenticación con usuario y contraseña. Activa «AuthMethod = SQLITE» en la configuración de Sunshine del host o usa el emparejamiento manual.</translation>
     </message>
     <message>
@@ -2726,7 +2718,7 @@ Dirección: %2</translation>
         <translation> (Error %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>El PIN del PC no coincide. Vuelve a intentarlo.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Dirección: %2</translation>
         <translation>La aplicación en ejecución ha cambiado. Revisa la lista de aplicaciones antes de volver a intentarlo.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>El juego en ejecución no lo inició este PC. Debes cerrarlo manualmente en el PC host o usar el dispositivo que lo inició.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Dirección: %2</translation>
         <translation>El texto del portapapeles no es válido o supera 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>La confirmación del portapapeles del host no es válida. No se envió ningún pegado.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Dirección: %2</translation>
         <translation>Se usa decodificación por software porque has forzado AV1 sin compatibilidad de la GPU. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>El software o la GPU de tu host no admiten la codificación AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Dirección: %2</translation>
         <translation>Se usa decodificación por software porque has forzado HEVC sin compatibilidad de la GPU. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Tu PC host no admite la codificación HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Dirección: %2</translation>
         <translation>Se usa decodificación por software porque has forzado H.264 sin compatibilidad de la GPU. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Tu PC host y tu PC cliente no admiten los mismos códecs de vídeo. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>La GPU de tu cliente no admite la decodificación H.264. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Dirección: %2</translation>
         <translation>El HDR no es compatible con el códec H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>La GPU de este PC no admite la decodificación HEVC o AV1 de 10 bits para transmisión HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Tu PC host no admite la transmisión HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Dirección: %2</translation>
         <translation>Se usa decodificación por software porque has forzado HDR sin compatibilidad de la GPU. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>La GPU de este PC no admite la decodificación AV1 Main10 para transmisión HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>La GPU de este PC no admite la decodificación HEVC Main10 para transmisión HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Tu PC host y tu PC cliente no admiten los mismos códecs de vídeo HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Tu PC host no admite la transmisión YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Tu PC host no admite la transmisión YUV 4:4:4 con el códec de vídeo seleccionado.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Dirección: %2</translation>
         <translation>Se usa decodificación por software porque has forzado YUV 4:4:4 sin compatibilidad de la GPU. El rendimiento de la transmisión puede ser deficiente.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>La GPU de este PC no admite la decodificación YUV 4:4:4 con el códec de vídeo seleccionado.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Dirección: %2</translation>
         <translation>Se requiere GeForce Experience 3.0 o superior para transmitir en 4K.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Un mando conectado no tiene asignación y no se podrá usar. Visita la página de ayuda para solucionarlo.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>La GPU de tu PC host no admite transmitir vídeo con resoluciones superiores a 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Dirección: %2</translation>
         <translation>El códec H.264 no admite resoluciones de vídeo superiores a 4K.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>El códec seleccionado y la decodificación por hardware forzada no son compatibles. La GPU de este PC no puede decodificar el códec elegido.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>No se puede forzar la decodificación por hardware porque la GPU de este PC no la admite.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Dirección: %2</translation>
         <translation>Revisa las reglas del cortafuegos y de reenvío de puertos para: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Tu conexión de red no funciona bien. Reduce la tasa de bits del vídeo o usa una conexión más rápida.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Dirección: %2</translation>
         <translation>Algo falló en tu PC host al iniciar la transmisión.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Asegúrate de no tener abierto contenido protegido con DRM en tu PC host. También puedes probar a reiniciar tu PC host.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Dirección: %2</translation>
         <translation>El PC host informó de un error grave de codificación de vídeo.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Prueba a desactivar el modo HDR, cambiar la resolución de la transmisión o la resolución de pantalla de tu PC host.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Resolución y FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Son valores fijos de transmisión manual. Los preajustes detectados muestran el tamaño en píxeles de cada monitor; no siguen a la ventana. Usa el menú Configuración de pantalla del PC para el ajuste automático en el monitor donde inicias una transmisión.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Silenciar el audio de la transmisión cuando Corvantis Client no sea la ventana activa</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Silencia el audio de Corvantis Client cuando sales de la transmisión con Alt+Tab o haces clic en otra ventana.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Integración con Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Actualiza tu estado de Discord para mostrar el nombre del juego que transmites.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Optimizar el ratón para escritorio remoto en lugar de juegos</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Permite controlar el ratón con fluidez sin capturar el cursor del cliente. Es ideal para escritorio remoto, pero no funciona en la mayoría de los juegos.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Obliga a que un mando permanezca siempre conectado al host, aunque no haya ningún mando conectado a este PC.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Activa esta opción solo si transmites un juego que no admite mandos conectados después de iniciarse.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Controlar el ratón con el mando manteniendo pulsado el botón «Start»</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Procesar la entrada del mando cuando Corvantis Client está en segundo plano</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Permite a Corvantis Client capturar la entrada del mando aunque su ventana no tenga el foco</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Revisa las reglas del cortafuegos y de reenvío de puertos para: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La conexión a Internet de este PC bloquea Corvantis Client. Es posible que la transmisión por Internet no funcione en esta red.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Temporizador de uso no disponible.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Plan de uso no disponible. Autentícate mediante el encendido remoto para descargar el horario de hoy.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Esperando a que el sistema de la VM seleccionada se apague...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>No se pudo verificar el estado de energía de la VM seleccionada. Actualiza su estado antes de detenerla.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>No se puede verificar la disponibilidad de la GPU para esta VM. Actualiza la lista de VM y comprueba que Corvantis Host admite la disponibilidad por VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Esperando a que el host actualice la disponibilidad de la GPU de esta VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Preparación de la VM solicitada — esperando la asignación de la GPU y a Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>La respuesta del host era demasiado grande.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Haz clic en el botón Ayuda para obtener más información sobre cómo resolver este problema.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>La aceleración por hardware no funciona en XWayland. Continuar en XWayland puede empeorar el rendimiento de la transmisión. Prueba a ejecutar con QT_QPA_PLATFORM=wayland o cambia a X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Haz clic en el botón Ayuda para obtener más información.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Esta versión de Corvantis Client no está optimizada para tu PC. Descarga la versión «%1» de Corvantis Client para obtener el mejor rendimiento de transmisión.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Este PC ya no está listo. Revisa PC para juegos y vuelve a intentarlo.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Iniciando sesión y conectando…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Andke sellele arvutile nimi (valikuline)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Iga suurepärane arvuti väärib nime. Mis on teie oma nimi? (Täiesti valikuline)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Valitud rakendus on muutunud või pole enam käivitamiseks valmis. Valige see uuesti.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Sellel arvutil ei paista olevat ühtegi rakendust või on mõned rakendused peidetud</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Seotud, kuid mandaate ei saanud salvestada. Proovige uuesti menüüst Halda mandaate.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Sisselogimine ja ühendamine…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Värskenda kaameraid</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Vajutage voogesituse ajal Ctrl+Alt+Shift+B, et kaamera sisse või välja lülitada. Iga seansi alguses on kaamera väljas. Vajab Qt 6.4+ Multimedia’t ja Linuxi hostis seadistatud virtuaalkaamerat. Kasutab kaamera H.264/H.265-voogu, kui see on saadaval, muidu riistvaralist H.264-t ja viimasena JPEG-ühilduvust. Kaamera olek näitab valitud teed. Kõrgemad režiimid vajavad sobivaid kaameravõimalusi ning piisavat kliendi, hosti ja võrgu läbilaskevõimet.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>Arvutiga ühenduse loomine...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Sidumine... Sisestage &apos;%1&apos; hostis %2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>Sidumine... Sisestage '%1' hostis %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>Valige selle kliendiseadme ja selle arvuti ekraani häälestus. Automaatne sobitamine kasutab ekraani, millel voogesituse käivitate, sagedusega 60 Hz / 60 FPS. Seda kontrollitakse enne iga voogesitust uuesti, mitte kunagi mängimise ajal.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>See on puhverserveri kaudu töötav VM-i rakendus. Selle ekraani automaatseks sobitamiseks siduge VM-i enda hostikirje ja kasutage seal ekraani häälestust. Füüsilise mänguarvuti ekraani ei muudeta. Selle ühenduse jaoks määrake külalise ekraan ja kliendi eraldusvõime käsitsi.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Praeguse monitori loomulikku pikslirežiimi ei õnnestunud tuvastada. Kontrollige ekraaniühendust ja proovige uuesti valikut Automaatne või valige Käsitsi.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Käsitsi häälestuse korral jäävad kliendi sätete eraldusvõime ja FPS samaks. Avage hostis operatsioonisüsteemi ekraanisätted, valige voogesituse ekraan (Windowsis VDD) ja valige sama eraldusvõime. Alustage 60 Hz ja 60 FPS-iga. Saate seda hiljem muuta arvuti menüüs Ekraani häälestus.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Valitud arvuti kontrollimine enne %1 × %2 rakendamist sagedusel 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Host ei toeta teie ekraani eraldusvõimet %1 × %2 sagedusel 60 Hz. Valige allpool toetatud eraldusvõime (lähim kuvasuhe esimesena) või määrake mõlemad pooled käsitsi ekraanisätetes ja kliendi sätetes.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Ekraanimuudatust ei kinnitatud. See võib olla juba rakendatud. Kontrollige enne uuesti proovimist hosti ekraanisätteid või jätkake kliendi käsitsi sätetega.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>See host ei andnud kinnitatud ekraanirežiimide loendit. Minge üle ekraani sobitamist toetavale hostile või häälestage käsitsi: valige hosti ekraanisätetes voogesituse ekraan ja määrake siis kliendi sätetes sama eraldusvõime ja 60 FPS.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>See host ei andnud ühilduvat ekraanirežiimide loendit. Uuendage host ekraani sobitamist toetavale versioonile või häälestage käsitsi: valige hosti ekraanisätetes voogesituse ekraan ja määrake siis kliendi sätetes sama eraldusvõime ja 60 FPS.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Hosti vastus on liiga suur.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Peatatud. Jätkamisel kontrollitakse hosti vastuvõetud nihet.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Failiedastus on hostis keelatud. Lubage see veebiliideses ja taaskäivitage.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Fail ületab hosti üleslaadimise suuruspiirangu (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Aadress: %2</translation>
         <translation>Kinnitatud jõuga väljalülitamise saatmiseks sisestage selle arvuti juhtpaneeli konto. Need on samad mandaadid, millega mänguarvuti käivitatakse.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Jõuga väljalülitamise saatmine… Ootab teenusepakkuja kinnitust.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Aadress: %2</translation>
         <translation>Jõuga väljalülitamine tühistati. Käsku ei saadetud. Arvuti võib veel käivituda.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Toitehalduse vastus oli liiga suur. Kontrollige arvuti toiteolekut juhtpaneelil.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Aadress: %2</translation>
         <translation>Toitehaldusesse sisselogimist ei aktsepteeritud. Käsku ei saadetud.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>See konto ei tuvastanud täpselt üht bare-metal-arvutit, mis vastaks valitud aadressile ja süsteemi ID-le. Käsku ei saadetud. Kontrollige arvuti avalikku aadressi ja juhtpaneeli kontot.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Aadress: %2</translation>
         <translation>Jõuga väljalülitamise päring võeti vastu. See ei kinnita, et arvuti on välja lülitatud. Kontrollige enne uuesti käivitamist juhtpaneeli.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Teenusepakkuja ei kinnitanud jõuga väljalülitamist. Kontrollige enne uuesti proovimist arvuti toiteolekut juhtpaneelil.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Aadress: %2</translation>
         <translation>Välju Corvantisest</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Olete ühendatud hostiga %1 (%2). Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Olete ühendatud hostiga %1. Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Olete ühendatud %1-hostiga. Kas soovite hosti enne Corvantisest väljumist välja lülitada?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Aadress: %2</translation>
         <translation>Süsteemi väljalülitamise algatamine nurjus.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Hosti identiteet on muutunud: see ei esita enam sertifikaati, millega see seoti. Siduge see uuesti PIN-koodiga või kustutage.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Aadress: %2</translation>
         <translation>Helisalvestusseade puudub. GeForce Experience’i uuesti installimine peaks selle vea lahendama.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Hosti vastus on suurem kui %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Aadress: %2</translation>
         <translation>Määratud arvutiga ei saa ühendust.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Selle arvuti internetiühendus blokeerib Corvantis Clienti. Selle võrguga ühenduses olles ei pruugi voogesitus üle interneti töötada.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Aadress: %2</translation>
         <translation>Kohalikust võrgust ühilduvate hostide otsimine...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Mänguarvutiga ühendamiseks klõpsake üleval sümbolit &apos;+&apos;.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Mänguarvutiga ühendamiseks klõpsake üleval sümbolit '+'.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Aadress: %2</translation>
         <translation>Kui teie hostarvutis töötab Corvantis, sisestage PIN-kood Corvantise veebiliideses.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Sisselogimine ja ühendamine…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Kas soovite kindlasti eemaldada &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Kas soovite kindlasti eemaldada '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Aadress: %2</translation>
         <translation>See võib võtta mõne sekundi…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Võrgutesti ei saanud teha, sest ükski Corvantis Clienti ühendustestimise server polnud sellest arvutist kättesaadav. Kontrollige internetiühendust või proovige hiljem uuesti.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>See võrk ei paista Corvantis Clienti blokeerivat. Kui ühendamisega on endiselt probleeme, kontrollige arvuti tulemüüri sätteid.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Kui proovite voogesitada üle interneti, installige mänguarvutisse Internet Hosting Tool ja käivitage kaasasolev Internet Streaming Tester, et kontrollida mänguarvuti internetiühendust.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Teie arvuti praegune võrguühendus paistab Corvantis Clienti blokeerivat. Selle võrguga ühenduses olles ei pruugi voogesitus üle interneti töötada.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Aadress: %2</translation>
         <translation>Sidumine nurjus. Proovige uuesti, kui host on valmis.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>See Sunshine’i host ei toeta kasutajanime/parooliga autentimist. Lubage hosti Sunshine’i konfiguratsioonis &apos;AuthMethod = SQLITE&apos; või kasutage käsitsi sidumist.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>See Sunshine’i host ei toeta kasutajanime/parooliga autentimist. Lubage hosti Sunshine’i konfiguratsioonis 'AuthMethod = SQLITE' või kasutage käsitsi sidumist.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Aadress: %2</translation>
         <translation> (Viga %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Arvuti PIN-kood ei klappinud. Proovige uuesti.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Aadress: %2</translation>
         <translation>Töötav rakendus on muutunud. Vaadake enne uuesti proovimist rakenduste loend üle.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Töötavat mängu ei käivitanud see arvuti. Peate mängu hostarvutis käsitsi sulgema või kasutama seadet, mis mängu algselt käivitas.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Aadress: %2</translation>
         <translation>Lõikepuhvri tekst on vigane või suurem kui 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Hosti lõikepuhvri kinnitus oli vigane. Midagi ei kleebitud.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Aadress: %2</translation>
         <translation>Kasutatakse tarkvaralist dekodeerimist, sest valisite AV1 sundkasutuse ilma GPU toeta. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Hosti tarkvara või GPU ei toeta AV1 kodeerimist.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Aadress: %2</translation>
         <translation>Kasutatakse tarkvaralist dekodeerimist, sest valisite HEVC sundkasutuse ilma GPU toeta. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Teie hostarvuti ei toeta HEVC kodeerimist.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Aadress: %2</translation>
         <translation>Kasutatakse tarkvaralist dekodeerimist, sest valisite H.264 sundkasutuse ilma GPU toeta. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Teie hostarvuti ja klientarvuti ei toeta samu videokoodekeid. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Kliendi GPU ei toeta H.264 dekodeerimist. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Aadress: %2</translation>
         <translation>H.264 koodekiga HDR-i ei toetata.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Selle arvuti GPU ei toeta HDR-voogesituseks 10-bitist HEVC ega AV1 dekodeerimist.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Teie hostarvuti ei toeta HDR-voogesitust.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Aadress: %2</translation>
         <translation>Kasutatakse tarkvaralist dekodeerimist, sest valisite HDR-i sundkasutuse ilma GPU toeta. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Selle arvuti GPU ei toeta HDR-voogesituseks AV1 Main10 dekodeerimist.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Selle arvuti GPU ei toeta HDR-voogesituseks HEVC Main10 dekodeerimist.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Teie hostarvuti ja klientarvuti ei toeta samu HDR-videokoodekeid.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Teie hostarvuti ei toeta YUV 4:4:4 voogesitust.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Teie hostarvuti ei toeta valitud videokoodekiga YUV 4:4:4 voogesitust.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Aadress: %2</translation>
         <translation>Kasutatakse tarkvaralist dekodeerimist, sest valisite YUV 4:4:4 sundkasutuse ilma GPU toeta. See võib halvendada voogesituse jõudlust.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Selle arvuti GPU ei toeta valitud videokoodekiga YUV 4:4:4 dekodeerimist.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Aadress: %2</translation>
         <translation>4K voogesituseks on vaja GeForce Experience 3.0 või uuemat.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Ühendatud mängupuldil pole vastendust ja seda ei saa kasutada. Lahenduse leiate abilehelt.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>Teie hostarvuti GPU ei toeta üle 4K eraldusvõimega voogesitust.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Aadress: %2</translation>
         <translation>H.264 koodek ei toeta üle 4K videoeraldusvõimet.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Teie koodekivalik ja riistvaralise dekodeerimise sundkasutus ei ühildu. Selle arvuti GPU ei toeta valitud koodeki dekodeerimist.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Riistvaralise dekodeerimise sundkasutust ei saa rakendada, sest selle arvuti GPU ei toeta riistvaralist dekodeerimist.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Aadress: %2</translation>
         <translation>Kontrollige tulemüüri ja pordisuunamise reegleid portide jaoks: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Teie võrguühendus ei tööta hästi. Vähendage video bitikiirust või kasutage kiiremat ühendust.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Aadress: %2</translation>
         <translation>Voogesituse käivitamisel läks hostarvutis midagi valesti.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Veenduge, et hostarvutis poleks avatud DRM-kaitsega sisu. Võite proovida ka hostarvuti taaskäivitada.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Aadress: %2</translation>
         <translation>Hostarvuti teatas video kodeerimise kriitilisest veast.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Proovige keelata HDR-režiim, muuta voogesituse eraldusvõimet või muuta hostarvuti ekraani eraldusvõimet.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Eraldusvõime ja FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Need on fikseeritud käsitsi voogesitusväärtused. Tuvastatud eelseaded näitavad iga monitori pikslisuurust; need ei järgi akent. Kasutage arvuti menüüd Ekraani häälestus, et automaatselt sobitada monitor, millel voogesituse käivitate.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Vaigista helivoog, kui Corvantis Client pole aktiivne aken</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Vaigistab Corvantis Clienti heli, kui lahkute voogesitusest klahvidega Alt+Tab või klõpsate teisel aknal.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Discord Rich Presence’i integratsioon</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Kuvab teie Discordi olekus voogesitatava mängu nime.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Optimeeri hiir mängude asemel kaugtöölaua jaoks</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Võimaldab sujuvat hiirejuhtimist ilma kliendi hiirekursorit haaramata. Sobib ideaalselt kaugtöölauaks, kuid ei tööta enamikus mängudes.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Hoiab ühe mängupuldi alati hostiga ühendatuna, isegi kui sellesse arvutisse pole tegelikult ühtegi mängupulti ühendatud.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Lubage see valik ainult siis, kui voogesitate mängu, mis ei toeta pärast käivitamist ühendatud mängupulte.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Luba mängupultidega hiirejuhtimine nuppu &apos;Start&apos; all hoides</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Luba mängupultidega hiirejuhtimine nuppu 'Start' all hoides</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Töötle mängupuldi sisendit, kui Corvantis Client on taustal</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Lubab Corvantis Clientil mängupuldi sisendit vastu võtta ka siis, kui see pole fookuses olev aken</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Kontrollige tulemüüri ja pordisuunamise reegleid portide jaoks: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Selle arvuti internetiühendus blokeerib Corvantis Clienti. Selle võrguga ühenduses olles ei pruugi voogesitus üle interneti töötada.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Kasutusaja taimer pole saadaval.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Kasutusplaan pole saadaval. Tänase ajakava allalaadimiseks autentige end kaugsisselülituse kaudu.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Valitud VM-i operatsioonisüsteemi väljalülitumise ootamine...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Valitud VM-i toiteolekut ei saanud kontrollida. Värskendage enne peatamist selle olekut.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Selle VM-i GPU valmidust ei saa kontrollida. Värskendage VM-ide loendit ja kontrollige, kas Corvantis Host toetab VM-ipõhist valmidust.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Ootamine, kuni host värskendab selle VM-i GPU valmidust...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>VM-i ettevalmistamist taotleti – GPU määramise ja Corvantis Hosti ootamine...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Hosti vastus oli liiga suur.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Probleemi lahendamise kohta lisateabe saamiseks klõpsake nuppu Abi.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Riistvaraline kiirendus ei tööta XWaylandis. XWaylandis jätkamine võib halvendada voogesituse jõudlust. Proovige käivitada muutujaga QT_QPA_PLATFORM=wayland või lülituge X11-le.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Lisateabe saamiseks klõpsake nuppu Abi.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>See Corvantis Clienti versioon pole teie arvuti jaoks optimeeritud. Parima voogesituse jõudluse saamiseks laadige alla Corvantis Clienti versioon &apos;%1&apos;.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>See Corvantis Clienti versioon pole teie arvuti jaoks optimeeritud. Parima voogesituse jõudluse saamiseks laadige alla Corvantis Clienti versioon '%1'.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>See arvuti pole enam valmis. Kontrollige jaotist Mänguarvutid ja proovige uuesti.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Sisselogimine ja ühendamine…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Donnez un nom à ce PC (facultatif)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Tout bon PC mérite un nom. Quel est le vôtre ? (Entièrement facultatif)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>L’application sélectionnée a changé ou n’est plus prête à être lancée. Veuillez la sélectionner à nouveau.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Cet ordinateur ne semble avoir aucune application, ou certaines applications sont masquées</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Associé, mais les identifiants n’ont pas pu être enregistrés. Utilisez Gérer les identifiants pour réessayer.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Connexion en cours…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Actualiser les caméras</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Pendant un streaming, appuyez sur Ctrl+Alt+Shift+B pour activer ou désactiver la caméra. Elle est désactivée au début de chaque session. Nécessite Qt 6.4+ Multimedia et une caméra virtuelle configurée sur le Linux Host. Utilise le flux H.264/H.265 de la caméra s’il est disponible, sinon l’encodage matériel H.264, puis la compatibilité JPEG. L’état de la caméra indique le chemin choisi. Les modes supérieurs exigent des capacités de caméra adaptées et un débit suffisant du client, de l’hôte et du réseau.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Connexion au PC en cours...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Association... Saisissez « %1 » sur %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Choisissez la configuration d’affichage pour cet appareil client et ce PC. La correspondance automatique utilise l’écran sur lequel vous lancez le streaming, à 60 Hz / 60 FPS. Elle est revérifiée avant chaque streaming, jamais pendant que vous jouez.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Il s’agit d’une application de VM via proxy. Pour faire correspondre son affichage automatiquement, associez l’entrée d’hôte propre à la VM et utilisez-y la configuration de l’affichage. L’affichage du PC de jeu physique ne sera pas modifié. Pour cette connexion, réglez manuellement l’affichage de l’invité et la résolution du client.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Le moniteur actuel n’a pas pu être identifié avec un mode de pixels natif. Vérifiez la connexion de l’écran et relancez le mode automatique, ou choisissez le mode manuel.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>La configuration manuelle conserve la résolution et les FPS des paramètres du client. Sur l’hôte, ouvrez les paramètres d’affichage du système d’exploitation, sélectionnez l’écran de streaming (le VDD sous Windows) et choisissez la même résolution. Commencez par 60 Hz et 60 FPS. Vous pourrez modifier ce choix plus tard via le menu Configuration de l’affichage du PC.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Vérification du PC sélectionné avant d’appliquer %1 × %2 à 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>L’hôte ne prend pas en charge la résolution %1 × %2 de votre écran à 60 Hz. Choisissez ci-dessous une résolution prise en charge (format le plus proche en premier), ou réglez les deux côtés manuellement dans les paramètres d’affichage et les paramètres du client.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Le changement d’affichage n’a pas été confirmé. Il a peut-être déjà été appliqué. Vérifiez les paramètres d’affichage de l’hôte avant de réessayer, ou continuez avec les paramètres manuels du client.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Cet hôte n’a pas fourni de liste vérifiée de modes d’affichage. Passez à un hôte prenant en charge la correspondance d’affichage, ou utilisez la configuration manuelle : choisissez l’écran de streaming dans les paramètres d’affichage de l’hôte, puis réglez la même résolution et 60 FPS dans les paramètres du client.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Cet hôte n’a pas fourni de liste compatible de modes d’affichage. Mettez à jour l’hôte vers une version prenant en charge la correspondance d’affichage, ou utilisez la configuration manuelle : choisissez l’écran de streaming dans les paramètres d’affichage de l’hôte, puis réglez la même résolution et 60 FPS dans les paramètres du client.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>La réponse de l’hôte est trop volumineuse.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>En pause. La reprise vérifie la position reçue par l’hôte.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Le transfert de fichiers est désactivé sur l’hôte. Activez-le dans l’interface web et redémarrez.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Le fichier dépasse la taille d’envoi maximale de l’hôte (%1 Mio).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adresse : %2</translation>
         <translation>Saisissez le compte du panneau de contrôle de ce PC pour envoyer l’arrêt forcé confirmé. Ce sont les mêmes identifiants que pour démarrer le PC de jeu.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Envoi de l’arrêt forcé… En attente de l’accusé de réception du fournisseur.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adresse : %2</translation>
         <translation>Arrêt forcé annulé. Aucune commande n’a été envoyée. Le PC est peut-être encore en cours de démarrage.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>La réponse du contrôle d’alimentation est trop volumineuse. Vérifiez l’état d’alimentation du PC dans le panneau de contrôle.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adresse : %2</translation>
         <translation>La connexion au contrôle d’alimentation a été refusée. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Ce compte n’a pas identifié un seul PC Bare Metal correspondant à l’adresse et à l’ID système sélectionnés. Aucune commande n’a été envoyée. Vérifiez l’adresse publique du PC et le compte du panneau de contrôle.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adresse : %2</translation>
         <translation>Demande d’arrêt forcé acceptée. Cela ne confirme pas que le PC est éteint. Vérifiez le panneau de contrôle avant de le redémarrer.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Le fournisseur n’a pas confirmé l’arrêt forcé. Vérifiez l’état d’alimentation du PC dans le panneau de contrôle avant de réessayer.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adresse : %2</translation>
         <translation>Quitter Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vous êtes connecté à %1 (%2). Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vous êtes connecté à %1. Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vous êtes connecté à un hôte %1. Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adresse : %2</translation>
         <translation>Impossible de lancer l’arrêt du système.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>L’identité de l’hôte a changé : il ne présente plus le certificat avec lequel il a été associé. Associez-le à nouveau avec un PIN, ou supprimez-le.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adresse : %2</translation>
         <translation>Périphérique de capture audio manquant. Réinstaller GeForce Experience devrait corriger cette erreur.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>La réponse de l’hôte dépasse %1 Mio.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adresse : %2</translation>
         <translation>Impossible de se connecter au PC indiqué.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connexion Internet de ce PC bloque Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Adresse : %2</translation>
         <translation>Recherche d’hôtes compatibles sur votre réseau local...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Pour vous connecter à votre PC de jeu, cliquez sur le symbole « + » en haut.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Adresse : %2</translation>
         <translation>Si votre PC hôte exécute Corvantis, ouvrez l’interface web de Corvantis pour saisir le PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Adresse : %2</translation>
         <translation>Cela peut prendre quelques secondes…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Le test réseau n’a pas pu être effectué, car aucun des serveurs de test de connexion de Corvantis Client n’était joignable depuis ce PC. Vérifiez votre connexion Internet ou réessayez plus tard.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Ce réseau ne semble pas bloquer Corvantis Client. Si vous avez encore des difficultés à vous connecter, vérifiez les paramètres du pare-feu de votre PC.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Si vous essayez de diffuser via Internet, installez Internet Hosting Tool sur votre PC de jeu et lancez l’Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connexion réseau actuelle de votre PC semble bloquer Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
@@ -2710,7 +2702,7 @@ Adresse : %2</translation>
         <translation>Échec de l’association. Réessayez lorsque l’hôte sera prêt.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
         <translation>Cet hôte Sunshine ne prend pas en charge l’authentification par nom d’utilisateur/mot de passe. Activez « AuthMethod = SQLITE » dans la configuration Sunshine de l’hôte, ou utilisez l’association manuelle.</translation>
     </message>
     <message>
@@ -2726,7 +2718,7 @@ Adresse : %2</translation>
         <translation> (erreur %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Le PIN du PC ne correspond pas. Veuillez réessayer.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adresse : %2</translation>
         <translation>L’application en cours a changé. Vérifiez la liste des applications avant de réessayer.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Le jeu en cours n’a pas été lancé par ce PC. Vous devez quitter le jeu manuellement sur le PC hôte ou utiliser l’appareil qui l’a lancé.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adresse : %2</translation>
         <translation>Le texte du presse-papiers n’est pas valide ou dépasse 1 Mio.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>L’accusé de réception du presse-papiers de l’hôte n’est pas valide. Aucun collage n’a été envoyé.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé AV1 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Le logiciel ou le GPU de votre hôte ne prend pas en charge l’encodage AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé HEVC sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Votre PC hôte ne prend pas en charge l’encodage HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé H.264 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Votre PC hôte et votre PC client ne prennent pas en charge les mêmes codecs vidéo. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Le GPU de votre client ne prend pas en charge le décodage H.264. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adresse : %2</translation>
         <translation>Le HDR n’est pas pris en charge avec le codec H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage HEVC ou AV1 10 bits pour le streaming HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Votre PC hôte ne prend pas en charge le streaming HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé le HDR sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage AV1 Main10 pour le streaming HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage HEVC Main10 pour le streaming HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Votre PC hôte et votre PC client ne prennent pas en charge les mêmes codecs vidéo HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Votre PC hôte ne prend pas en charge le streaming YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Votre PC hôte ne prend pas en charge le streaming YUV 4:4:4 pour le codec vidéo sélectionné.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé YUV 4:4:4 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage YUV 4:4:4 pour le codec vidéo sélectionné.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adresse : %2</translation>
         <translation>GeForce Experience 3.0 ou ultérieur est requis pour le streaming en 4K.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Une manette connectée n’a pas de mappage et ne sera pas utilisable. Consultez la page d’aide pour résoudre ce problème.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>Le GPU de votre PC hôte ne prend pas en charge le streaming vidéo au-delà de la 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adresse : %2</translation>
         <translation>Les résolutions vidéo supérieures à la 4K ne sont pas prises en charge par le codec H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Le codec choisi et le décodage matériel forcé ne sont pas compatibles. Le GPU de ce PC ne sait pas décoder le codec choisi.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Le décodage matériel forcé est impossible, car le GPU de ce PC ne prend pas en charge le décodage matériel.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adresse : %2</translation>
         <translation>Vérifiez les règles de votre pare-feu et la redirection pour le ou les ports : %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Votre connexion réseau n’est pas assez performante. Réduisez le débit vidéo ou utilisez une connexion plus rapide.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adresse : %2</translation>
         <translation>Un problème est survenu sur votre PC hôte lors du démarrage du streaming.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Vérifiez qu’aucun contenu protégé par DRM n’est ouvert sur votre PC hôte. Vous pouvez aussi essayer de redémarrer votre PC hôte.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adresse : %2</translation>
         <translation>Le PC hôte a signalé une erreur fatale d’encodage vidéo.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Essayez de désactiver le mode HDR, de changer la résolution du streaming ou la résolution d’affichage de votre PC hôte.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Résolution et FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Ce sont des valeurs de streaming manuelles fixes. Les préréglages détectés indiquent la taille en pixels de chaque moniteur ; ils ne suivent pas la fenêtre. Utilisez le menu Configuration de l’affichage du PC pour la correspondance automatique sur le moniteur où vous lancez un streaming.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Couper le son du streaming quand Corvantis Client n’est pas la fenêtre active</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Coupe le son de Corvantis Client lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Intégration Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Met à jour votre statut Discord pour afficher le nom du jeu que vous diffusez.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Optimiser la souris pour le bureau à distance plutôt que pour les jeux</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Permet un contrôle fluide de la souris sans capturer le curseur du client. Idéal pour le bureau à distance, mais ne fonctionne pas dans la plupart des jeux.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Appui long sur Start pour désactiver</translation>
         <translation>Force une manette à rester connectée à l’hôte en permanence, même si aucune manette n’est réellement connectée à ce PC.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>N’activez cette option que si vous diffusez un jeu qui ne gère pas les manettes connectées après son lancement.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Contrôler la souris avec la manette en maintenant le bouton « Start »</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Traiter les entrées de la manette quand Corvantis Client est en arrière-plan</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Permet à Corvantis Client de capturer les entrées de la manette même si sa fenêtre n’a pas le focus</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Vérifiez les règles de votre pare-feu et la redirection pour le ou les ports : %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connexion Internet de ce PC bloque Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Minuteur d’utilisation indisponible.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Forfait d’utilisation indisponible. Authentifiez-vous via la mise sous tension à distance pour télécharger le planning du jour.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>En attente de l’extinction du système de la VM sélectionnée...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>L’état d’alimentation de la VM sélectionnée n’a pas pu être vérifié. Actualisez son état avant de l’arrêter.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>La disponibilité du GPU ne peut pas être vérifiée pour cette VM. Actualisez la liste des VM et vérifiez que Corvantis Host prend en charge la disponibilité par VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>En attente de l’actualisation par l’hôte de la disponibilité du GPU de cette VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Préparation de la VM demandée — en attente de l’attribution du GPU et de Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>La réponse de l’hôte était trop volumineuse.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Cliquez sur le bouton Aide pour en savoir plus sur la résolution de ce problème.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>L’accélération matérielle ne fonctionne pas sous XWayland. Continuer sous XWayland peut nuire aux performances du streaming. Essayez de lancer avec QT_QPA_PLATFORM=wayland ou passez à X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Cliquez sur le bouton Aide pour plus d’informations.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Cette version de Corvantis Client n’est pas optimisée pour votre PC. Téléchargez la version « %1 » de Corvantis Client pour des performances de streaming optimales.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Appui long sur Start pour désactiver</translation>
         <translation>Ce PC n’est plus prêt. Vérifiez les PC de jeu et réessayez.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Connexion en cours…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>מתן שם למחשב זה (רשות)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>לכל מחשב טוב מגיע שם. איך קוראים לשלך? (לגמרי רשות)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>היישום שנבחר השתנה או שאינו מוכן עוד להפעלה. נא לבחור אותו שוב.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>נראה שבמחשב זה אין יישומים, או שחלק מהיישומים מוסתרים</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>הצימוד הצליח, אך לא ניתן היה לשמור את פרטי הגישה. ניתן לנסות שוב דרך ניהול פרטי גישה.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>מתחבר ומקשר…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>רענון מצלמות</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>במהלך הזרמה, Ctrl+Alt+Shift+B מפעיל או מכבה את המצלמה. בכל הפעלה היא כבויה בהתחלה. נדרשים Qt 6.4+ Multimedia ומצלמה וירטואלית מוגדרת במארח ה־Linux. נעשה שימוש בזרם H.264/H.265 של המצלמה אם הוא זמין, אחרת ב־H.264 בחומרה, ולבסוף בתאימות JPEG. מצב המצלמה מציג את הנתיב שנבחר. מצבים גבוהים יותר דורשים יכולות מצלמה תואמות ותפוקה מספקת של הלקוח, המארח והרשת.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>יוצר חיבור למחשב...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>מצמד... נא להזין &apos;%1&apos; ב־%2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>מצמד... נא להזין '%1' ב־%2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>בחירת הגדרת התצוגה עבור מכשיר לקוח זה ומחשב זה. התאמה אוטומטית משתמשת במסך שבו מתחילים את ההזרמה, ב־60 Hz / 60 FPS. היא נבדקת מחדש לפני כל הזרמה, אף פעם לא במהלך המשחק.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>זהו יישום VM דרך מתווך. כדי להתאים את התצוגה שלו אוטומטית, יש לצמד את רשומת המארח של ה־VM עצמו ולהשתמש שם בהגדרת התצוגה. התצוגה של מחשב המשחקים הפיזי לא תשתנה. עבור חיבור זה יש להגדיר ידנית את תצוגת האורח ואת רזולוציית הלקוח.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>לא ניתן היה לזהות את הצג הנוכחי עם מצב פיקסלים מקורי. יש לבדוק את חיבור התצוגה ולנסות שוב את האוטומטי, או לבחור ידני.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>הגדרה ידנית שומרת את הרזולוציה ואת ה־FPS מהגדרות הלקוח. במארח יש לפתוח את הגדרות התצוגה של מערכת ההפעלה, לבחור את תצוגת ההזרמה (ה־VDD ב־Windows) ולבחור אותה רזולוציה. מומלץ להתחיל ב־60 Hz ו־60 FPS. ניתן לשנות בחירה זו מאוחר יותר בתפריט הגדרת התצוגה של המחשב.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>בודק את המחשב שנבחר לפני החלת %1 × %2 ב־60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>המארח אינו תומך ברזולוציה %1 × %2 של המסך שלך ב־60 Hz. יש לבחור רזולוציה נתמכת למטה (יחס הגובה־רוחב הקרוב ביותר ראשון), או להגדיר את שני הצדדים ידנית בהגדרות התצוגה ובהגדרות הלקוח.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>שינוי התצוגה לא אושר. ייתכן שכבר הוחל. יש לבדוק את הגדרות התצוגה של המארח לפני ניסיון חוזר, או להמשיך עם הגדרות לקוח ידניות.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>מארח זה לא סיפק רשימת מצבי תצוגה מאומתת. יש לעדכן למארח שתומך בהתאמת תצוגה, או להשתמש בהגדרה ידנית: לבחור את תצוגת ההזרמה בהגדרות התצוגה של המארח, ואז להגדיר אותה רזולוציה ו־60 FPS בהגדרות הלקוח.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>מארח זה לא סיפק רשימת מצבי תצוגה תואמת. יש לעדכן את המארח לגרסה שתומכת בהתאמת תצוגה, או להשתמש בהגדרה ידנית: לבחור את תצוגת ההזרמה בהגדרות התצוגה של המארח, ואז להגדיר אותה רזולוציה ו־60 FPS בהגדרות הלקוח.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>תגובת המארח גדולה מדי.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>מושהה. ההמשך בודק את ההיסט שהמארח קיבל.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>העברת קבצים מושבתת במארח. יש להפעיל אותה בממשק הרשת ולהפעיל מחדש.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>הקובץ חורג ממגבלת גודל ההעלאה של המארח (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>יש להזין את חשבון לוח הבקרה של מחשב זה כדי לשלוח את הכיבוי הכפוי המאושר. אלה אותם פרטי גישה שמשמשים להפעלת מחשב המשחקים.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>שולח כיבוי כפוי… ממתין לאישור מהספק.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>הכיבוי הכפוי בוטל. לא נשלחה פקודה. ייתכן שהמחשב עדיין עולה.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>תגובת בקרת החשמל גדולה מדי. יש לבדוק את מצב החשמל של המחשב בלוח הבקרה.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>הכניסה לבקרת החשמל לא התקבלה. לא נשלחה פקודה.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>חשבון זה לא זיהה בדיוק מחשב Bare Metal אחד התואם לכתובת ולמזהה המערכת שנבחרו. לא נשלחה פקודה. יש לבדוק את הכתובת הציבורית של המחשב ואת חשבון לוח הבקרה.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>בקשת הכיבוי הכפוי התקבלה. אין בכך אישור שהמחשב כבוי. יש לבדוק את לוח הבקרה לפני הפעלתו מחדש.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>הספק לא אישר את הכיבוי הכפוי. יש לבדוק את מצב החשמל של המחשב בלוח הבקרה לפני ניסיון חוזר.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>יציאה מ־Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>יש חיבור פעיל אל %1 (%2). לכבות את המארח לפני היציאה מ־Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>יש חיבור פעיל אל %1. לכבות את המארח לפני היציאה מ־Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>יש חיבור פעיל למארח %1. לכבות את המארח לפני היציאה מ־Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>התחלת כיבוי המערכת נכשלה.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>זהות המארח השתנתה: הוא כבר אינו מציג את האישור שאיתו צומד. יש לצמד אותו שוב עם PIN, או למחוק אותו.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>התקן לכידת השמע חסר. התקנה מחדש של GeForce Experience אמורה לפתור שגיאה זו.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>תשובת המארח גדולה מ־%1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>לא ניתן להתחבר למחשב שצוין.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>חיבור האינטרנט של מחשב זה חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>מחפש מארחים תואמים ברשת המקומית...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>כדי להתחבר למחשב המשחקים, יש ללחוץ על הסמל &apos;+&apos; שלמעלה.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>כדי להתחבר למחשב המשחקים, יש ללחוץ על הסמל '+' שלמעלה.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>אם במחשב המארח פועל Corvantis, יש לגשת לממשק הרשת של Corvantis כדי להזין את ה־PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>מתחבר ומקשר…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>להסיר את &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>להסיר את '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>הפעולה עשויה להימשך מספר שניות…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>לא ניתן היה לבצע את בדיקת הרשת, כי אף אחד משרתי בדיקת החיבור של Corvantis Client לא היה נגיש ממחשב זה. יש לבדוק את חיבור האינטרנט או לנסות שוב מאוחר יותר.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>נראה שרשת זו אינה חוסמת את Corvantis Client. אם עדיין יש בעיות חיבור, יש לבדוק את הגדרות חומת האש של המחשב.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>כדי להזרים דרך האינטרנט, יש להתקין את Internet Hosting Tool במחשב המשחקים ולהריץ את Internet Streaming Tester המצורף כדי לבדוק את חיבור האינטרנט של מחשב המשחקים.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>נראה שחיבור הרשת הנוכחי של המחשב חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>הצימוד נכשל. נא לנסות שוב כשהמארח מוכן.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>מארח Sunshine זה אינו תומך באימות בשם משתמש/סיסמה. יש להפעיל את &apos;AuthMethod = SQLITE&apos; בתצורת Sunshine של המארח, או להשתמש בצימוד ידני.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>מארח Sunshine זה אינו תומך באימות בשם משתמש/סיסמה. יש להפעיל את 'AuthMethod = SQLITE' בתצורת Sunshine של המארח, או להשתמש בצימוד ידני.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (שגיאה %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>ה־PIN מהמחשב לא תאם. נא לנסות שוב.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>היישום הפועל השתנה. יש לעיין ברשימת היישומים לפני ניסיון חוזר.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>המשחק הפועל לא הופעל ממחשב זה. יש לצאת מהמשחק ידנית במחשב המארח או להשתמש במכשיר שהפעיל את המשחק במקור.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>הטקסט בלוח ההעתקה אינו תקין או חורג מ־1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>אישור לוח ההעתקה מהמארח אינו תקין. לא נשלחה הדבקה.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות AV1 ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>תוכנת המארח או ה־GPU שלך אינם תומכים בקידוד AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות HEVC ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>המחשב המארח אינו תומך בקידוד HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות H.264 ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>המחשב המארח ומחשב הלקוח אינם תומכים באותם מקודדי וידאו. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>ה־GPU של הלקוח אינו תומך בפענוח H.264. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>HDR אינו נתמך עם המקודד H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח HEVC או AV1 ב־10 סיביות להזרמת HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>המחשב המארח אינו תומך בהזרמת HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות HDR ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח AV1 Main10 להזרמת HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח HEVC Main10 להזרמת HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>המחשב המארח ומחשב הלקוח אינם תומכים באותם מקודדי וידאו של HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>המחשב המארח אינו תומך בהזרמת YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>המחשב המארח אינו תומך בהזרמת YUV 4:4:4 עם מקודד הווידאו שנבחר.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות YUV 4:4:4 ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח YUV 4:4:4 עם מקודד הווידאו שנבחר.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>להזרמה ב־4K נדרש GeForce Experience 3.0 ומעלה.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>לבקר משחק מחובר אין מיפוי והוא לא יהיה שמיש. לפתרון יש לבקר בדף העזרה.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>ה־GPU של המחשב המארח אינו תומך בהזרמת וידאו ברזולוציות מעל 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>רזולוציות וידאו מעל 4K אינן נתמכות במקודד H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>בחירת המקודד והגדרת כפיית פענוח החומרה אינן תואמות. ה־GPU של מחשב זה אינו תומך בפענוח המקודד שבחרת.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>לא ניתן למלא את בחירתך לכפות פענוח חומרה, כי ה־GPU של מחשב זה אינו תומך בפענוח חומרה.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>יש לבדוק את חומת האש ואת כללי העברת הפתחות עבור הפתחות: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>חיבור הרשת שלך אינו מתפקד היטב. יש להוריד את הגדרת קצב הסיביות של הווידאו או לנסות חיבור מהיר יותר.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>משהו השתבש במחשב המארח בעת התחלת ההזרמה.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>יש לוודא שאין תוכן מוגן DRM פתוח במחשב המארח. אפשר גם לנסות להפעיל מחדש את המחשב המארח.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>המחשב המארח דיווח על שגיאת קידוד וידאו חמורה.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>אפשר לנסות להשבית את מצב HDR, לשנות את רזולוציית ההזרמה או לשנות את רזולוציית התצוגה של המחשב המארח.</translation>
     </message>
     <message>
@@ -3469,7 +3461,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>הפעלת מחשב משחקים שמור מציגה התראת &quot;מוכן להתחברות&quot;, כך שמשחקי הרשת אינם נקטעים.</translation>
+        <translation>הפעלת מחשב משחקים שמור מציגה התראת "מוכן להתחברות", כך שמשחקי הרשת אינם נקטעים.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>רזולוציה ו־FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>אלה ערכי הזרמה ידניים קבועים. הגדרות שזוהו מראות את גודל הפיקסלים של כל צג; הן אינן עוקבות אחר החלון. להתאמה אוטומטית בצג שבו מתחילים הזרמה יש להשתמש בתפריט הגדרת התצוגה של המחשב.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>השתקת זרם השמע כש־Corvantis Client אינו החלון הפעיל</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>משתיק את השמע של Corvantis Client כשיוצאים מההזרמה עם Alt+Tab או לוחצים על חלון אחר.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>שילוב Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>מעדכן את מצב ה־Discord שלך כך שיציג את שם המשחק שמוזרם.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>מיטוב העכבר לשולחן עבודה מרוחק במקום למשחקים</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>מאפשר שליטה חלקה בעכבר בלי ללכוד את סמן העכבר של הלקוח. אידיאלי לשימוש בשולחן עבודה מרוחק, אך לא יעבוד ברוב המשחקים.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Long press Start to deactivate</source>
         <translation>כופה שבקר משחק יחיד יישאר תמיד מחובר למארח, גם אם לא מחוברים בפועל בקרי משחק למחשב זה.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>יש להפעיל אפשרות זו רק בעת הזרמת משחק שאינו תומך בחיבור בקרי משחק לאחר שהופעל.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>הפעלת שליטה בעכבר עם בקרי משחק באמצעות החזקת הלחצן &apos;Start&apos;</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>הפעלת שליטה בעכבר עם בקרי משחק באמצעות החזקת הלחצן 'Start'</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>עיבוד קלט מבקרי משחק כש־Corvantis Client ברקע</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>מאפשר ל־Corvantis Client ללכוד קלט מבקרי משחק גם כשאינו החלון שבמיקוד</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>יש לבדוק את חומת האש ואת כללי העברת הפתחות עבור הפתחות: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>חיבור האינטרנט של מחשב זה חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
     </message>
     <message>
@@ -4231,11 +4223,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>יש לפתוח את &apos;קבצים&apos; במחשב מצומד כדי לשלוח קבצים או לעיין בקובצי המארח. היסטוריית ההעברות תופיע כאן.</translation>
+        <translation>יש לפתוח את 'קבצים' במחשב מצומד כדי לשלוח קבצים או לעיין בקובצי המארח. היסטוריית ההעברות תופיע כאן.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>להוספת קבצים יש להשתמש ב&apos;שליחת קובץ…&apos; במחשב מצומד.</translation>
+        <translation>להוספת קבצים יש להשתמש ב'שליחת קובץ…' במחשב מצומד.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>קוצב זמן השימוש אינו זמין.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>תוכנית השימוש אינה זמינה. יש לבצע אימות דרך הפעלה מרחוק כדי להוריד את לוח הזמנים של היום.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>ממתין שמערכת ההפעלה של ה־VM שנבחר תיכבה...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>לא ניתן היה לאמת את מצב החשמל של ה־VM שנבחר. יש לרענן את מצבו לפני עצירתו.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>לא ניתן לאמת את מוכנות ה־GPU עבור VM זה. יש לרענן את רשימת ה־VM ולוודא ש־Corvantis Host תומך במוכנות לכל VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>ממתין שהמארח ירענן את מוכנות ה־GPU של VM זה...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>התבקשה הכנת VM — ממתין להקצאת GPU ול־Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>תגובת המארח הייתה גדולה מדי.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>למידע נוסף על פתרון הבעיה יש ללחוץ על כפתור העזרה.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>האצת חומרה אינה פועלת ב־XWayland. המשך ב־XWayland עלול לגרום לביצועי הזרמה גרועים. אפשר לנסות להריץ עם QT_QPA_PLATFORM=wayland או לעבור ל־X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Long press Start to deactivate</source>
         <translation>למידע נוסף יש ללחוץ על כפתור העזרה.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>גרסה זו של Corvantis Client אינה מותאמת למחשב שלך. לביצועי הזרמה מיטביים יש להוריד את גרסת &apos;%1&apos; של Corvantis Client.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>גרסה זו של Corvantis Client אינה מותאמת למחשב שלך. לביצועי הזרמה מיטביים יש להוריד את גרסת '%1' של Corvantis Client.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>מחשב זה כבר אינו מוכן. יש לבדוק במחשבי המשחקים ולנסות שוב.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>מתחבר ומקשר…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Adjon nevet ennek a gépnek (nem kötelező)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Minden nagyszerű gép megérdemel egy nevet. Mi legyen az öné? (Teljesen opcionális)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>A kiválasztott alkalmazás megváltozott, vagy már nem indítható. Válassza ki újra.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Úgy tűnik, ezen a számítógépen nincsenek alkalmazások, vagy néhány alkalmazás rejtett</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>A párosítás sikerült, de a hitelesítő adatokat nem sikerült menteni. Próbálja újra a Hitelesítő adatok kezelése menüben.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Bejelentkezés és csatlakozás…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Kamerák frissítése</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Stream közben a Ctrl+Alt+Shift+B lenyomásával kapcsolhatja be vagy ki a kamerát. Minden munkamenet kikapcsolt kamerával indul. Qt 6.4+ Multimedia és beállított Linux Host virtuális kamera szükséges. Ha elérhető, a kamera H.264/H.265 streamjét használja, különben hardveres H.264-et, végül kompatibilitási JPEG-et. A kamera állapota mutatja a választott útvonalat. A magasabb módokhoz megfelelő kameraképességek és elegendő kliens-, Host- és hálózati átviteli kapacitás kell.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Kapcsolódás a számítógéphez...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Párosítás... Írja be a(z) „%1” kódot itt: %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Válassza ki a kijelzőbeállítást ehhez a klienseszközhöz és géphez. Az automatikus illesztés azt a képernyőt használja, ahol a streamet indítja, 60 Hz / 60 FPS értékkel. Minden stream előtt újraellenőrzi, játék közben soha.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Ez egy proxyn keresztül elért VM-alkalmazás. A kijelző automatikus illesztéséhez párosítsa a VM saját Host-bejegyzését, és ott használja a Kijelzőbeállítást. A fizikai Gaming PC kijelzője nem változik. Ehhez a kapcsolathoz állítsa be kézzel a vendég kijelzőjét és a kliens felbontását.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Az aktuális monitort nem sikerült natív pixelmóddal azonosítani. Ellenőrizze a kijelző csatlakozását, és próbálja újra az Automatikust, vagy válassza a Kézit.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>A kézi beállítás megtartja a Kliensbeállítások felbontását és FPS-értékét. A Hoston nyissa meg az operációs rendszer Kijelzőbeállításait, válassza ki a streamkijelzőt (Windowson a VDD-t), és állítsa be ugyanazt a felbontást. Kezdje 60 Hz-cel és 60 FPS-sel. Ezt később a gép Kijelzőbeállítás menüjében módosíthatja.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>A kiválasztott gép ellenőrzése a(z) %1 × %2, 60 Hz alkalmazása előtt…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>A Host nem támogatja a képernyő %1 × %2 felbontását 60 Hz-en. Válasszon lent egy támogatott felbontást (a legközelebbi képarány elöl), vagy állítsa be kézzel mindkét oldalt a Kijelzőbeállításokban és a Kliensbeállításokban.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>A kijelzőváltás nincs megerősítve. Lehet, hogy már érvénybe lépett. Újrapróbálás előtt ellenőrizze a Host kijelzőbeállításait, vagy folytassa kézi kliensbeállításokkal.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ez a Host nem adott ellenőrzött kijelzőmód-listát. Frissítsen kijelzőillesztést támogató Hostra, vagy használjon kézi beállítást: válassza ki a streamkijelzőt a Host Kijelzőbeállításaiban, majd állítsa be ugyanazt a felbontást és 60 FPS-t a Kliensbeállításokban.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ez a Host nem adott kompatibilis kijelzőmód-listát. Frissítse a Hostot kijelzőillesztést támogató kiadásra, vagy használjon kézi beállítást: válassza ki a streamkijelzőt a Host Kijelzőbeállításaiban, majd állítsa be ugyanazt a felbontást és 60 FPS-t a Kliensbeállításokban.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>A Host válasza túl nagy.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Szüneteltetve. A folytatás ellenőrzi a Host által fogadott pozíciót.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>A fájlátvitel le van tiltva a Hoston. Engedélyezze a webes felületen, és indítsa újra.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>A fájl túllépi a Host feltöltési méretkorlátját (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Cím: %2</translation>
         <translation>A megerősített kényszerített leállítás elküldéséhez adja meg a gép vezérlőpult-fiókját. Ezek ugyanazok a hitelesítő adatok, amelyekkel a Gaming PC-t indítja.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Kényszerített leállítás küldése… Várakozás a szolgáltató visszaigazolására.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Cím: %2</translation>
         <translation>Kényszerített leállítás megszakítva. Nem lett parancs elküldve. A gép még indulhat.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Az áramellátás-vezérlési válasz túl nagy volt. Ellenőrizze a gép energiaállapotát a vezérlőpulton.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Cím: %2</translation>
         <translation>Az áramellátás-vezérlési bejelentkezést nem fogadták el. Nem lett parancs elküldve.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Ez a fiók nem pontosan egy olyan Bare Metal gépet azonosított, amely megfelel a kiválasztott címnek és rendszerazonosítónak. Nem lett parancs elküldve. Ellenőrizze a gép nyilvános címét és a vezérlőpult-fiókot.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Cím: %2</translation>
         <translation>A kényszerített leállítási kérés elfogadva. Ez nem igazolja, hogy a gép ki van kapcsolva. Újraindítás előtt ellenőrizze a vezérlőpultot.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>A szolgáltató nem erősítette meg a kényszerített leállítást. Újrapróbálás előtt ellenőrizze a gép energiaállapotát a vezérlőpulton.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Cím: %2</translation>
         <translation>Kilépés a Corvantisból</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ehhez csatlakozik: %1 (%2). Leállítja a gazdagépet, mielőtt kilép a Corvantisból?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ehhez csatlakozik: %1. Leállítja a gazdagépet, mielőtt kilép a Corvantisból?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Egy %1 gazdagéphez csatlakozik. Leállítja a gazdagépet, mielőtt kilép a Corvantisból?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Cím: %2</translation>
         <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>A gazdagép azonosítója megváltozott: már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Párosítsa újra PIN-kóddal, vagy törölje.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Cím: %2</translation>
         <translation>Hiányzik a hangrögzítő eszköz. A GeForce Experience újratelepítése megoldhatja a hibát.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>A gazdagép válasza nagyobb, mint %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Cím: %2</translation>
         <translation>Nem sikerült csatlakozni a megadott géphez.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Ennek a gépnek az internetkapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Cím: %2</translation>
         <translation>Kompatibilis gazdagépek keresése a helyi hálózaton...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>A Gaming PC-hez való csatlakozáshoz kattintson a fenti &apos;+&apos; jelre.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>A Gaming PC-hez való csatlakozáshoz kattintson a fenti '+' jelre.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Cím: %2</translation>
         <translation>Ha a gazdagépen Corvantis fut, a PIN megadásához nyissa meg a Corvantis webes felületét.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Bejelentkezés és csatlakozás…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Biztosan eltávolítja: &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Biztosan eltávolítja: '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Cím: %2</translation>
         <translation>Ez néhány másodpercig tarthat…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>A hálózati teszt nem végezhető el, mert a Corvantis Client egyik kapcsolattesztelő szervere sem érhető el erről a gépről. Ellenőrizze az internetkapcsolatot, vagy próbálja újra később.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Úgy tűnik, ez a hálózat nem blokkolja a Corvantis Clientet. Ha továbbra is csatlakozási problémái vannak, ellenőrizze a gép tűzfalbeállításait.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Ha az interneten keresztül próbál streamelni, telepítse az Internet Hosting Toolt a játékgépre, és futtassa a mellékelt Internet Streaming Testert a játékgép internetkapcsolatának ellenőrzéséhez.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Úgy tűnik, a gép jelenlegi hálózati kapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Cím: %2</translation>
         <translation>A párosítás sikertelen. Próbálja újra, amikor a gazdagép készen áll.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Ez a Sunshine gazdagép nem támogatja a felhasználónév/jelszó alapú hitelesítést. Engedélyezze az &apos;AuthMethod = SQLITE&apos; beállítást a gazdagép Sunshine-konfigurációjában, vagy használjon kézi párosítást.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Ez a Sunshine gazdagép nem támogatja a felhasználónév/jelszó alapú hitelesítést. Engedélyezze az 'AuthMethod = SQLITE' beállítást a gazdagép Sunshine-konfigurációjában, vagy használjon kézi párosítást.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Cím: %2</translation>
         <translation> (%1. hiba)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>A gépről kapott PIN nem egyezett. Próbálja újra.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Cím: %2</translation>
         <translation>A futó alkalmazás megváltozott. Újrapróbálás előtt nézze át az alkalmazáslistát.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>A futó játékot nem ez a gép indította. Lépjen ki a játékból kézzel a gazdagépen, vagy használja azt az eszközt, amely eredetileg elindította.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Cím: %2</translation>
         <translation>A vágólap szövege érvénytelen, vagy meghaladja az 1 MiB-ot.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>A Host vágólapnyugtája érvénytelen volt. Nem történt beillesztés.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette az AV1-et. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>A gazdagép szoftvere vagy GPU-ja nem támogatja az AV1-kódolást.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a HEVC-t. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>A gazdagép nem támogatja a HEVC-kódolást.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a H.264-et. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>A gazdagép és a kliensgép nem támogatja ugyanazokat a videokodekeket. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>A kliens GPU-ja nem támogatja a H.264-dekódolást. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Cím: %2</translation>
         <translation>A H.264 kodekkel a HDR nem támogatott.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>A gép GPU-ja nem támogatja a 10 bites HEVC- vagy AV1-dekódolást HDR-streameléshez.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>A gazdagép nem támogatja a HDR-streamelést.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a HDR-t. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>A gép GPU-ja nem támogatja az AV1 Main10-dekódolást HDR-streameléshez.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>A gép GPU-ja nem támogatja a HEVC Main10-dekódolást HDR-streameléshez.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>A gazdagép és a kliensgép nem támogatja ugyanazokat a HDR-videokodekeket.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>A gazdagép nem támogatja a YUV 4:4:4 streamelést.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>A gazdagép nem támogatja a YUV 4:4:4 streamelést a kiválasztott videokodekkel.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a YUV 4:4:4-et. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>A gép GPU-ja nem támogatja a YUV 4:4:4 dekódolást a kiválasztott videokodekkel.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Cím: %2</translation>
         <translation>A 4K-streameléshez GeForce Experience 3.0 vagy újabb szükséges.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Egy csatlakoztatott játékvezérlőnek nincs kiosztása, ezért nem használható. A megoldásért látogasson el a Súgó oldalra.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>A gazdagép GPU-ja nem támogatja a 4K feletti videofelbontású streamelést.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Cím: %2</translation>
         <translation>A H.264 kodek nem támogatja a 4K feletti videofelbontást.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>A kodekválasztás és a hardveres dekódolás kényszerítése nem kompatibilis. A gép GPU-ja nem támogatja a választott kodek dekódolását.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>A hardveres dekódolás kényszerítése nem teljesíthető, mert a gép GPU-ja nem támogatja a hardveres dekódolást.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Cím: %2</translation>
         <translation>Ellenőrizze a tűzfalat és a porttovábbítási szabályokat a következő port(ok)hoz: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>A hálózati kapcsolat gyengén teljesít. Csökkentse a videó bitrátáját, vagy próbáljon gyorsabb kapcsolatot.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Cím: %2</translation>
         <translation>Hiba történt a gazdagépen a stream indításakor.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Győződjön meg róla, hogy nincs megnyitva DRM-védett tartalom a gazdagépen. Megpróbálhatja a gazdagép újraindítását is.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Cím: %2</translation>
         <translation>A gazdagép végzetes videokódolási hibát jelzett.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Próbálja kikapcsolni a HDR-módot, módosítani a stream felbontását vagy a gazdagép kijelzőfelbontását.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Felbontás és FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Ezek rögzített, kézi streamértékek. Az észlelt előbeállítások az egyes monitorok pixelméretét mutatják; nem követik az ablakot. Az automatikus illesztéshez azon a monitoron, ahol a streamet indítja, használja a gép Kijelzőbeállítás menüjét.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Streamhang némítása, ha nem a Corvantis Client az aktív ablak</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Elnémítja a Corvantis Client hangját, amikor Alt+Tabbal kilép a streamből, vagy másik ablakra kattint.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Discord Rich Presence integráció</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>A Discord-állapotában megjeleníti a streamelt játék nevét.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Egér optimalizálása távoli asztalhoz játékok helyett</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Zökkenőmentes egérvezérlést tesz lehetővé a kliens egérmutatójának elfogása nélkül. Távoli asztalhoz ideális, de a legtöbb játékban nem működik.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Egy játékvezérlőt mindig csatlakoztatva tart a gazdagépen, akkor is, ha valójában egy sincs csatlakoztatva ehhez a géphez.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Csak akkor engedélyezze, ha olyan játékot streamel, amely nem támogatja az indítás után csatlakoztatott játékvezérlőket.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Egérvezérlés játékvezérlővel a &apos;Start&apos; gomb nyomva tartásával</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Egérvezérlés játékvezérlővel a 'Start' gomb nyomva tartásával</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Játékvezérlő-bevitel feldolgozása, ha a Corvantis Client a háttérben van</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Lehetővé teszi, hogy a Corvantis Client akkor is fogadja a játékvezérlő bemeneteit, ha nem az aktív ablak</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Ellenőrizze a tűzfalat és a porttovábbítási szabályokat a következő port(ok)hoz: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Ennek a gépnek az internetkapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>A használati időzítő nem érhető el.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>A használati terv nem érhető el. A mai ütemezés letöltéséhez hitelesítsen a távoli bekapcsoláson keresztül.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Várakozás a kiválasztott VM operációs rendszerének kikapcsolására...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>A kiválasztott VM energiaállapota nem ellenőrizhető. Leállítás előtt frissítse az állapotát.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Ennél a VM-nél a GPU készenléte nem ellenőrizhető. Frissítse a VM-listát, és ellenőrizze, hogy a Corvantis Host támogatja-e a VM-enkénti készenlétet.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Várakozás, hogy a gazdagép frissítse a VM GPU-készenlétét...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>VM-előkészítés kérve — várakozás a GPU-hozzárendelésre és a Corvantis Hostra...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>A Host válasza túl nagy volt.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>A probléma megoldásával kapcsolatos további információkért kattintson a Súgó gombra.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>A hardveres gyorsítás nem működik XWaylanden. Az XWaylanden való folytatás gyenge streamteljesítményt eredményezhet. Próbálja QT_QPA_PLATFORM=wayland beállítással futtatni, vagy váltson X11-re.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>További információkért kattintson a Súgó gombra.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>A Corvantis Client ezen verziója nincs optimalizálva a gépéhez. A legjobb streamteljesítményért töltse le a Corvantis Client &apos;%1&apos; verzióját.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>A Corvantis Client ezen verziója nincs optimalizálva a gépéhez. A legjobb streamteljesítményért töltse le a Corvantis Client '%1' verzióját.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Ez a PC már nem áll készen. Ellenőrizze a Gaming PC-k nézetet, és próbálja újra.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Bejelentkezés és csatlakozás…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Dai un nome a questo PC (facoltativo)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Ogni grande PC merita un nome. Qual è il tuo? (Del tutto facoltativo)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>L’app selezionata è cambiata o non è più pronta all’avvio. Selezionala di nuovo.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Sembra che questo computer non abbia applicazioni o che alcune siano nascoste</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Associato, ma non è stato possibile salvare le credenziali. Usa Gestisci credenziali per riprovare.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Accesso e connessione in corso…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Aggiorna fotocamere</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Durante lo streaming, premi Ctrl+Alt+Shift+B per accendere o spegnere la fotocamera. All’inizio di ogni sessione è spenta. Richiede Qt 6.4+ Multimedia e una fotocamera virtuale configurata sul Linux Host. Usa lo stream H.264/H.265 della fotocamera se disponibile, altrimenti H.264 hardware e infine la compatibilità JPEG. Lo stato della fotocamera mostra il percorso scelto. Le modalità superiori richiedono capacità adeguate della fotocamera e una velocità sufficiente di client, host e rete.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Connessione al PC in corso...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Associazione... Inserisci «%1» su %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Scegli la configurazione dello schermo per questo dispositivo client e questo PC. La corrispondenza automatica usa lo schermo da cui avvii lo streaming, a 60 Hz / 60 FPS. Viene ricontrollata prima di ogni streaming, mai mentre giochi.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Questa è un’applicazione VM tramite proxy. Per adattarne lo schermo automaticamente, associa la voce host della VM e usa lì Configurazione schermo. Lo schermo del PC da gioco fisico non verrà modificato. Per questa connessione, imposta manualmente lo schermo del guest e la risoluzione del client.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Impossibile identificare il monitor attuale con una modalità pixel nativa. Controlla il collegamento dello schermo e riprova la modalità automatica, oppure scegli quella manuale.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>La configurazione manuale mantiene risoluzione e FPS delle impostazioni del client. Sull’host, apri le impostazioni dello schermo del sistema operativo, seleziona lo schermo di streaming (il VDD su Windows) e scegli la stessa risoluzione. Inizia con 60 Hz e 60 FPS. Puoi cambiare questa scelta in seguito dal menu Configurazione schermo del PC.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Verifica del PC selezionato prima di applicare %1 × %2 a 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>L’host non supporta la risoluzione %1 × %2 del tuo schermo a 60 Hz. Scegli qui sotto una risoluzione supportata (prima le proporzioni più vicine) o imposta manualmente entrambi i lati nelle impostazioni dello schermo e del client.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Il cambio di schermo non è stato confermato. Potrebbe essere già stato applicato. Controlla le impostazioni dello schermo dell’host prima di riprovare, o continua con le impostazioni manuali del client.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Questo host non ha fornito un elenco verificato di modalità schermo. Passa a un host con supporto per la corrispondenza dello schermo o usa la configurazione manuale: scegli lo schermo di streaming nelle impostazioni dello schermo dell’host, poi imposta la stessa risoluzione e 60 FPS nelle impostazioni del client.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Questo host non ha fornito un elenco compatibile di modalità schermo. Aggiorna l’host a una versione con supporto per la corrispondenza dello schermo o usa la configurazione manuale: scegli lo schermo di streaming nelle impostazioni dello schermo dell’host, poi imposta la stessa risoluzione e 60 FPS nelle impostazioni del client.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>La risposta dell’host è troppo grande.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>In pausa. La ripresa verifica la posizione ricevuta dall’host.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Il trasferimento file è disattivato sull’host. Attivalo nell’interfaccia web e riavvia.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Il file supera il limite di dimensione di caricamento dell’host (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Indirizzo: %2</translation>
         <translation>Inserisci l’account del pannello di controllo di questo PC per inviare lo spegnimento forzato confermato. Sono le stesse credenziali usate per avviare il PC da gioco.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Invio dello spegnimento forzato… In attesa della conferma del provider.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Indirizzo: %2</translation>
         <translation>Spegnimento forzato annullato. Nessun comando inviato. Il PC potrebbe essere ancora in avvio.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>La risposta del controllo dell’alimentazione è troppo grande. Controlla lo stato di alimentazione del PC nel pannello di controllo.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Indirizzo: %2</translation>
         <translation>L’accesso al controllo dell’alimentazione non è stato accettato. Nessun comando inviato.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Questo account non ha identificato esattamente un PC Bare Metal corrispondente all’indirizzo e all’ID di sistema selezionati. Nessun comando inviato. Controlla l’indirizzo pubblico del PC e l’account del pannello di controllo.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Indirizzo: %2</translation>
         <translation>Richiesta di spegnimento forzato accettata. Ciò non conferma che il PC sia spento. Controlla il pannello di controllo prima di riavviarlo.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Il provider non ha confermato lo spegnimento forzato. Controlla lo stato di alimentazione del PC nel pannello di controllo prima di riprovare.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Indirizzo: %2</translation>
         <translation>Esci da Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sei connesso a %1 (%2). Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sei connesso a %1. Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sei connesso a un host %1. Vuoi spegnere l’host prima di uscire da Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Indirizzo: %2</translation>
         <translation>Impossibile avviare lo spegnimento del sistema.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>L’identità dell’host è cambiata: non presenta più il certificato con cui era stato associato. Associalo di nuovo con un PIN o eliminalo.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Indirizzo: %2</translation>
         <translation>Dispositivo di acquisizione audio mancante. Reinstallare GeForce Experience dovrebbe risolvere l’errore.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>La risposta dell’host supera %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Indirizzo: %2</translation>
         <translation>Impossibile connettersi al PC specificato.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connessione Internet di questo PC blocca Corvantis Client. Lo streaming via Internet potrebbe non funzionare su questa rete.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Indirizzo: %2</translation>
         <translation>Ricerca di host compatibili sulla rete locale...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Per connetterti al tuo PC da gioco, fai clic sul simbolo «+» in alto.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Indirizzo: %2</translation>
         <translation>Se sul PC host è in esecuzione Corvantis, apri l’interfaccia web di Corvantis per inserire il PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Accesso e connessione in corso…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Vuoi davvero rimuovere «%1»?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Indirizzo: %2</translation>
         <translation>Potrebbe richiedere alcuni secondi…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Impossibile eseguire il test di rete perché nessuno dei server di test di Corvantis Client era raggiungibile da questo PC. Controlla la connessione Internet o riprova più tardi.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Questa rete non sembra bloccare Corvantis Client. Se hai ancora problemi di connessione, controlla le impostazioni del firewall del PC.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Se stai provando lo streaming via Internet, installa Internet Hosting Tool sul PC da gioco ed esegui l’Internet Streaming Tester incluso per verificarne la connessione Internet.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connessione di rete attuale del PC sembra bloccare Corvantis Client. Lo streaming via Internet potrebbe non funzionare su questa rete.</translation>
     </message>
     <message>
@@ -2710,7 +2702,7 @@ Indirizzo: %2</translation>
         <translation>Associazione non riuscita. Riprova quando l’host sarà pronto.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
         <translation>Questo host Sunshine non supporta l’autenticazione con nome utente e password. Attiva «AuthMethod = SQLITE» nella configurazione Sunshine dell’host o usa l’associazione manuale.</translation>
     </message>
     <message>
@@ -2726,7 +2718,7 @@ Indirizzo: %2</translation>
         <translation> (Errore %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Il PIN del PC non corrisponde. Riprova.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Indirizzo: %2</translation>
         <translation>L’app in esecuzione è cambiata. Controlla l’elenco delle app prima di riprovare.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Il gioco in esecuzione non è stato avviato da questo PC. Devi chiuderlo manualmente sul PC host o usare il dispositivo che lo ha avviato.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Indirizzo: %2</translation>
         <translation>Il testo degli appunti non è valido o supera 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>La conferma degli appunti dell’host non è valida. Nessun incolla inviato.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Indirizzo: %2</translation>
         <translation>Viene usata la decodifica software perché hai forzato AV1 senza supporto della GPU. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Il software o la GPU dell’host non supporta la codifica AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Indirizzo: %2</translation>
         <translation>Viene usata la decodifica software perché hai forzato HEVC senza supporto della GPU. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Il PC host non supporta la codifica HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Indirizzo: %2</translation>
         <translation>Viene usata la decodifica software perché hai forzato H.264 senza supporto della GPU. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Il PC host e il PC client non supportano gli stessi codec video. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>La GPU del client non supporta la decodifica H.264. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Indirizzo: %2</translation>
         <translation>L’HDR non è supportato con il codec H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>La GPU di questo PC non supporta la decodifica HEVC o AV1 a 10 bit per lo streaming HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Il PC host non supporta lo streaming HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Indirizzo: %2</translation>
         <translation>Viene usata la decodifica software perché hai forzato l’HDR senza supporto della GPU. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>La GPU di questo PC non supporta la decodifica AV1 Main10 per lo streaming HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>La GPU di questo PC non supporta la decodifica HEVC Main10 per lo streaming HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Il PC host e il PC client non supportano gli stessi codec video HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Il PC host non supporta lo streaming YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Il PC host non supporta lo streaming YUV 4:4:4 per il codec video selezionato.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Indirizzo: %2</translation>
         <translation>Viene usata la decodifica software perché hai forzato YUV 4:4:4 senza supporto della GPU. Le prestazioni dello streaming potrebbero essere scarse.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>La GPU di questo PC non supporta la decodifica YUV 4:4:4 per il codec video selezionato.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Indirizzo: %2</translation>
         <translation>Per lo streaming in 4K è richiesto GeForce Experience 3.0 o successivo.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Un gamepad collegato non ha una mappatura e non sarà utilizzabile. Visita la pagina della Guida per risolvere.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>La GPU del PC host non supporta lo streaming video a risoluzioni superiori al 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Indirizzo: %2</translation>
         <translation>Le risoluzioni video superiori al 4K non sono supportate dal codec H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Il codec scelto e la decodifica hardware forzata non sono compatibili. La GPU di questo PC non supporta la decodifica del codec scelto.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Impossibile forzare la decodifica hardware perché la GPU di questo PC non la supporta.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Indirizzo: %2</translation>
         <translation>Controlla le regole del firewall e del port forwarding per le porte: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>La connessione di rete non funziona bene. Riduci il bitrate video o usa una connessione più veloce.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Indirizzo: %2</translation>
         <translation>Si è verificato un problema sul PC host durante l’avvio dello streaming.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Assicurati che sul PC host non sia aperto alcun contenuto protetto da DRM. Puoi anche provare a riavviare il PC host.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Indirizzo: %2</translation>
         <translation>Il PC host ha segnalato un errore fatale di codifica video.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Prova a disattivare la modalità HDR, a cambiare la risoluzione dello streaming o la risoluzione dello schermo del PC host.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Risoluzione e FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Questi sono valori di streaming manuali fissi. I preset rilevati mostrano la dimensione in pixel di ogni monitor; non seguono la finestra. Usa il menu Configurazione schermo del PC per la corrispondenza automatica sul monitor da cui avvii lo streaming.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Disattiva l’audio dello streaming quando Corvantis Client non è la finestra attiva</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Disattiva l’audio di Corvantis Client quando esci dallo streaming con Alt+Tab o fai clic su un’altra finestra.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Integrazione Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Aggiorna il tuo stato Discord mostrando il nome del gioco in streaming.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Ottimizza il mouse per il desktop remoto anziché per i giochi</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Consente un controllo fluido del mouse senza catturare il cursore del client. Ideale per il desktop remoto, ma non funziona nella maggior parte dei giochi.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Forza un gamepad a restare sempre connesso all’host, anche se a questo PC non è collegato alcun gamepad.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Attiva questa opzione solo per lo streaming di un gioco che non supporta gamepad collegati dopo l’avvio.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Controlla il mouse con il gamepad tenendo premuto il pulsante «Start»</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Elabora l’input del gamepad quando Corvantis Client è in background</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Consente a Corvantis Client di catturare l’input del gamepad anche quando la sua finestra non è in primo piano</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Controlla le regole del firewall e del port forwarding per le porte: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connessione Internet di questo PC blocca Corvantis Client. Lo streaming via Internet potrebbe non funzionare su questa rete.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Timer di utilizzo non disponibile.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Piano di utilizzo non disponibile. Autenticati tramite l’accensione remota per scaricare la programmazione di oggi.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>In attesa dello spegnimento del sistema operativo della VM selezionata...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Impossibile verificare lo stato di alimentazione della VM selezionata. Aggiornane lo stato prima di arrestarla.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Impossibile verificare la disponibilità della GPU per questa VM. Aggiorna l’elenco delle VM e verifica che Corvantis Host supporti la disponibilità per VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>In attesa che l’host aggiorni la disponibilità della GPU di questa VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Preparazione della VM richiesta — in attesa dell’assegnazione della GPU e di Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>La risposta dell’host era troppo grande.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Fai clic sul pulsante Guida per maggiori informazioni su come risolvere il problema.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>L’accelerazione hardware non funziona su XWayland. Continuare su XWayland può peggiorare le prestazioni dello streaming. Prova ad avviare con QT_QPA_PLATFORM=wayland o passa a X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Fai clic sul pulsante Guida per maggiori informazioni.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Questa versione di Corvantis Client non è ottimizzata per il tuo PC. Scarica la versione «%1» di Corvantis Client per prestazioni di streaming ottimali.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Questo PC non è più pronto. Controlla PC da gioco e riprova.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Accesso e connessione in corso…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>この PC に名前を付ける (任意)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>素敵な PC には名前が必要です。何と呼びますか? (入力は任意です)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>選択したアプリが変更されたか、起動できる状態ではなくなりました。もう一度選択してください。</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>このコンピューターにはアプリケーションがないか、一部のアプリケーションが非表示になっています</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>ペアリングしましたが、認証情報を保存できませんでした。「認証情報の管理」からもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>ログインして接続しています…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>カメラを更新</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>ストリーミング中に Ctrl+Alt+Shift+B を押すとカメラのオン/オフを切り替えられます。各セッションはオフの状態で始まります。Qt 6.4 以降の Multimedia と、構成済みの Linux ホストの仮想カメラが必要です。カメラが H.264/H.265 ストリームを提供する場合はそれを使用し、それ以外はハードウェア H.264、次に JPEG 互換方式を使用します。選択された方式はカメラの状態に表示されます。上位のモードには、対応するカメラ性能と、クライアント・ホスト・ネットワークの十分なスループットが必要です。</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>PC への接続を確立しています...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>ペアリング中... %2 で「%1」を入力してください。</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>このクライアントデバイスとこの PC のディスプレイ設定を選択してください。自動マッチングでは、ストリーミングを開始した画面を 60 Hz / 60 FPS で使用します。設定はストリーミングの開始前に毎回再確認され、プレイ中に確認されることはありません。</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>これはプロキシ経由の VM アプリケーションです。ディスプレイを自動的に合わせるには、VM 自体のホスト項目とペアリングし、そちらの「ディスプレイ設定」を使用してください。物理ゲーミング PC のディスプレイは変更されません。この接続では、ゲストのディスプレイとクライアントの解像度を手動で設定してください。</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>現在のモニターをネイティブのピクセルモードで識別できませんでした。ディスプレイの接続を確認して自動を再試行するか、手動を選択してください。</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>手動設定では、クライアント設定の解像度と FPS がそのまま使用されます。ホスト側で OS のディスプレイ設定を開き、ストリーミング用ディスプレイ (Windows では VDD) を選択して、同じ解像度を選んでください。まずは 60 Hz と 60 FPS から始めてください。この選択は後で PC の「ディスプレイ設定」メニューから変更できます。</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>%1 × %2 (60 Hz) を適用する前に、選択した PC を確認しています…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>ホストは画面の解像度 %1 × %2 (60 Hz) に対応していません。下から対応する解像度を選択する (アスペクト比が近い順) か、ディスプレイ設定とクライアント設定で両方を手動で設定してください。</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>ディスプレイの変更を確認できませんでした。すでに適用されている可能性があります。再試行する前にホストのディスプレイ設定を確認するか、クライアントの手動設定で続行してください。</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>このホストから検証済みのディスプレイモード一覧が提供されませんでした。ディスプレイマッチングに対応したホストに更新するか、手動で設定してください: ホストのディスプレイ設定でストリーミング用ディスプレイを選択し、クライアント設定で同じ解像度と 60 FPS を設定します。</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>このホストから互換性のあるディスプレイモード一覧が提供されませんでした。ホストをディスプレイマッチング対応のリリースに更新するか、手動で設定してください: ホストのディスプレイ設定でストリーミング用ディスプレイを選択し、クライアント設定で同じ解像度と 60 FPS を設定します。</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>ホストの応答が大きすぎます。</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>一時停止中。再開時にホストが受信済みのオフセットを確認します。</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>ホストでファイル転送が無効になっています。Web UI で有効にして再起動してください。</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>ファイルがホストのアップロードサイズ上限 (%1 MiB) を超えています。</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>確定した強制シャットダウンを送信するには、この PC のコントロールパネルのアカウントを入力してください。ゲーミング PC の起動に使用するものと同じ認証情報です。</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>強制シャットダウンを送信しています… プロバイダーの応答を待っています。</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>強制シャットダウンをキャンセルしました。コマンドは送信されていません。PC はまだ起動中の可能性があります。</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>電源制御の応答が大きすぎます。コントロールパネルで PC の電源状態を確認してください。</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>電源制御へのログインが受け入れられませんでした。コマンドは送信されていません。</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>このアカウントでは、選択したアドレスとシステム ID に一致するベアメタル PC を 1 台に特定できませんでした。コマンドは送信されていません。PC のパブリックアドレスとコントロールパネルのアカウントを確認してください。</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>強制シャットダウンの要求が受け付けられました。PC の電源が切れたことを示すものではありません。再び起動する前にコントロールパネルを確認してください。</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>プロバイダーは強制シャットダウンを確認しませんでした。再試行する前にコントロールパネルで PC の電源状態を確認してください。</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Corvantis を終了</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 (%2) に接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 に接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 ホストに接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>システムのシャットダウンを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ホストの識別情報が変更されました: ペアリング時の証明書が提示されなくなっています。PIN で再度ペアリングするか、削除してください。</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>オーディオキャプチャデバイスがありません。GeForce Experience を再インストールすると、このエラーは解決するはずです。</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>ホストの応答が %1 MiB を超えています。</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>指定した PC に接続できません。</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>この PC のインターネット接続が Corvantis Client をブロックしています。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Address: %2</source>
         <translation>ローカルネットワーク上で互換性のあるホストを検索しています...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>ゲーミング PC に接続するには、上部の「+」をクリックしてください。</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Address: %2</source>
         <translation>ホスト PC で Corvantis を実行している場合は、Corvantis の Web UI を開いて PIN を入力してください。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>ログインして接続しています…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>「%1」を削除しますか?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>数秒かかる場合があります…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>この PC から Corvantis Client の接続テストサーバーにまったく到達できなかったため、ネットワークテストを実行できませんでした。インターネット接続を確認するか、後でもう一度お試しください。</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>このネットワークは Corvantis Client をブロックしていないようです。それでも接続できない場合は、PC のファイアウォール設定を確認してください。</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>インターネット経由でストリーミングする場合は、ゲーミング PC に Internet Hosting Tool をインストールし、付属の Internet Streaming Tester を実行してゲーミング PC のインターネット接続を確認してください。</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>PC の現在のネットワーク接続が Corvantis Client をブロックしているようです。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>ペアリングに失敗しました。ホストの準備ができてからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>この Sunshine ホストはユーザー名/パスワード認証に対応していません。ホストの Sunshine 構成で &apos;AuthMethod = SQLITE&apos; を有効にするか、手動でペアリングしてください。</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>この Sunshine ホストはユーザー名/パスワード認証に対応していません。ホストの Sunshine 構成で 'AuthMethod = SQLITE' を有効にするか、手動でペアリングしてください。</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (エラー %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PC の PIN が一致しませんでした。もう一度お試しください。</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>実行中のアプリが変わりました。アプリ一覧を確認してからやり直してください。</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>実行中のゲームはこの PC から起動されたものではありません。ホスト PC で手動でゲームを終了するか、最初にゲームを起動したデバイスを使用してください。</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>クリップボードのテキストが無効か、1 MiB を超えています。</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>ホストのクリップボード応答が無効でした。貼り付けは送信されていません。</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>GPU が対応していないのに AV1 を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>ホストのソフトウェアまたは GPU が AV1 エンコードに対応していません。</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>GPU が対応していないのに HEVC を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>ホスト PC が HEVC エンコードに対応していません。</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>GPU が対応していないのに H.264 を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>ホスト PC とクライアント PC が対応するビデオコーデックが一致しません。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>クライアントの GPU が H.264 デコードに対応していません。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>H.264 コーデックでは HDR はサポートされていません。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>この PC の GPU は、HDR ストリーミング用の 10 ビット HEVC または AV1 デコードに対応していません。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>ホスト PC が HDR ストリーミングに対応していません。</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>GPU が対応していないのに HDR を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>この PC の GPU は、HDR ストリーミング用の AV1 Main10 デコードに対応していません。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>この PC の GPU は、HDR ストリーミング用の HEVC Main10 デコードに対応していません。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>ホスト PC とクライアント PC が対応する HDR ビデオコーデックが一致しません。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>ホスト PC が YUV 4:4:4 ストリーミングに対応していません。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>ホスト PC は選択したビデオコーデックでの YUV 4:4:4 ストリーミングに対応していません。</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>GPU が対応していないのに YUV 4:4:4 を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>この PC の GPU は、選択したビデオコーデックでの YUV 4:4:4 デコードに対応していません。</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>4K ストリーミングには GeForce Experience 3.0 以降が必要です。</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>接続されているゲームパッドに割り当てがないため、使用できません。解決方法はヘルプページを参照してください。</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>ホスト PC の GPU は 4K を超える解像度のストリーミングに対応していません。</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>H.264 コーデックでは 4K を超える解像度はサポートされていません。</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>選択したコーデックとハードウェアデコードの強制設定は両立しません。この PC の GPU は選択したコーデックのデコードに対応していません。</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>この PC の GPU はハードウェアデコードに対応していないため、ハードウェアデコードを強制する設定を適用できません。</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>ファイアウォールとポート転送のルールでポートを確認してください: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>ネットワーク接続のパフォーマンスが良くありません。ビデオのビットレート設定を下げるか、より高速な接続をお試しください。</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>ストリーミングの開始時にホスト PC で問題が発生しました。</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>ホスト PC で DRM 保護されたコンテンツを開いていないことを確認してください。ホスト PC を再起動してみることもできます。</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>ホスト PC で致命的なビデオエンコードエラーが発生しました。</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>HDR モードを無効にするか、ストリーミングの解像度またはホスト PC のディスプレイ解像度を変更してみてください。</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Start を長押しすると解除します</translation>
         <translation>解像度と FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>これらは固定の手動ストリーミング値です。検出されたプリセットは各モニターのピクセルサイズを示し、ウィンドウには追従しません。ストリーミングを開始するモニターで自動マッチングを使うには、PC の「ディスプレイ設定」メニューを使用してください。</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Start を長押しすると解除します</translation>
         <translation>Corvantis Client がアクティブウィンドウでないときはオーディオストリームをミュート</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Alt+Tab でストリーミングから離れたときや別のウィンドウをクリックしたときに、Corvantis Client の音声をミュートします。</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Start を長押しすると解除します</translation>
         <translation>Discord Rich Presence との連携</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Discord のステータスを更新して、ストリーミング中のゲーム名を表示します。</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Start を長押しすると解除します</translation>
         <translation>マウスをゲームではなくリモートデスクトップ向けに最適化</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>クライアントのマウスカーソルをキャプチャせずに、シームレスなマウス操作を可能にします。リモートデスクトップでの使用に最適ですが、ほとんどのゲームでは機能しません。</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Start を長押しすると解除します</translation>
         <translation>この PC に実際にはゲームパッドが接続されていなくても、1 台のゲームパッドが常にホストに接続されている状態にします。</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>起動後に接続されたゲームパッドに対応していないゲームをストリーミングする場合にのみ、このオプションを有効にしてください。</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; ボタンを長押ししてゲームパッドでマウスを操作できるようにする</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>'Start' ボタンを長押ししてゲームパッドでマウスを操作できるようにする</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Corvantis Client がバックグラウンドにあるときもゲームパッド入力を処理</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Corvantis Client がフォーカスされたウィンドウでなくても、ゲームパッド入力をキャプチャできるようにします</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Start を長押しすると解除します</translation>
         <translation>ファイアウォールとポート転送のルールでポートを確認してください: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>この PC のインターネット接続が Corvantis Client をブロックしています。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Start を長押しすると解除します</translation>
         <translation>使用時間タイマーを使用できません。</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>利用プランを取得できません。今日のスケジュールをダウンロードするには、リモート電源オンで認証してください。</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Start を長押しすると解除します</translation>
         <translation>選択した VM の OS の電源が切れるのを待っています...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>選択した VM の電源状態を確認できませんでした。停止する前に状態を更新してください。</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Start を長押しすると解除します</translation>
         <translation>この VM の GPU の準備状況を確認できません。VM 一覧を更新し、Corvantis Host が VM ごとの準備状況に対応しているか確認してください。</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>ホストがこの VM の GPU の準備状況を更新するのを待っています...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Start を長押しすると解除します</translation>
         <translation>VM の準備を要求しました — GPU の割り当てと Corvantis Host を待っています...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>ホストの応答が大きすぎました。</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Start を長押しすると解除します</translation>
         <translation>この問題の解決方法の詳細については、ヘルプボタンをクリックしてください。</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>XWayland ではハードウェアアクセラレーションが機能しません。XWayland のまま続行すると、ストリーミングのパフォーマンスが低下する可能性があります。QT_QPA_PLATFORM=wayland を指定して実行するか、X11 に切り替えてください。</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Start を長押しすると解除します</translation>
         <translation>詳細については、ヘルプボタンをクリックしてください。</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>このバージョンの Corvantis Client はお使いの PC に最適化されていません。最高のストリーミングパフォーマンスを得るには、Corvantis Client の「%1」版をダウンロードしてください。</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Start を長押しすると解除します</translation>
         <translation>この PC は準備完了ではなくなりました。「ゲーミング PC」を確認して、もう一度お試しください。</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>ログインして接続しています…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>이 PC의 이름 지정 (선택 사항)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>멋진 PC에는 이름이 필요하죠. 어떻게 부를까요? (완전히 선택 사항)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>선택한 앱이 변경되었거나 더 이상 실행할 수 없습니다. 다시 선택하세요.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>이 컴퓨터에 애플리케이션이 없거나 일부 애플리케이션이 숨겨져 있는 것 같습니다</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>페어링했지만 자격 증명을 저장하지 못했습니다. 자격 증명 관리에서 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>로그인 및 연결 중…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>카메라 새로 고침</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>스트리밍 중 Ctrl+Alt+Shift+B를 누르면 카메라를 켜거나 끌 수 있습니다. 모든 세션은 꺼진 상태로 시작합니다. Qt 6.4+ Multimedia와 구성된 Linux 호스트 가상 카메라가 필요합니다. 카메라가 H.264/H.265 스트림을 제공하면 이를 사용하고, 그렇지 않으면 하드웨어 H.264, 그다음 JPEG 호환 방식을 사용합니다. 카메라 상태에 선택된 경로가 표시됩니다. 상위 모드를 사용하려면 그에 맞는 카메라 성능과 충분한 클라이언트, 호스트 및 네트워크 처리량이 필요합니다.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>PC에 연결하는 중...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>페어링 중... %2에서 &apos;%1&apos;을(를) 입력하세요.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>페어링 중... %2에서 '%1'을(를) 입력하세요.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>이 클라이언트 기기와 이 PC의 디스플레이 설정을 선택하세요. 자동 맞춤은 스트리밍을 시작하는 화면을 60 Hz / 60 FPS로 사용합니다. 매 스트리밍 전에 다시 확인하며, 플레이 중에는 확인하지 않습니다.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>프록시를 통한 VM 애플리케이션입니다. 디스플레이를 자동으로 맞추려면 VM 자체의 호스트 항목과 페어링하고 그곳에서 디스플레이 설정을 사용하세요. 물리 게이밍 PC의 디스플레이는 변경되지 않습니다. 이 연결에서는 게스트 디스플레이와 클라이언트 해상도를 수동으로 설정하세요.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>현재 모니터를 기본 픽셀 모드로 식별할 수 없습니다. 디스플레이 연결을 확인하고 자동을 다시 시도하거나 수동을 선택하세요.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>수동 설정은 클라이언트 설정의 해상도와 FPS를 그대로 유지합니다. 호스트에서 운영 체제의 디스플레이 설정을 열고 스트리밍 디스플레이(Windows에서는 VDD)를 선택한 다음 같은 해상도를 선택하세요. 60 Hz와 60 FPS로 시작하세요. 이 선택은 나중에 PC의 디스플레이 설정 메뉴에서 변경할 수 있습니다.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>%1 × %2 (60 Hz) 적용 전에 선택한 PC를 확인하는 중…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>호스트가 화면의 %1 × %2 (60 Hz) 해상도를 지원하지 않습니다. 아래에서 지원되는 해상도(화면비가 가까운 순)를 선택하거나, 디스플레이 설정과 클라이언트 설정에서 양쪽을 수동으로 설정하세요.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>디스플레이 변경이 확인되지 않았습니다. 이미 적용되었을 수 있습니다. 다시 시도하기 전에 호스트 디스플레이 설정을 확인하거나 수동 클라이언트 설정으로 계속하세요.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>이 호스트가 확인된 디스플레이 모드 목록을 제공하지 않았습니다. 디스플레이 맞춤을 지원하는 호스트로 업데이트하거나 수동으로 설정하세요: 호스트의 디스플레이 설정에서 스트리밍 디스플레이를 선택한 다음, 클라이언트 설정에서 같은 해상도와 60 FPS를 설정합니다.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>이 호스트가 호환되는 디스플레이 모드 목록을 제공하지 않았습니다. 호스트를 디스플레이 맞춤을 지원하는 릴리스로 업데이트하거나 수동으로 설정하세요: 호스트의 디스플레이 설정에서 스트리밍 디스플레이를 선택한 다음, 클라이언트 설정에서 같은 해상도와 60 FPS를 설정합니다.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>호스트 응답이 너무 큽니다.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>일시 중지됨. 재개 시 호스트가 받은 오프셋을 확인합니다.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>호스트에서 파일 전송이 비활성화되어 있습니다. 웹 UI에서 활성화한 후 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>파일이 호스트의 업로드 크기 제한(%1 MiB)을 초과합니다.</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>확인된 강제 종료를 보내려면 이 PC의 제어판 계정을 입력하세요. 게이밍 PC를 시작할 때 사용하는 것과 같은 자격 증명입니다.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>강제 종료를 보내는 중… 공급자의 확인을 기다리고 있습니다.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>강제 종료를 취소했습니다. 명령을 보내지 않았습니다. PC가 아직 시작 중일 수 있습니다.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>전원 제어 응답이 너무 큽니다. 제어판에서 PC의 전원 상태를 확인하세요.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>전원 제어 로그인이 수락되지 않았습니다. 명령을 보내지 않았습니다.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>이 계정으로 선택한 주소 및 시스템 ID와 일치하는 베어메탈 PC를 정확히 한 대로 특정하지 못했습니다. 명령을 보내지 않았습니다. PC의 공인 주소와 제어판 계정을 확인하세요.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>강제 종료 요청이 수락되었습니다. PC가 꺼졌다는 의미는 아닙니다. 다시 시작하기 전에 제어판을 확인하세요.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>공급자가 강제 종료를 확인하지 않았습니다. 다시 시도하기 전에 제어판에서 PC의 전원 상태를 확인하세요.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Corvantis 종료</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1(%2)에 연결되어 있습니다. Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1에 연결되어 있습니다. Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 호스트에 연결되어 있습니다. Corvantis를 종료하기 전에 호스트를 끄시겠습니까?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>시스템 종료를 시작하지 못했습니다.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>호스트 ID가 변경되었습니다: 페어링할 때의 인증서를 더 이상 제시하지 않습니다. PIN으로 다시 페어링하거나 삭제하세요.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>오디오 캡처 장치가 없습니다. GeForce Experience를 다시 설치하면 이 오류가 해결됩니다.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>호스트 응답이 %1 MiB보다 큽니다.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>지정한 PC에 연결할 수 없습니다.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>이 PC의 인터넷 연결이 Corvantis Client를 차단하고 있습니다. 이 네트워크에 연결된 동안에는 인터넷을 통한 스트리밍이 작동하지 않을 수 있습니다.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>로컬 네트워크에서 호환되는 호스트를 검색하는 중...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>게이밍 PC에 연결하려면 상단의 &apos;+&apos; 기호를 클릭하세요.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>게이밍 PC에 연결하려면 상단의 '+' 기호를 클릭하세요.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>호스트 PC에서 Corvantis를 실행 중이라면 Corvantis 웹 UI로 이동하여 PIN을 입력하세요.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>로그인 및 연결 중…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>'%1'을(를) 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>몇 초 정도 걸릴 수 있습니다…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>이 PC에서 Corvantis Client의 연결 테스트 서버에 전혀 연결할 수 없어 네트워크 테스트를 수행하지 못했습니다. 인터넷 연결을 확인하거나 나중에 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>이 네트워크는 Corvantis Client를 차단하지 않는 것으로 보입니다. 그래도 연결에 문제가 있으면 PC의 방화벽 설정을 확인하세요.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>인터넷을 통해 스트리밍하려는 경우 게이밍 PC에 Internet Hosting Tool을 설치하고 포함된 Internet Streaming Tester를 실행하여 게이밍 PC의 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>PC의 현재 네트워크 연결이 Corvantis Client를 차단하는 것으로 보입니다. 이 네트워크에 연결된 동안에는 인터넷을 통한 스트리밍이 작동하지 않을 수 있습니다.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>페어링에 실패했습니다. 호스트가 준비되면 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>이 Sunshine 호스트는 사용자 이름/비밀번호 인증을 지원하지 않습니다. 호스트의 Sunshine 구성에서 &apos;AuthMethod = SQLITE&apos;를 활성화하거나 수동 페어링을 사용하세요.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>이 Sunshine 호스트는 사용자 이름/비밀번호 인증을 지원하지 않습니다. 호스트의 Sunshine 구성에서 'AuthMethod = SQLITE'를 활성화하거나 수동 페어링을 사용하세요.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (오류 %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PC의 PIN이 일치하지 않습니다. 다시 시도하세요.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>실행 중인 앱이 변경되었습니다. 다시 시도하기 전에 앱 목록을 확인하세요.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>실행 중인 게임은 이 PC에서 시작한 것이 아닙니다. 호스트 PC에서 직접 게임을 종료하거나 처음 게임을 시작한 기기를 사용하세요.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>클립보드 텍스트가 잘못되었거나 1 MiB를 초과합니다.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>호스트의 클립보드 확인 응답이 잘못되었습니다. 붙여넣기를 보내지 않았습니다.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>GPU 지원 없이 AV1을 강제로 사용하도록 선택했기 때문에 소프트웨어 디코딩을 사용합니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>호스트 소프트웨어 또는 GPU가 AV1 인코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>GPU 지원 없이 HEVC를 강제로 사용하도록 선택했기 때문에 소프트웨어 디코딩을 사용합니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>호스트 PC가 HEVC 인코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>GPU 지원 없이 H.264를 강제로 사용하도록 선택했기 때문에 소프트웨어 디코딩을 사용합니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>호스트 PC와 클라이언트 PC가 같은 비디오 코덱을 지원하지 않습니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>클라이언트 GPU가 H.264 디코딩을 지원하지 않습니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>H.264 코덱에서는 HDR이 지원되지 않습니다.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>이 PC의 GPU는 HDR 스트리밍을 위한 10비트 HEVC 또는 AV1 디코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>호스트 PC가 HDR 스트리밍을 지원하지 않습니다.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>GPU 지원 없이 HDR을 강제로 사용하도록 선택했기 때문에 소프트웨어 디코딩을 사용합니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>이 PC의 GPU는 HDR 스트리밍을 위한 AV1 Main10 디코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>이 PC의 GPU는 HDR 스트리밍을 위한 HEVC Main10 디코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>호스트 PC와 클라이언트 PC가 같은 HDR 비디오 코덱을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>호스트 PC가 YUV 4:4:4 스트리밍을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>호스트 PC가 선택한 비디오 코덱에서 YUV 4:4:4 스트리밍을 지원하지 않습니다.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>GPU 지원 없이 YUV 4:4:4를 강제로 사용하도록 선택했기 때문에 소프트웨어 디코딩을 사용합니다. 스트리밍 성능이 저하될 수 있습니다.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>이 PC의 GPU는 선택한 비디오 코덱의 YUV 4:4:4 디코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>4K 스트리밍에는 GeForce Experience 3.0 이상이 필요합니다.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>연결된 게임패드에 매핑이 없어 사용할 수 없습니다. 도움말 페이지에서 해결 방법을 확인하세요.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>호스트 PC의 GPU가 4K를 초과하는 스트리밍 해상도를 지원하지 않습니다.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>H.264 코덱에서는 4K를 초과하는 비디오 해상도가 지원되지 않습니다.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>선택한 코덱과 하드웨어 디코딩 강제 설정이 호환되지 않습니다. 이 PC의 GPU는 선택한 코덱의 디코딩을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>이 PC의 GPU에 하드웨어 디코딩 지원이 없어 하드웨어 디코딩 강제 설정을 적용할 수 없습니다.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>방화벽 및 포트 포워딩 규칙에서 다음 포트를 확인하세요: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>네트워크 연결 상태가 좋지 않습니다. 비디오 비트레이트 설정을 낮추거나 더 빠른 연결을 사용하세요.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>스트리밍을 시작할 때 호스트 PC에서 문제가 발생했습니다.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>호스트 PC에 DRM으로 보호된 콘텐츠가 열려 있지 않은지 확인하세요. 호스트 PC를 다시 시작해 볼 수도 있습니다.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>호스트 PC에서 치명적인 비디오 인코딩 오류가 보고되었습니다.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>HDR 모드를 끄거나, 스트리밍 해상도를 변경하거나, 호스트 PC의 디스플레이 해상도를 변경해 보세요.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>해상도 및 FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>고정된 수동 스트리밍 값입니다. 감지된 프리셋은 각 모니터의 픽셀 크기를 나타내며 창 크기를 따르지 않습니다. 스트리밍을 시작하는 모니터에서 자동 맞춤을 사용하려면 PC의 디스플레이 설정 메뉴를 사용하세요.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>Corvantis Client가 활성 창이 아닐 때 오디오 스트림 음소거</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Alt+Tab으로 스트림에서 벗어나거나 다른 창을 클릭하면 Corvantis Client의 오디오를 음소거합니다.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>Discord Rich Presence 연동</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Discord 상태에 스트리밍 중인 게임 이름을 표시합니다.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>게임 대신 원격 데스크톱에 맞게 마우스 최적화</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>클라이언트의 마우스 커서를 캡처하지 않고 자연스러운 마우스 제어를 사용할 수 있습니다. 원격 데스크톱 사용에 적합하지만 대부분의 게임에서는 작동하지 않습니다.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Start를 길게 눌러 비활성화</translation>
         <translation>이 PC에 실제로 연결된 게임패드가 없어도 게임패드 하나가 항상 호스트에 연결된 상태로 유지되도록 합니다.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>시작 후에 연결된 게임패드를 지원하지 않는 게임을 스트리밍할 때만 이 옵션을 사용하세요.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; 버튼을 길게 눌러 게임패드로 마우스 제어 사용</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>'Start' 버튼을 길게 눌러 게임패드로 마우스 제어 사용</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Corvantis Client가 백그라운드에 있을 때도 게임패드 입력 처리</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Corvantis Client가 현재 포커스된 창이 아니어도 게임패드 입력을 캡처할 수 있게 합니다</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>방화벽 및 포트 포워딩 규칙에서 다음 포트를 확인하세요: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>이 PC의 인터넷 연결이 Corvantis Client를 차단하고 있습니다. 이 네트워크에 연결된 동안에는 인터넷을 통한 스트리밍이 작동하지 않을 수 있습니다.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>사용 타이머를 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>사용 요금제를 사용할 수 없습니다. 오늘 일정을 다운로드하려면 원격 전원 켜기로 인증하세요.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>선택한 VM OS의 전원이 꺼지기를 기다리는 중...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>선택한 VM의 전원 상태를 확인할 수 없습니다. 중지하기 전에 상태를 새로 고치세요.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>이 VM의 GPU 준비 상태를 확인할 수 없습니다. VM 목록을 새로 고치고 Corvantis Host가 VM별 준비 상태를 지원하는지 확인하세요.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>호스트가 이 VM의 GPU 준비 상태를 새로 고치기를 기다리는 중...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>VM 준비 요청됨 — GPU 할당 및 Corvantis Host 대기 중...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>호스트 응답이 너무 컸습니다.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Start를 길게 눌러 비활성화</translation>
         <translation>이 문제 해결에 대한 자세한 내용은 도움말 버튼을 클릭하세요.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>XWayland에서는 하드웨어 가속이 작동하지 않습니다. XWayland에서 계속하면 스트리밍 성능이 저하될 수 있습니다. QT_QPA_PLATFORM=wayland로 실행하거나 X11로 전환해 보세요.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Start를 길게 눌러 비활성화</translation>
         <translation>자세한 내용은 도움말 버튼을 클릭하세요.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>이 버전의 Corvantis Client는 사용 중인 PC에 최적화되어 있지 않습니다. 최상의 스트리밍 성능을 위해 Corvantis Client의 &apos;%1&apos; 버전을 다운로드하세요.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>이 버전의 Corvantis Client는 사용 중인 PC에 최적화되어 있지 않습니다. 최상의 스트리밍 성능을 위해 Corvantis Client의 '%1' 버전을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Start를 길게 눌러 비활성화</translation>
         <translation>이 PC는 더 이상 준비 상태가 아닙니다. 게이밍 PC를 확인한 후 다시 시도하세요.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>로그인 및 연결 중…</translation>
+    </message>
+    </context></TS>

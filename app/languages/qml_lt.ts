@@ -12,7 +12,7 @@
         <translation>Suteikite šiam kompiuteriui pavadinimą (neprivaloma)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Kiekvienas puikus kompiuteris nusipelno vardo. Koks jūsiškio? (Visiškai neprivaloma)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Pasirinkta programa pasikeitė arba nebėra paruošta paleisti. Pasirinkite ją iš naujo.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Atrodo, šiame kompiuteryje nėra programų arba kai kurios programos paslėptos</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Susieta, bet prisijungimo duomenų įrašyti nepavyko. Bandykite dar kartą per „Tvarkyti prisijungimo duomenis“.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Prisijungiama…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Atnaujinti kamerų sąrašą</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Transliacijos metu paspauskite Ctrl+Alt+Shift+B, kad įjungtumėte ar išjungtumėte kamerą. Kiekvienas seansas prasideda su išjungta kamera. Reikia Qt 6.4+ Multimedia ir sukonfigūruotos Linux Host virtualiosios kameros. Jei įmanoma, naudojamas kameros H.264/H.265 srautas, kitaip aparatinis H.264, o paskiausiai suderinamumo JPEG. Kameros būsena rodo pasirinktą kelią. Aukštesniems režimams reikia atitinkamų kameros galimybių ir pakankamo kliento, pagrindinio kompiuterio bei tinklo pralaidumo.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Jungiamasi prie kompiuterio...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Susiejama... Įveskite „%1“ kompiuteryje %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Pasirinkite ekrano sąranką šiam kliento įrenginiui ir šiam kompiuteriui. Automatinis suderinimas naudoja ekraną, kuriame pradedate transliaciją, 60 Hz / 60 FPS. Tai tikrinama prieš kiekvieną transliaciją, bet niekada žaidžiant.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Tai per tarpinį serverį pasiekiama VM programa. Norėdami automatiškai suderinti jos ekraną, susiekite su pačios VM pagrindinio kompiuterio įrašu ir naudokite ten „Ekrano sąranką“. Fizinio žaidimų kompiuterio ekranas nebus pakeistas. Šiam ryšiui svečio ekraną ir kliento raišką nustatykite rankiniu būdu.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Nepavyko atpažinti dabartinio monitoriaus su savuoju pikselių režimu. Patikrinkite ekrano jungtį ir bandykite „Automatinis“ dar kartą arba pasirinkite „Rankinis“.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Rankinė sąranka išlaiko kliento nustatymų raišką ir FPS. Pagrindiniame kompiuteryje atverkite operacinės sistemos ekrano nustatymus, pasirinkite transliacijos ekraną („Windows“ sistemoje – VDD) ir nustatykite tą pačią raišką. Pradėkite nuo 60 Hz ir 60 FPS. Šį pasirinkimą vėliau galite pakeisti kompiuterio meniu „Ekrano sąranka“.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Prieš taikant %1 × %2 60 Hz, tikrinamas pasirinktas kompiuteris…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Pagrindinis kompiuteris nepalaiko jūsų ekrano raiškos %1 × %2 60 Hz dažniu. Pasirinkite palaikomą raišką toliau (artimiausias kraštinių santykis pirmas) arba nustatykite abi puses rankiniu būdu ekrano ir kliento nustatymuose.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Ekrano pakeitimas nepatvirtintas. Jis galėjo būti jau pritaikytas. Prieš bandydami dar kartą, patikrinkite pagrindinio kompiuterio ekrano nustatymus arba tęskite su rankiniais kliento nustatymais.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Šis pagrindinis kompiuteris nepateikė patvirtinto ekrano režimų sąrašo. Atnaujinkite į pagrindinio kompiuterio versiją su ekrano suderinimo palaikymu arba naudokite rankinę sąranką: pagrindinio kompiuterio ekrano nustatymuose pasirinkite transliacijos ekraną, tada kliento nustatymuose nustatykite tą pačią raišką ir 60 FPS.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Šis pagrindinis kompiuteris nepateikė suderinamo ekrano režimų sąrašo. Atnaujinkite pagrindinį kompiuterį į leidimą su ekrano suderinimo palaikymu arba naudokite rankinę sąranką: pagrindinio kompiuterio ekrano nustatymuose pasirinkite transliacijos ekraną, tada kliento nustatymuose nustatykite tą pačią raišką ir 60 FPS.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Pagrindinio kompiuterio atsakymas per didelis.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Pristabdyta. Tęsiant tikrinama, kiek duomenų pagrindinis kompiuteris gavo.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Failų perdavimas pagrindiniame kompiuteryje išjungtas. Įjunkite jį žiniatinklio sąsajoje ir paleiskite iš naujo.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Failas viršija pagrindinio kompiuterio išsiuntimo dydžio ribą (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adresas: %2</translation>
         <translation>Įveskite šio kompiuterio valdymo skydelio paskyrą, kad būtų išsiųstas patvirtintas priverstinis išjungimas. Tai tie patys prisijungimo duomenys, kuriais paleidžiamas žaidimų kompiuteris.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Siunčiamas priverstinis išjungimas… Laukiama tiekėjo patvirtinimo.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adresas: %2</translation>
         <translation>Priverstinis išjungimas atšauktas. Komanda nesiųsta. Kompiuteris gali būti vis dar paleidžiamas.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Maitinimo valdymo atsakymas per didelis. Kompiuterio maitinimo būseną patikrinkite valdymo skydelyje.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adresas: %2</translation>
         <translation>Maitinimo valdymo prisijungimas nepriimtas. Komanda nesiųsta.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Ši paskyra nenurodė lygiai vieno Bare Metal kompiuterio, atitinkančio pasirinktą adresą ir sistemos ID. Komanda nesiųsta. Patikrinkite kompiuterio viešąjį adresą ir valdymo skydelio paskyrą.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adresas: %2</translation>
         <translation>Priverstinio išjungimo užklausa priimta. Tai nepatvirtina, kad kompiuteris išjungtas. Prieš paleisdami jį vėl, patikrinkite valdymo skydelį.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Tiekėjas nepatvirtino priverstinio išjungimo. Prieš kartodami patikrinkite kompiuterio maitinimo būseną valdymo skydelyje.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adresas: %2</translation>
         <translation>Išeiti iš Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Esate prisijungę prie %1 (%2). Ar norite išjungti pagrindinį kompiuterį prieš išeidami iš Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Esate prisijungę prie %1. Ar norite išjungti pagrindinį kompiuterį prieš išeidami iš Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Esate prisijungę prie %1 pagrindinio kompiuterio. Ar norite jį išjungti prieš išeidami iš Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adresas: %2</translation>
         <translation>Nepavyko pradėti sistemos išjungimo.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Pagrindinio kompiuterio tapatybė pasikeitė: jis nebepateikia sertifikato, su kuriuo buvo susietas. Susiekite jį iš naujo su PIN arba pašalinkite.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adresas: %2</translation>
         <translation>Trūksta garso įrašymo įrenginio. Ši klaida turėtų išnykti iš naujo įdiegus GeForce Experience.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Pagrindinio kompiuterio atsakymas didesnis nei %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adresas: %2</translation>
         <translation>Nepavyko prisijungti prie nurodyto kompiuterio.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Šio kompiuterio interneto ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Adresas: %2</translation>
         <translation>Vietiniame tinkle ieškoma suderinamų pagrindinių kompiuterių...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Norėdami prisijungti prie žaidimų kompiuterio, viršuje spustelėkite simbolį &apos;+&apos;.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Norėdami prisijungti prie žaidimų kompiuterio, viršuje spustelėkite simbolį '+'.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Adresas: %2</translation>
         <translation>Jei pagrindiniame kompiuteryje veikia Corvantis, PIN įveskite Corvantis žiniatinklio sąsajoje.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Prisijungiama…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Ar tikrai norite pašalinti &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Ar tikrai norite pašalinti '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Adresas: %2</translation>
         <translation>Tai gali užtrukti kelias sekundes…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Tinklo testo atlikti nepavyko, nes iš šio kompiuterio nepasiekiamas nė vienas Corvantis Client ryšio testavimo serveris. Patikrinkite interneto ryšį arba bandykite vėliau.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Atrodo, šis tinklas neblokuoja Corvantis Client. Jei vis dar kyla ryšio problemų, patikrinkite kompiuterio užkardos nustatymus.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Jei bandote transliuoti per internetą, žaidimų kompiuteryje įdiekite Internet Hosting Tool ir paleiskite pridėtą Internet Streaming Tester, kad patikrintumėte žaidimų kompiuterio interneto ryšį.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Atrodo, dabartinis kompiuterio tinklo ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adresas: %2</translation>
         <translation>Susieti nepavyko. Bandykite dar kartą, kai pagrindinis kompiuteris bus paruoštas.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Šis Sunshine pagrindinis kompiuteris nepalaiko autentifikavimo naudotojo vardu ir slaptažodžiu. Pagrindinio kompiuterio Sunshine konfigūracijoje įjunkite &apos;AuthMethod = SQLITE&apos; arba naudokite rankinį susiejimą.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Šis Sunshine pagrindinis kompiuteris nepalaiko autentifikavimo naudotojo vardu ir slaptažodžiu. Pagrindinio kompiuterio Sunshine konfigūracijoje įjunkite 'AuthMethod = SQLITE' arba naudokite rankinį susiejimą.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adresas: %2</translation>
         <translation> (klaida %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Kompiuterio PIN nesutapo. Bandykite dar kartą.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adresas: %2</translation>
         <translation>Veikianti programa pasikeitė. Prieš bandydami dar kartą, peržiūrėkite programų sąrašą.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Veikiantis žaidimas paleistas ne iš šio kompiuterio. Išeikite iš žaidimo pagrindiniame kompiuteryje rankiniu būdu arba naudokite įrenginį, iš kurio žaidimas buvo paleistas.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adresas: %2</translation>
         <translation>Iškarpinės tekstas netinkamas arba viršija 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Pagrindinio kompiuterio iškarpinės patvirtinimas netinkamas. Įklijavimas nesiųstas.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį AV1 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Pagrindinio kompiuterio programinė įranga arba GPU nepalaiko AV1 kodavimo.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį HEVC be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Pagrindinis kompiuteris nepalaiko HEVC kodavimo.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį H.264 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Pagrindinis ir kliento kompiuteriai nepalaiko tų pačių vaizdo kodekų. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Kliento GPU nepalaiko H.264 dekodavimo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adresas: %2</translation>
         <translation>Su H.264 kodeku HDR nepalaikomas.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Šio kompiuterio GPU nepalaiko 10 bitų HEVC ar AV1 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Pagrindinis kompiuteris nepalaiko HDR transliacijos.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį HDR be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Šio kompiuterio GPU nepalaiko AV1 Main10 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Šio kompiuterio GPU nepalaiko HEVC Main10 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Pagrindinis ir kliento kompiuteriai nepalaiko tų pačių HDR vaizdo kodekų.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Pagrindinis kompiuteris nepalaiko YUV 4:4:4 transliacijos.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Pagrindinis kompiuteris nepalaiko YUV 4:4:4 transliacijos su pasirinktu vaizdo kodeku.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį YUV 4:4:4 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Šio kompiuterio GPU nepalaiko YUV 4:4:4 dekodavimo su pasirinktu vaizdo kodeku.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adresas: %2</translation>
         <translation>4K transliacijai reikia GeForce Experience 3.0 ar naujesnės versijos.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Prijungtas žaidimų pultas neturi susiejimo ir nebus naudojamas. Kaip tai išspręsti, žr. žinyno puslapyje.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>Pagrindinio kompiuterio GPU nepalaiko didesnės nei 4K vaizdo raiškos transliacijos.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adresas: %2</translation>
         <translation>H.264 kodekas nepalaiko didesnės nei 4K vaizdo raiškos.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Jūsų kodeko pasirinkimas ir priverstinio aparatinio dekodavimo nustatymas nesuderinami. Šio kompiuterio GPU nepalaiko pasirinkto kodeko dekodavimo.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Priverstinio aparatinio dekodavimo negalima įvykdyti, nes šio kompiuterio GPU nepalaiko aparatinio dekodavimo.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adresas: %2</translation>
         <translation>Patikrinkite užkardos ir prievadų peradresavimo taisykles prievadui (-ams): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Tinklo ryšys veikia prastai. Sumažinkite vaizdo bitų spartą arba naudokite greitesnį ryšį.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adresas: %2</translation>
         <translation>Pradedant transliaciją, pagrindiniame kompiuteryje kažkas nutiko.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Įsitikinkite, kad pagrindiniame kompiuteryje neatvertas DRM apsaugotas turinys. Taip pat galite pabandyti paleisti pagrindinį kompiuterį iš naujo.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adresas: %2</translation>
         <translation>Pagrindinis kompiuteris pranešė apie kritinę vaizdo kodavimo klaidą.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Pabandykite išjungti HDR režimą, pakeisti transliacijos raišką arba pagrindinio kompiuterio ekrano raišką.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Raiška ir FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Tai fiksuotos rankinės transliacijos reikšmės. Aptikti šablonai rodo kiekvieno monitoriaus pikselių dydį; jie neseka lango. Automatiniam suderinimui monitoriuje, kuriame pradedate transliaciją, naudokite kompiuterio meniu „Ekrano sąranka“.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Nutildyti transliacijos garsą, kai Corvantis Client nėra aktyvus langas</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Nutildo Corvantis Client garsą, kai su Alt+Tab išeinate iš transliacijos arba spustelėjate kitą langą.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Discord Rich Presence integracija</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Jūsų Discord būsenoje rodo transliuojamo žaidimo pavadinimą.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Optimizuoti pelę nuotoliniam darbalaukiui, o ne žaidimams</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Tai leidžia sklandžiai valdyti pelę neužfiksuojant kliento pelės žymeklio. Idealu nuotoliniam darbalaukiui, bet daugumoje žaidimų neveiks.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Vienas žaidimų pultas visada lieka prijungtas prie pagrindinio kompiuterio, net jei prie šio kompiuterio iš tikrųjų neprijungtas nė vienas pultas.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Įjunkite šią parinktį tik transliuodami žaidimą, kuris nepalaiko po paleidimo prijungtų pultų.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką &apos;Start&apos;</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką 'Start'</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Apdoroti pulto įvestį, kai Corvantis Client veikia fone</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Leidžia Corvantis Client gauti pulto įvestį net tada, kai jis nėra aktyvus langas</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Patikrinkite užkardos ir prievadų peradresavimo taisykles prievadui (-ams): %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Šio kompiuterio interneto ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Naudojimo laikmatis nepasiekiamas.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Naudojimo planas nepasiekiamas. Norėdami atsisiųsti šiandienos tvarkaraštį, autentifikuokitės per nuotolinį įjungimą.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Laukiama, kol pasirinktos VM OS išsijungs...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Nepavyko patikrinti pasirinktos VM maitinimo būsenos. Prieš ją stabdydami, atnaujinkite jos būseną.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Šios VM GPU parengties patikrinti negalima. Atnaujinkite VM sąrašą ir patikrinkite, ar Corvantis Host palaiko parengtį kiekvienai VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Laukiama, kol pagrindinis kompiuteris atnaujins šios VM GPU parengtį...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Paprašyta paruošti VM — laukiama GPU priskyrimo ir Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Pagrindinio kompiuterio atsakymas buvo per didelis.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Daugiau informacijos, kaip išspręsti šią problemą, rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Aparatinis spartinimas neveikia XWayland aplinkoje. Tęsiant XWayland, transliacija gali veikti prastai. Pabandykite paleisti su QT_QPA_PLATFORM=wayland arba pereikite prie X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Daugiau informacijos rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Ši Corvantis Client versija nėra optimizuota jūsų kompiuteriui. Geriausiam transliacijos našumui atsisiųskite Corvantis Client versiją &apos;%1&apos;.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Ši Corvantis Client versija nėra optimizuota jūsų kompiuteriui. Geriausiam transliacijos našumui atsisiųskite Corvantis Client versiją '%1'.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Šis kompiuteris nebeparengtas. Patikrinkite skiltį „Žaidimų kompiuteriai“ ir bandykite dar kartą.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Prisijungiama…</translation>
+    </message>
+    </context></TS>

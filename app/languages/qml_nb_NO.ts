@@ -12,7 +12,7 @@
         <translation>Gi denne PC-en et navn (valgfritt)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Alle flotte PC-er fortjener et navn. Hva heter din? (Helt valgfritt)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Den valgte appen er endret eller ikke lenger klar til å starte. Velg den på nytt.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Denne datamaskinen ser ikke ut til å ha noen programmer, eller noen programmer er skjult</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Sammenkoblet, men påloggingsinformasjonen kunne ikke lagres. Prøv igjen via Administrer påloggingsinformasjon.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logger på og kobler til…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Oppdater kameraer</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Trykk Ctrl+Alt+Shift+B under en strøm for å slå kameraet av eller på. Det er av ved start av hver økt. Krever Qt 6.4+ Multimedia og et konfigurert virtuelt kamera på Linux-verten. Bruker kameraets H.264/H.265-strøm når den finnes, ellers maskinvare-H.264 og til slutt JPEG-kompatibilitet. Kamerastatusen viser valgt metode. Høyere moduser krever tilsvarende kamerafunksjoner og nok gjennomstrømning hos klient, vert og nettverk.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>Oppretter tilkobling til PC...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Kobler sammen... Skriv inn &apos;%1&apos; på %2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>Kobler sammen... Skriv inn '%1' på %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>Velg skjermoppsett for denne klientenheten og denne PC-en. Automatisk tilpasning bruker skjermen der du starter strømmen, med 60 Hz / 60 FPS. Det kontrolleres på nytt før hver strøm, aldri mens du spiller.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Dette er et VM-program via proxy. For å tilpasse skjermen automatisk, koble sammen med VM-ens egen vertsoppføring og bruk Skjermoppsett der. Skjermen på den fysiske spill-PC-en endres ikke. For denne tilkoblingen må du angi gjesteskjermen og klientoppløsningen manuelt.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Kunne ikke fastslå en innebygd pikselmodus for gjeldende skjerm. Kontroller skjermtilkoblingen og prøv Automatisk igjen, eller velg Manuelt.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Manuelt oppsett beholder oppløsningen og FPS fra klientinnstillingene. Åpne operativsystemets skjerminnstillinger på verten, velg strømmeskjermen (VDD i Windows), og velg samme oppløsning. Start med 60 Hz og 60 FPS. Du kan endre dette senere i PC-ens meny Skjermoppsett.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Kontrollerer valgt PC før %1 × %2 ved 60 Hz tas i bruk…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Verten støtter ikke skjermens oppløsning %1 × %2 ved 60 Hz. Velg en støttet oppløsning nedenfor (nærmeste sideforhold først), eller angi begge sider manuelt i Skjerminnstillinger og Klientinnstillinger.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Skjermendringen ble ikke bekreftet. Den kan allerede være tatt i bruk. Kontroller vertens skjerminnstillinger før du prøver igjen, eller fortsett med manuelle klientinnstillinger.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Denne verten ga ingen verifisert liste over skjermmoduser. Oppdater til en vert med støtte for skjermtilpasning, eller bruk manuelt oppsett: velg strømmeskjermen i vertens skjerminnstillinger, og angi deretter samme oppløsning og 60 FPS i Klientinnstillinger.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Denne verten ga ingen kompatibel liste over skjermmoduser. Oppdater verten til en versjon med støtte for skjermtilpasning, eller bruk manuelt oppsett: velg strømmeskjermen i vertens skjerminnstillinger, og angi deretter samme oppløsning og 60 FPS i Klientinnstillinger.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Svaret fra verten er for stort.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>På pause. Ved gjenopptaking kontrolleres posisjonen verten har mottatt.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Filoverføring er deaktivert på verten. Aktiver den i nettgrensesnittet og start på nytt.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Filen overskrider vertens størrelsesgrense for opplasting (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adresse: %2</translation>
         <translation>Skriv inn kontrollpanelkontoen for denne PC-en for å sende den bekreftede tvungne avslåingen. Dette er den samme påloggingsinformasjonen som brukes til å starte spill-PC-en.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Sender tvungen avslåing… Venter på bekreftelse fra leverandøren.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adresse: %2</translation>
         <translation>Tvungen avslåing avbrutt. Ingen kommando ble sendt. PC-en kan fortsatt holde på å starte.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Svaret fra strømstyringen var for stort. Kontroller PC-ens strømstatus i kontrollpanelet.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adresse: %2</translation>
         <translation>Pålogging til strømstyringen ble ikke godtatt. Ingen kommando ble sendt.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Denne kontoen identifiserte ikke nøyaktig én bare metal-PC som samsvarer med valgt adresse og system-ID. Ingen kommando ble sendt. Kontroller PC-ens offentlige adresse og kontrollpanelkontoen.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adresse: %2</translation>
         <translation>Forespørselen om tvungen avslåing ble godtatt. Dette bekrefter ikke at PC-en er av. Kontroller kontrollpanelet før du starter den igjen.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Leverandøren bekreftet ikke tvungen avslåing. Kontroller PC-ens strømstatus i kontrollpanelet før du prøver igjen.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adresse: %2</translation>
         <translation>Avslutt Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du er koblet til %1 (%2). Vil du slå av verten før du avslutter Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du er koblet til %1. Vil du slå av verten før du avslutter Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du er koblet til en %1-vert. Vil du slå av verten før du avslutter Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adresse: %2</translation>
         <translation>Kunne ikke starte avslåing av systemet.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Vertens identitet er endret: den viser ikke lenger sertifikatet den ble sammenkoblet med. Koble sammen på nytt med en PIN-kode, eller slett den.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adresse: %2</translation>
         <translation>Lydopptaksenhet mangler. Reinstallering av GeForce Experience bør løse denne feilen.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Svaret fra verten er større enn %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adresse: %2</translation>
         <translation>Kan ikke koble til den angitte PC-en.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internettilkoblingen til denne PC-en blokkerer Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Adresse: %2</translation>
         <translation>Søker etter kompatible verter i det lokale nettverket...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Klikk på &apos;+&apos;-symbolet øverst for å koble til spill-PC-en.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Klikk på '+'-symbolet øverst for å koble til spill-PC-en.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Adresse: %2</translation>
         <translation>Hvis verts-PC-en kjører Corvantis, går du til Corvantis-nettgrensesnittet for å skrive inn PIN-koden.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logger på og kobler til…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Er du sikker på at du vil fjerne &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Er du sikker på at du vil fjerne '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Adresse: %2</translation>
         <translation>Dette kan ta noen sekunder…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Nettverkstesten kunne ikke utføres fordi ingen av testserverne til Corvantis Client kunne nås fra denne PC-en. Kontroller Internett-tilkoblingen eller prøv igjen senere.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Dette nettverket ser ikke ut til å blokkere Corvantis Client. Hvis du fortsatt har problemer med å koble til, kontrollerer du brannmurinnstillingene på PC-en.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Hvis du prøver å strømme over Internett, installerer du Internet Hosting Tool på spill-PC-en og kjører den medfølgende Internet Streaming Tester for å kontrollere Internett-tilkoblingen til spill-PC-en.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Den nåværende nettverkstilkoblingen til PC-en ser ut til å blokkere Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adresse: %2</translation>
         <translation>Sammenkoblingen mislyktes. Prøv igjen når verten er klar.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Denne Sunshine-verten støtter ikke autentisering med brukernavn/passord. Aktiver &apos;AuthMethod = SQLITE&apos; i vertens Sunshine-konfigurasjon, eller bruk manuell sammenkobling.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Denne Sunshine-verten støtter ikke autentisering med brukernavn/passord. Aktiver 'AuthMethod = SQLITE' i vertens Sunshine-konfigurasjon, eller bruk manuell sammenkobling.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adresse: %2</translation>
         <translation> (Feil %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN-koden fra PC-en stemte ikke. Prøv igjen.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adresse: %2</translation>
         <translation>Appen som kjører, er endret. Se gjennom applisten før du prøver igjen.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Spillet som kjører, ble ikke startet av denne PC-en. Du må avslutte spillet manuelt på verts-PC-en eller bruke enheten som startet spillet.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adresse: %2</translation>
         <translation>Teksten på utklippstavlen er ugyldig eller større enn 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Vertens bekreftelse for utklippstavlen var ugyldig. Ingenting ble limt inn.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget AV1 uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Vertsprogramvaren eller GPU-en støtter ikke AV1-koding.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget HEVC uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Verts-PC-en støtter ikke HEVC-koding.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget H.264 uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Verts-PC-en og klient-PC-en støtter ikke de samme videokodekene. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU-en i klienten støtter ikke H.264-dekoding. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adresse: %2</translation>
         <translation>HDR støttes ikke med H.264-kodeken.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU-en i denne PC-en støtter ikke 10-biters HEVC- eller AV1-dekoding for HDR-strømming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Verts-PC-en støtter ikke HDR-strømming.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget HDR uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU-en i denne PC-en støtter ikke AV1 Main10-dekoding for HDR-strømming.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU-en i denne PC-en støtter ikke HEVC Main10-dekoding for HDR-strømming.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Verts-PC-en og klient-PC-en støtter ikke de samme HDR-videokodekene.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Verts-PC-en støtter ikke YUV 4:4:4-strømming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Verts-PC-en støtter ikke YUV 4:4:4-strømming for valgt videokodek.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget YUV 4:4:4 uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU-en i denne PC-en støtter ikke YUV 4:4:4-dekoding for valgt videokodek.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adresse: %2</translation>
         <translation>GeForce Experience 3.0 eller nyere kreves for 4K-strømming.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>En tilkoblet spillkontroller mangler tilordning og kan ikke brukes. Se hjelpesiden for å løse dette.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU-en i verts-PC-en støtter ikke strømming med oppløsninger over 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adresse: %2</translation>
         <translation>Videooppløsninger over 4K støttes ikke av H.264-kodeken.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Kodekvalget og innstillingen for tvungen maskinvaredekoding er ikke kompatible. GPU-en i denne PC-en kan ikke dekode den valgte kodeken.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Tvungen maskinvaredekoding kan ikke oppfylles fordi GPU-en i denne PC-en mangler støtte for maskinvaredekoding.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adresse: %2</translation>
         <translation>Kontroller brannmuren og reglene for portvideresending for port(er): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Nettverkstilkoblingen fungerer ikke godt nok. Senk videoens bithastighet eller bruk en raskere tilkobling.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adresse: %2</translation>
         <translation>Noe gikk galt på verts-PC-en da strømmen skulle startes.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Sørg for at du ikke har DRM-beskyttet innhold åpent på verts-PC-en. Du kan også prøve å starte verts-PC-en på nytt.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adresse: %2</translation>
         <translation>Verts-PC-en rapporterte en alvorlig feil i videokodingen.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Prøv å deaktivere HDR-modus, endre strømmeoppløsningen eller endre skjermoppløsningen på verts-PC-en.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Oppløsning og FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Dette er faste manuelle strømmeverdier. Oppdagede forhåndsinnstillinger viser pikselstørrelsen til hver skjerm; de følger ikke vinduet. Bruk PC-ens meny Skjermoppsett for automatisk tilpasning på skjermen der du starter en strøm.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Demp lydstrømmen når Corvantis Client ikke er det aktive vinduet</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Demper lyden fra Corvantis Client når du går ut av strømmen med Alt+Tab eller klikker på et annet vindu.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Integrasjon med Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Oppdaterer Discord-statusen din med navnet på spillet du strømmer.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Optimaliser musen for eksternt skrivebord i stedet for spill</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Gir sømløs muskontroll uten å fange klientens musepeker. Ideelt for eksternt skrivebord, men fungerer ikke i de fleste spill.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Hold inne Start for å deaktivere</translation>
         <translation>Holder én spillkontroller alltid tilkoblet verten, selv om ingen spillkontrollere faktisk er koblet til denne PC-en.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Aktiver dette bare når du strømmer et spill som ikke støtter spillkontrollere som kobles til etter oppstart.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Aktiver muskontroll med spillkontrollere ved å holde inne &apos;Start&apos;-knappen</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Aktiver muskontroll med spillkontrollere ved å holde inne 'Start'-knappen</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Behandle inndata fra spillkontroller når Corvantis Client er i bakgrunnen</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Lar Corvantis Client fange inndata fra spillkontrollere selv om det ikke er vinduet i fokus</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Kontroller brannmuren og reglene for portvideresending for port(er): %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internettilkoblingen til denne PC-en blokkerer Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Brukstidtakeren er utilgjengelig.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Bruksplanen er utilgjengelig. Autentiser via Fjernpåslåing for å laste ned dagens timeplan.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Venter på at operativsystemet i valgt VM slår seg av...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Strømstatusen til valgt VM kunne ikke verifiseres. Oppdater statusen før du stopper den.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>GPU-beredskap kan ikke verifiseres for denne VM-en. Oppdater VM-listen og kontroller at Corvantis Host støtter beredskap per VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Venter på at verten oppdaterer GPU-beredskapen til denne VM-en...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>VM-klargjøring forespurt – venter på GPU-tildeling og Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Svaret fra verten var for stort.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Klikk på Hjelp-knappen for mer informasjon om hvordan du løser problemet.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Maskinvareakselerasjon fungerer ikke i XWayland. Å fortsette i XWayland kan gi dårlig strømmeytelse. Prøv å kjøre med QT_QPA_PLATFORM=wayland, eller bytt til X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Hold inne Start for å deaktivere</translation>
         <translation>Klikk på Hjelp-knappen for mer informasjon.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Denne versjonen av Corvantis Client er ikke optimalisert for PC-en din. Last ned versjonen &apos;%1&apos; av Corvantis Client for best strømmeytelse.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Denne versjonen av Corvantis Client er ikke optimalisert for PC-en din. Last ned versjonen '%1' av Corvantis Client for best strømmeytelse.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Hold inne Start for å deaktivere</translation>
         <translation>Denne PC-en er ikke lenger klar. Sjekk Spill-PC-er og prøv igjen.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Logger på og kobler til…</translation>
+    </message>
+    </context></TS>

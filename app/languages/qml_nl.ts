@@ -12,7 +12,7 @@
         <translation>Geef deze pc een naam (optioneel)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Elke geweldige pc verdient een naam. Hoe heet die van u? (Helemaal optioneel)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>De geselecteerde app is gewijzigd of niet meer klaar om te starten. Selecteer deze opnieuw.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Deze computer lijkt geen toepassingen te hebben, of sommige toepassingen zijn verborgen</translation>
     </message>
     <message>
@@ -408,10 +408,6 @@
         <translation>Gekoppeld, maar de inloggegevens konden niet worden opgeslagen. Probeer het opnieuw via Inloggegevens beheren.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Aanmelden en verbinden…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis-inloggegevens vereist – %1</translation>
     </message>
@@ -487,7 +483,7 @@
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation>%1 is niet meer online. Ga terug naar Gaming-pc&apos;s om de status te controleren.</translation>
+        <translation>%1 is niet meer online. Ga terug naar Gaming-pc's om de status te controleren.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
@@ -617,10 +613,10 @@
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation>Camera&apos;s vernieuwen</translation>
+        <translation>Camera's vernieuwen</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Druk tijdens een stream op Ctrl+Alt+Shift+B om de camera aan of uit te zetten. Staat bij elke sessie eerst uit. Vereist Qt 6.4+ Multimedia en een geconfigureerde virtuele camera op de Linux-host. Gebruikt de H.264/H.265-stream van de camera als die beschikbaar is, anders hardwarematige H.264 en daarna JPEG-compatibiliteit. De camerastatus toont het gekozen pad. Hogere modi vereisen passende cameramogelijkheden en voldoende doorvoer van client, host en netwerk.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>Verbinding met pc maken...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Koppelen... Voer &apos;%1&apos; in op %2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>Koppelen... Voer '%1' in op %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>Kies de beeldscherminstelling voor dit clientapparaat en deze pc. Automatisch afstemmen gebruikt het scherm waarop u de stream start, op 60 Hz / 60 FPS. Dit wordt vóór elke stream opnieuw gecontroleerd, nooit tijdens het spelen.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Dit is een VM-toepassing via een proxy. Om het beeldscherm automatisch af te stemmen, koppelt u met de eigen hostvermelding van de VM en gebruikt u daar Beeldscherminstelling. Het beeldscherm van de fysieke gaming-pc wordt niet gewijzigd. Stel voor deze verbinding het gastbeeldscherm en de clientresolutie handmatig in.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Voor de huidige monitor kon geen eigen pixelmodus worden vastgesteld. Controleer de beeldschermaansluiting en probeer Automatisch opnieuw, of kies Handmatig.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Bij handmatige instelling blijven de resolutie en FPS uit uw clientinstellingen behouden. Open op de host de beeldscherminstellingen van het besturingssysteem, selecteer het streamingbeeldscherm (de VDD op Windows) en kies dezelfde resolutie. Begin met 60 Hz en 60 FPS. U kunt dit later wijzigen via het menu Beeldscherminstelling van de pc.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Geselecteerde pc wordt gecontroleerd voordat %1 × %2 op 60 Hz wordt toegepast…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>De host ondersteunt de resolutie %1 × %2 van uw scherm op 60 Hz niet. Kies hieronder een ondersteunde resolutie (dichtstbijzijnde beeldverhouding eerst), of stel beide kanten handmatig in via Beeldscherminstellingen en Clientinstellingen.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>De beeldschermwijziging is niet bevestigd. Mogelijk is deze al toegepast. Controleer de beeldscherminstellingen van de host voordat u het opnieuw probeert, of ga verder met handmatige clientinstellingen.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Deze host heeft geen geverifieerde lijst met beeldschermmodi geleverd. Werk bij naar een host met ondersteuning voor beeldschermafstemming, of stel handmatig in: kies het streamingbeeldscherm in de beeldscherminstellingen van de host en stel dan dezelfde resolutie en 60 FPS in bij Clientinstellingen.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Deze host heeft geen compatibele lijst met beeldschermmodi geleverd. Werk de host bij naar een versie met ondersteuning voor beeldschermafstemming, of stel handmatig in: kies het streamingbeeldscherm in de beeldscherminstellingen van de host en stel dan dezelfde resolutie en 60 FPS in bij Clientinstellingen.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Antwoord van host is te groot.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Gepauzeerd. Bij hervatten wordt de door de host ontvangen offset gecontroleerd.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Bestandsoverdracht is uitgeschakeld op de host. Schakel deze in via de webinterface en start opnieuw.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Bestand overschrijdt de uploadlimiet van de host (%1 MiB).</translation>
     </message>
     <message>
@@ -1668,7 +1664,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation>Geforceerd uitschakelen onderbreekt direct de stroom naar de hele bare-metal gaming-pc, inclusief actieve VM&apos;s. Niet-opgeslagen werk gaat verloren en het bestandssysteem of besturingssysteem kan beschadigd raken.</translation>
+        <translation>Geforceerd uitschakelen onderbreekt direct de stroom naar de hele bare-metal gaming-pc, inclusief actieve VM's. Niet-opgeslagen werk gaat verloren en het bestandssysteem of besturingssysteem kan beschadigd raken.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
@@ -1679,7 +1675,7 @@ Adres: %2</translation>
         <translation>Voer het configuratieschermaccount van deze pc in om het bevestigde geforceerd uitschakelen te verzenden. Dit zijn dezelfde inloggegevens als voor het starten van de gaming-pc.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Geforceerd uitschakelen wordt verzonden… Wachten op bevestiging van de provider.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adres: %2</translation>
         <translation>Geforceerd uitschakelen geannuleerd. Er is geen opdracht verzonden. De pc is mogelijk nog aan het opstarten.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Antwoord van stroombeheer was te groot. Controleer de stroomstatus van de pc in het configuratiescherm.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adres: %2</translation>
         <translation>Aanmelding bij stroombeheer is niet geaccepteerd. Er is geen opdracht verzonden.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Dit account leverde niet precies één bare-metal-pc op die overeenkomt met het geselecteerde adres en systeem-ID. Er is geen opdracht verzonden. Controleer het openbare adres van de pc en het configuratieschermaccount.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adres: %2</translation>
         <translation>Verzoek tot geforceerd uitschakelen geaccepteerd. Dit bevestigt niet dat de pc uit staat. Controleer het configuratiescherm voordat u hem weer start.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>De provider heeft het geforceerd uitschakelen niet bevestigd. Controleer de stroomstatus van de pc in het configuratiescherm voordat u het opnieuw probeert.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adres: %2</translation>
         <translation>Corvantis afsluiten</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>U bent verbonden met %1 (%2). Wilt u de host uitschakelen voordat u Corvantis afsluit?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>U bent verbonden met %1. Wilt u de host uitschakelen voordat u Corvantis afsluit?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>U bent verbonden met een %1-host. Wilt u de host uitschakelen voordat u Corvantis afsluit?</translation>
     </message>
     <message>
@@ -2261,7 +2257,7 @@ Adres: %2</translation>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation>Gaming-pc&apos;s</translation>
+        <translation>Gaming-pc's</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2382,7 +2378,7 @@ Adres: %2</translation>
         <translation>Kan het uitschakelen van het systeem niet starten.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>De identiteit van de host is gewijzigd: hij toont niet meer het certificaat waarmee hij is gekoppeld. Koppel opnieuw met een pincode of verwijder hem.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adres: %2</translation>
         <translation>Audio-opnameapparaat ontbreekt. Herinstalleren van GeForce Experience zou deze fout moeten verhelpen.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Het antwoord van de host is groter dan %1 MiB.</translation>
     </message>
     <message>
@@ -2496,7 +2492,7 @@ Adres: %2</translation>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation>Gaming-pc&apos;s</translation>
+        <translation>Gaming-pc's</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
@@ -2531,7 +2527,7 @@ Adres: %2</translation>
         <translation>Kan geen verbinding maken met de opgegeven pc.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>De internetverbinding van deze pc blokkeert Corvantis Client. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Adres: %2</translation>
         <translation>Zoeken naar compatibele hosts op uw lokale netwerk...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Klik bovenaan op het symbool &apos;+&apos; om verbinding te maken met uw gaming-pc.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Klik bovenaan op het symbool '+' om verbinding te maken met uw gaming-pc.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Adres: %2</translation>
         <translation>Als uw host-pc Corvantis draait, ga dan naar de Corvantis-webinterface om de pincode in te voeren.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Aanmelden en verbinden…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Weet u zeker dat u &apos;%1&apos; wilt verwijderen?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Weet u zeker dat u '%1' wilt verwijderen?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Adres: %2</translation>
         <translation>Dit kan enkele seconden duren…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>De netwerktest kon niet worden uitgevoerd, omdat geen van de testservers van Corvantis Client bereikbaar was vanaf deze pc. Controleer uw internetverbinding of probeer het later opnieuw.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Dit netwerk lijkt Corvantis Client niet te blokkeren. Hebt u nog steeds problemen met verbinden, controleer dan de firewall-instellingen van uw pc.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Als u via internet wilt streamen, installeer dan de Internet Hosting Tool op uw gaming-pc en voer de meegeleverde Internet Streaming Tester uit om de internetverbinding van uw gaming-pc te controleren.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>De huidige netwerkverbinding van uw pc lijkt Corvantis Client te blokkeren. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adres: %2</translation>
         <translation>Koppelen mislukt. Probeer het opnieuw zodra de host klaar is.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Deze Sunshine-host ondersteunt geen authenticatie met gebruikersnaam/wachtwoord. Schakel &apos;AuthMethod = SQLITE&apos; in de Sunshine-configuratie van de host in, of koppel handmatig.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Deze Sunshine-host ondersteunt geen authenticatie met gebruikersnaam/wachtwoord. Schakel 'AuthMethod = SQLITE' in de Sunshine-configuratie van de host in, of koppel handmatig.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adres: %2</translation>
         <translation> (Fout %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>De pincode van de pc kwam niet overeen. Probeer het opnieuw.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adres: %2</translation>
         <translation>De actieve app is gewijzigd. Bekijk de app-lijst voordat u het opnieuw probeert.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>De actieve game is niet door deze pc gestart. U moet de game handmatig afsluiten op de host-pc of het apparaat gebruiken waarmee de game is gestart.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adres: %2</translation>
         <translation>Klembordtekst is ongeldig of groter dan 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>De klembordbevestiging van de host was ongeldig. Er is niets geplakt.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u AV1 hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Uw hostsoftware of GPU ondersteunt geen AV1-encodering.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u HEVC hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Uw host-pc ondersteunt geen HEVC-encodering.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u H.264 hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Uw host-pc en client-pc ondersteunen niet dezelfde videocodecs. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Uw client-GPU ondersteunt geen H.264-decodering. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adres: %2</translation>
         <translation>HDR wordt niet ondersteund met de H.264-codec.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>De GPU van deze pc ondersteunt geen 10-bits HEVC- of AV1-decodering voor HDR-streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Uw host-pc ondersteunt geen HDR-streaming.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u HDR hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>De GPU van deze pc ondersteunt geen AV1 Main10-decodering voor HDR-streaming.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>De GPU van deze pc ondersteunt geen HEVC Main10-decodering voor HDR-streaming.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Uw host-pc en client-pc ondersteunen niet dezelfde HDR-videocodecs.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Uw host-pc ondersteunt geen YUV 4:4:4-streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Uw host-pc ondersteunt geen YUV 4:4:4-streaming voor de geselecteerde videocodec.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u YUV 4:4:4 hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>De GPU van deze pc ondersteunt geen YUV 4:4:4-decodering voor de geselecteerde videocodec.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adres: %2</translation>
         <translation>Voor 4K-streaming is GeForce Experience 3.0 of hoger vereist.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Een aangesloten gamepad heeft geen toewijzing en is niet bruikbaar. Ga naar de Help-pagina om dit op te lossen.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>De GPU van uw host-pc ondersteunt geen streaming met resoluties boven 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adres: %2</translation>
         <translation>Videoresoluties boven 4K worden niet ondersteund door de H.264-codec.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Uw codeckeuze en het afdwingen van hardwaredecodering zijn niet compatibel. De GPU van deze pc kan de gekozen codec niet decoderen.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Hardwaredecodering afdwingen is niet mogelijk, omdat de GPU van deze pc geen hardwaredecodering ondersteunt.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adres: %2</translation>
         <translation>Controleer uw firewall- en port-forwardingregels voor poort(en): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Uw netwerkverbinding presteert niet goed. Verlaag de videobitrate of gebruik een snellere verbinding.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adres: %2</translation>
         <translation>Er ging iets mis op uw host-pc bij het starten van de stream.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Zorg dat er geen DRM-beveiligde inhoud geopend is op uw host-pc. U kunt ook proberen de host-pc opnieuw op te starten.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adres: %2</translation>
         <translation>De host-pc meldde een fatale fout bij de video-encodering.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Probeer de HDR-modus uit te schakelen, de streamingresolutie te wijzigen of de beeldschermresolutie van uw host-pc te wijzigen.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Resolutie en FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Dit zijn vaste handmatige streamingwaarden. Gedetecteerde voorinstellingen tonen de pixelgrootte van elke monitor; ze volgen het venster niet. Gebruik het menu Beeldscherminstelling van de pc voor automatisch afstemmen op de monitor waarop u een stream start.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Audiostream dempen wanneer Corvantis Client niet het actieve venster is</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Dempt het geluid van Corvantis Client wanneer u met Alt+Tab de stream verlaat of op een ander venster klikt.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Integratie met Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Toont in uw Discord-status de naam van de game die u streamt.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Muis optimaliseren voor extern bureaublad in plaats van games</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Hiermee bestuurt u de muis naadloos zonder dat de muisaanwijzer van de client wordt vastgehouden. Ideaal voor extern bureaublad, maar werkt in de meeste games niet.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Houdt één gamepad altijd verbonden met de host, ook als er geen gamepad op deze pc is aangesloten.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Schakel deze optie alleen in bij het streamen van een game die geen gamepads ondersteunt die na het starten worden aangesloten.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Muisbesturing met gamepads inschakelen door de knop &apos;Start&apos; ingedrukt te houden</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Muisbesturing met gamepads inschakelen door de knop 'Start' ingedrukt te houden</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Gamepadinvoer verwerken wanneer Corvantis Client op de achtergrond staat</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Hiermee kan Corvantis Client gamepadinvoer vastleggen, ook als het niet het venster met focus is</translation>
     </message>
     <message>
@@ -3917,7 +3909,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Pc&apos;s op het lokale netwerk automatisch vinden (aanbevolen)</translation>
+        <translation>Pc's op het lokale netwerk automatisch vinden (aanbevolen)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
@@ -3982,7 +3974,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Controleer uw firewall- en port-forwardingregels voor poort(en): %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>De internetverbinding van deze pc blokkeert Corvantis Client. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Gebruikstimer niet beschikbaar.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Gebruiksplan niet beschikbaar. Authenticeer via Op afstand inschakelen om het schema van vandaag te downloaden.</translation>
     </message>
     <message>
@@ -4523,14 +4515,14 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation>Werk Corvantis Host bij voor het stoppen van VM&apos;s met identiteitscontrole.</translation>
+        <translation>Werk Corvantis Host bij voor het stoppen van VM's met identiteitscontrole.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
         <translation>Wachten tot het besturingssysteem van de geselecteerde VM uitschakelt...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>De stroomstatus van de geselecteerde VM kon niet worden geverifieerd. Vernieuw de status voordat u de VM stopt.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>GPU-gereedheid kan voor deze VM niet worden geverifieerd. Vernieuw de VM-lijst en controleer of Corvantis Host gereedheid per VM ondersteunt.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Wachten tot de host de GPU-gereedheid van deze VM vernieuwt...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>VM-voorbereiding aangevraagd – wachten op GPU-toewijzing en Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Het antwoord van de host was te groot.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Klik op de knop Help voor meer informatie over het oplossen van dit probleem.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hardwareversnelling werkt niet onder XWayland. Doorgaan onder XWayland kan slechte streamingprestaties geven. Start met QT_QPA_PLATFORM=wayland of schakel over naar X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Klik op de knop Help voor meer informatie.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Deze versie van Corvantis Client is niet geoptimaliseerd voor uw pc. Download de versie &apos;%1&apos; van Corvantis Client voor de beste streamingprestaties.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Deze versie van Corvantis Client is niet geoptimaliseerd voor uw pc. Download de versie '%1' van Corvantis Client voor de beste streamingprestaties.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4797,7 +4789,11 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation>Deze pc is niet meer gereed. Controleer Gaming-pc&apos;s en probeer het opnieuw.</translation>
+        <translation>Deze pc is niet meer gereed. Controleer Gaming-pc's en probeer het opnieuw.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Aanmelden en verbinden…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Nadaj nazwę temu komputerowi (opcjonalnie)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Każdy świetny komputer zasługuje na nazwę. Jak nazwiesz swój? (Całkowicie opcjonalne)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Wybrana aplikacja się zmieniła lub nie jest już gotowa do uruchomienia. Wybierz ją ponownie.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Wygląda na to, że ten komputer nie ma żadnych aplikacji lub niektóre aplikacje są ukryte</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Sparowano, ale nie udało się zapisać danych logowania. Spróbuj ponownie w „Zarządzaj danymi logowania”.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logowanie i łączenie…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Odśwież kamery</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Podczas strumieniowania naciśnij Ctrl+Alt+Shift+B, aby włączyć lub wyłączyć kamerę. Na początku każdej sesji jest wyłączona. Wymaga Qt 6.4+ Multimedia i skonfigurowanej wirtualnej kamery na Linux Host. Używa strumienia H.264/H.265 kamery, jeśli jest dostępny, w przeciwnym razie sprzętowego H.264, a następnie trybu zgodności JPEG. Stan kamery pokazuje wybraną ścieżkę. Wyższe tryby wymagają odpowiednich możliwości kamery i wystarczającej przepustowości klienta, hosta i sieci.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Nawiązywanie połączenia z komputerem...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Parowanie... Wprowadź „%1” na %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Wybierz konfigurację ekranu dla tego urządzenia klienckiego i tego komputera. Automatyczne dopasowanie używa ekranu, na którym rozpoczynasz strumieniowanie, przy 60 Hz / 60 FPS. Jest ponownie sprawdzane przed każdym strumieniowaniem, nigdy w trakcie gry.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>To aplikacja VM działająca przez proxy. Aby automatycznie dopasować jej ekran, sparuj się z własnym wpisem hosta VM i użyj tam opcji Konfiguracja ekranu. Ekran fizycznego komputera do gier nie zostanie zmieniony. Dla tego połączenia ustaw ręcznie ekran gościa i rozdzielczość klienta.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Nie udało się zidentyfikować bieżącego monitora z natywnym trybem pikseli. Sprawdź połączenie ekranu i ponów tryb automatyczny lub wybierz ręczny.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Konfiguracja ręczna zachowuje rozdzielczość i FPS z ustawień klienta. Na hoście otwórz ustawienia ekranu systemu operacyjnego, wybierz ekran strumieniowania (VDD w Windows) i ustaw tę samą rozdzielczość. Zacznij od 60 Hz i 60 FPS. Możesz później zmienić ten wybór w menu Konfiguracja ekranu komputera.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Sprawdzanie wybranego komputera przed zastosowaniem %1 × %2 przy 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Host nie obsługuje rozdzielczości Twojego ekranu %1 × %2 przy 60 Hz. Wybierz poniżej obsługiwaną rozdzielczość (najpierw najbliższe proporcje) lub ustaw obie strony ręcznie w ustawieniach ekranu i ustawieniach klienta.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Zmiana ekranu nie została potwierdzona. Mogła już zostać zastosowana. Sprawdź ustawienia ekranu hosta przed ponowną próbą lub kontynuuj z ręcznymi ustawieniami klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ten host nie dostarczył zweryfikowanej listy trybów ekranu. Zaktualizuj hosta do wersji z obsługą dopasowania ekranu lub użyj konfiguracji ręcznej: wybierz ekran strumieniowania w ustawieniach ekranu hosta, a następnie ustaw tę samą rozdzielczość i 60 FPS w ustawieniach klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ten host nie dostarczył zgodnej listy trybów ekranu. Zaktualizuj hosta do wydania z obsługą dopasowania ekranu lub użyj konfiguracji ręcznej: wybierz ekran strumieniowania w ustawieniach ekranu hosta, a następnie ustaw tę samą rozdzielczość i 60 FPS w ustawieniach klienta.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Odpowiedź hosta jest za duża.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Wstrzymano. Wznowienie sprawdzi przesunięcie odebrane przez hosta.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Transfer plików jest wyłączony na hoście. Włącz go w interfejsie WWW i uruchom ponownie.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Plik przekracza limit rozmiaru wysyłania hosta (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adres: %2</translation>
         <translation>Wprowadź konto panelu sterowania tego komputera, aby wysłać potwierdzone wymuszone wyłączenie. To te same dane, których używasz do uruchamiania komputera do gier.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Wysyłanie wymuszonego wyłączenia… Oczekiwanie na potwierdzenie dostawcy.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adres: %2</translation>
         <translation>Wymuszone wyłączenie anulowane. Nie wysłano polecenia. Komputer może nadal się uruchamiać.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Odpowiedź sterowania zasilaniem była za duża. Sprawdź stan zasilania komputera w panelu sterowania.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adres: %2</translation>
         <translation>Logowanie do sterowania zasilaniem nie zostało zaakceptowane. Nie wysłano polecenia.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>To konto nie wskazało dokładnie jednego komputera Bare Metal pasującego do wybranego adresu i ID systemu. Nie wysłano polecenia. Sprawdź publiczny adres komputera i konto panelu sterowania.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adres: %2</translation>
         <translation>Żądanie wymuszonego wyłączenia zaakceptowane. Nie potwierdza to, że komputer jest wyłączony. Sprawdź panel sterowania przed ponownym uruchomieniem.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Dostawca nie potwierdził wymuszonego wyłączenia. Sprawdź stan zasilania komputera w panelu sterowania przed ponowną próbą.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adres: %2</translation>
         <translation>Zakończ Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Połączono z %1 (%2). Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Połączono z %1. Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Połączono z hostem %1. Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adres: %2</translation>
         <translation>Nie udało się zainicjować wyłączenia systemu.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Tożsamość hosta się zmieniła: nie przedstawia już certyfikatu, z którym został sparowany. Sparuj go ponownie za pomocą kodu PIN lub usuń.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adres: %2</translation>
         <translation>Brak urządzenia do przechwytywania dźwięku. Ponowna instalacja GeForce Experience powinna rozwiązać ten błąd.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Odpowiedź hosta jest większa niż %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adres: %2</translation>
         <translation>Nie można połączyć się z podanym komputerem.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Połączenie internetowe tego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Adres: %2</translation>
         <translation>Wyszukiwanie zgodnych hostów w sieci lokalnej...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Aby połączyć się z komputerem do gier, kliknij symbol „+” u góry.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Adres: %2</translation>
         <translation>Jeśli na komputerze-hoście działa Corvantis, wprowadź kod PIN w interfejsie WWW Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logowanie i łączenie…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Czy na pewno chcesz usunąć „%1”?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Adres: %2</translation>
         <translation>Może to potrwać kilka sekund…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Nie można przeprowadzić testu sieci, ponieważ żaden z serwerów testowych Corvantis Client nie jest osiągalny z tego komputera. Sprawdź połączenie internetowe lub spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Ta sieć nie wydaje się blokować Corvantis Client. Jeśli nadal masz problemy z połączeniem, sprawdź ustawienia zapory sieciowej komputera.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Jeśli próbujesz strumieniować przez Internet, zainstaluj Internet Hosting Tool na komputerze do gier i uruchom dołączony Internet Streaming Tester, aby sprawdzić jego połączenie internetowe.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Wygląda na to, że bieżące połączenie sieciowe Twojego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adres: %2</translation>
         <translation>Parowanie nie powiodło się. Spróbuj ponownie, gdy host będzie gotowy.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Ten host Sunshine nie obsługuje uwierzytelniania nazwą użytkownika i hasłem. Włącz &apos;AuthMethod = SQLITE&apos; w konfiguracji Sunshine na hoście lub użyj parowania ręcznego.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Ten host Sunshine nie obsługuje uwierzytelniania nazwą użytkownika i hasłem. Włącz 'AuthMethod = SQLITE' w konfiguracji Sunshine na hoście lub użyj parowania ręcznego.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adres: %2</translation>
         <translation> (błąd %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>Kod PIN z komputera się nie zgadza. Spróbuj ponownie.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adres: %2</translation>
         <translation>Uruchomiona aplikacja się zmieniła. Przejrzyj listę aplikacji przed ponowną próbą.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Uruchomiona gra nie została uruchomiona z tego komputera. Zamknij grę ręcznie na komputerze-hoście lub użyj urządzenia, z którego ją uruchomiono.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adres: %2</translation>
         <translation>Tekst w schowku jest nieprawidłowy lub przekracza 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Potwierdzenie schowka od hosta było nieprawidłowe. Nie wysłano wklejenia.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono AV1 bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Oprogramowanie hosta lub GPU nie obsługuje kodowania AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono HEVC bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Komputer-host nie obsługuje kodowania HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono H.264 bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Komputer-host i komputer kliencki nie obsługują tych samych kodeków wideo. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU klienta nie obsługuje dekodowania H.264. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adres: %2</translation>
         <translation>HDR nie jest obsługiwany z kodekiem H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU tego komputera nie obsługuje 10-bitowego dekodowania HEVC ani AV1 do strumieniowania HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Komputer-host nie obsługuje strumieniowania HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono HDR bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU tego komputera nie obsługuje dekodowania AV1 Main10 do strumieniowania HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU tego komputera nie obsługuje dekodowania HEVC Main10 do strumieniowania HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Komputer-host i komputer kliencki nie obsługują tych samych kodeków wideo HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Komputer-host nie obsługuje strumieniowania YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Komputer-host nie obsługuje strumieniowania YUV 4:4:4 dla wybranego kodeka wideo.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono YUV 4:4:4 bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU tego komputera nie obsługuje dekodowania YUV 4:4:4 dla wybranego kodeka wideo.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adres: %2</translation>
         <translation>Strumieniowanie w 4K wymaga GeForce Experience 3.0 lub nowszego.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Podłączony gamepad nie ma mapowania i nie będzie działać. Odwiedź stronę pomocy, aby rozwiązać ten problem.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU komputera-hosta nie obsługuje strumieniowania wideo w rozdzielczościach powyżej 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adres: %2</translation>
         <translation>Rozdzielczości powyżej 4K nie są obsługiwane przez kodek H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Wybrany kodek i wymuszone dekodowanie sprzętowe są niezgodne. GPU tego komputera nie obsługuje dekodowania wybranego kodeka.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Nie można wymusić dekodowania sprzętowego, ponieważ GPU tego komputera go nie obsługuje.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adres: %2</translation>
         <translation>Sprawdź zaporę sieciową i reguły przekierowania dla portów: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Twoje połączenie sieciowe działa słabo. Zmniejsz szybkość transmisji wideo lub użyj szybszego połączenia.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adres: %2</translation>
         <translation>Podczas uruchamiania strumieniowania na komputerze-hoście wystąpił problem.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Upewnij się, że na komputerze-hoście nie jest otwarta treść chroniona DRM. Możesz też spróbować uruchomić ponownie komputer-hosta.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adres: %2</translation>
         <translation>Komputer-host zgłosił krytyczny błąd kodowania wideo.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Spróbuj wyłączyć tryb HDR, zmienić rozdzielczość strumieniowania lub rozdzielczość ekranu komputera-hosta.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Rozdzielczość i FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>To stałe, ręczne wartości strumieniowania. Wykryte ustawienia wstępne pokazują rozmiar każdego monitora w pikselach; nie podążają za oknem. Do automatycznego dopasowania na monitorze, na którym rozpoczynasz strumieniowanie, użyj menu Konfiguracja ekranu komputera.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Wyciszaj dźwięk strumienia, gdy Corvantis Client nie jest aktywnym oknem</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Wycisza dźwięk Corvantis Client, gdy przełączysz się ze strumienia przez Alt+Tab lub klikniesz inne okno.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Integracja z Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Aktualizuje Twój status na Discordzie, pokazując nazwę strumieniowanej gry.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Optymalizuj mysz pod pulpit zdalny zamiast gier</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Umożliwia płynne sterowanie myszą bez przechwytywania kursora klienta. Idealne do pulpitu zdalnego, ale nie działa w większości gier.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Wymusza, aby jeden gamepad był zawsze podłączony do hosta, nawet jeśli do tego komputera nie podłączono żadnego gamepada.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Włączaj tę opcję tylko podczas strumieniowania gry, która nie obsługuje podłączania gamepadów po uruchomieniu.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Sterowanie myszą za pomocą gamepada po przytrzymaniu przycisku „Start”</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Obsługuj gamepad, gdy Corvantis Client działa w tle</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Pozwala Corvantis Client przechwytywać sygnały z gamepada, nawet gdy jego okno nie jest aktywne</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Sprawdź zaporę sieciową i reguły przekierowania dla portów: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Połączenie internetowe tego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Licznik użycia niedostępny.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Plan użycia niedostępny. Uwierzytelnij się przez zdalne włączanie, aby pobrać dzisiejszy harmonogram.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Oczekiwanie na wyłączenie systemu wybranej VM...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Nie udało się zweryfikować stanu zasilania wybranej VM. Odśwież jej stan przed zatrzymaniem.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Nie można zweryfikować gotowości GPU dla tej VM. Odśwież listę VM i sprawdź, czy Corvantis Host obsługuje gotowość dla poszczególnych VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Oczekiwanie, aż host odświeży gotowość GPU tej VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Zażądano przygotowania VM — oczekiwanie na przypisanie GPU i Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Odpowiedź hosta była za duża.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Kliknij przycisk Pomoc, aby uzyskać więcej informacji o rozwiązaniu tego problemu.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Akceleracja sprzętowa nie działa w XWayland. Dalsza praca w XWayland może skutkować słabą wydajnością strumieniowania. Spróbuj uruchomić z QT_QPA_PLATFORM=wayland lub przełącz się na X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Kliknij przycisk Pomoc, aby uzyskać więcej informacji.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Ta wersja Corvantis Client nie jest zoptymalizowana dla Twojego komputera. Pobierz wersję „%1” Corvantis Client, aby uzyskać najlepszą wydajność strumieniowania.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Ten komputer nie jest już gotowy. Sprawdź Komputery do gier i spróbuj ponownie.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Logowanie i łączenie…</translation>
+    </message>
+    </context></TS>

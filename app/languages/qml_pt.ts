@@ -12,7 +12,7 @@
         <translation>Dê um nome a este PC (opcional)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Todos os grandes PCs merecem um nome. Qual é o seu? (Totalmente opcional)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>A aplicação selecionada mudou ou já não está pronta a iniciar. Selecione-a novamente.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Este computador parece não ter aplicações, ou algumas aplicações estão ocultas</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Emparelhado, mas não foi possível guardar as credenciais. Use Gerir credenciais para tentar novamente.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>A iniciar sessão e a ligar…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Atualizar câmaras</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Durante uma transmissão, prima Ctrl+Alt+Shift+B para ligar ou desligar a câmara. Começa desligada em cada sessão. Requer Qt 6.4+ Multimedia e uma câmara virtual configurada no Linux Host. Usa o fluxo H.264/H.265 da câmara quando disponível; caso contrário, H.264 por hardware e, por fim, compatibilidade JPEG. O estado da câmara mostra o caminho selecionado. Os modos superiores exigem capacidades de câmara adequadas e débito suficiente do cliente, do anfitrião e da rede.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>A estabelecer ligação ao PC...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>A emparelhar... Introduza «%1» em %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Escolha a configuração de ecrã para este dispositivo cliente e este PC. A correspondência automática usa o ecrã onde inicia a transmissão, a 60 Hz / 60 FPS. É verificada novamente antes de cada transmissão, nunca enquanto joga.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Esta é uma aplicação de VM através de proxy. Para fazer corresponder o ecrã automaticamente, emparelhe com a entrada de anfitrião da própria VM e use aí a Configuração de ecrã. O ecrã do PC de jogos físico não será alterado. Para esta ligação, defina manualmente o ecrã do convidado e a resolução do cliente.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Não foi possível identificar o monitor atual com um modo de píxeis nativo. Verifique a ligação do ecrã e repita o modo automático, ou escolha o manual.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>A configuração manual mantém a resolução e os FPS das definições do cliente. No anfitrião, abra as definições de ecrã do sistema operativo, selecione o ecrã de streaming (o VDD no Windows) e escolha a mesma resolução. Comece com 60 Hz e 60 FPS. Pode alterar esta escolha mais tarde no menu Configuração de ecrã do PC.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>A verificar o PC selecionado antes de aplicar %1 × %2 a 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>O anfitrião não suporta a resolução %1 × %2 do seu ecrã a 60 Hz. Escolha abaixo uma resolução suportada (a proporção mais próxima primeiro) ou defina ambos os lados manualmente nas definições de ecrã e nas definições do cliente.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>A alteração de ecrã não foi confirmada. Pode já ter sido aplicada. Verifique as definições de ecrã do anfitrião antes de tentar novamente, ou continue com as definições manuais do cliente.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Este anfitrião não forneceu uma lista verificada de modos de ecrã. Mude para um anfitrião com suporte para correspondência de ecrã ou use a configuração manual: escolha o ecrã de streaming nas definições de ecrã do anfitrião e defina a mesma resolução e 60 FPS nas definições do cliente.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Este anfitrião não forneceu uma lista compatível de modos de ecrã. Atualize o anfitrião para uma versão com suporte para correspondência de ecrã ou use a configuração manual: escolha o ecrã de streaming nas definições de ecrã do anfitrião e defina a mesma resolução e 60 FPS nas definições do cliente.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>A resposta do anfitrião é demasiado grande.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Em pausa. Ao retomar, verifica-se a posição recebida pelo anfitrião.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>A transferência de ficheiros está desativada no anfitrião. Ative-a na interface web e reinicie.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>O ficheiro excede o limite de tamanho de envio do anfitrião (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Endereço: %2</translation>
         <translation>Introduza a conta do painel de controlo deste PC para enviar o encerramento forçado confirmado. São as mesmas credenciais usadas para ligar o PC de jogos.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>A enviar o encerramento forçado… A aguardar a confirmação do fornecedor.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Endereço: %2</translation>
         <translation>Encerramento forçado cancelado. Não foi enviado nenhum comando. O PC pode ainda estar a arrancar.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>A resposta do controlo de energia é demasiado grande. Verifique o estado de energia do PC no painel de controlo.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Endereço: %2</translation>
         <translation>O início de sessão do controlo de energia não foi aceite. Não foi enviado nenhum comando.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Esta conta não identificou exatamente um PC Bare Metal correspondente ao endereço e ao ID de sistema selecionados. Não foi enviado nenhum comando. Verifique o endereço público do PC e a conta do painel de controlo.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Endereço: %2</translation>
         <translation>Pedido de encerramento forçado aceite. Isto não confirma que o PC esteja desligado. Verifique o painel de controlo antes de o voltar a ligar.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>O fornecedor não confirmou o encerramento forçado. Verifique o estado de energia do PC no painel de controlo antes de tentar novamente.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Endereço: %2</translation>
         <translation>Sair do Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Está ligado a %1 (%2). Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Está ligado a %1. Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Está ligado a um anfitrião %1. Pretende encerrar o anfitrião antes de sair do Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Endereço: %2</translation>
         <translation>Falha ao iniciar o encerramento do sistema.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>A identidade do anfitrião mudou: já não apresenta o certificado com que foi emparelhado. Emparelhe-o novamente com um PIN ou elimine-o.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Endereço: %2</translation>
         <translation>Falta o dispositivo de captura de áudio. Reinstalar o GeForce Experience deverá resolver este erro.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>A resposta do anfitrião excede %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Endereço: %2</translation>
         <translation>Não foi possível ligar ao PC indicado.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>A ligação à Internet deste PC está a bloquear o Corvantis Client. A transmissão pela Internet pode não funcionar nesta rede.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Endereço: %2</translation>
         <translation>A procurar anfitriões compatíveis na rede local...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Para ligar ao seu PC de jogos, clique no símbolo «+» no topo.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Endereço: %2</translation>
         <translation>Se o PC anfitrião estiver a executar o Corvantis, abra a interface web do Corvantis para introduzir o PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>A iniciar sessão e a ligar…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Tem a certeza de que pretende remover «%1»?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Endereço: %2</translation>
         <translation>Isto pode demorar alguns segundos…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Não foi possível realizar o teste de rede porque nenhum dos servidores de teste de ligação do Corvantis Client estava acessível a partir deste PC. Verifique a ligação à Internet ou tente mais tarde.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Esta rede não parece estar a bloquear o Corvantis Client. Se continuar com problemas de ligação, verifique as definições da firewall do PC.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Se estiver a tentar transmitir pela Internet, instale o Internet Hosting Tool no PC de jogos e execute o Internet Streaming Tester incluído para verificar a ligação à Internet do PC de jogos.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>A ligação de rede atual do seu PC parece estar a bloquear o Corvantis Client. A transmissão pela Internet pode não funcionar nesta rede.</translation>
     </message>
     <message>
@@ -2710,7 +2702,7 @@ Endereço: %2</translation>
         <translation>Falha no emparelhamento. Tente novamente quando o anfitrião estiver pronto.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
         <translation>Este anfitrião Sunshine não suporta autenticação por nome de utilizador/palavra-passe. Ative «AuthMethod = SQLITE» na configuração Sunshine do anfitrião ou use o emparelhamento manual.</translation>
     </message>
     <message>
@@ -2726,7 +2718,7 @@ Endereço: %2</translation>
         <translation> (Erro %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>O PIN do PC não corresponde. Tente novamente.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Endereço: %2</translation>
         <translation>A aplicação em execução mudou. Reveja a lista de aplicações antes de tentar novamente.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>O jogo em execução não foi iniciado por este PC. Tem de sair do jogo manualmente no PC anfitrião ou usar o dispositivo que o iniciou.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Endereço: %2</translation>
         <translation>O texto da área de transferência é inválido ou excede 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>A confirmação da área de transferência do anfitrião é inválida. Nada foi colado.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Endereço: %2</translation>
         <translation>A usar descodificação por software porque forçou AV1 sem suporte da GPU. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>O software ou a GPU do anfitrião não suporta a codificação AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Endereço: %2</translation>
         <translation>A usar descodificação por software porque forçou HEVC sem suporte da GPU. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>O PC anfitrião não suporta a codificação HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Endereço: %2</translation>
         <translation>A usar descodificação por software porque forçou H.264 sem suporte da GPU. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>O PC anfitrião e o PC cliente não suportam os mesmos codecs de vídeo. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>A GPU do cliente não suporta a descodificação H.264. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Endereço: %2</translation>
         <translation>O HDR não é suportado com o codec H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>A GPU deste PC não suporta a descodificação HEVC ou AV1 de 10 bits para transmissão HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>O PC anfitrião não suporta a transmissão HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Endereço: %2</translation>
         <translation>A usar descodificação por software porque forçou o HDR sem suporte da GPU. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>A GPU deste PC não suporta a descodificação AV1 Main10 para transmissão HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>A GPU deste PC não suporta a descodificação HEVC Main10 para transmissão HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>O PC anfitrião e o PC cliente não suportam os mesmos codecs de vídeo HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>O PC anfitrião não suporta a transmissão YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>O PC anfitrião não suporta a transmissão YUV 4:4:4 com o codec de vídeo selecionado.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Endereço: %2</translation>
         <translation>A usar descodificação por software porque forçou YUV 4:4:4 sem suporte da GPU. O desempenho da transmissão pode ser fraco.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>A GPU deste PC não suporta a descodificação YUV 4:4:4 com o codec de vídeo selecionado.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Endereço: %2</translation>
         <translation>É necessário o GeForce Experience 3.0 ou superior para transmitir em 4K.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Um comando ligado não tem mapeamento e não poderá ser usado. Visite a página de Ajuda para resolver isto.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>A GPU do PC anfitrião não suporta transmitir vídeo em resoluções superiores a 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Endereço: %2</translation>
         <translation>Resoluções de vídeo superiores a 4K não são suportadas pelo codec H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>O codec selecionado e a descodificação por hardware forçada não são compatíveis. A GPU deste PC não suporta a descodificação do codec escolhido.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Não é possível forçar a descodificação por hardware porque a GPU deste PC não a suporta.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Endereço: %2</translation>
         <translation>Verifique as regras da firewall e do reencaminhamento de portas para: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>A sua ligação de rede não está a ter um bom desempenho. Reduza a taxa de bits do vídeo ou use uma ligação mais rápida.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Endereço: %2</translation>
         <translation>Ocorreu um problema no PC anfitrião ao iniciar a transmissão.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Certifique-se de que não tem conteúdo protegido por DRM aberto no PC anfitrião. Também pode tentar reiniciar o PC anfitrião.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Endereço: %2</translation>
         <translation>O PC anfitrião comunicou um erro fatal de codificação de vídeo.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Experimente desativar o modo HDR, alterar a resolução da transmissão ou a resolução do ecrã do PC anfitrião.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Resolução e FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Estes são valores fixos de transmissão manual. As predefinições detetadas mostram o tamanho em píxeis de cada monitor; não acompanham a janela. Use o menu Configuração de ecrã do PC para a correspondência automática no monitor onde inicia a transmissão.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Silenciar o áudio da transmissão quando o Corvantis Client não for a janela ativa</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Silencia o áudio do Corvantis Client quando sai da transmissão com Alt+Tab ou clica noutra janela.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Integração com Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Atualiza o seu estado no Discord para mostrar o nome do jogo que está a transmitir.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Otimizar o rato para ambiente de trabalho remoto em vez de jogos</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Permite um controlo fluido do rato sem capturar o cursor do cliente. É ideal para ambiente de trabalho remoto, mas não funciona na maioria dos jogos.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Mantenha Start premido para desativar</translation>
         <translation>Força um comando a permanecer sempre ligado ao anfitrião, mesmo que nenhum comando esteja realmente ligado a este PC.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Ative esta opção apenas ao transmitir um jogo que não suporte comandos ligados depois de arrancar.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Controlar o rato com o comando mantendo premido o botão «Start»</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Processar a entrada do comando quando o Corvantis Client está em segundo plano</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Permite ao Corvantis Client capturar a entrada do comando mesmo quando não é a janela em foco</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Verifique as regras da firewall e do reencaminhamento de portas para: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>A ligação à Internet deste PC está a bloquear o Corvantis Client. A transmissão pela Internet pode não funcionar nesta rede.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Temporizador de utilização indisponível.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Plano de utilização indisponível. Autentique-se através da ligação remota para descarregar o horário de hoje.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Mantenha Start premido para desativar</translation>
         <translation>A aguardar que o sistema operativo da VM selecionada se desligue...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Não foi possível verificar o estado de energia da VM selecionada. Atualize o estado antes de a parar.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Não é possível verificar a disponibilidade da GPU para esta VM. Atualize a lista de VMs e confirme que o Corvantis Host suporta disponibilidade por VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>A aguardar que o anfitrião atualize a disponibilidade da GPU desta VM...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Preparação da VM pedida — a aguardar a atribuição da GPU e o Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>A resposta do anfitrião era demasiado grande.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Clique no botão Ajuda para mais informações sobre como resolver este problema.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>A aceleração por hardware não funciona no XWayland. Continuar no XWayland pode resultar num fraco desempenho da transmissão. Experimente executar com QT_QPA_PLATFORM=wayland ou mude para X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Mantenha Start premido para desativar</translation>
         <translation>Clique no botão Ajuda para mais informações.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Esta versão do Corvantis Client não está otimizada para o seu PC. Descarregue a versão «%1» do Corvantis Client para o melhor desempenho de transmissão.</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Mantenha Start premido para desativar</translation>
         <translation>Este PC já não está pronto. Verifique os PCs de jogos e tente novamente.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>A iniciar sessão e a ligar…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Дайте этому ПК имя (необязательно)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Хорошему ПК — хорошее имя. Как назовёте свой? (Совсем необязательно)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Выбранное приложение изменилось или больше не готово к запуску. Выберите его снова.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>На этом компьютере, похоже, нет приложений, или некоторые приложения скрыты</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Сопряжение выполнено, но учётные данные сохранить не удалось. Повторите через «Управление учётными данными».</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вход и подключение…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Обновить список камер</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Во время трансляции нажмите Ctrl+Alt+Shift+B, чтобы включить или выключить камеру. В начале каждого сеанса она выключена. Требуются Qt 6.4+ Multimedia и настроенная виртуальная камера на Linux Host. Используется поток H.264/H.265 камеры, если он доступен, иначе аппаратный H.264, затем совместимый режим JPEG. Выбранный способ отображается в состоянии камеры. Для более высоких режимов нужны соответствующие возможности камеры и достаточная пропускная способность клиента, хоста и сети.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Подключение к ПК...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Сопряжение... Введите «%1» на %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Выберите настройку дисплея для этого клиентского устройства и этого ПК. Автоматическое согласование использует экран, на котором вы начинаете трансляцию, с частотой 60 Гц / 60 FPS. Проверка повторяется перед каждой трансляцией, но никогда во время игры.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Это приложение ВМ, работающее через прокси. Чтобы согласовать его дисплей автоматически, выполните сопряжение с собственной записью хоста ВМ и используйте там «Настройку дисплея». Дисплей физического игрового ПК изменён не будет. Для этого подключения задайте дисплей гостевой системы и разрешение клиента вручную.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Не удалось определить собственный режим пикселей текущего монитора. Проверьте подключение дисплея и повторите автоматический режим или выберите ручной.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>При ручной настройке сохраняются разрешение и FPS из настроек клиента. На хосте откройте параметры дисплея операционной системы, выберите дисплей трансляции (VDD в Windows) и установите то же разрешение. Начните с 60 Гц и 60 FPS. Этот выбор можно изменить позже в меню «Настройка дисплея» ПК.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Проверка выбранного ПК перед применением %1 × %2 при 60 Гц…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Хост не поддерживает разрешение вашего экрана %1 × %2 при 60 Гц. Выберите поддерживаемое разрешение ниже (сначала с ближайшим соотношением сторон) или настройте обе стороны вручную в параметрах дисплея и настройках клиента.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Изменение дисплея не подтверждено. Возможно, оно уже применено. Проверьте параметры дисплея хоста перед повтором или продолжите с ручными настройками клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Этот хост не предоставил проверенный список режимов дисплея. Обновите хост до версии с поддержкой согласования дисплея или настройте вручную: выберите дисплей трансляции в параметрах дисплея хоста, затем задайте то же разрешение и 60 FPS в настройках клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Этот хост не предоставил совместимый список режимов дисплея. Обновите хост до выпуска с поддержкой согласования дисплея или настройте вручную: выберите дисплей трансляции в параметрах дисплея хоста, затем задайте то же разрешение и 60 FPS в настройках клиента.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Ответ хоста слишком большой.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Приостановлено. При возобновлении будет проверено смещение, полученное хостом.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Передача файлов отключена на хосте. Включите её в веб-интерфейсе и перезапустите.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Файл превышает ограничение размера отправки на хосте (%1 МиБ).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>Введите учётную запись панели управления этого ПК, чтобы отправить подтверждённое принудительное выключение. Это те же данные, что используются для запуска игрового ПК.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Отправка принудительного выключения… Ожидание подтверждения от провайдера.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>Принудительное выключение отменено. Команда не отправлена. ПК, возможно, ещё запускается.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Ответ управления питанием слишком большой. Проверьте состояние питания ПК в панели управления.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>Вход в управление питанием не принят. Команда не отправлена.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>В этой учётной записи не найден ровно один ПК Bare Metal с выбранным адресом и системным ID. Команда не отправлена. Проверьте публичный адрес ПК и учётную запись панели управления.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>Запрос на принудительное выключение принят. Это не подтверждает, что ПК выключен. Проверьте панель управления, прежде чем запускать его снова.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Провайдер не подтвердил принудительное выключение. Проверьте состояние питания ПК в панели управления перед повтором.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Выход из Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Вы подключены к %1 (%2). Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Вы подключены к %1. Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Вы подключены к хосту %1. Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>Не удалось инициировать выключение системы.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Идентификатор хоста изменился: он больше не предъявляет сертификат, с которым был сопряжён. Выполните сопряжение заново с PIN-кодом или удалите его.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>Отсутствует устройство захвата звука. Переустановка GeForce Experience должна устранить эту ошибку.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Ответ хоста превышает %1 МиБ.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>Не удалось подключиться к указанному ПК.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет-подключение этого ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Address: %2</source>
         <translation>Поиск совместимых хостов в локальной сети...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Чтобы подключиться к игровому ПК, нажмите «+» вверху.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Address: %2</source>
         <translation>Если на хост-ПК работает Corvantis, введите PIN-код в веб-интерфейсе Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вход и подключение…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Вы уверены, что хотите удалить «%1»?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>Это может занять несколько секунд…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Не удалось выполнить проверку сети: ни один из серверов проверки подключения Corvantis Client недоступен с этого ПК. Проверьте подключение к интернету или повторите попытку позже.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Похоже, эта сеть не блокирует Corvantis Client. Если проблемы с подключением сохраняются, проверьте настройки брандмауэра на ПК.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Если вы пытаетесь транслировать через интернет, установите Internet Hosting Tool на игровой ПК и запустите входящий в него Internet Streaming Tester, чтобы проверить интернет-подключение игрового ПК.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Похоже, текущее сетевое подключение вашего ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>Ошибка сопряжения. Повторите попытку, когда хост будет готов.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Этот хост Sunshine не поддерживает аутентификацию по имени пользователя и паролю. Включите &apos;AuthMethod = SQLITE&apos; в конфигурации Sunshine на хосте или используйте ручное сопряжение.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Этот хост Sunshine не поддерживает аутентификацию по имени пользователя и паролю. Включите 'AuthMethod = SQLITE' в конфигурации Sunshine на хосте или используйте ручное сопряжение.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (ошибка %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN-код с ПК не совпал. Повторите попытку.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>Запущенное приложение изменилось. Проверьте список приложений, прежде чем повторить попытку.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Запущенная игра была запущена не с этого ПК. Закройте игру на хост-ПК вручную или используйте устройство, с которого она была запущена.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>Текст в буфере обмена недопустим или превышает 1 МиБ.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Недопустимое подтверждение буфера обмена от хоста. Вставка не отправлена.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно выбрали AV1 без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>ПО хоста или GPU не поддерживает кодирование AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно выбрали HEVC без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Хост-ПК не поддерживает кодирование HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно выбрали H.264 без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Хост-ПК и клиентский ПК не поддерживают общие видеокодеки. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU клиента не поддерживает декодирование H.264. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>HDR не поддерживается с кодеком H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU этого ПК не поддерживает декодирование 10-битного HEVC или AV1 для трансляции HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Хост-ПК не поддерживает трансляцию HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно включили HDR без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU этого ПК не поддерживает декодирование AV1 Main10 для трансляции HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU этого ПК не поддерживает декодирование HEVC Main10 для трансляции HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Хост-ПК и клиентский ПК не поддерживают общие видеокодеки HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Хост-ПК не поддерживает трансляцию YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Хост-ПК не поддерживает трансляцию YUV 4:4:4 для выбранного видеокодека.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно включили YUV 4:4:4 без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU этого ПК не поддерживает декодирование YUV 4:4:4 для выбранного видеокодека.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>Для трансляции в 4K требуется GeForce Experience 3.0 или новее.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Для подключённого геймпада нет сопоставления кнопок, и его нельзя использовать. Решение см. на странице справки.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU хост-ПК не поддерживает трансляцию видео в разрешении выше 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>Разрешения выше 4K не поддерживаются кодеком H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Выбранный кодек несовместим с принудительным аппаратным декодированием. GPU этого ПК не поддерживает декодирование выбранного кодека.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Принудительное аппаратное декодирование невозможно: GPU этого ПК не поддерживает аппаратное декодирование.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>Проверьте правила брандмауэра и переадресации для портов: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Сетевое подключение работает плохо. Уменьшите битрейт видео или используйте более быстрое подключение.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>При запуске трансляции на хост-ПК произошла ошибка.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Убедитесь, что на хост-ПК не открыто содержимое, защищённое DRM. Также можно попробовать перезапустить хост-ПК.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>Хост-ПК сообщил о критической ошибке кодирования видео.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Попробуйте отключить режим HDR, изменить разрешение трансляции или разрешение экрана хост-ПК.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>Разрешение и FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Это фиксированные значения ручной трансляции. Найденные предустановки показывают размер каждого монитора в пикселях; они не следуют за окном. Для автоматического согласования на мониторе, где начинается трансляция, используйте меню «Настройка дисплея» ПК.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>Отключать звук трансляции, когда окно Corvantis Client неактивно</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Отключает звук Corvantis Client, когда вы переключаетесь через Alt+Tab или щёлкаете по другому окну.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Интеграция с Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Показывает в статусе Discord название транслируемой игры.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>Оптимизировать мышь для удалённого рабочего стола, а не для игр</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Включает плавное управление мышью без захвата курсора клиента. Идеально для удалённого рабочего стола, но не работает в большинстве игр.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Long press Start to deactivate</source>
         <translation>Один геймпад всегда остаётся подключённым к хосту, даже если к этому ПК геймпады фактически не подключены.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Включайте, только если транслируемая игра не поддерживает подключение геймпадов после запуска.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Управление мышью с геймпада удержанием кнопки «Start»</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Long press Start to deactivate</source>
         <translation>Обрабатывать ввод с геймпада, когда Corvantis Client в фоне</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Позволяет Corvantis Client получать ввод с геймпада, даже если его окно не в фокусе</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>Проверьте правила брандмауэра и переадресации для портов: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет-подключение этого ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>Таймер использования недоступен.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>План использования недоступен. Выполните вход через удалённое включение, чтобы загрузить расписание на сегодня.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>Ожидание выключения ОС выбранной ВМ...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Не удалось проверить состояние питания выбранной ВМ. Обновите её состояние, прежде чем останавливать.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>Невозможно проверить готовность GPU для этой ВМ. Обновите список ВМ и убедитесь, что Corvantis Host поддерживает проверку готовности для каждой ВМ.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Ожидание, пока хост обновит готовность GPU этой ВМ...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>Подготовка ВМ запрошена — ожидание назначения GPU и Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Ответ хоста был слишком большим.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>Нажмите кнопку «Справка», чтобы узнать, как решить эту проблему.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Аппаратное ускорение не работает в XWayland. При работе в XWayland качество трансляции может быть низким. Попробуйте запустить с QT_QPA_PLATFORM=wayland или перейдите на X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Long press Start to deactivate</source>
         <translation>Нажмите кнопку «Справка», чтобы узнать подробнее.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Эта версия Corvantis Client не оптимизирована для вашего ПК. Для наилучшей производительности трансляции скачайте версию Corvantis Client «%1».</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>Этот ПК больше не готов. Проверьте раздел «Игровые ПК» и повторите попытку.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Вход и подключение…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Ge den här datorn ett namn (valfritt)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Alla fantastiska datorer förtjänar ett namn. Vad heter din? (Helt valfritt)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Den valda appen har ändrats eller är inte längre redo att starta. Välj den igen.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Den här datorn verkar inte ha några program, eller så är vissa program dolda</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Parkopplad, men inloggningsuppgifterna kunde inte sparas. Försök igen via Hantera inloggningsuppgifter.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Loggar in och ansluter…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Uppdatera kameror</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Tryck på Ctrl+Alt+Shift+B under en ström för att slå på eller av kameran. Den är avstängd i början av varje session. Kräver Qt 6.4+ Multimedia och en konfigurerad virtuell kamera på Linux-värden. Använder kamerans H.264/H.265-ström om den finns, annars hårdvaru-H.264 och sist JPEG-kompatibilitet. Kamerastatusen visar den valda vägen. Högre lägen kräver motsvarande kamerafunktioner och tillräcklig genomströmning för klient, värd och nätverk.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>Upprättar anslutning till datorn...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Parkopplar... Ange &apos;%1&apos; på %2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>Parkopplar... Ange '%1' på %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>Välj skärminställning för den här klientenheten och den här datorn. Automatisk matchning använder skärmen där du startar strömmen, med 60 Hz / 60 FPS. Den kontrolleras igen före varje ström, aldrig medan du spelar.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Det här är ett VM-program via proxy. Om du vill matcha dess skärm automatiskt parkopplar du med VM:ens egen värdpost och använder Skärminställning där. Den fysiska speldatorns skärm ändras inte. Ställ in gästskärmen och klientupplösningen manuellt för den här anslutningen.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Det gick inte att fastställa ett inbyggt pixelläge för den aktuella bildskärmen. Kontrollera skärmanslutningen och försök med Automatisk igen, eller välj Manuell.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Vid manuell inställning behålls upplösning och FPS från klientinställningarna. Öppna operativsystemets skärminställningar på värden, välj strömningsskärmen (VDD på Windows) och välj samma upplösning. Börja med 60 Hz och 60 FPS. Du kan ändra detta senare i datorns meny Skärminställning.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Kontrollerar den valda datorn innan %1 × %2 med 60 Hz tillämpas…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Värden stöder inte skärmens upplösning %1 × %2 med 60 Hz. Välj en upplösning som stöds nedan (närmaste bildförhållande först), eller ställ in båda sidor manuellt i Skärminställningar och Klientinställningar.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Skärmändringen bekräftades inte. Den kan redan ha tillämpats. Kontrollera värdens skärminställningar innan du försöker igen, eller fortsätt med manuella klientinställningar.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Värden gav ingen verifierad lista över skärmlägen. Uppdatera till en värd med stöd för skärmmatchning, eller ställ in manuellt: välj strömningsskärmen i värdens skärminställningar och ställ sedan in samma upplösning och 60 FPS i Klientinställningar.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Värden gav ingen kompatibel lista över skärmlägen. Uppdatera värden till en version med stöd för skärmmatchning, eller ställ in manuellt: välj strömningsskärmen i värdens skärminställningar och ställ sedan in samma upplösning och 60 FPS i Klientinställningar.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Värdens svar är för stort.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Pausad. Vid återupptagning kontrolleras den position värden har tagit emot.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Filöverföring är inaktiverad på värden. Aktivera den i webbgränssnittet och starta om.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Filen överskrider värdens storleksgräns för uppladdning (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Adress: %2</translation>
         <translation>Ange kontrollpanelkontot för den här datorn för att skicka den bekräftade tvångsavstängningen. Det är samma inloggningsuppgifter som används för att starta speldatorn.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Skickar tvångsavstängning… Väntar på bekräftelse från leverantören.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Adress: %2</translation>
         <translation>Tvångsavstängningen avbröts. Inget kommando skickades. Datorn kan fortfarande hålla på att starta.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Svaret från strömstyrningen var för stort. Kontrollera datorns strömstatus i kontrollpanelen.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Adress: %2</translation>
         <translation>Inloggningen till strömstyrningen godtogs inte. Inget kommando skickades.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Kontot identifierade inte exakt en bare metal-dator som matchar den valda adressen och system-ID:t. Inget kommando skickades. Kontrollera datorns offentliga adress och kontrollpanelkontot.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Adress: %2</translation>
         <translation>Begäran om tvångsavstängning godtogs. Det bekräftar inte att datorn är avstängd. Kontrollera kontrollpanelen innan du startar den igen.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Leverantören bekräftade inte tvångsavstängningen. Kontrollera datorns strömstatus i kontrollpanelen innan du försöker igen.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Adress: %2</translation>
         <translation>Avsluta Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du är ansluten till %1 (%2). Vill du stänga av värden innan du avslutar Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du är ansluten till %1. Vill du stänga av värden innan du avslutar Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du är ansluten till en %1-värd. Vill du stänga av värden innan du avslutar Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Adress: %2</translation>
         <translation>Det gick inte att initiera systemavstängning.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Värdens identitet har ändrats: den visar inte längre certifikatet den parkopplades med. Parkoppla igen med en PIN-kod eller ta bort den.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Adress: %2</translation>
         <translation>Ljudinspelningsenhet saknas. Att installera om GeForce Experience bör lösa felet.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Värdens svar är större än %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Adress: %2</translation>
         <translation>Det går inte att ansluta till den angivna datorn.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Den här datorns internetanslutning blockerar Corvantis Client. Strömning via internet kanske inte fungerar när du är ansluten till det här nätverket.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Adress: %2</translation>
         <translation>Söker efter kompatibla värdar i ditt lokala nätverk...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Klicka på symbolen &apos;+&apos; högst upp för att ansluta till din speldator.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Klicka på symbolen '+' högst upp för att ansluta till din speldator.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Adress: %2</translation>
         <translation>Om värddatorn kör Corvantis anger du PIN-koden i Corvantis webbgränssnitt.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Loggar in och ansluter…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Vill du verkligen ta bort &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Vill du verkligen ta bort '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Adress: %2</translation>
         <translation>Det här kan ta några sekunder…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Nätverkstestet kunde inte utföras eftersom ingen av Corvantis Clients testservrar gick att nå från den här datorn. Kontrollera internetanslutningen eller försök igen senare.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Det här nätverket verkar inte blockera Corvantis Client. Om du fortfarande har problem att ansluta, kontrollera datorns brandväggsinställningar.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Om du försöker strömma via internet installerar du Internet Hosting Tool på speldatorn och kör det medföljande Internet Streaming Tester för att kontrollera speldatorns internetanslutning.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Datorns nuvarande nätverksanslutning verkar blockera Corvantis Client. Strömning via internet kanske inte fungerar när du är ansluten till det här nätverket.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Adress: %2</translation>
         <translation>Parkopplingen misslyckades. Försök igen när värden är redo.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Den här Sunshine-värden stöder inte autentisering med användarnamn/lösenord. Aktivera &apos;AuthMethod = SQLITE&apos; i värdens Sunshine-konfiguration eller parkoppla manuellt.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Den här Sunshine-värden stöder inte autentisering med användarnamn/lösenord. Aktivera 'AuthMethod = SQLITE' i värdens Sunshine-konfiguration eller parkoppla manuellt.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Adress: %2</translation>
         <translation> (Fel %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN-koden från datorn stämde inte. Försök igen.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Adress: %2</translation>
         <translation>Appen som körs har ändrats. Granska applistan innan du försöker igen.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Spelet som körs startades inte av den här datorn. Du måste avsluta spelet manuellt på värddatorn eller använda enheten som startade det.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Adress: %2</translation>
         <translation>Texten i urklipp är ogiltig eller större än 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Värdens urklippsbekräftelse var ogiltig. Inget klistrades in.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Adress: %2</translation>
         <translation>Programvaruavkodning används eftersom du har tvingat AV1 utan GPU-stöd. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Värdprogramvaran eller GPU:n stöder inte AV1-kodning.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Adress: %2</translation>
         <translation>Programvaruavkodning används eftersom du har tvingat HEVC utan GPU-stöd. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Värddatorn stöder inte HEVC-kodning.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Adress: %2</translation>
         <translation>Programvaruavkodning används eftersom du har tvingat H.264 utan GPU-stöd. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Värddatorn och klientdatorn stöder inte samma videocodecs. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Klientens GPU stöder inte H.264-avkodning. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Adress: %2</translation>
         <translation>HDR stöds inte med H.264-codec.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Datorns GPU stöder inte 10-bitars HEVC- eller AV1-avkodning för HDR-strömning.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Värddatorn stöder inte HDR-strömning.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Adress: %2</translation>
         <translation>Programvaruavkodning används eftersom du har tvingat HDR utan GPU-stöd. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Datorns GPU stöder inte AV1 Main10-avkodning för HDR-strömning.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Datorns GPU stöder inte HEVC Main10-avkodning för HDR-strömning.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Värddatorn och klientdatorn stöder inte samma HDR-videocodecs.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Värddatorn stöder inte YUV 4:4:4-strömning.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Värddatorn stöder inte YUV 4:4:4-strömning för den valda videocodec.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Adress: %2</translation>
         <translation>Programvaruavkodning används eftersom du har tvingat YUV 4:4:4 utan GPU-stöd. Det kan ge dålig strömningsprestanda.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Datorns GPU stöder inte YUV 4:4:4-avkodning för den valda videocodec.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Adress: %2</translation>
         <translation>GeForce Experience 3.0 eller senare krävs för 4K-strömning.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>En ansluten handkontroll saknar mappning och kan inte användas. Se hjälpsidan för att lösa detta.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>Värddatorns GPU stöder inte strömning med upplösningar över 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Adress: %2</translation>
         <translation>Videoupplösningar över 4K stöds inte av H.264-codec.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Ditt codecval och inställningen för tvingad hårdvaruavkodning är inte kompatibla. Datorns GPU saknar stöd för att avkoda den valda codec.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Tvingad hårdvaruavkodning kan inte uppfyllas eftersom datorns GPU saknar stöd för hårdvaruavkodning.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Adress: %2</translation>
         <translation>Kontrollera brandväggen och portvidarebefordringen för port(ar): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Nätverksanslutningen fungerar inte tillräckligt bra. Sänk videons bithastighet eller använd en snabbare anslutning.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Adress: %2</translation>
         <translation>Något gick fel på värddatorn när strömmen startades.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Se till att inget DRM-skyddat innehåll är öppet på värddatorn. Du kan också försöka starta om värddatorn.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Adress: %2</translation>
         <translation>Värddatorn rapporterade ett allvarligt fel i videokodningen.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Försök att inaktivera HDR-läget, ändra strömningsupplösningen eller ändra värddatorns skärmupplösning.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Upplösning och FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Det här är fasta manuella strömningsvärden. Identifierade förval visar varje bildskärms pixelstorlek; de följer inte fönstret. Använd datorns meny Skärminställning för automatisk matchning på den bildskärm där du startar en ström.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Stäng av ljudströmmen när Corvantis Client inte är det aktiva fönstret</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Stänger av ljudet från Corvantis Client när du lämnar strömmen med Alt+Tab eller klickar på ett annat fönster.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Integration med Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Uppdaterar din Discord-status med namnet på spelet du strömmar.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Optimera musen för fjärrskrivbord i stället för spel</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Ger sömlös muskontroll utan att fånga klientens muspekare. Perfekt för fjärrskrivbord men fungerar inte i de flesta spel.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Håll in Start för att inaktivera</translation>
         <translation>Håller en handkontroll alltid ansluten till värden, även om inga handkontroller faktiskt är anslutna till den här datorn.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Aktivera bara detta när du strömmar ett spel som inte stöder att handkontroller ansluts efter start.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Aktivera muskontroll med handkontroller genom att hålla in knappen &apos;Start&apos;</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Aktivera muskontroll med handkontroller genom att hålla in knappen 'Start'</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Hantera inmatning från handkontroll när Corvantis Client är i bakgrunden</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Låter Corvantis Client fånga inmatning från handkontroll även när det inte är fönstret i fokus</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Kontrollera brandväggen och portvidarebefordringen för port(ar): %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Den här datorns internetanslutning blockerar Corvantis Client. Strömning via internet kanske inte fungerar när du är ansluten till det här nätverket.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Användningstimern är inte tillgänglig.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Användningsplanen är inte tillgänglig. Autentisera via Fjärrpåslagning för att ladda ned dagens schema.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Väntar på att den valda VM:ens operativsystem stängs av...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Den valda VM:ens strömstatus kunde inte verifieras. Uppdatera dess status innan du stoppar den.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Håll in Start för att inaktivera</translation>
         <translation>GPU-beredskapen kan inte verifieras för den här VM:en. Uppdatera VM-listan och kontrollera att Corvantis Host stöder beredskap per VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Väntar på att värden uppdaterar den här VM:ens GPU-beredskap...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Håll in Start för att inaktivera</translation>
         <translation>VM-förberedelse begärd – väntar på GPU-tilldelning och Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Värdens svar var för stort.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Håll in Start för att inaktivera</translation>
         <translation>Klicka på knappen Hjälp för mer information om hur du löser problemet.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hårdvaruacceleration fungerar inte under XWayland. Att fortsätta under XWayland kan ge dålig strömningsprestanda. Prova att köra med QT_QPA_PLATFORM=wayland eller byt till X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Håll in Start för att inaktivera</translation>
         <translation>Klicka på knappen Hjälp för mer information.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Den här versionen av Corvantis Client är inte optimerad för din dator. Ladda ned versionen &apos;%1&apos; av Corvantis Client för bästa strömningsprestanda.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Den här versionen av Corvantis Client är inte optimerad för din dator. Ladda ned versionen '%1' av Corvantis Client för bästa strömningsprestanda.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Håll in Start för att inaktivera</translation>
         <translation>Den här datorn är inte längre redo. Kontrollera Speldatorer och försök igen.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Loggar in och ansluter…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>இந்தக் கணினிக்குப் பெயர் வைக்கவும் (விருப்பத்தேர்வு)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>ஒவ்வொரு சிறந்த கணினிக்கும் ஒரு பெயர் வேண்டும். உங்களுடையதன் பெயர் என்ன? (முற்றிலும் விருப்பத்தேர்வு)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>தேர்ந்தெடுத்த ஆப் மாறியுள்ளது அல்லது தொடங்கத் தயாராக இல்லை. மீண்டும் தேர்ந்தெடுக்கவும்.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>இந்தக் கணினியில் பயன்பாடுகள் எதுவும் இல்லை அல்லது சில பயன்பாடுகள் மறைக்கப்பட்டுள்ளன எனத் தெரிகிறது</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation>இந்த ஹோஸ்ட்டுக்கு Sunshine உள்நுழைவு விவரங்கள் எதுவும் சேமிக்கப்படவில்லை. உங்கள் பயனர்பெயரையும் கடவுச்சொல்லையும் சேமிக்க அமைப்புகளில் &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தி, பின் மீண்டும் முயலவும்.</translation>
+        <translation>இந்த ஹோஸ்ட்டுக்கு Sunshine உள்நுழைவு விவரங்கள் எதுவும் சேமிக்கப்படவில்லை. உங்கள் பயனர்பெயரையும் கடவுச்சொல்லையும் சேமிக்க அமைப்புகளில் "உள்நுழைவு விவரங்களை நிர்வகி" என்பதைப் பயன்படுத்தி, பின் மீண்டும் முயலவும்.</translation>
     </message>
 </context>
 <context>
@@ -405,11 +405,7 @@
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation>ஜோடியாக்கப்பட்டது, ஆனால் உள்நுழைவு விவரங்களைச் சேமிக்க முடியவில்லை. மீண்டும் முயல &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தவும்.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
+        <translation>ஜோடியாக்கப்பட்டது, ஆனால் உள்நுழைவு விவரங்களைச் சேமிக்க முடியவில்லை. மீண்டும் முயல "உள்நுழைவு விவரங்களை நிர்வகி" என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>கேமராக்களைப் புதுப்பி</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>ஸ்ட்ரீமின்போது கேமராவை இயக்க அல்லது அணைக்க Ctrl+Alt+Shift+B அழுத்தவும். ஒவ்வொரு அமர்வும் கேமரா அணைந்த நிலையில் தொடங்கும். Qt 6.4+ Multimedia மற்றும் Linux ஹோஸ்ட்டில் உள்ளமைக்கப்பட்ட மெய்நிகர் கேமரா தேவை. கிடைத்தால் கேமராவின் H.264/H.265 ஸ்ட்ரீம் பயன்படும், இல்லையெனில் வன்பொருள் H.264, அதன்பின் JPEG இணக்கம். தேர்ந்தெடுத்த பாதையைக் கேமரா நிலை காட்டும். உயர் பயன்முறைகளுக்குப் பொருந்தும் கேமரா திறன்களும் போதுமான கிளையன்ட், ஹோஸ்ட், நெட்வொர்க் செயல்திறனும் தேவை.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>கணினியுடன் இணைப்பை ஏற்படுத்துகிறது...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>ஜோடியாக்குகிறது... %2-இல் &apos;%1&apos; என உள்ளிடவும்.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>ஜோடியாக்குகிறது... %2-இல் '%1' என உள்ளிடவும்.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -836,7 +832,7 @@
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation>ஹோஸ்ட் அணைப்புக்கு இந்தக் கணினிக்கான சேமித்த Sunshine உள்நுழைவு விவரங்கள் தேவை. &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; மூலம் அவற்றைச் சேமித்து மீண்டும் முயலவும்.</translation>
+        <translation>ஹோஸ்ட் அணைப்புக்கு இந்தக் கணினிக்கான சேமித்த Sunshine உள்நுழைவு விவரங்கள் தேவை. "உள்நுழைவு விவரங்களை நிர்வகி" மூலம் அவற்றைச் சேமித்து மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
@@ -881,7 +877,7 @@
         <translation>இந்தக் கிளையன்ட் சாதனத்துக்கும் இந்தக் கணினிக்கும் காட்சி அமைப்பைத் தேர்ந்தெடுக்கவும். தானியங்குப் பொருத்தம், நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் திரையை 60 Hz / 60 FPS-இல் பயன்படுத்தும். இது ஒவ்வொரு ஸ்ட்ரீமுக்கு முன்பும் மீண்டும் சரிபார்க்கப்படும், விளையாடும்போது ஒருபோதும் இல்லை.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>இது ப்ராக்ஸி வழியாக இயங்கும் VM பயன்பாடு. அதன் காட்சியைத் தானாகப் பொருத்த, VM-இன் சொந்த ஹோஸ்ட் உள்ளீட்டுடன் ஜோடியாக்கி அங்கே காட்சி அமைப்பைப் பயன்படுத்தவும். இயற்பியல் கேமிங் கணினியின் காட்சி மாற்றப்படாது. இந்த இணைப்புக்கு, விருந்தினர் காட்சியையும் கிளையன்ட் தெளிவுத்திறனையும் கைமுறையாக அமைக்கவும்.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>தற்போதைய மானிட்டரை நேட்டிவ் பிக்சல் பயன்முறையுடன் அடையாளம் காண முடியவில்லை. காட்சி இணைப்பைச் சரிபார்த்து தானியங்கை மீண்டும் முயலவும், அல்லது கைமுறையைத் தேர்ந்தெடுக்கவும்.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>கைமுறை அமைப்பு உங்கள் கிளையன்ட் அமைப்புகளின் தெளிவுத்திறனையும் FPS-ஐயும் வைத்திருக்கும். ஹோஸ்ட்டில் அதன் இயக்க முறைமையின் காட்சி அமைப்புகளைத் திறந்து, ஸ்ட்ரீமிங் காட்சியை (Windows-இல் VDD) தேர்ந்தெடுத்து, அதே தெளிவுத்திறனைத் தேர்வுசெய்யவும். 60 Hz, 60 FPS-இல் தொடங்கவும். இந்தத் தேர்வைப் பின்னர் கணினியின் காட்சி அமைப்பு மெனுவில் மாற்றலாம்.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>60 Hz-இல் %1 × %2-ஐப் பயன்படுத்தும் முன் தேர்ந்தெடுத்த கணினியைச் சரிபார்க்கிறது…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>உங்கள் திரையின் %1 × %2 தெளிவுத்திறனை 60 Hz-இல் ஹோஸ்ட் ஆதரிக்கவில்லை. கீழே ஆதரிக்கப்படும் தெளிவுத்திறனைத் தேர்ந்தெடுக்கவும் (நெருங்கிய விகிதம் முதலில்), அல்லது காட்சி அமைப்புகளிலும் கிளையன்ட் அமைப்புகளிலும் இரு பக்கங்களையும் கைமுறையாக அமைக்கவும்.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>காட்சி மாற்றம் உறுதிசெய்யப்படவில்லை. அது ஏற்கெனவே பயன்படுத்தப்பட்டிருக்கலாம். மீண்டும் முயலும் முன் ஹோஸ்ட் காட்சி அமைப்புகளைச் சரிபார்க்கவும், அல்லது கைமுறை கிளையன்ட் அமைப்புகளுடன் தொடரவும்.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>இந்த ஹோஸ்ட் சரிபார்க்கப்பட்ட காட்சிப் பயன்முறைப் பட்டியலை வழங்கவில்லை. காட்சிப் பொருத்த ஆதரவுள்ள ஹோஸ்ட்டுக்குப் புதுப்பிக்கவும், அல்லது கைமுறை அமைப்பைப் பயன்படுத்தவும்: ஹோஸ்ட்டின் காட்சி அமைப்புகளில் ஸ்ட்ரீமிங் காட்சியைத் தேர்ந்தெடுத்து, பின் கிளையன்ட் அமைப்புகளில் அதே தெளிவுத்திறனையும் 60 FPS-ஐயும் அமைக்கவும்.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>இந்த ஹோஸ்ட் இணக்கமான காட்சிப் பயன்முறைப் பட்டியலை வழங்கவில்லை. காட்சிப் பொருத்த ஆதரவுள்ள வெளியீட்டுக்கு ஹோஸ்ட்டைப் புதுப்பிக்கவும், அல்லது கைமுறை அமைப்பைப் பயன்படுத்தவும்: ஹோஸ்ட்டின் காட்சி அமைப்புகளில் ஸ்ட்ரீமிங் காட்சியைத் தேர்ந்தெடுத்து, பின் கிளையன்ட் அமைப்புகளில் அதே தெளிவுத்திறனையும் 60 FPS-ஐயும் அமைக்கவும்.</translation>
     </message>
     <message>
@@ -1092,7 +1088,7 @@
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation>உள்ளீடுகளின் ஒரு பக்கம் காட்டப்படுகிறது; தொடர &quot;அடுத்து&quot; என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>உள்ளீடுகளின் ஒரு பக்கம் காட்டப்படுகிறது; தொடர "அடுத்து" என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
@@ -1334,7 +1330,7 @@
         <translation>ஹோஸ்ட் பதில் மிகப் பெரியது.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>இடைநிறுத்தப்பட்டது. தொடரும்போது ஹோஸ்ட் பெற்ற ஆஃப்செட் சரிபார்க்கப்படும்.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>ஹோஸ்ட்டில் கோப்புப் பரிமாற்றம் முடக்கப்பட்டுள்ளது. Web UI-இல் இயக்கி மறுதொடக்கம் செய்யவும்.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>கோப்பு ஹோஸ்ட்டின் பதிவேற்ற அளவு வரம்பை (%1 MiB) மீறுகிறது.</translation>
     </message>
     <message>
@@ -1672,14 +1668,14 @@ Address: %2</source>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation>முடிந்தால் வழக்கமான &quot;கணினியை அணை&quot; என்பதைப் பயன்படுத்தவும். இயக்க முறைமை ஏற்றப்படும் முன்பே தொடக்கம் சிக்கிக்கொண்டால் வலுக்கட்டாய அணைப்பு தேவைப்படலாம்.</translation>
+        <translation>முடிந்தால் வழக்கமான "கணினியை அணை" என்பதைப் பயன்படுத்தவும். இயக்க முறைமை ஏற்றப்படும் முன்பே தொடக்கம் சிக்கிக்கொண்டால் வலுக்கட்டாய அணைப்பு தேவைப்படலாம்.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
         <translation>உறுதிசெய்யப்பட்ட வலுக்கட்டாய அணைப்பை அனுப்ப இந்தக் கணினியின் கட்டுப்பாட்டுப் பலகக் கணக்கை உள்ளிடவும். கேமிங் கணினியைத் தொடங்கப் பயன்படும் அதே உள்நுழைவு விவரங்கள் இவை.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>வலுக்கட்டாய அணைப்பை அனுப்புகிறது… வழங்குநரின் ஒப்புகைக்காகக் காத்திருக்கிறது.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>வலுக்கட்டாய அணைப்பு ரத்துசெய்யப்பட்டது. கட்டளை எதுவும் அனுப்பப்படவில்லை. கணினி இன்னும் தொடங்கிக்கொண்டிருக்கலாம்.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>மின் கட்டுப்பாட்டுப் பதில் மிகப் பெரியது. கணினியின் மின் நிலையைக் கட்டுப்பாட்டுப் பலகத்தில் சரிபார்க்கவும்.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>மின் கட்டுப்பாட்டு உள்நுழைவு ஏற்கப்படவில்லை. கட்டளை எதுவும் அனுப்பப்படவில்லை.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>தேர்ந்தெடுத்த முகவரி, சிஸ்டம் ID-க்குப் பொருந்தும் ஒரே ஒரு Bare Metal கணினியை இந்தக் கணக்கு அடையாளம் காணவில்லை. கட்டளை எதுவும் அனுப்பப்படவில்லை. கணினியின் பொது முகவரியையும் கட்டுப்பாட்டுப் பலகக் கணக்கையும் சரிபார்க்கவும்.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>வலுக்கட்டாய அணைப்புக் கோரிக்கை ஏற்கப்பட்டது. கணினி அணைந்துவிட்டது என இது உறுதிசெய்யாது. மீண்டும் தொடங்கும் முன் கட்டுப்பாட்டுப் பலகத்தைச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>வழங்குநர் வலுக்கட்டாய அணைப்பை உறுதிப்படுத்தவில்லை. மீண்டும் முயலும் முன் கணினியின் மின் நிலையைக் கட்டுப்பாட்டுப் பலகத்தில் சரிபார்க்கவும்.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Corvantis-இலிருந்து வெளியேறு</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>நீங்கள் %1 (%2)-உடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>நீங்கள் %1-உடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>நீங்கள் ஒரு %1 ஹோஸ்ட்டுடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>சிஸ்டம் அணைப்பைத் தொடங்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ஹோஸ்ட்டின் அடையாளம் மாறியுள்ளது: ஜோடியாக்கப்பட்ட சான்றிதழை அது இனி காட்டவில்லை. PIN மூலம் மீண்டும் ஜோடியாக்கவும், அல்லது நீக்கவும்.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>ஆடியோ பிடிப்புச் சாதனம் இல்லை. GeForce Experience-ஐ மீண்டும் நிறுவினால் இந்தப் பிழை சரியாக வேண்டும்.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>ஹோஸ்ட்டின் பதில் %1 MiB-ஐ விடப் பெரியது.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>குறிப்பிட்ட கணினியுடன் இணைக்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>இந்தக் கணினியின் இணைய இணைப்பு Corvantis Client-ஐத் தடுக்கிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>உங்கள் உள்ளூர் நெட்வொர்க்கில் இணக்கமான ஹோஸ்ட்களைத் தேடுகிறது...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>உங்கள் கேமிங் கணினியுடன் இணைக்க, மேலே உள்ள &apos;+&apos; குறியைக் கிளிக் செய்யவும்.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>உங்கள் கேமிங் கணினியுடன் இணைக்க, மேலே உள்ள '+' குறியைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியில் Corvantis இயங்கினால், PIN-ஐ உள்ளிட Corvantis வலை UI-க்குச் செல்லவும்.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos;-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>'%1'-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>இதற்குச் சில வினாடிகள் ஆகலாம்…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>இந்தக் கணினியிலிருந்து Corvantis Client-இன் இணைப்புச் சோதனை சர்வர்கள் எதையும் அணுக முடியாததால் நெட்வொர்க் சோதனையைச் செய்ய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபார்க்கவும் அல்லது பின்னர் மீண்டும் முயலவும்.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>இந்த நெட்வொர்க் Corvantis Client-ஐத் தடுப்பதாகத் தெரியவில்லை. இன்னும் இணைப்பதில் சிக்கல் இருந்தால், உங்கள் கணினியின் ஃபயர்வால் அமைப்புகளைச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>இணையம் வழி ஸ்ட்ரீம் செய்ய விரும்பினால், உங்கள் கேமிங் கணினியில் Internet Hosting Tool-ஐ நிறுவி, அதனுடன் வரும் Internet Streaming Tester-ஐ இயக்கி கேமிங் கணினியின் இணைய இணைப்பைச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>உங்கள் கணினியின் தற்போதைய நெட்வொர்க் இணைப்பு Corvantis Client-ஐத் தடுப்பதாகத் தெரிகிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>ஜோடியாக்கம் தோல்வியடைந்தது. ஹோஸ்ட் தயாரானதும் மீண்டும் முயலவும்.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>இந்த Sunshine ஹோஸ்ட் பயனர்பெயர்/கடவுச்சொல் அங்கீகாரத்தை ஆதரிக்கவில்லை. ஹோஸ்ட்டின் Sunshine உள்ளமைவில் &apos;AuthMethod = SQLITE&apos;-ஐ இயக்கவும், அல்லது கைமுறை ஜோடியாக்கத்தைப் பயன்படுத்தவும்.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>இந்த Sunshine ஹோஸ்ட் பயனர்பெயர்/கடவுச்சொல் அங்கீகாரத்தை ஆதரிக்கவில்லை. ஹோஸ்ட்டின் Sunshine உள்ளமைவில் 'AuthMethod = SQLITE'-ஐ இயக்கவும், அல்லது கைமுறை ஜோடியாக்கத்தைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (பிழை %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>கணினியிலிருந்து வந்த PIN பொருந்தவில்லை. மீண்டும் முயலவும்.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>இயங்கும் ஆப் மாறியுள்ளது. மீண்டும் முயல்வதற்கு முன் ஆப் பட்டியலைப் பார்க்கவும்.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>இயங்கும் கேம் இந்தக் கணினியால் தொடங்கப்படவில்லை. ஹோஸ்ட் கணினியில் கேமிலிருந்து கைமுறையாக வெளியேற வேண்டும், அல்லது கேமை முதலில் தொடங்கிய சாதனத்தைப் பயன்படுத்த வேண்டும்.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>கிளிப்போர்டு உரை தவறானது அல்லது 1 MiB-ஐ மீறுகிறது.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>ஹோஸ்ட்டின் கிளிப்போர்டு ஒப்புகை தவறானது. ஒட்டுதல் அனுப்பப்படவில்லை.</translation>
     </message>
     <message>
@@ -2973,7 +2965,7 @@ Address: %2</source>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation>உள்ளூர் கிளிப்போர்டில் உரை இல்லை. கோப்புகளைப் பரிமாற &quot;கோப்பை அனுப்பு&quot; என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>உள்ளூர் கிளிப்போர்டில் உரை இல்லை. கோப்புகளைப் பரிமாற "கோப்பை அனுப்பு" என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் AV1-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>உங்கள் ஹோஸ்ட் மென்பொருள் அல்லது GPU AV1 குறியாக்கத்தை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் HEVC-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினி HEVC குறியாக்கத்தை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் H.264-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியும் கிளையன்ட் கணினியும் ஒரே வீடியோ கோடெக்குகளை ஆதரிக்கவில்லை. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>உங்கள் கிளையன்ட் GPU H.264 குறிவிலக்கத்தை ஆதரிக்கவில்லை. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>H.264 கோடெக்குடன் HDR ஆதரிக்கப்படவில்லை.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>HDR ஸ்ட்ரீமிங்குக்கான 10-பிட் HEVC அல்லது AV1 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினி HDR ஸ்ட்ரீமிங்கை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் HDR-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>HDR ஸ்ட்ரீமிங்குக்கான AV1 Main10 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>HDR ஸ்ட்ரீமிங்குக்கான HEVC Main10 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியும் கிளையன்ட் கணினியும் ஒரே HDR வீடியோ கோடெக்குகளை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினி YUV 4:4:4 ஸ்ட்ரீமிங்கை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>தேர்ந்தெடுத்த வீடியோ கோடெக்குக்கு YUV 4:4:4 ஸ்ட்ரீமிங்கை உங்கள் ஹோஸ்ட் கணினி ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் YUV 4:4:4-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>தேர்ந்தெடுத்த வீடியோ கோடெக்குக்கு YUV 4:4:4 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>4K ஸ்ட்ரீமிங்குக்கு GeForce Experience 3.0 அல்லது அதற்குப் பிந்தைய பதிப்பு தேவை.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>இணைக்கப்பட்ட ஒரு கேம்பேடுக்கு மேப்பிங் இல்லை, அதைப் பயன்படுத்த முடியாது. இதைத் தீர்க்க உதவிப் பக்கத்தைப் பார்க்கவும்.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியின் GPU 4K-க்கு மேற்பட்ட வீடியோ தெளிவுத்திறன்களை ஸ்ட்ரீம் செய்வதை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>4K-க்கு மேற்பட்ட வீடியோ தெளிவுத்திறன்களை H.264 கோடெக் ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>உங்கள் கோடெக் தேர்வும் வன்பொருள் குறிவிலக்கக் கட்டாய அமைப்பும் இணக்கமற்றவை. நீங்கள் தேர்ந்தெடுத்த கோடெக்கைக் குறிவிலக்கும் ஆதரவு இந்தக் கணினியின் GPU-வில் இல்லை.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>இந்தக் கணினியின் GPU-வில் வன்பொருள் குறிவிலக்க ஆதரவு இல்லாததால், வன்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்தும் உங்கள் தேர்வை நிறைவேற்ற முடியாது.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>இந்த போர்ட்(கள்)-க்கான உங்கள் ஃபயர்வால், போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>உங்கள் நெட்வொர்க் இணைப்பு சரியாகச் செயல்படவில்லை. வீடியோ பிட்ரேட் அமைப்பைக் குறைக்கவும் அல்லது வேகமான இணைப்பை முயலவும்.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>ஸ்ட்ரீமைத் தொடங்கும்போது உங்கள் ஹோஸ்ட் கணினியில் ஏதோ தவறு நடந்தது.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியில் DRM-பாதுகாக்கப்பட்ட உள்ளடக்கம் எதுவும் திறந்திருக்கவில்லை என உறுதிசெய்யவும். ஹோஸ்ட் கணினியை மறுதொடக்கம் செய்தும் பார்க்கலாம்.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>ஹோஸ்ட் கணினி கடுமையான வீடியோ குறியாக்கப் பிழையைப் புகாரளித்தது.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>HDR பயன்முறையை முடக்கவும், ஸ்ட்ரீமிங் தெளிவுத்திறனை மாற்றவும், அல்லது ஹோஸ்ட் கணினியின் காட்சித் தெளிவுத்திறனை மாற்றவும் முயலவும்.</translation>
     </message>
     <message>
@@ -3469,7 +3461,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>சேமித்த கேமிங் கணினியைத் தொடங்கும்போது &quot;இணைக்கத் தயார்&quot; அறிவிப்பு காட்டப்படும், எனவே வலை கேம்கள் இடையூறு செய்யப்படாது.</translation>
+        <translation>சேமித்த கேமிங் கணினியைத் தொடங்கும்போது "இணைக்கத் தயார்" அறிவிப்பு காட்டப்படும், எனவே வலை கேம்கள் இடையூறு செய்யப்படாது.</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>தெளிவுத்திறனும் FPS-உம்</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>இவை நிலையான கைமுறை ஸ்ட்ரீமிங் மதிப்புகள். கண்டறியப்பட்ட முன்னமைவுகள் ஒவ்வொரு மானிட்டரின் பிக்சல் அளவைக் காட்டும்; அவை சாளரத்தைப் பின்தொடராது. நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் மானிட்டரில் தானியங்குப் பொருத்தத்துக்குக் கணினியின் காட்சி அமைப்பு மெனுவைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>Corvantis Client செயலில் உள்ள சாளரமாக இல்லாதபோது ஆடியோ ஸ்ட்ரீமை ஒலியடக்கு</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Alt+Tab மூலம் ஸ்ட்ரீமிலிருந்து வெளியேறும்போது அல்லது வேறு சாளரத்தைக் கிளிக் செய்யும்போது Corvantis Client-இன் ஆடியோவை ஒலியடக்கும்.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Discord Rich Presence ஒருங்கிணைப்பு</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>நீங்கள் ஸ்ட்ரீம் செய்யும் கேமின் பெயரைக் காட்ட உங்கள் Discord நிலையைப் புதுப்பிக்கும்.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>கேம்களுக்குப் பதிலாகத் தொலைநிலை டெஸ்க்டாப்புக்கு மவுஸை மேம்படுத்து</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>கிளையன்ட்டின் மவுஸ் கர்சரைப் பிடிக்காமல் தடையற்ற மவுஸ் கட்டுப்பாட்டை இது வழங்கும். தொலைநிலை டெஸ்க்டாப் பயன்பாட்டுக்கு ஏற்றது, ஆனால் பெரும்பாலான கேம்களில் வேலை செய்யாது.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Long press Start to deactivate</source>
         <translation>இந்தக் கணினியுடன் உண்மையில் கேம்பேடுகள் இணைக்கப்படாவிட்டாலும், ஒரு கேம்பேட் ஹோஸ்ட்டுடன் எப்போதும் இணைந்திருக்கும்படி கட்டாயப்படுத்தும்.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>தொடங்கிய பின் கேம்பேடுகள் இணைக்கப்படுவதை ஆதரிக்காத கேமை ஸ்ட்ரீம் செய்யும்போது மட்டும் இந்த விருப்பத்தை இயக்கவும்.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; பொத்தானைப் பிடித்து கேம்பேட் மூலம் மவுஸ் கட்டுப்பாட்டை இயக்கு</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>'Start' பொத்தானைப் பிடித்து கேம்பேட் மூலம் மவுஸ் கட்டுப்பாட்டை இயக்கு</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Corvantis Client பின்னணியில் இருக்கும்போதும் கேம்பேட் உள்ளீட்டைச் செயலாக்கு</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Corvantis Client கவனத்தில் உள்ள சாளரமாக இல்லாவிட்டாலும் கேம்பேட் உள்ளீடுகளைப் பிடிக்க அனுமதிக்கும்</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>இந்த போர்ட்(கள்)-க்கான உங்கள் ஃபயர்வால், போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>இந்தக் கணினியின் இணைய இணைப்பு Corvantis Client-ஐத் தடுக்கிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
     </message>
     <message>
@@ -4231,11 +4223,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>கோப்புகளை அனுப்ப அல்லது ஹோஸ்ட் கோப்புகளை உலாவ, ஜோடியாக்கப்பட்ட கணினியில் &quot;கோப்புகள்&quot; என்பதைத் திறக்கவும். உங்கள் பரிமாற்ற வரலாறு இங்கே தோன்றும்.</translation>
+        <translation>கோப்புகளை அனுப்ப அல்லது ஹோஸ்ட் கோப்புகளை உலாவ, ஜோடியாக்கப்பட்ட கணினியில் "கோப்புகள்" என்பதைத் திறக்கவும். உங்கள் பரிமாற்ற வரலாறு இங்கே தோன்றும்.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>கோப்புகளைச் சேர்க்க, ஜோடியாக்கப்பட்ட கணினியில் &quot;கோப்பை அனுப்பு…&quot; என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>கோப்புகளைச் சேர்க்க, ஜோடியாக்கப்பட்ட கணினியில் "கோப்பை அனுப்பு…" என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>பயன்பாட்டு டைமர் கிடைக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>பயன்பாட்டுத் திட்டம் கிடைக்கவில்லை. இன்றைய அட்டவணையைப் பதிவிறக்க தொலைநிலை பவர்-ஆன் மூலம் அங்கீகரிக்கவும்.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>தேர்ந்தெடுத்த VM-இன் OS அணையக் காத்திருக்கிறது...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>தேர்ந்தெடுத்த VM-இன் மின் நிலையைச் சரிபார்க்க முடியவில்லை. நிறுத்தும் முன் அதன் நிலையைப் புதுப்பிக்கவும்.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>இந்த VM-க்கு GPU தயார்நிலையைச் சரிபார்க்க முடியாது. VM பட்டியலைப் புதுப்பித்து, ஒவ்வொரு VM-க்குமான தயார்நிலையை Corvantis Host ஆதரிக்கிறதா எனச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>இந்த VM-இன் GPU தயார்நிலையை ஹோஸ்ட் புதுப்பிக்கக் காத்திருக்கிறது...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>VM தயாரிப்பு கோரப்பட்டது — GPU ஒதுக்கீட்டுக்கும் Corvantis Host-க்கும் காத்திருக்கிறது...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>ஹோஸ்ட்டின் பதில் மிகப் பெரியதாக இருந்தது.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>இந்தச் சிக்கலைத் தீர்ப்பது பற்றிய கூடுதல் தகவலுக்கு உதவி பொத்தானைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>XWayland-இல் வன்பொருள் முடுக்கம் வேலை செய்யாது. XWayland-இல் தொடர்ந்தால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம். QT_QPA_PLATFORM=wayland உடன் இயக்கிப் பார்க்கவும் அல்லது X11-க்கு மாறவும்.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Long press Start to deactivate</source>
         <translation>கூடுதல் தகவலுக்கு உதவி பொத்தானைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Corvantis Client-இன் இந்தப் பதிப்பு உங்கள் கணினிக்கு உகந்ததாக்கப்படவில்லை. சிறந்த ஸ்ட்ரீமிங் செயல்திறனுக்கு Corvantis Client-இன் &apos;%1&apos; பதிப்பைப் பதிவிறக்கவும்.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Corvantis Client-இன் இந்தப் பதிப்பு உங்கள் கணினிக்கு உகந்ததாக்கப்படவில்லை. சிறந்த ஸ்ட்ரீமிங் செயல்திறனுக்கு Corvantis Client-இன் '%1' பதிப்பைப் பதிவிறக்கவும்.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>இந்தக் கணினி இப்போது தயாராக இல்லை. கேமிங் கணினிகளைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>ตั้งชื่อให้พีซีเครื่องนี้ (ไม่บังคับ)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>พีซีดี ๆ ทุกเครื่องควรมีชื่อ ของคุณชื่ออะไร? (ไม่บังคับเลย)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>แอปที่เลือกเปลี่ยนไปหรือไม่พร้อมเปิดแล้ว โปรดเลือกอีกครั้ง</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>ดูเหมือนคอมพิวเตอร์เครื่องนี้ไม่มีแอปพลิเคชัน หรือแอปพลิเคชันบางตัวถูกซ่อนไว้</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation>ไม่มีข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับโฮสต์นี้ โปรดใช้ &quot;จัดการข้อมูลรับรอง&quot; ในการตั้งค่าเพื่อบันทึกชื่อผู้ใช้และรหัสผ่าน แล้วลองอีกครั้ง</translation>
+        <translation>ไม่มีข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับโฮสต์นี้ โปรดใช้ "จัดการข้อมูลรับรอง" ในการตั้งค่าเพื่อบันทึกชื่อผู้ใช้และรหัสผ่าน แล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -405,11 +405,7 @@
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation>จับคู่แล้ว แต่บันทึกข้อมูลรับรองไม่ได้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
+        <translation>จับคู่แล้ว แต่บันทึกข้อมูลรับรองไม่ได้ ใช้ "จัดการข้อมูลรับรอง" เพื่อลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>รีเฟรชรายการกล้อง</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>ระหว่างสตรีม กด Ctrl+Alt+Shift+B เพื่อเปิดหรือปิดกล้อง กล้องจะปิดอยู่เมื่อเริ่มทุกเซสชัน ต้องมี Qt 6.4+ Multimedia และกล้องเสมือนที่กำหนดค่าไว้บนโฮสต์ Linux ใช้สตรีม H.264/H.265 ของกล้องหากมี มิฉะนั้นใช้ H.264 แบบฮาร์ดแวร์ แล้วจึงใช้ JPEG เพื่อความเข้ากันได้ สถานะกล้องจะแสดงเส้นทางที่เลือก โหมดที่สูงขึ้นต้องมีความสามารถของกล้องที่ตรงกัน และปริมาณงานของไคลเอนต์ โฮสต์ และเครือข่ายที่เพียงพอ</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>กำลังเชื่อมต่อกับพีซี...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>กำลังจับคู่... โปรดป้อน &apos;%1&apos; บน %2</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>กำลังจับคู่... โปรดป้อน '%1' บน %2</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -836,7 +832,7 @@
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation>การปิดโฮสต์ต้องใช้ข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับพีซีเครื่องนี้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อบันทึกข้อมูลรับรองแล้วลองอีกครั้ง</translation>
+        <translation>การปิดโฮสต์ต้องใช้ข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับพีซีเครื่องนี้ ใช้ "จัดการข้อมูลรับรอง" เพื่อบันทึกข้อมูลรับรองแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
@@ -881,7 +877,7 @@
         <translation>เลือกการตั้งค่าจอแสดงผลสำหรับอุปกรณ์ไคลเอนต์นี้และพีซีเครื่องนี้ การจับคู่อัตโนมัติจะใช้หน้าจอที่คุณเริ่มสตรีม ที่ 60 Hz / 60 FPS และจะตรวจซ้ำก่อนทุกสตรีม ไม่ตรวจระหว่างเล่น</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>นี่คือแอปพลิเคชัน VM ที่ผ่านพร็อกซี หากต้องการจับคู่จอแสดงผลอัตโนมัติ ให้จับคู่กับรายการโฮสต์ของ VM นั้นเองและใช้การตั้งค่าจอแสดงผลที่นั่น จอแสดงผลของพีซีเกมมิ่งจริงจะไม่เปลี่ยน สำหรับการเชื่อมต่อนี้ ให้ตั้งค่าจอแสดงผลของเกสต์และความละเอียดของไคลเอนต์เอง</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>ระบุจอภาพปัจจุบันพร้อมโหมดพิกเซลดั้งเดิมไม่ได้ ตรวจสอบการเชื่อมต่อจอแล้วลองอัตโนมัติอีกครั้ง หรือเลือกแบบกำหนดเอง</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>การตั้งค่าด้วยตนเองจะคงความละเอียดและ FPS จากการตั้งค่าไคลเอนต์ บนโฮสต์ ให้เปิดการตั้งค่าจอแสดงผลของระบบปฏิบัติการ เลือกจอที่ใช้สตรีม (VDD บน Windows) แล้วเลือกความละเอียดเดียวกัน เริ่มที่ 60 Hz และ 60 FPS คุณเปลี่ยนตัวเลือกนี้ภายหลังได้ในเมนูการตั้งค่าจอแสดงผลของพีซี</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>กำลังตรวจสอบพีซีที่เลือกก่อนใช้ %1 × %2 ที่ 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>โฮสต์ไม่รองรับความละเอียด %1 × %2 ของหน้าจอคุณที่ 60 Hz เลือกความละเอียดที่รองรับด้านล่าง (อัตราส่วนที่ใกล้ที่สุดอยู่ก่อน) หรือตั้งค่าทั้งสองฝั่งเองในการตั้งค่าจอแสดงผลและการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>ไม่ได้รับการยืนยันการเปลี่ยนจอแสดงผล อาจมีผลไปแล้ว ตรวจสอบการตั้งค่าจอแสดงผลของโฮสต์ก่อนลองอีกครั้ง หรือดำเนินการต่อด้วยการตั้งค่าไคลเอนต์แบบกำหนดเอง</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>โฮสต์นี้ไม่ได้ให้รายการโหมดจอแสดงผลที่ยืนยันแล้ว อัปเดตเป็นโฮสต์ที่รองรับการจับคู่จอแสดงผล หรือตั้งค่าด้วยตนเอง: เลือกจอที่ใช้สตรีมในการตั้งค่าจอแสดงผลของโฮสต์ แล้วตั้งความละเอียดเดียวกันและ 60 FPS ในการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>โฮสต์นี้ไม่ได้ให้รายการโหมดจอแสดงผลที่เข้ากันได้ อัปเดตโฮสต์เป็นรุ่นที่รองรับการจับคู่จอแสดงผล หรือตั้งค่าด้วยตนเอง: เลือกจอที่ใช้สตรีมในการตั้งค่าจอแสดงผลของโฮสต์ แล้วตั้งความละเอียดเดียวกันและ 60 FPS ในการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
@@ -1092,7 +1088,7 @@
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation>กำลังแสดงรายการหนึ่งหน้า ใช้ &quot;ถัดไป&quot; เพื่อดูต่อ</translation>
+        <translation>กำลังแสดงรายการหนึ่งหน้า ใช้ "ถัดไป" เพื่อดูต่อ</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
@@ -1334,7 +1330,7 @@
         <translation>การตอบกลับของโฮสต์ใหญ่เกินไป</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>หยุดชั่วคราว การดำเนินการต่อจะตรวจสอบออฟเซ็ตที่โฮสต์ได้รับ</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>การถ่ายโอนไฟล์ถูกปิดใช้งานบนโฮสต์ เปิดใช้งานใน Web UI แล้วเริ่มใหม่</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>ไฟล์เกินขีดจำกัดขนาดอัปโหลดของโฮสต์ (%1 MiB)</translation>
     </message>
     <message>
@@ -1672,14 +1668,14 @@ Address: %2</source>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation>ใช้ &quot;ปิดพีซี&quot; แบบปกติเมื่อทำได้ การบังคับปิดอาจจำเป็นหากการเริ่มระบบค้างก่อนระบบปฏิบัติการโหลดเสร็จ</translation>
+        <translation>ใช้ "ปิดพีซี" แบบปกติเมื่อทำได้ การบังคับปิดอาจจำเป็นหากการเริ่มระบบค้างก่อนระบบปฏิบัติการโหลดเสร็จ</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
         <translation>ป้อนบัญชีแผงควบคุมของพีซีเครื่องนี้เพื่อส่งคำสั่งบังคับปิดที่ยืนยันแล้ว เป็นข้อมูลรับรองเดียวกับที่ใช้เปิดพีซีเกมมิ่ง</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>กำลังส่งคำสั่งบังคับปิด… รอการตอบรับจากผู้ให้บริการ</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>ยกเลิกการบังคับปิดแล้ว ไม่มีการส่งคำสั่ง พีซีอาจยังกำลังเริ่มทำงาน</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>การตอบกลับของระบบควบคุมไฟใหญ่เกินไป ตรวจสอบสถานะไฟของพีซีในแผงควบคุม</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>การเข้าสู่ระบบควบคุมไฟไม่ได้รับการยอมรับ ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>บัญชีนี้ไม่ได้ระบุพีซี Bare Metal ที่ตรงกับที่อยู่และ ID ระบบที่เลือกเพียงเครื่องเดียว ไม่มีการส่งคำสั่ง ตรวจสอบที่อยู่สาธารณะของพีซีและบัญชีแผงควบคุม</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>รับคำขอบังคับปิดแล้ว แต่ยังไม่ยืนยันว่าพีซีปิดแล้ว ตรวจสอบแผงควบคุมก่อนเปิดใหม่</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>ผู้ให้บริการไม่ได้ยืนยันการบังคับปิด ตรวจสอบสถานะไฟของพีซีในแผงควบคุมก่อนลองอีกครั้ง</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>ออกจาก Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>คุณเชื่อมต่อกับ %1 (%2) อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>คุณเชื่อมต่อกับ %1 อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>คุณเชื่อมต่อกับโฮสต์ %1 อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ข้อมูลระบุตัวตนของโฮสต์เปลี่ยนไป: โฮสต์ไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว จับคู่ใหม่ด้วย PIN หรือลบออก</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>ไม่พบอุปกรณ์บันทึกเสียง การติดตั้ง GeForce Experience ใหม่น่าจะแก้ไขข้อผิดพลาดนี้ได้</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>การตอบกลับของโฮสต์ใหญ่กว่า %1 MiB</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>เชื่อมต่อกับพีซีที่ระบุไม่ได้</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>การเชื่อมต่ออินเทอร์เน็ตของพีซีเครื่องนี้กำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>กำลังค้นหาโฮสต์ที่เข้ากันได้ในเครือข่ายภายใน...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>หากต้องการเชื่อมต่อกับพีซีเกมมิ่ง ให้คลิกสัญลักษณ์ &apos;+&apos; ด้านบน</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>หากต้องการเชื่อมต่อกับพีซีเกมมิ่ง ให้คลิกสัญลักษณ์ '+' ด้านบน</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>หากพีซีโฮสต์ใช้ Corvantis อยู่ ให้ไปที่เว็บ UI ของ Corvantis เพื่อป้อน PIN</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>ต้องการนำ &apos;%1&apos; ออกใช่หรือไม่?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>ต้องการนำ '%1' ออกใช่หรือไม่?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>อาจใช้เวลาสักครู่…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>ทดสอบเครือข่ายไม่ได้ เนื่องจากพีซีเครื่องนี้เข้าถึงเซิร์ฟเวอร์ทดสอบการเชื่อมต่อของ Corvantis Client ไม่ได้เลย ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตหรือลองใหม่ภายหลัง</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>ดูเหมือนเครือข่ายนี้ไม่ได้บล็อก Corvantis Client หากยังเชื่อมต่อไม่ได้ ให้ตรวจสอบการตั้งค่าไฟร์วอลล์ของพีซี</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>หากต้องการสตรีมผ่านอินเทอร์เน็ต ให้ติดตั้ง Internet Hosting Tool บนพีซีเกมมิ่ง แล้วเรียกใช้ Internet Streaming Tester ที่มาด้วยเพื่อตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของพีซีเกมมิ่ง</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>ดูเหมือนการเชื่อมต่อเครือข่ายปัจจุบันของพีซีกำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>จับคู่ไม่สำเร็จ โปรดลองอีกครั้งเมื่อโฮสต์พร้อม</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>โฮสต์ Sunshine นี้ไม่รองรับการยืนยันตัวตนด้วยชื่อผู้ใช้/รหัสผ่าน โปรดเปิดใช้ &apos;AuthMethod = SQLITE&apos; ในการกำหนดค่า Sunshine ของโฮสต์ หรือใช้การจับคู่ด้วยตนเอง</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>โฮสต์ Sunshine นี้ไม่รองรับการยืนยันตัวตนด้วยชื่อผู้ใช้/รหัสผ่าน โปรดเปิดใช้ 'AuthMethod = SQLITE' ในการกำหนดค่า Sunshine ของโฮสต์ หรือใช้การจับคู่ด้วยตนเอง</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (ข้อผิดพลาด %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN จากพีซีไม่ตรงกัน โปรดลองอีกครั้ง</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>แอปที่กำลังทำงานเปลี่ยนไปแล้ว ตรวจดูรายการแอปก่อนลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>เกมที่กำลังทำงานไม่ได้เริ่มจากพีซีเครื่องนี้ คุณต้องออกจากเกมบนพีซีโฮสต์เอง หรือใช้อุปกรณ์ที่เริ่มเกมนั้น</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>ข้อความในคลิปบอร์ดไม่ถูกต้องหรือเกิน 1 MiB</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>การตอบรับคลิปบอร์ดจากโฮสต์ไม่ถูกต้อง ไม่มีการส่งการวาง</translation>
     </message>
     <message>
@@ -2973,7 +2965,7 @@ Address: %2</source>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation>คลิปบอร์ดในเครื่องไม่มีข้อความ ใช้ &quot;ส่งไฟล์&quot; เพื่อถ่ายโอนไฟล์</translation>
+        <translation>คลิปบอร์ดในเครื่องไม่มีข้อความ ใช้ "ส่งไฟล์" เพื่อถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ AV1 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>ซอฟต์แวร์โฮสต์หรือ GPU ของคุณไม่รองรับการเข้ารหัส AV1</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ HEVC โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการเข้ารหัส HEVC</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ H.264 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>พีซีโฮสต์และพีซีไคลเอนต์ของคุณไม่รองรับตัวแปลงสัญญาณวิดีโอเดียวกัน ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU ของไคลเอนต์ไม่รองรับการถอดรหัส H.264 ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>ไม่รองรับ HDR เมื่อใช้ตัวแปลงสัญญาณ H.264</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส HEVC หรือ AV1 แบบ 10 บิตสำหรับการสตรีม HDR</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม HDR</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ HDR โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส AV1 Main10 สำหรับการสตรีม HDR</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส HEVC Main10 สำหรับการสตรีม HDR</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>พีซีโฮสต์และพีซีไคลเอนต์ของคุณไม่รองรับตัวแปลงสัญญาณวิดีโอ HDR เดียวกัน</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม YUV 4:4:4</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม YUV 4:4:4 สำหรับตัวแปลงสัญญาณวิดีโอที่เลือก</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ YUV 4:4:4 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส YUV 4:4:4 สำหรับตัวแปลงสัญญาณวิดีโอที่เลือก</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>การสตรีม 4K ต้องใช้ GeForce Experience 3.0 ขึ้นไป</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>เกมแพดที่เชื่อมต่ออยู่ไม่มีการแมปและจะใช้งานไม่ได้ ไปที่หน้าความช่วยเหลือเพื่อแก้ไข</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU ของพีซีโฮสต์ไม่รองรับการสตรีมวิดีโอความละเอียดเกิน 4K</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>ตัวแปลงสัญญาณ H.264 ไม่รองรับความละเอียดวิดีโอเกิน 4K</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>ตัวแปลงสัญญาณที่เลือกกับการตั้งค่าบังคับถอดรหัสด้วยฮาร์ดแวร์ใช้ร่วมกันไม่ได้ GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัสตัวแปลงสัญญาณที่คุณเลือก</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>ไม่สามารถบังคับถอดรหัสด้วยฮาร์ดแวร์ตามที่เลือกได้ เนื่องจาก GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัสด้วยฮาร์ดแวร์</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>การเชื่อมต่อเครือข่ายของคุณทำงานได้ไม่ดี ลดการตั้งค่าบิตเรตวิดีโอหรือลองใช้การเชื่อมต่อที่เร็วกว่า</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>เกิดปัญหาบนพีซีโฮสต์ขณะเริ่มสตรีม</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>ตรวจสอบว่าไม่มีเนื้อหาที่ป้องกันด้วย DRM เปิดอยู่บนพีซีโฮสต์ หรือลองรีสตาร์ทพีซีโฮสต์</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>พีซีโฮสต์รายงานข้อผิดพลาดร้ายแรงในการเข้ารหัสวิดีโอ</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>ลองปิดโหมด HDR เปลี่ยนความละเอียดการสตรีม หรือเปลี่ยนความละเอียดจอแสดงผลของพีซีโฮสต์</translation>
     </message>
     <message>
@@ -3469,7 +3461,7 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน &quot;พร้อมเชื่อมต่อ&quot; เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
+        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน "พร้อมเชื่อมต่อ" เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
     </message>
     <message>
         <source>Log Remote Power-On diagnostics (redacted)</source>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>ความละเอียดและ FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>ค่าเหล่านี้เป็นค่าการสตรีมแบบกำหนดเองที่คงที่ ค่าสำเร็จรูปที่ตรวจพบจะแสดงขนาดพิกเซลของแต่ละจอภาพ และไม่ปรับตามหน้าต่าง ใช้เมนูการตั้งค่าจอแสดงผลของพีซีเพื่อจับคู่อัตโนมัติบนจอภาพที่คุณเริ่มสตรีม</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>ปิดเสียงสตรีมเมื่อ Corvantis Client ไม่ใช่หน้าต่างที่ใช้งานอยู่</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>ปิดเสียงของ Corvantis Client เมื่อคุณกด Alt+Tab ออกจากสตรีมหรือคลิกหน้าต่างอื่น</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>การผสานรวม Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>อัปเดตสถานะ Discord ของคุณให้แสดงชื่อเกมที่คุณกำลังสตรีม</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>ปรับเมาส์ให้เหมาะกับรีโมตเดสก์ท็อปแทนเกม</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>ช่วยให้ควบคุมเมาส์ได้ลื่นไหลโดยไม่จับเคอร์เซอร์เมาส์ของไคลเอนต์ เหมาะกับการใช้รีโมตเดสก์ท็อป แต่จะใช้ไม่ได้กับเกมส่วนใหญ่</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Long press Start to deactivate</source>
         <translation>บังคับให้เกมแพดหนึ่งตัวเชื่อมต่อกับโฮสต์อยู่เสมอ แม้ไม่มีเกมแพดเชื่อมต่อกับพีซีเครื่องนี้จริง</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>เปิดใช้ตัวเลือกนี้เฉพาะเมื่อสตรีมเกมที่ไม่รองรับการเชื่อมต่อเกมแพดหลังเริ่มเกม</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม &apos;Start&apos; ค้างไว้</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม 'Start' ค้างไว้</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>ประมวลผลอินพุตเกมแพดเมื่อ Corvantis Client อยู่ในเบื้องหลัง</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>ให้ Corvantis Client รับอินพุตเกมแพดได้แม้ไม่ใช่หน้าต่างที่โฟกัสอยู่</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>การเชื่อมต่ออินเทอร์เน็ตของพีซีเครื่องนี้กำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
@@ -4231,11 +4223,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>เปิด &quot;ไฟล์&quot; บนพีซีที่จับคู่แล้วเพื่อส่งไฟล์หรือเรียกดูไฟล์ของโฮสต์ ประวัติการถ่ายโอนจะแสดงที่นี่</translation>
+        <translation>เปิด "ไฟล์" บนพีซีที่จับคู่แล้วเพื่อส่งไฟล์หรือเรียกดูไฟล์ของโฮสต์ ประวัติการถ่ายโอนจะแสดงที่นี่</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>ใช้ &quot;ส่งไฟล์…&quot; บนพีซีที่จับคู่แล้วเพื่อเพิ่มไฟล์</translation>
+        <translation>ใช้ "ส่งไฟล์…" บนพีซีที่จับคู่แล้วเพื่อเพิ่มไฟล์</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>ตัวจับเวลาการใช้งานไม่พร้อมใช้งาน</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>ไม่มีแผนการใช้งาน ยืนยันตัวตนผ่านการเปิดเครื่องระยะไกลเพื่อดาวน์โหลดตารางของวันนี้</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>กำลังรอให้ระบบปฏิบัติการของ VM ที่เลือกปิดเครื่อง...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>ยืนยันสถานะไฟของ VM ที่เลือกไม่ได้ รีเฟรชสถานะก่อนหยุด</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>ยืนยันความพร้อมของ GPU สำหรับ VM นี้ไม่ได้ รีเฟรชรายการ VM และตรวจสอบว่า Corvantis Host รองรับความพร้อมราย VM</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>กำลังรอให้โฮสต์รีเฟรชความพร้อมของ GPU ของ VM นี้...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>ขอเตรียม VM แล้ว — กำลังรอการกำหนด GPU และ Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>การตอบกลับของโฮสต์ใหญ่เกินไป</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>คลิกปุ่มความช่วยเหลือเพื่อดูข้อมูลเพิ่มเติมเกี่ยวกับการแก้ปัญหานี้</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>การเร่งด้วยฮาร์ดแวร์ใช้ไม่ได้บน XWayland การใช้ต่อบน XWayland อาจทำให้ประสิทธิภาพการสตรีมต่ำ ลองเรียกใช้ด้วย QT_QPA_PLATFORM=wayland หรือเปลี่ยนไปใช้ X11</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Long press Start to deactivate</source>
         <translation>คลิกปุ่มความช่วยเหลือเพื่อดูข้อมูลเพิ่มเติม</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Corvantis Client เวอร์ชันนี้ไม่ได้ปรับให้เหมาะกับพีซีของคุณ โปรดดาวน์โหลด Corvantis Client เวอร์ชัน &apos;%1&apos; เพื่อประสิทธิภาพการสตรีมที่ดีที่สุด</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Corvantis Client เวอร์ชันนี้ไม่ได้ปรับให้เหมาะกับพีซีของคุณ โปรดดาวน์โหลด Corvantis Client เวอร์ชัน '%1' เพื่อประสิทธิภาพการสตรีมที่ดีที่สุด</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>พีซีเครื่องนี้ไม่พร้อมแล้ว ตรวจสอบที่พีซีเกมมิ่งแล้วลองอีกครั้ง</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
+    </message>
+    </context></TS>

@@ -12,7 +12,7 @@
         <translation>Дайте цьому ПК назву (необов’язково)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>Кожен чудовий ПК заслуговує на ім’я. Як назвете свій? (Зовсім необов’язково)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Вибраний застосунок змінився або більше не готовий до запуску. Виберіть його знову.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Схоже, на цьому комп’ютері немає застосунків або деякі застосунки приховано</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Сполучення виконано, але облікові дані не вдалося зберегти. Повторіть через «Керування обліковими даними».</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вхід і підключення…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Оновити список камер</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Під час трансляції натисніть Ctrl+Alt+Shift+B, щоб увімкнути або вимкнути камеру. На початку кожного сеансу вона вимкнена. Потрібні Qt 6.4+ Multimedia та налаштована віртуальна камера на Linux Host. Використовується потік H.264/H.265 камери, якщо він доступний, інакше апаратний H.264, потім сумісний режим JPEG. Вибраний спосіб показано в стані камери. Для вищих режимів потрібні відповідні можливості камери та достатня пропускна здатність клієнта, хоста й мережі.</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>Підключення до ПК...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>Сполучення... Введіть «%1» на %2.</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>Виберіть налаштування дисплея для цього клієнтського пристрою та цього ПК. Автоматичне узгодження використовує екран, на якому ви починаєте трансляцію, з частотою 60 Гц / 60 FPS. Перевірка повторюється перед кожною трансляцією, але ніколи під час гри.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Це застосунок ВМ, що працює через проксі. Щоб узгодити його дисплей автоматично, виконайте сполучення з власним записом хоста ВМ і скористайтеся там «Налаштуванням дисплея». Дисплей фізичного ігрового ПК не буде змінено. Для цього підключення задайте дисплей гостьової системи та роздільність клієнта вручну.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Не вдалося визначити власний піксельний режим поточного монітора. Перевірте підключення дисплея та повторіть автоматичний режим або виберіть ручний.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Ручне налаштування зберігає роздільність і FPS із налаштувань клієнта. На хості відкрийте параметри дисплея операційної системи, виберіть дисплей трансляції (VDD у Windows) і встановіть ту саму роздільність. Почніть із 60 Гц і 60 FPS. Цей вибір можна змінити пізніше в меню «Налаштування дисплея» ПК.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Перевірка вибраного ПК перед застосуванням %1 × %2 при 60 Гц…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Хост не підтримує роздільність вашого екрана %1 × %2 при 60 Гц. Виберіть підтримувану роздільність нижче (спершу з найближчим співвідношенням сторін) або налаштуйте обидві сторони вручну в параметрах дисплея та налаштуваннях клієнта.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Зміну дисплея не підтверджено. Можливо, її вже застосовано. Перевірте параметри дисплея хоста перед повтором або продовжте з ручними налаштуваннями клієнта.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Цей хост не надав перевіреного списку режимів дисплея. Оновіть хост до версії з підтримкою узгодження дисплея або налаштуйте вручну: виберіть дисплей трансляції в параметрах дисплея хоста, потім задайте ту саму роздільність і 60 FPS у налаштуваннях клієнта.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Цей хост не надав сумісного списку режимів дисплея. Оновіть хост до випуску з підтримкою узгодження дисплея або налаштуйте вручну: виберіть дисплей трансляції в параметрах дисплея хоста, потім задайте ту саму роздільність і 60 FPS у налаштуваннях клієнта.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Відповідь хоста завелика.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Призупинено. Під час відновлення буде перевірено зміщення, отримане хостом.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Передавання файлів вимкнено на хості. Увімкніть його у вебінтерфейсі та перезапустіть.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Файл перевищує обмеження розміру надсилання на хості (%1 МіБ).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>Введіть обліковий запис панелі керування цього ПК, щоб надіслати підтверджене примусове вимкнення. Це ті самі дані, що використовуються для запуску ігрового ПК.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Надсилання примусового вимкнення… Очікування підтвердження від провайдера.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>Примусове вимкнення скасовано. Команду не надіслано. ПК, можливо, ще запускається.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Відповідь керування живленням завелика. Перевірте стан живлення ПК у панелі керування.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>Вхід у керування живленням не прийнято. Команду не надіслано.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>У цьому обліковому записі не знайдено рівно одного ПК Bare Metal із вибраною адресою та системним ID. Команду не надіслано. Перевірте публічну адресу ПК і обліковий запис панелі керування.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>Запит на примусове вимкнення прийнято. Це не підтверджує, що ПК вимкнено. Перевірте панель керування, перш ніж запускати його знову.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Провайдер не підтвердив примусового вимкнення. Перевірте стан живлення ПК у панелі керування перед повтором.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Вихід із Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ви підключені до %1 (%2). Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ви підключені до %1. Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ви підключені до хоста %1. Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>Не вдалося ініціювати вимкнення системи.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Ідентифікатор хоста змінився: він більше не пред’являє сертифікат, з яким його було сполучено. Виконайте сполучення знову з PIN-кодом або вилучіть його.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>Відсутній пристрій захоплення звуку. Перевстановлення GeForce Experience має усунути цю помилку.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Відповідь хоста перевищує %1 МіБ.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>Не вдалося підключитися до вказаного ПК.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Інтернет-з’єднання цього ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Address: %2</source>
         <translation>Пошук сумісних хостів у локальній мережі...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>Щоб підключитися до ігрового ПК, натисніть «+» угорі.</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Address: %2</source>
         <translation>Якщо на хост-ПК працює Corvantis, введіть PIN-код у вебінтерфейсі Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вхід і підключення…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>Ви справді хочете вилучити «%1»?</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>Це може тривати кілька секунд…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Не вдалося виконати перевірку мережі: жоден із серверів перевірки з’єднання Corvantis Client недоступний із цього ПК. Перевірте підключення до інтернету або повторіть спробу пізніше.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Схоже, ця мережа не блокує Corvantis Client. Якщо проблеми з підключенням не зникають, перевірте налаштування брандмауера на ПК.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Якщо ви намагаєтеся транслювати через інтернет, установіть Internet Hosting Tool на ігровий ПК і запустіть Internet Streaming Tester, що входить до його складу, щоб перевірити інтернет-з’єднання ігрового ПК.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Схоже, поточне мережеве з’єднання вашого ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>Помилка сполучення. Повторіть спробу, коли хост буде готовий.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Цей хост Sunshine не підтримує автентифікацію за ім’ям користувача й паролем. Увімкніть &apos;AuthMethod = SQLITE&apos; у конфігурації Sunshine на хості або скористайтеся ручним сполученням.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Цей хост Sunshine не підтримує автентифікацію за ім’ям користувача й паролем. Увімкніть 'AuthMethod = SQLITE' у конфігурації Sunshine на хості або скористайтеся ручним сполученням.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (помилка %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN-код із ПК не збігся. Повторіть спробу.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>Запущений застосунок змінився. Перегляньте список застосунків, перш ніж повторити спробу.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Запущену гру було запущено не з цього ПК. Закрийте гру на хост-ПК вручну або скористайтеся пристроєм, з якого її було запущено.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>Текст у буфері обміну недійсний або перевищує 1 МіБ.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Недійсне підтвердження буфера обміну від хоста. Вставлення не надіслано.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово вибрали AV1 без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>ПЗ хоста або GPU не підтримує кодування AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово вибрали HEVC без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>Хост-ПК не підтримує кодування HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово вибрали H.264 без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Хост-ПК і клієнтський ПК не підтримують спільних відеокодеків. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU клієнта не підтримує декодування H.264. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>HDR не підтримується з кодеком H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU цього ПК не підтримує декодування 10-бітного HEVC або AV1 для трансляції HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>Хост-ПК не підтримує трансляцію HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово ввімкнули HDR без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU цього ПК не підтримує декодування AV1 Main10 для трансляції HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU цього ПК не підтримує декодування HEVC Main10 для трансляції HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>Хост-ПК і клієнтський ПК не підтримують спільних відеокодеків HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>Хост-ПК не підтримує трансляцію YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Хост-ПК не підтримує трансляцію YUV 4:4:4 для вибраного відеокодека.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово ввімкнули YUV 4:4:4 без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU цього ПК не підтримує декодування YUV 4:4:4 для вибраного відеокодека.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>Для трансляції в 4K потрібен GeForce Experience 3.0 або новіший.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Для підключеного геймпада немає призначення кнопок, тож ним не можна користуватися. Рішення див. на сторінці довідки.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU хост-ПК не підтримує трансляцію відео з роздільністю понад 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>Роздільність понад 4K не підтримується кодеком H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Вибраний кодек несумісний із примусовим апаратним декодуванням. GPU цього ПК не підтримує декодування вибраного кодека.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Примусове апаратне декодування неможливе: GPU цього ПК не підтримує апаратного декодування.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>Перевірте правила брандмауера та переспрямування для портів: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Мережеве з’єднання працює погано. Зменште бітрейт відео або скористайтеся швидшим з’єднанням.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>Під час запуску трансляції на хост-ПК сталася помилка.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Переконайтеся, що на хост-ПК не відкрито вміст, захищений DRM. Також можна спробувати перезапустити хост-ПК.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>Хост-ПК повідомив про критичну помилку кодування відео.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Спробуйте вимкнути режим HDR, змінити роздільність трансляції або роздільність екрана хост-ПК.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>Роздільність і FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Це фіксовані значення ручної трансляції. Знайдені передустановки показують розмір кожного монітора в пікселях; вони не стежать за вікном. Для автоматичного узгодження на моніторі, де починається трансляція, використовуйте меню «Налаштування дисплея» ПК.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>Вимикати звук трансляції, коли вікно Corvantis Client неактивне</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Вимикає звук Corvantis Client, коли ви перемикаєтеся через Alt+Tab або клацаєте інше вікно.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Інтеграція з Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Показує в статусі Discord назву гри, яку ви транслюєте.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>Оптимізувати мишу для віддаленого робочого столу, а не для ігор</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Вмикає плавне керування мишею без захоплення курсора клієнта. Ідеально для віддаленого робочого столу, але не працює в більшості ігор.</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Long press Start to deactivate</source>
         <translation>Один геймпад завжди залишається підключеним до хоста, навіть якщо до цього ПК геймпади фактично не підключено.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Вмикайте, лише якщо гра, яку ви транслюєте, не підтримує підключення геймпадів після запуску.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>Керування мишею з геймпада утриманням кнопки «Start»</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Long press Start to deactivate</source>
         <translation>Обробляти введення з геймпада, коли Corvantis Client у фоні</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Дає змогу Corvantis Client отримувати введення з геймпада, навіть якщо його вікно не у фокусі</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>Перевірте правила брандмауера та переспрямування для портів: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Інтернет-з’єднання цього ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>Таймер використання недоступний.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>План використання недоступний. Увійдіть через віддалене ввімкнення, щоб завантажити розклад на сьогодні.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>Очікування вимкнення ОС вибраної ВМ...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Не вдалося перевірити стан живлення вибраної ВМ. Оновіть її стан, перш ніж зупиняти.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>Неможливо перевірити готовність GPU для цієї ВМ. Оновіть список ВМ і переконайтеся, що Corvantis Host підтримує перевірку готовності для кожної ВМ.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Очікування, поки хост оновить готовність GPU цієї ВМ...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>Підготовку ВМ запитано — очікування призначення GPU і Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Відповідь хоста була завелика.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>Натисніть кнопку «Довідка», щоб дізнатися, як розв’язати цю проблему.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Апаратне прискорення не працює в XWayland. Під час роботи в XWayland якість трансляції може бути низькою. Спробуйте запустити з QT_QPA_PLATFORM=wayland або перейдіть на X11.</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Long press Start to deactivate</source>
         <translation>Натисніть кнопку «Довідка», щоб дізнатися більше.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>Ця версія Corvantis Client не оптимізована для вашого ПК. Для найкращої продуктивності трансляції завантажте версію Corvantis Client «%1».</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>Цей ПК більше не готовий. Перевірте розділ «Ігрові ПК» і повторіть спробу.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Вхід і підключення…</translation>
+    </message>
+    </context></TS>

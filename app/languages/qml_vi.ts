@@ -12,7 +12,7 @@
         <translation>Đặt tên cho PC này (không bắt buộc)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>PC tuyệt vời nào cũng xứng đáng có một cái tên. Tên PC của bạn là gì? (Hoàn toàn tùy chọn)</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>Ứng dụng đã chọn đã thay đổi hoặc không còn sẵn sàng khởi chạy. Vui lòng chọn lại.</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>Máy tính này dường như không có ứng dụng nào hoặc một số ứng dụng đang bị ẩn</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>Đã ghép nối, nhưng không lưu được thông tin đăng nhập. Dùng Quản lý thông tin đăng nhập để thử lại.</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>Đang đăng nhập và kết nối…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>Làm mới danh sách camera</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Trong khi phát, nhấn Ctrl+Alt+Shift+B để bật hoặc tắt camera. Mỗi phiên đều bắt đầu với camera tắt. Yêu cầu Qt 6.4+ Multimedia và camera ảo Linux Host đã được cấu hình. Dùng luồng H.264/H.265 của camera nếu có, nếu không thì dùng H.264 phần cứng, sau cùng là JPEG để tương thích. Trạng thái camera cho biết đường truyền đã chọn. Các chế độ cao hơn cần camera có khả năng phù hợp và đủ băng thông ở máy khách, máy chủ và mạng.</translation>
     </message>
     <message>
@@ -666,8 +662,8 @@
         <translation>Đang thiết lập kết nối với PC...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Đang ghép nối... Vui lòng nhập &apos;%1&apos; trên %2.</translation>
+        <source>Pairing... Please enter '%1' on %2.</source>
+        <translation>Đang ghép nối... Vui lòng nhập '%1' trên %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -881,7 +877,7 @@
         <translation>Chọn thiết lập màn hình cho thiết bị khách này và PC này. Khớp tự động dùng màn hình nơi bạn bắt đầu phát, ở 60 Hz / 60 FPS. Thiết lập được kiểm tra lại trước mỗi lần phát, không bao giờ trong lúc bạn đang chơi.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Đây là ứng dụng VM qua proxy. Để tự động khớp màn hình, hãy ghép nối với mục máy chủ riêng của VM và dùng Thiết lập màn hình tại đó. Màn hình của PC chơi game vật lý sẽ không bị thay đổi. Với kết nối này, hãy đặt thủ công màn hình máy ảo khách và độ phân giải máy khách.</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>Không thể nhận diện màn hình hiện tại với chế độ điểm ảnh gốc. Hãy kiểm tra kết nối màn hình và thử lại Tự động, hoặc chọn Thủ công.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>Thiết lập thủ công giữ nguyên độ phân giải và FPS trong Cài đặt máy khách. Trên máy chủ, mở Cài đặt hiển thị của hệ điều hành, chọn màn hình phát (VDD trên Windows) và chọn cùng độ phân giải. Bắt đầu với 60 Hz và 60 FPS. Bạn có thể đổi lựa chọn này sau trong menu Thiết lập màn hình của PC.</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>Đang kiểm tra PC đã chọn trước khi áp dụng %1 × %2 ở 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Máy chủ không hỗ trợ độ phân giải %1 × %2 của màn hình bạn ở 60 Hz. Hãy chọn một độ phân giải được hỗ trợ bên dưới (tỷ lệ khung hình gần nhất ở đầu), hoặc đặt thủ công cả hai phía trong Cài đặt hiển thị và Cài đặt máy khách.</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>Chưa xác nhận thay đổi màn hình. Có thể nó đã được áp dụng. Hãy kiểm tra cài đặt hiển thị của máy chủ trước khi thử lại, hoặc tiếp tục với cài đặt máy khách thủ công.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Máy chủ này không cung cấp danh sách chế độ hiển thị đã xác minh. Hãy cập nhật lên máy chủ hỗ trợ Khớp màn hình, hoặc thiết lập thủ công: chọn màn hình phát trong Cài đặt hiển thị của máy chủ, rồi đặt cùng độ phân giải và 60 FPS trong Cài đặt máy khách.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Máy chủ này không cung cấp danh sách chế độ hiển thị tương thích. Hãy cập nhật máy chủ lên bản hỗ trợ Khớp màn hình, hoặc thiết lập thủ công: chọn màn hình phát trong Cài đặt hiển thị của máy chủ, rồi đặt cùng độ phân giải và 60 FPS trong Cài đặt máy khách.</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>Phản hồi của máy chủ quá lớn.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>Đã tạm dừng. Tiếp tục sẽ kiểm tra vị trí mà máy chủ đã nhận.</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>Truyền tệp đang bị tắt trên máy chủ. Hãy bật trong Web UI và khởi động lại.</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>Tệp vượt quá giới hạn kích thước tải lên của máy chủ (%1 MiB).</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>Nhập tài khoản bảng điều khiển của PC này để gửi lệnh tắt cưỡng bức đã xác nhận. Đây là thông tin đăng nhập dùng để khởi động PC chơi game.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>Đang gửi lệnh tắt cưỡng bức… Đang chờ nhà cung cấp xác nhận.</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>Đã hủy tắt cưỡng bức. Chưa gửi lệnh nào. PC có thể vẫn đang khởi động.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>Phản hồi điều khiển nguồn quá lớn. Hãy kiểm tra trạng thái nguồn của PC trong bảng điều khiển.</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>Đăng nhập điều khiển nguồn không được chấp nhận. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>Tài khoản này không xác định đúng một PC Bare Metal khớp với địa chỉ và ID hệ thống đã chọn. Chưa gửi lệnh nào. Hãy kiểm tra địa chỉ công khai của PC và tài khoản bảng điều khiển.</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>Yêu cầu tắt cưỡng bức đã được chấp nhận. Điều này không xác nhận PC đã tắt. Hãy kiểm tra bảng điều khiển trước khi khởi động lại.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>Nhà cung cấp không xác nhận lệnh tắt cưỡng bức. Hãy kiểm tra trạng thái nguồn của PC trong bảng điều khiển trước khi thử lại.</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>Thoát Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Bạn đang kết nối với %1 (%2). Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Bạn đang kết nối với %1. Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Bạn đang kết nối với một máy chủ %1. Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>Không thể bắt đầu tắt hệ thống.</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Danh tính máy chủ đã thay đổi: máy chủ không còn xuất trình chứng chỉ đã dùng khi ghép nối. Hãy ghép nối lại bằng PIN hoặc xóa máy chủ.</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>Thiếu thiết bị thu âm. Cài đặt lại GeForce Experience sẽ khắc phục lỗi này.</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>Phản hồi của máy chủ lớn hơn %1 MiB.</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>Không thể kết nối với PC đã chỉ định.</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Kết nối Internet của PC này đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
@@ -2543,8 +2539,8 @@ Address: %2</source>
         <translation>Đang tìm máy chủ tương thích trên mạng cục bộ...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
-        <translation>Để kết nối với PC chơi game, hãy nhấp biểu tượng &apos;+&apos; ở trên cùng.</translation>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <translation>Để kết nối với PC chơi game, hãy nhấp biểu tượng '+' ở trên cùng.</translation>
     </message>
     <message>
         <source> is online — click the PC to connect</source>
@@ -2587,12 +2583,8 @@ Address: %2</source>
         <translation>Nếu PC máy chủ đang chạy Corvantis, hãy vào giao diện web Corvantis để nhập PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Đang đăng nhập và kết nối…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Bạn có chắc muốn xóa &apos;%1&apos;?</translation>
+        <source>Are you sure you want to remove '%1'?</source>
+        <translation>Bạn có chắc muốn xóa '%1'?</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>Việc này có thể mất vài giây…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>Không thể kiểm tra mạng vì PC này không truy cập được máy chủ kiểm tra kết nối nào của Corvantis Client. Hãy kiểm tra kết nối Internet hoặc thử lại sau.</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>Mạng này dường như không chặn Corvantis Client. Nếu vẫn gặp sự cố kết nối, hãy kiểm tra cài đặt tường lửa của PC.</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>Nếu bạn đang muốn phát qua Internet, hãy cài Internet Hosting Tool trên PC chơi game và chạy Internet Streaming Tester đi kèm để kiểm tra kết nối Internet của PC chơi game.</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Kết nối mạng hiện tại của PC dường như đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>Ghép nối thất bại. Vui lòng thử lại khi máy chủ đã sẵn sàng.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>Máy chủ Sunshine này không hỗ trợ xác thực bằng tên người dùng/mật khẩu. Vui lòng bật &apos;AuthMethod = SQLITE&apos; trong cấu hình Sunshine của máy chủ, hoặc dùng ghép nối thủ công.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>Máy chủ Sunshine này không hỗ trợ xác thực bằng tên người dùng/mật khẩu. Vui lòng bật 'AuthMethod = SQLITE' trong cấu hình Sunshine của máy chủ, hoặc dùng ghép nối thủ công.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation> (Lỗi %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>PIN từ PC không khớp. Vui lòng thử lại.</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>Ứng dụng đang chạy đã thay đổi. Hãy xem lại danh sách ứng dụng trước khi thử lại.</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Trò chơi đang chạy không được khởi động bởi PC này. Bạn phải thoát trò chơi thủ công trên PC máy chủ hoặc dùng thiết bị đã khởi động trò chơi ban đầu.</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>Văn bản trong bảng nhớ tạm không hợp lệ hoặc vượt quá 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Xác nhận bảng nhớ tạm của máy chủ không hợp lệ. Chưa gửi lệnh dán.</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng AV1 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>Phần mềm hoặc GPU của máy chủ không hỗ trợ mã hóa AV1.</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng HEVC khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>PC máy chủ không hỗ trợ mã hóa HEVC.</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng H.264 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>PC máy chủ và PC máy khách không hỗ trợ cùng codec video. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU của máy khách không hỗ trợ giải mã H.264. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>HDR không được hỗ trợ với codec H.264.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU của PC này không hỗ trợ giải mã HEVC hoặc AV1 10-bit để phát HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>PC máy chủ không hỗ trợ phát HDR.</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng HDR khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU của PC này không hỗ trợ giải mã AV1 Main10 để phát HDR.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU của PC này không hỗ trợ giải mã HEVC Main10 để phát HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>PC máy chủ và PC máy khách không hỗ trợ cùng codec video HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>PC máy chủ không hỗ trợ phát YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>PC máy chủ không hỗ trợ phát YUV 4:4:4 với codec video đã chọn.</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng YUV 4:4:4 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU của PC này không hỗ trợ giải mã YUV 4:4:4 với codec video đã chọn.</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>Cần GeForce Experience 3.0 trở lên để phát 4K.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>Một tay cầm đã kết nối chưa có ánh xạ và sẽ không dùng được. Hãy xem trang Trợ giúp để khắc phục.</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>GPU của PC máy chủ không hỗ trợ phát video ở độ phân giải trên 4K.</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>Codec H.264 không hỗ trợ độ phân giải video trên 4K.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>Lựa chọn codec và cài đặt ép giải mã phần cứng không tương thích. GPU của PC này không hỗ trợ giải mã codec bạn đã chọn.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>Không thể đáp ứng lựa chọn ép giải mã phần cứng vì GPU của PC này không hỗ trợ giải mã phần cứng.</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Kết nối mạng của bạn đang hoạt động kém. Hãy giảm tốc độ bit video hoặc dùng kết nối nhanh hơn.</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>Đã xảy ra sự cố trên PC máy chủ khi bắt đầu phát.</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>PC máy chủ báo lỗi mã hóa video nghiêm trọng.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>Hãy thử tắt chế độ HDR, đổi độ phân giải phát, hoặc đổi độ phân giải màn hình của PC máy chủ.</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Độ phân giải và FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>Đây là các giá trị phát thủ công cố định. Các mẫu đã phát hiện hiển thị kích thước điểm ảnh của từng màn hình; chúng không theo cửa sổ. Dùng menu Thiết lập màn hình của PC để khớp tự động trên màn hình nơi bạn bắt đầu phát.</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Tắt tiếng luồng âm thanh khi Corvantis Client không phải cửa sổ đang hoạt động</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>Tắt tiếng Corvantis Client khi bạn Alt+Tab ra khỏi luồng phát hoặc nhấp vào cửa sổ khác.</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Tích hợp Discord Rich Presence</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>Cập nhật trạng thái Discord để hiển thị tên trò chơi bạn đang phát.</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Tối ưu chuột cho máy tính từ xa thay vì trò chơi</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>Cho phép điều khiển chuột liền mạch mà không chiếm con trỏ chuột của máy khách. Lý tưởng khi dùng máy tính từ xa nhưng sẽ không hoạt động trong hầu hết trò chơi.</translation>
     </message>
     <message>
@@ -3808,19 +3800,19 @@ Nhấn giữ Start để tắt</translation>
         <translation>Buộc một tay cầm luôn kết nối với máy chủ, kể cả khi thực tế không có tay cầm nào kết nối với PC này.</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>Chỉ bật tùy chọn này khi phát trò chơi không hỗ trợ tay cầm kết nối sau khi khởi động.</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Điều khiển chuột bằng tay cầm khi giữ nút &apos;Start&apos;</translation>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
+        <translation>Điều khiển chuột bằng tay cầm khi giữ nút 'Start'</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis Client is in the background</source>
         <translation>Xử lý đầu vào tay cầm khi Corvantis Client chạy nền</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>Cho phép Corvantis Client nhận đầu vào tay cầm ngay cả khi không phải cửa sổ đang được chọn</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Kết nối Internet của PC này đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Bộ hẹn giờ sử dụng không khả dụng.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>Gói sử dụng không khả dụng. Hãy xác thực qua Bật nguồn từ xa để tải lịch hôm nay.</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Đang chờ hệ điều hành của VM đã chọn tắt nguồn...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Không xác minh được trạng thái nguồn của VM đã chọn. Hãy làm mới trạng thái trước khi dừng.</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Không thể xác minh độ sẵn sàng GPU cho VM này. Hãy làm mới danh sách VM và kiểm tra Corvantis Host có hỗ trợ độ sẵn sàng theo từng VM không.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>Đang chờ máy chủ làm mới độ sẵn sàng GPU của VM này...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Đã yêu cầu chuẩn bị VM — đang chờ gán GPU và Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>Phản hồi của máy chủ quá lớn.</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Nhấp nút Trợ giúp để biết thêm thông tin về cách khắc phục sự cố này.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Tăng tốc phần cứng không hoạt động trên XWayland. Tiếp tục trên XWayland có thể khiến hiệu năng phát kém. Hãy thử chạy với QT_QPA_PLATFORM=wayland hoặc chuyển sang X11.</translation>
     </message>
     <message>
@@ -4760,8 +4752,8 @@ Nhấn giữ Start để tắt</translation>
         <translation>Nhấp nút Trợ giúp để biết thêm thông tin.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
-        <translation>Phiên bản Corvantis Client này chưa được tối ưu cho PC của bạn. Vui lòng tải phiên bản &apos;%1&apos; của Corvantis Client để có hiệu năng phát tốt nhất.</translation>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <translation>Phiên bản Corvantis Client này chưa được tối ưu cho PC của bạn. Vui lòng tải phiên bản '%1' của Corvantis Client để có hiệu năng phát tốt nhất.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4800,4 +4792,8 @@ Nhấn giữ Start để tắt</translation>
         <translation>PC này không còn sẵn sàng. Hãy kiểm tra PC chơi game và thử lại.</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>Đang đăng nhập và kết nối…</translation>
+    </message>
+    </context></TS>

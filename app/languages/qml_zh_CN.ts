@@ -12,7 +12,7 @@
         <translation>为这台电脑命名（可选）</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>好电脑都值得拥有一个名字。你的叫什么？（完全可选）</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>所选应用已变更或不再可以启动。请重新选择。</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>这台电脑似乎没有任何应用程序，或者部分应用程序已被隐藏</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>已配对，但无法保存凭据。请使用“管理凭据”重试。</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登录并连接…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>刷新摄像头</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>串流期间按 Ctrl+Alt+Shift+B 可开启或关闭摄像头。每次会话开始时摄像头均为关闭状态。需要 Qt 6.4+ Multimedia 以及已配置的 Linux 主机虚拟摄像头。如果摄像头提供 H.264/H.265 流则直接使用，否则依次使用硬件 H.264 和 JPEG 兼容方式。摄像头状态会显示所选的路径。更高的模式需要摄像头具备相应能力，并且客户端、主机和网络有足够的吞吐量。</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>正在建立与电脑的连接...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>正在配对... 请在 %2 上输入“%1”。</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>为此客户端设备和这台电脑选择显示设置。自动匹配会使用你开始串流时所在的屏幕，并以 60 Hz / 60 FPS 运行。每次串流前都会重新检查，游戏过程中不会检查。</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>这是一个经代理的虚拟机应用程序。要自动匹配其显示，请与该虚拟机自己的主机条目配对，并在那里使用“显示设置”。物理游戏电脑的显示不会被更改。对于此连接，请手动设置客户机显示和客户端分辨率。</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>无法以原生像素模式识别当前显示器。请检查显示器连接后重试自动匹配，或选择手动设置。</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>手动设置会保留客户端设置中的分辨率和 FPS。请在主机上打开操作系统的显示设置，选择用于串流的显示器（Windows 上为 VDD），并选择相同的分辨率。建议先从 60 Hz 和 60 FPS 开始。之后可以通过电脑的“显示设置”菜单更改此选择。</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>正在检查所选电脑，然后应用 %1 × %2 @ 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>主机不支持你屏幕的 %1 × %2 @ 60 Hz 分辨率。请在下方选择受支持的分辨率（宽高比最接近的排在前面），或在显示设置和客户端设置中手动设置两端。</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>显示更改未得到确认，可能已经生效。重试前请检查主机的显示设置，或使用客户端手动设置继续。</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主机未提供经过验证的显示模式列表。请更新到支持显示匹配的主机，或使用手动设置：在主机的显示设置中选择串流显示器，然后在客户端设置中设置相同的分辨率和 60 FPS。</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主机未提供兼容的显示模式列表。请将主机更新到支持显示匹配的版本，或使用手动设置：在主机的显示设置中选择串流显示器，然后在客户端设置中设置相同的分辨率和 60 FPS。</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>主机响应过大。</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>已暂停。继续时将检查主机已接收的偏移量。</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>主机已禁用文件传输。请在 Web UI 中启用后重启。</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>文件超出主机的上传大小限制（%1 MiB）。</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>输入这台电脑的控制面板账户以发送已确认的强制关机命令。这与启动游戏电脑所用的凭据相同。</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>正在发送强制关机命令… 正在等待服务商确认。</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>已取消强制关机。未发送任何命令。电脑可能仍在启动。</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>电源控制响应过大。请在控制面板中查看电脑的电源状态。</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>电源控制登录未被接受。未发送任何命令。</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>无法通过此账户确定唯一一台与所选地址和系统 ID 匹配的裸机电脑。未发送任何命令。请检查电脑的公网地址和控制面板账户。</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>强制关机请求已被接受。这并不代表电脑已关闭。再次启动前请查看控制面板。</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>服务商未确认强制关机。重试前请在控制面板中查看电脑的电源状态。</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>退出 Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已连接到 %1（%2）。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已连接到 %1。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已连接到 %1 主机。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>无法发起系统关机。</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>主机身份已更改：它出示的证书已不是配对时的证书。请使用 PIN 重新配对，或将其删除。</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>缺少音频采集设备。重新安装 GeForce Experience 应可解决此错误。</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>主机的响应大于 %1 MiB。</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>无法连接到指定的电脑。</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>这台电脑的互联网连接正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Address: %2</source>
         <translation>正在本地网络中搜索兼容的主机...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>要连接到你的游戏电脑，请单击顶部的“+”符号。</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Address: %2</source>
         <translation>如果你的主机电脑运行的是 Corvantis，请打开 Corvantis Web UI 输入 PIN。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登录并连接…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>确定要移除“%1”吗？</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>这可能需要几秒钟…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>无法执行网络测试，因为这台电脑无法访问任何 Corvantis Client 连接测试服务器。请检查你的互联网连接或稍后重试。</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>此网络似乎没有阻止 Corvantis Client。如果仍然无法连接，请检查电脑的防火墙设置。</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>如果你要通过互联网串流，请在游戏电脑上安装 Internet Hosting Tool，并运行其中的 Internet Streaming Tester 来检查游戏电脑的互联网连接。</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>你电脑当前的网络连接似乎正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>配对失败。请在主机就绪后重试。</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>此 Sunshine 主机不支持用户名/密码身份验证。请在主机的 Sunshine 配置中启用 &apos;AuthMethod = SQLITE&apos;，或使用手动配对。</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>此 Sunshine 主机不支持用户名/密码身份验证。请在主机的 Sunshine 配置中启用 'AuthMethod = SQLITE'，或使用手动配对。</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation>（错误 %1）</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>电脑上的 PIN 不匹配。请重试。</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>正在运行的应用已变更。请先查看应用列表再重试。</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>正在运行的游戏不是由这台电脑启动的。你必须在主机电脑上手动退出游戏，或使用最初启动该游戏的设备。</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>剪贴板文本无效或超过 1 MiB。</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>主机的剪贴板确认无效。未发送粘贴。</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 AV1，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>你的主机软件或 GPU 不支持 AV1 编码。</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 HEVC，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>你的主机电脑不支持 HEVC 编码。</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 H.264，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>你的主机电脑和客户端电脑支持的视频编解码器不一致。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>你的客户端 GPU 不支持 H.264 解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>H.264 编解码器不支持 HDR。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>这台电脑的 GPU 不支持用于 HDR 串流的 10 位 HEVC 或 AV1 解码。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>你的主机电脑不支持 HDR 串流。</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 HDR，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>这台电脑的 GPU 不支持用于 HDR 串流的 AV1 Main10 解码。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>这台电脑的 GPU 不支持用于 HDR 串流的 HEVC Main10 解码。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>你的主机电脑和客户端电脑支持的 HDR 视频编解码器不一致。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>你的主机电脑不支持 YUV 4:4:4 串流。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>你的主机电脑不支持使用所选视频编解码器进行 YUV 4:4:4 串流。</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 YUV 4:4:4，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>这台电脑的 GPU 不支持所选视频编解码器的 YUV 4:4:4 解码。</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>4K 串流需要 GeForce Experience 3.0 或更高版本。</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>已连接的某个手柄没有映射，将无法使用。请访问帮助页面解决此问题。</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>你的主机电脑的 GPU 不支持超过 4K 的串流分辨率。</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>H.264 编解码器不支持超过 4K 的视频分辨率。</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>你选择的编解码器与强制硬件解码设置不兼容。这台电脑的 GPU 不支持解码你所选的编解码器。</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>这台电脑的 GPU 缺少硬件解码支持，无法满足你强制硬件解码的选择。</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>请检查防火墙和端口转发规则中的以下端口：%1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>你的网络连接状况不佳。请降低视频码率设置，或尝试使用更快的连接。</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>开始串流时主机电脑出现问题。</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>请确保主机电脑上没有打开任何受 DRM 保护的内容。你也可以尝试重启主机电脑。</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>主机电脑报告了严重的视频编码错误。</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>请尝试禁用 HDR 模式、更改串流分辨率，或更改主机电脑的显示分辨率。</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>分辨率和 FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>这些是固定的手动串流值。检测到的预设显示的是各显示器的像素尺寸，不会随窗口变化。要在开始串流的显示器上使用自动匹配，请使用电脑的“显示设置”菜单。</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>当 Corvantis Client 不是活动窗口时将音频流静音</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>当你使用 Alt+Tab 切出串流或单击其他窗口时，将 Corvantis Client 的音频静音。</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Discord Rich Presence 集成</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>更新你的 Discord 状态，显示你正在串流的游戏名称。</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>针对远程桌面而非游戏优化鼠标</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>启用后无需捕获客户端鼠标光标即可实现无缝鼠标控制。非常适合远程桌面使用，但在大多数游戏中无法正常工作。</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Long press Start to deactivate</source>
         <translation>即使这台电脑实际上没有连接任何手柄，也强制让一个手柄始终保持与主机的连接。</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>仅在串流不支持启动后再连接手柄的游戏时启用此选项。</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>按住“Start”按钮以启用手柄鼠标控制</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Long press Start to deactivate</source>
         <translation>Corvantis Client 在后台时也处理手柄输入</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>允许 Corvantis Client 在不是当前焦点窗口时也能捕获手柄输入</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>请检查防火墙和端口转发规则中的以下端口：%1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>这台电脑的互联网连接正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>用量计时器不可用。</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>用量方案不可用。请通过远程开机进行身份验证以下载今天的时间表。</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>正在等待所选虚拟机的操作系统断电...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>无法验证所选虚拟机的电源状态。停止前请刷新其状态。</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>无法验证此虚拟机的 GPU 就绪状态。请刷新虚拟机列表，并确认 Corvantis Host 支持按虚拟机报告就绪状态。</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>正在等待主机刷新此虚拟机的 GPU 就绪状态...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>已请求准备虚拟机 — 正在等待 GPU 分配和 Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>主机的响应过大。</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>单击“帮助”按钮，了解有关解决此问题的更多信息。</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>硬件加速在 XWayland 上不可用。继续使用 XWayland 可能导致串流性能不佳。请尝试使用 QT_QPA_PLATFORM=wayland 运行，或切换到 X11。</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Long press Start to deactivate</source>
         <translation>单击“帮助”按钮了解更多信息。</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>此版本的 Corvantis Client 未针对你的电脑进行优化。请下载 Corvantis Client 的“%1”版本以获得最佳串流性能。</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>这台电脑已不再就绪。请检查“游戏电脑”后重试。</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>正在登录并连接…</translation>
+    </message>
+    </context></TS>

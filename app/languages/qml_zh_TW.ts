@@ -12,7 +12,7 @@
         <translation>為這台電腦命名（選填）</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
         <translation>好電腦都值得擁有一個名字。你的叫什麼？（完全選填）</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
         <translation>選取的應用程式已變更或已無法啟動。請重新選取。</translation>
     </message>
     <message>
-        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
         <translation>這台電腦似乎沒有任何應用程式，或部分應用程式已隱藏</translation>
     </message>
     <message>
@@ -406,10 +406,6 @@
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
         <translation>已配對，但無法儲存認證資訊。請使用「管理認證資訊」再試一次。</translation>
-    </message>
-    <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登入並連線…</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -620,7 +616,7 @@
         <translation>重新整理攝影機</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>串流期間按 Ctrl+Alt+Shift+B 可開啟或關閉攝影機。每個工作階段開始時攝影機皆為關閉。需要 Qt 6.4+ Multimedia 以及已設定的 Linux 主機虛擬攝影機。若攝影機提供 H.264/H.265 串流則直接使用，否則依序使用硬體 H.264 與 JPEG 相容模式。攝影機狀態會顯示所選的路徑。較高的模式需要攝影機具備相應能力，且用戶端、主機和網路有足夠的傳輸量。</translation>
     </message>
     <message>
@@ -666,7 +662,7 @@
         <translation>正在建立與電腦的連線...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <source>Pairing... Please enter '%1' on %2.</source>
         <translation>正在配對... 請在 %2 上輸入「%1」。</translation>
     </message>
     <message>
@@ -881,7 +877,7 @@
         <translation>為此用戶端裝置與這台電腦選擇顯示設定。自動比對會使用你開始串流時所在的螢幕，並以 60 Hz / 60 FPS 執行。每次串流前都會重新檢查，遊戲進行中不會檢查。</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>這是經由代理的 VM 應用程式。若要自動比對其顯示，請與該 VM 本身的主機項目配對，並在那裡使用「顯示設定」。實體遊戲電腦的顯示不會變更。此連線請手動設定客體顯示與用戶端解析度。</translation>
     </message>
     <message>
@@ -889,7 +885,7 @@
         <translation>無法以原生像素模式識別目前的顯示器。請檢查顯示器連接後重試自動比對，或選擇手動設定。</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
         <translation>手動設定會保留用戶端設定中的解析度與 FPS。請在主機上開啟作業系統的顯示設定，選取用於串流的顯示器（Windows 上為 VDD），並選擇相同的解析度。建議先從 60 Hz 和 60 FPS 開始。之後可透過電腦的「顯示設定」選單變更此選擇。</translation>
     </message>
     <message>
@@ -901,7 +897,7 @@
         <translation>正在檢查選取的電腦，之後將套用 %1 × %2 @ 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>主機不支援你螢幕的 %1 × %2 @ 60 Hz 解析度。請在下方選擇支援的解析度（長寬比最接近者優先），或在顯示設定與用戶端設定中手動設定兩端。</translation>
     </message>
     <message>
@@ -933,11 +929,11 @@
         <translation>顯示變更未獲確認，可能已經套用。重試前請檢查主機的顯示設定，或使用用戶端手動設定繼續。</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主機未提供經驗證的顯示模式清單。請更新為支援顯示比對的主機，或使用手動設定：在主機的顯示設定中選取串流顯示器，再於用戶端設定中設定相同的解析度與 60 FPS。</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主機未提供相容的顯示模式清單。請將主機更新為支援顯示比對的版本，或使用手動設定：在主機的顯示設定中選取串流顯示器，再於用戶端設定中設定相同的解析度與 60 FPS。</translation>
     </message>
     <message>
@@ -1334,7 +1330,7 @@
         <translation>主機回應過大。</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host&apos;s received offset.</source>
+        <source>Paused. Resume checks the Host's received offset.</source>
         <translation>已暫停。繼續時將檢查主機已接收的位移量。</translation>
     </message>
     <message>
@@ -1418,7 +1414,7 @@
         <translation>主機已停用檔案傳輸。請在 Web UI 中啟用後重新啟動。</translation>
     </message>
     <message>
-        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
         <translation>檔案超出主機的上傳大小限制（%1 MiB）。</translation>
     </message>
     <message>
@@ -1679,7 +1675,7 @@ Address: %2</source>
         <translation>輸入這台電腦的控制台帳戶以傳送已確認的強制關機指令。這與啟動遊戲電腦所用的認證資訊相同。</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
         <translation>正在傳送強制關機指令… 正在等待供應商確認。</translation>
     </message>
     <message>
@@ -1722,7 +1718,7 @@ Address: %2</source>
         <translation>已取消強制關機。未傳送任何指令。電腦可能仍在啟動中。</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
         <translation>電源控制回應過大。請在控制台中查看電腦的電源狀態。</translation>
     </message>
     <message>
@@ -1746,7 +1742,7 @@ Address: %2</source>
         <translation>電源控制登入未被接受。未傳送任何指令。</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
         <translation>無法透過此帳戶確定唯一一台符合所選位址與系統 ID 的裸機電腦。未傳送任何指令。請檢查電腦的公用位址與控制台帳戶。</translation>
     </message>
     <message>
@@ -1754,7 +1750,7 @@ Address: %2</source>
         <translation>強制關機要求已被接受。這並不代表電腦已關機。再次啟動前請查看控制台。</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
         <translation>供應商未確認強制關機。重試前請在控制台中查看電腦的電源狀態。</translation>
     </message>
     <message>
@@ -1815,15 +1811,15 @@ Address: %2</source>
         <translation>結束 Corvantis</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已連線到 %1（%2）。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
-        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已連線到 %1。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
-        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已連線到 %1 主機。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
@@ -2382,7 +2378,7 @@ Address: %2</source>
         <translation>無法啟動系統關機。</translation>
     </message>
     <message>
-        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>主機身分已變更：它出示的憑證已不是配對時的憑證。請使用 PIN 重新配對，或將它刪除。</translation>
     </message>
     <message>
@@ -2398,7 +2394,7 @@ Address: %2</source>
         <translation>缺少音訊擷取裝置。重新安裝 GeForce Experience 應可解決此錯誤。</translation>
     </message>
     <message>
-        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <source>The host's reply is larger than %1 MiB.</source>
         <translation>主機的回應大於 %1 MiB。</translation>
     </message>
     <message>
@@ -2531,7 +2527,7 @@ Address: %2</source>
         <translation>無法連線至指定的電腦。</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>這台電腦的網際網路連線正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
     </message>
     <message>
@@ -2543,7 +2539,7 @@ Address: %2</source>
         <translation>正在區域網路中搜尋相容的主機...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
         <translation>若要連線至你的遊戲電腦，請按一下頂端的「+」符號。</translation>
     </message>
     <message>
@@ -2587,11 +2583,7 @@ Address: %2</source>
         <translation>如果你的主機電腦執行的是 Corvantis，請前往 Corvantis 網頁 UI 輸入 PIN。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登入並連線…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <source>Are you sure you want to remove '%1'?</source>
         <translation>確定要移除「%1」嗎？</translation>
     </message>
     <message>
@@ -2607,19 +2599,19 @@ Address: %2</source>
         <translation>這可能需要幾秒鐘…</translation>
     </message>
     <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
         <translation>無法執行網路測試，因為這台電腦無法連線至任何 Corvantis Client 連線測試伺服器。請檢查你的網際網路連線或稍後再試。</translation>
     </message>
     <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
         <translation>此網路似乎沒有封鎖 Corvantis Client。如果仍無法連線，請檢查電腦的防火牆設定。</translation>
     </message>
     <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
         <translation>如果你要透過網際網路串流，請在遊戲電腦上安裝 Internet Hosting Tool，並執行其中的 Internet Streaming Tester，以檢查遊戲電腦的網際網路連線。</translation>
     </message>
     <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>你電腦目前的網路連線似乎正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
     </message>
     <message>
@@ -2710,8 +2702,8 @@ Address: %2</source>
         <translation>配對失敗。請在主機就緒後再試一次。</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
-        <translation>此 Sunshine 主機不支援使用者名稱/密碼驗證。請在主機的 Sunshine 設定中啟用 &apos;AuthMethod = SQLITE&apos;，或使用手動配對。</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <translation>此 Sunshine 主機不支援使用者名稱/密碼驗證。請在主機的 Sunshine 設定中啟用 'AuthMethod = SQLITE'，或使用手動配對。</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2726,7 +2718,7 @@ Address: %2</source>
         <translation>（錯誤 %1）</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
+        <source>The PIN from the PC didn't match. Please try again.</source>
         <translation>電腦上的 PIN 不符。請再試一次。</translation>
     </message>
     <message>
@@ -2749,7 +2741,7 @@ Address: %2</source>
         <translation>執行中的應用程式已變更。請先檢查應用程式清單再重試。</translation>
     </message>
     <message>
-        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>執行中的遊戲不是由這台電腦啟動的。你必須在主機電腦上手動結束遊戲，或使用最初啟動該遊戲的裝置。</translation>
     </message>
     <message>
@@ -2964,7 +2956,7 @@ Address: %2</source>
         <translation>剪貼簿文字無效或超過 1 MiB。</translation>
     </message>
     <message>
-        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>主機的剪貼簿確認無效。未傳送貼上內容。</translation>
     </message>
     <message>
@@ -3229,7 +3221,7 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 AV1，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <source>Your host software or GPU doesn't support encoding AV1.</source>
         <translation>你的主機軟體或 GPU 不支援 AV1 編碼。</translation>
     </message>
     <message>
@@ -3237,7 +3229,7 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 HEVC，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
+        <source>Your host PC doesn't support encoding HEVC.</source>
         <translation>你的主機電腦不支援 HEVC 編碼。</translation>
     </message>
     <message>
@@ -3245,11 +3237,11 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 H.264，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
         <translation>你的主機電腦與用戶端電腦支援的視訊編解碼器不一致。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>你的用戶端 GPU 不支援 H.264 解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
@@ -3257,11 +3249,11 @@ Address: %2</source>
         <translation>H.264 編解碼器不支援 HDR。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>這台電腦的 GPU 不支援用於 HDR 串流的 10 位元 HEVC 或 AV1 解碼。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support HDR streaming.</source>
+        <source>Your host PC doesn't support HDR streaming.</source>
         <translation>你的主機電腦不支援 HDR 串流。</translation>
     </message>
     <message>
@@ -3269,23 +3261,23 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 HDR，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
         <translation>這台電腦的 GPU 不支援用於 HDR 串流的 AV1 Main10 解碼。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
         <translation>這台電腦的 GPU 不支援用於 HDR 串流的 HEVC Main10 解碼。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
         <translation>你的主機電腦與用戶端電腦支援的 HDR 視訊編解碼器不一致。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
         <translation>你的主機電腦不支援 YUV 4:4:4 串流。</translation>
     </message>
     <message>
-        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>你的主機電腦不支援以選取的視訊編解碼器進行 YUV 4:4:4 串流。</translation>
     </message>
     <message>
@@ -3293,7 +3285,7 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 YUV 4:4:4，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>這台電腦的 GPU 不支援選取之視訊編解碼器的 YUV 4:4:4 解碼。</translation>
     </message>
     <message>
@@ -3321,11 +3313,11 @@ Address: %2</source>
         <translation>4K 串流需要 GeForce Experience 3.0 或更新版本。</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
         <translation>某個已連接的控制器沒有對應設定，因此無法使用。請前往說明頁面解決此問題。</translation>
     </message>
     <message>
-        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
         <translation>你的主機電腦的 GPU 不支援超過 4K 的串流解析度。</translation>
     </message>
     <message>
@@ -3333,11 +3325,11 @@ Address: %2</source>
         <translation>H.264 編解碼器不支援超過 4K 的視訊解析度。</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
         <translation>你選取的編解碼器與強制硬體解碼設定不相容。這台電腦的 GPU 不支援解碼你選擇的編解碼器。</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
         <translation>這台電腦的 GPU 缺少硬體解碼支援，無法滿足你強制硬體解碼的選擇。</translation>
     </message>
     <message>
@@ -3353,7 +3345,7 @@ Address: %2</source>
         <translation>請檢查防火牆與連接埠轉送規則中的下列連接埠：%1</translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>你的網路連線狀況不佳。請降低視訊位元速率設定，或改用更快的連線。</translation>
     </message>
     <message>
@@ -3361,7 +3353,7 @@ Address: %2</source>
         <translation>開始串流時主機電腦發生問題。</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>請確認主機電腦上沒有開啟任何受 DRM 保護的內容。你也可以嘗試重新啟動主機電腦。</translation>
     </message>
     <message>
@@ -3369,7 +3361,7 @@ Address: %2</source>
         <translation>主機電腦回報了嚴重的視訊編碼錯誤。</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
         <translation>請嘗試停用 HDR 模式、變更串流解析度，或變更主機電腦的顯示解析度。</translation>
     </message>
     <message>
@@ -3500,7 +3492,7 @@ Long press Start to deactivate</source>
         <translation>解析度與 FPS</translation>
     </message>
     <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
         <translation>這些是固定的手動串流值。偵測到的預設值顯示各顯示器的像素大小，不會隨視窗變化。若要在開始串流的顯示器上使用自動比對，請使用電腦的「顯示設定」選單。</translation>
     </message>
     <message>
@@ -3616,7 +3608,7 @@ Long press Start to deactivate</source>
         <translation>Corvantis Client 不是作用中視窗時將音訊串流靜音</translation>
     </message>
     <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
         <translation>當你使用 Alt+Tab 切離串流或按一下其他視窗時，將 Corvantis Client 的音訊靜音。</translation>
     </message>
     <message>
@@ -3696,7 +3688,7 @@ Long press Start to deactivate</source>
         <translation>Discord Rich Presence 整合</translation>
     </message>
     <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <source>Updates your Discord status to display the name of the game you're streaming.</source>
         <translation>更新你的 Discord 狀態，顯示你正在串流的遊戲名稱。</translation>
     </message>
     <message>
@@ -3740,7 +3732,7 @@ Long press Start to deactivate</source>
         <translation>針對遠端桌面而非遊戲最佳化滑鼠</translation>
     </message>
     <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
         <translation>啟用後不需擷取用戶端的滑鼠游標，即可無縫控制滑鼠。非常適合遠端桌面使用，但在大多數遊戲中無法運作。</translation>
     </message>
     <message>
@@ -3808,11 +3800,11 @@ Long press Start to deactivate</source>
         <translation>即使這台電腦實際上沒有連接任何控制器，也強制讓一個控制器一律保持與主機的連線。</translation>
     </message>
     <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
         <translation>僅在串流不支援啟動後才連接控制器的遊戲時啟用此選項。</translation>
     </message>
     <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
         <translation>按住「Start」按鈕以啟用控制器滑鼠控制</translation>
     </message>
     <message>
@@ -3820,7 +3812,7 @@ Long press Start to deactivate</source>
         <translation>Corvantis Client 在背景時也處理控制器輸入</translation>
     </message>
     <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
         <translation>允許 Corvantis Client 在非目前焦點視窗時也能擷取控制器輸入</translation>
     </message>
     <message>
@@ -3982,7 +3974,7 @@ Long press Start to deactivate</source>
         <translation>請檢查防火牆與連接埠轉送規則中的下列連接埠：%1</translation>
     </message>
     <message>
-        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>這台電腦的網際網路連線正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
     </message>
     <message>
@@ -4324,7 +4316,7 @@ Long press Start to deactivate</source>
         <translation>無法使用用量計時器。</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
         <translation>無法取得用量方案。請透過遠端開機進行驗證，以下載今天的時間表。</translation>
     </message>
     <message>
@@ -4530,7 +4522,7 @@ Long press Start to deactivate</source>
         <translation>正在等待選取的 VM 作業系統斷電...</translation>
     </message>
     <message>
-        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
         <translation>無法驗證選取的 VM 的電源狀態。停止前請重新整理其狀態。</translation>
     </message>
     <message>
@@ -4582,7 +4574,7 @@ Long press Start to deactivate</source>
         <translation>無法驗證此 VM 的 GPU 就緒狀態。請重新整理 VM 清單，並確認 Corvantis Host 支援個別 VM 的就緒狀態。</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
         <translation>正在等待主機重新整理此 VM 的 GPU 就緒狀態...</translation>
     </message>
     <message>
@@ -4658,7 +4650,7 @@ Long press Start to deactivate</source>
         <translation>已要求準備 VM — 正在等待 GPU 指派與 Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host&apos;s reply was too large.</source>
+        <source>The host's reply was too large.</source>
         <translation>主機的回應過大。</translation>
     </message>
     <message>
@@ -4752,7 +4744,7 @@ Long press Start to deactivate</source>
         <translation>按一下「說明」按鈕，以取得解決此問題的更多資訊。</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>硬體加速無法在 XWayland 上運作。繼續使用 XWayland 可能導致串流效能不佳。請嘗試以 QT_QPA_PLATFORM=wayland 執行，或切換至 X11。</translation>
     </message>
     <message>
@@ -4760,7 +4752,7 @@ Long press Start to deactivate</source>
         <translation>按一下「說明」按鈕以取得更多資訊。</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
         <translation>此版本的 Corvantis Client 未針對你的電腦最佳化。請下載「%1」版本的 Corvantis Client 以獲得最佳串流效能。</translation>
     </message>
     <message>
@@ -4800,4 +4792,8 @@ Long press Start to deactivate</source>
         <translation>這台電腦已不再就緒。請檢查「遊戲電腦」後再試一次。</translation>
     </message>
 </context>
-</TS>
+<context><name>LoginProgressDialog</name><message>
+        <source>Logging in and connecting…</source>
+        <translation>正在登入並連線…</translation>
+    </message>
+    </context></TS>
